@@ -1,0 +1,129 @@
+#include "ellenorzo.h"
+
+#include <new>
+
+namespace {
+
+// Reads a text line by line: a LF ends a line, the last line may lack it, and
+// a read made after the end has been met gives an empty line.
+class SorOlvaso {
+public:
+  explicit SorOlvaso(std::string_view szoveg) : szoveg(szoveg) {}
+
+  std::string_view kovetkezo() {
+    if (vege)
+      return {};
+    std::size_t lf = szoveg.find('\n', poz);
+    if (lf == std::string_view::npos) {
+      vege = true;
+      std::string_view sor = szoveg.substr(poz);
+      poz = szoveg.size();
+      return sor;
+    }
+    std::string_view sor = szoveg.substr(poz, lf - poz);
+    poz = lf + 1;
+    return sor;
+  }
+
+  bool vegen() const { return vege; }
+
+private:
+  std::string_view szoveg;
+  std::size_t poz = 0;
+  bool vege = false;
+};
+
+// Calls f for each piece of `s` between commas; k commas give k + 1 pieces.
+template <typename F> void nevenkent(std::string_view s, F f) {
+  for (;;) {
+    std::size_t vesszo = s.find(',');
+    if (vesszo == std::string_view::npos) {
+      f(s);
+      return;
+    }
+    f(s.substr(0, vesszo));
+    s.remove_prefix(vesszo + 1);
+  }
+}
+
+} // namespace
+
+void fuggosegReszei(std::string_view sor, std::vector<std::string_view> &bal,
+                    std::vector<std::string_view> &jobb) {
+  bal.clear();
+  jobb.clear();
+  std::size_t kotojel = sor.find('-');
+  std::string_view farok = sor;
+  if (kotojel == std::string_view::npos) {
+    bal.push_back(sor);
+  } else {
+    nevenkent(sor.substr(0, kotojel), [&](std::string_view nev) { bal.push_back(nev); });
+    // The tail starts at the last left-hand name, so a ">" inside that name
+    // already starts the right-hand side.
+    farok = sor.substr(static_cast<std::size_t>(bal.back().data() - sor.data()));
+  }
+  std::size_t nyil = farok.find('>');
+  std::string_view jobbSzoveg =
+      nyil == std::string_view::npos ? farok.substr(0, farok.size() - 1) : farok.substr(nyil + 1);
+  nevenkent(jobbSzoveg, [&](std::string_view nev) { jobb.push_back(nev); });
+}
+
+void Ellenorzo::beolvasas(const char *fajlNev) {
+  std::string szoveg;
+  switch (lemez.readAll(fajlNev, szoveg)) {
+  case FileSystem::Status::ok:
+    break;
+  case FileSystem::Status::cannotOpen:
+    throw Exception("Ellenorzo", "void beolvasas(char*)",
+                    "Nem tudtam megnyitni a bemeneti fajlt '" + std::string(fajlNev) + "'");
+  case FileSystem::Status::failed:
+    throw Exception("Ellenorzo", "void beolvasas(char*)",
+                    "Nem tudtam beolvasni a bemeneti fajlt '" + std::string(fajlNev) + "'");
+  }
+  dropCrBeforeLf(szoveg);
+  puffer.adat = std::move(szoveg);
+  // Room for the line ends appended below, so that the names, which are views
+  // into these bytes, never move.
+  puffer.adat.reserve(puffer.adat.size() + 2);
+  std::string_view szovegNezet = puffer.adat;
+  SorOlvaso olvaso(szovegNezet);
+
+  std::string_view sor = olvaso.kovetkezo();
+  while (!sor.empty()) {
+    sorErtelmezese(sor);
+    sor = olvaso.kovetkezo();
+  }
+  // The transcript is the text with one LF for the section break; a last
+  // component line without its LF gets that LF too.
+  bool vegeSorvegNelkul = olvaso.vegen() && !szovegNezet.empty() && szovegNezet.back() != '\n';
+  std::size_t zaroLf = vegeSorvegNelkul ? 2 : 1;
+
+  if (attributumok.size() > static_cast<std::size_t>(INT32_MAX) ||
+      sorok.size() > static_cast<std::size_t>(INT32_MAX))
+    throw std::bad_alloc();
+  oszlopDb = static_cast<std::int32_t>(attributumok.size());
+  sorDb = static_cast<std::int32_t>(sorok.size());
+  makeTable();
+
+  while (!olvaso.vegen()) {
+    sor = olvaso.kovetkezo();
+    if (!sor.empty())
+      fuggosegErtelmezese(sor);
+  }
+  puffer.adat.append(zaroLf, '\n');
+}
+
+void Ellenorzo::sorErtelmezese(std::string_view sor) {
+  sorok.ujLista();
+  nevenkent(sor, [&](std::string_view nev) { sorok.hozzaad(nevTabla.felvesz(nev, attributumok)); });
+}
+
+void Ellenorzo::fuggosegErtelmezese(std::string_view sor) {
+  fuggosegReszei(sor, balNevek, jobbNevek);
+  fuggosegek.bal.ujLista();
+  for (std::string_view nev : balNevek)
+    fuggosegek.bal.hozzaad(oszlopSzama(nev));
+  fuggosegek.jobb.ujLista();
+  for (std::string_view nev : jobbNevek)
+    fuggosegek.jobb.hozzaad(oszlopSzama(nev));
+}

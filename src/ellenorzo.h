@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exception.h"
+#include "nevtabla.h"
+#include "platform.h"
+
+// Column number of an attribute name. A name that is no column gets the
+// number of columns, one past the last, as oszlopSzama gives it.
+using Oszlop = std::int32_t;
+
+// Lists of column numbers stored end to end (a row per component line, a
+// side per dependency line): one allocation for all of them, not one each.
+class Listak {
+public:
+  struct Lista {
+    const Oszlop *eleje;
+    const Oszlop *vege;
+    const Oszlop *begin() const { return eleje; }
+    const Oszlop *end() const { return vege; }
+    std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
+    Oszlop operator[](std::size_t i) const { return eleje[i]; }
+  };
+
+  void ujLista() { kezdet.push_back(elemek.size()); }
+  // Appends to the list begun last.
+  void hozzaad(Oszlop o) { elemek.push_back(o); }
+  std::size_t size() const { return kezdet.size(); }
+  std::size_t elemDb() const { return elemek.size(); }
+  Lista operator[](std::size_t i) const {
+    const Oszlop *alap = elemek.data();
+    std::size_t veg = i + 1 < kezdet.size() ? kezdet[i + 1] : elemek.size();
+    return {alap + kezdet[i], alap + veg};
+  }
+  // Replaces every number o by ujSzam[o].
+  void atszamoz(const std::vector<Oszlop> &ujSzam) {
+    for (Oszlop &o : elemek)
+      o = ujSzam[static_cast<std::size_t>(o)];
+  }
+
+private:
+  std::vector<Oszlop> elemek;
+  std::vector<std::size_t> kezdet;
+};
+
+// One functional dependency by column numbers: left-hand side and right-hand
+// side. The reader gives each record exactly one right-hand name.
+struct FF {
+  FF(std::vector<Oszlop> bal, std::vector<Oszlop> jobb) : bal(std::move(bal)), jobb(std::move(jobb)) {}
+  std::vector<Oszlop> bal;
+  std::vector<Oszlop> jobb;
+};
+
+// Splits a dependency line into its left-hand and right-hand names by the
+// reader's fixed rules. The views point into `sor`.
+void fuggosegReszei(std::string_view sor, std::vector<std::string_view> &bal,
+                    std::vector<std::string_view> &jobb);
+
+// All state and all work of one run: read the input, decide whether the
+// decomposition is lossless, write the report. Serves one run only.
+class Ellenorzo {
+public:
+  static constexpr const char *vesztesegmentes = "vesztes\xE9"
+                                                 "gmentes";
+  static constexpr const char *nemVesztesegmentes = "nem vesztes\xE9"
+                                                    "gmentes";
+
+  Ellenorzo();
+  explicit Ellenorzo(FileSystem &lemez);
+  Ellenorzo(const Ellenorzo &) = delete;
+  Ellenorzo &operator=(const Ellenorzo &) = delete;
+
+  // Reads the input file; raises an Exception when it cannot be opened or read.
+  void beolvasas(const char *fajlNev);
+  // Decides losslessness and sets the verdict.
+  void ellenorizz();
+  // Writes the transcript, an empty line and the verdict; raises an Exception
+  // when the file cannot be opened or written.
+  void kiiratas(const char *fajlNev);
+
+  // Applies one dependency to the whole tableau; true when a cell changed.
+  // A dependency naming something that is no column never fires.
+  bool sorraFeltetel(const FF &f);
+  // Column number of a name, or the number of columns when it is none.
+  Oszlop oszlopSzama(std::string_view nev) const;
+
+  // What the run has read and computed, for tests and tools.
+  const std::string &atirat() const { return puffer.adat; }
+  const std::vector<std::string_view> &attributumLista() const { return attributumok; }
+  std::int32_t sorokSzama() const { return sorDb; }
+  std::int32_t oszlopokSzama() const { return oszlopDb; }
+  std::vector<std::string_view> sorNevei(std::size_t i) const;
+  std::vector<FF> fuggosegLista() const;
+  bool vanTabla() const { return tablaKesz; }
+  // -1 when the cell is not distinguished, the column number + 1 when it is.
+  std::int32_t cella(std::int32_t sor, Oszlop oszlop) const;
+  const std::string &eredmenye() const { return eredmeny; }
+
+private:
+  // The transcript: the input as read, LF line ends, read back once by the
+  // writer. Names everywhere are views into it, so it never moves.
+  struct Puffer {
+    std::string adat;
+    std::size_t olvasas = 0;
+    bool vege = false;
+  };
+
+  void sorErtelmezese(std::string_view sor);
+  void fuggosegErtelmezese(std::string_view sor);
+  void makeTable();
+
+  // Steps of ellenorizz.
+  void rendezes();
+  void jeloles();
+  bool kovetkeztetes();
+
+  // Tableau helpers: the rows distinguished on all of `nevek` go to `sorok`;
+  // felvesz makes `oszlop` distinguished in those rows and says if any changed.
+  void balSorai(Listak::Lista nevek, std::uint64_t *sorok) const;
+  bool felvesz(const std::uint64_t *sorok, Oszlop oszlop);
+  std::uint64_t *oszlopBitjei(Oszlop o) { return tabla.data() + static_cast<std::size_t>(o) * szoDb; }
+  const std::uint64_t *oszlopBitjei(Oszlop o) const {
+    return tabla.data() + static_cast<std::size_t>(o) * szoDb;
+  }
+  bool oszlop(Oszlop o) const { return o >= 0 && o < oszlopDb; }
+
+  FileSystem &lemez;
+
+  Puffer puffer;
+  // One row per component line, its names as column numbers, repeats kept.
+  Listak sorok;
+  std::string eredmeny;
+  // Per dependency line, the left-hand side and the right-hand names; line k
+  // stands for one FF record per right-hand name, all with the same left side.
+  struct Fuggosegek {
+    Listak bal;
+    Listak jobb;
+  } fuggosegek;
+  // The distinct names of the component section: in order of first
+  // appearance while reading, sorted by the test. Position = column number.
+  std::vector<std::string_view> attributumok;
+  NevTabla nevTabla;
+  std::int32_t oszlopDb = 0;
+  std::int32_t sorDb = 0;
+
+  // The tableau, column by column, one bit per row (set = distinguished), so
+  // that a dependency works on 64 rows with one word operation.
+  std::vector<std::uint64_t> tabla;
+  std::size_t szoDb = 0; // words per column
+  bool tablaKesz = false;
+  // Distinguished cells per row; a row is complete at oszlopDb.
+  std::vector<std::int32_t> sorTeli;
+  bool vanTeljesSor = false;
+
+  // Scratch lists of the dependency line being read.
+  std::vector<std::string_view> balNevek, jobbNevek;
+};

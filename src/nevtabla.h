@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <vector>
+
+// Finds the number of a name in expected constant time. The names themselves
+// stay in the caller's list; the table keeps only their numbers, which gives
+// the same answer as a linear search of that list for the first equal name.
+class NevTabla {
+public:
+  using Nevek = std::vector<std::string_view>;
+
+  // The number of `nev` in `nevek`, or -1 when it is not there.
+  std::int32_t keres(std::string_view nev, const Nevek &nevek) const {
+    if (helyek.empty())
+      return -1;
+    std::uint64_t h = hasito(nev);
+    for (std::size_t i = h & maszk;; i = (i + 1) & maszk) {
+      const Hely &hely = helyek[i];
+      if (hely.szam < 0)
+        return -1;
+      if (hely.hash == static_cast<std::uint32_t>(h >> 32) && nevek[static_cast<std::size_t>(hely.szam)] == nev)
+        return hely.szam;
+    }
+  }
+
+  // The number of `nev`; a new name is appended to `nevek` and numbered there.
+  std::int32_t felvesz(std::string_view nev, Nevek &nevek) {
+    if ((nevek.size() + 1) * 2 > helyek.size())
+      novel(nevek);
+    std::uint64_t h = hasito(nev);
+    std::size_t i = h & maszk;
+    for (;; i = (i + 1) & maszk) {
+      const Hely &hely = helyek[i];
+      if (hely.szam < 0)
+        break;
+      if (hely.hash == static_cast<std::uint32_t>(h >> 32) && nevek[static_cast<std::size_t>(hely.szam)] == nev)
+        return hely.szam;
+    }
+    if (nevek.size() >= static_cast<std::size_t>(INT32_MAX))
+      throw std::bad_alloc();
+    auto szam = static_cast<std::int32_t>(nevek.size());
+    nevek.push_back(nev);
+    helyek[i] = {static_cast<std::uint32_t>(h >> 32), szam};
+    return szam;
+  }
+
+  // Replaces every stored number n by ujSzam[n].
+  void atszamoz(const std::vector<std::int32_t> &ujSzam) {
+    for (Hely &hely : helyek)
+      if (hely.szam >= 0)
+        hely.szam = ujSzam[static_cast<std::size_t>(hely.szam)];
+  }
+
+  static std::uint64_t hasito(std::string_view s) {
+    const char *p = s.data();
+    std::size_t n = s.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ (n * 0xC2B2AE3D27D4EB4Full);
+    while (n >= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 32;
+      p += 8;
+      n -= 8;
+    }
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+    h *= 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 32);
+  }
+
+private:
+  struct Hely {
+    std::uint32_t hash;
+    std::int32_t szam; // -1: empty
+  };
+
+  void novel(const Nevek &nevek) {
+    std::size_t meret = helyek.empty() ? 64 : helyek.size() * 2;
+    helyek.assign(meret, Hely{0, -1});
+    maszk = meret - 1;
+    for (std::size_t szam = 0; szam < nevek.size(); ++szam) {
+      std::uint64_t h = hasito(nevek[szam]);
+      std::size_t i = h & maszk;
+      while (helyek[i].szam >= 0)
+        i = (i + 1) & maszk;
+      helyek[i] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::int32_t>(szam)};
+    }
+  }
+
+  std::vector<Hely> helyek;
+  std::size_t maszk = 0;
+};

@@ -1,0 +1,186 @@
+#include "platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#ifdef _WIN32
+#include <io.h>
+// MinGW's start-up expands wildcards in the command line only when asked.
+int _dowildcard = -1;
+#else
+#include <unistd.h>
+#endif
+
+namespace sys {
+#ifdef _WIN32
+using Stat = struct _stat64;
+inline int open(const char *name, int flags) { return ::_open(name, flags | _O_BINARY, 0666); }
+inline long long read(int fd, void *to, std::size_t n) { return ::_read(fd, to, static_cast<unsigned>(n)); }
+inline long long write(int fd, const void *from, std::size_t n) { return ::_write(fd, from, static_cast<unsigned>(n)); }
+inline int close(int fd) { return ::_close(fd); }
+inline int fstat(int fd, Stat *info) { return ::_fstat64(fd, info); }
+inline bool isDirectory(const Stat &info) { return (info.st_mode & _S_IFMT) == _S_IFDIR; }
+inline bool isRegular(const Stat &info) { return (info.st_mode & _S_IFMT) == _S_IFREG; }
+#else
+using Stat = struct stat;
+inline int open(const char *name, int flags) { return ::open(name, flags, 0666); }
+inline long long read(int fd, void *to, std::size_t n) { return ::read(fd, to, n); }
+inline long long write(int fd, const void *from, std::size_t n) { return ::write(fd, from, n); }
+inline int close(int fd) { return ::close(fd); }
+inline int fstat(int fd, Stat *info) { return ::fstat(fd, info); }
+inline bool isDirectory(const Stat &info) { return S_ISDIR(info.st_mode); }
+inline bool isRegular(const Stat &info) { return S_ISREG(info.st_mode); }
+#endif
+} // namespace sys
+
+namespace {
+
+// Reads and writes are made in pieces of this size at most, well inside what
+// every platform's read and write accept in one call.
+constexpr std::size_t chunk = std::size_t{1} << 30;
+constexpr std::size_t slack = 16;
+
+class PosixOutput : public FileSystem::Output {
+public:
+  explicit PosixOutput(int fd) : fd(fd) {}
+  ~PosixOutput() override {
+    if (fd >= 0)
+      sys::close(fd);
+  }
+
+  bool write(const char *bytes, std::size_t size) override {
+    while (ok && size > 0) {
+      auto n = sys::write(fd, bytes, std::min(size, chunk));
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0) {
+        ok = false;
+        break;
+      }
+      bytes += n;
+      size -= static_cast<std::size_t>(n);
+    }
+    return ok;
+  }
+
+  bool close() override {
+    if (sys::close(fd) != 0)
+      ok = false;
+    fd = -1;
+    return ok;
+  }
+
+private:
+  int fd;
+  bool ok = true;
+};
+
+class PosixFileSystem : public FileSystem {
+public:
+  Status readAll(const char *name, std::string &bytes) override {
+    int fd = sys::open(name, O_RDONLY);
+    if (fd < 0)
+      return Status::cannotOpen;
+    sys::Stat info;
+    if (sys::fstat(fd, &info) != 0 || sys::isDirectory(info)) {
+      sys::close(fd);
+      return Status::cannotOpen;
+    }
+    // The size is only a hint: the file may grow or shrink while it is read.
+    std::size_t size = 0;
+    std::size_t capacity = (sys::isRegular(info) ? static_cast<std::size_t>(info.st_size) : 0) + slack;
+    bytes.resize(capacity);
+    for (;;) {
+      if (capacity - size < slack) {
+        capacity *= 2;
+        bytes.resize(capacity);
+      }
+      std::size_t room = capacity - size;
+      auto n = sys::read(fd, &bytes[size], std::min(room, chunk));
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n < 0) {
+        sys::close(fd);
+        bytes.clear();
+        return Status::failed;
+      }
+      if (n == 0)
+        break;
+      size += static_cast<std::size_t>(n);
+    }
+    sys::close(fd);
+    bytes.resize(size);
+    return Status::ok;
+  }
+
+  std::unique_ptr<Output> create(const char *name) override {
+    int fd = sys::open(name, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0)
+      return nullptr;
+    return std::make_unique<PosixOutput>(fd);
+  }
+};
+
+} // namespace
+
+FileSystem &realFileSystem() {
+  static PosixFileSystem fs;
+  return fs;
+}
+
+void dropCrBeforeLf(std::string &bytes) {
+  char *begin = bytes.data();
+  char *end = begin + bytes.size();
+  char *cr = static_cast<char *>(std::memchr(begin, '\r', bytes.size()));
+  if (!cr)
+    return;
+  char *to = cr;
+  for (char *from = cr; from < end; ++from) {
+    if (*from == '\r' && from + 1 < end && from[1] == '\n')
+      continue;
+    *to++ = *from;
+  }
+  bytes.resize(static_cast<std::size_t>(to - begin));
+}
+
+namespace {
+constexpr std::size_t bufferSize = std::size_t{1} << 20;
+}
+
+TextWriter::TextWriter(FileSystem::Output &out) : out(out) { buffer.reserve(bufferSize + 2); }
+
+void TextWriter::write(std::string_view text) {
+  while (!text.empty()) {
+    std::size_t lf = text.find('\n');
+    std::size_t piece = lf == std::string_view::npos ? text.size() : lf;
+    while (piece > 0) {
+      std::size_t n = std::min(piece, bufferSize - buffer.size());
+      buffer.append(text.data(), n);
+      text.remove_prefix(n);
+      piece -= n;
+      if (buffer.size() >= bufferSize)
+        flush();
+    }
+    if (lf != std::string_view::npos) {
+      buffer.append("\r\n", 2);
+      text.remove_prefix(1);
+      if (buffer.size() >= bufferSize)
+        flush();
+    }
+  }
+}
+
+void TextWriter::flush() {
+  if (ok && !buffer.empty())
+    ok = out.write(buffer.data(), buffer.size());
+  buffer.clear();
+}
+
+bool TextWriter::close() {
+  flush();
+  bool closed = out.close();
+  return ok && closed;
+}

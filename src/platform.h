@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The checker's only way to files. Everything is read and written as bytes;
+// the text-mode line ends are done by hand below, so that every platform
+// treats a NUL, a 0x1A or a lone CR alike. Tests substitute a fake.
+class FileSystem {
+public:
+  enum class Status { ok, cannotOpen, failed };
+
+  // A file opened for writing.
+  class Output {
+  public:
+    virtual ~Output() = default;
+    // Returns false once anything failed; later writes are not attempted.
+    virtual bool write(const char *bytes, std::size_t size) = 0;
+    // Returns false when a write or the close itself failed.
+    virtual bool close() = 0;
+  };
+
+  virtual ~FileSystem() = default;
+  // Reads the whole file. A directory or any other name that cannot be
+  // opened as a file gives cannotOpen; an error after the open gives failed.
+  // The string keeps a little spare capacity for the caller to append to.
+  virtual Status readAll(const char *name, std::string &bytes) = 0;
+  // Creates or truncates the file; null when it cannot be opened.
+  virtual std::unique_ptr<Output> create(const char *name) = 0;
+};
+
+// The operating system's files.
+FileSystem &realFileSystem();
+
+// Text-mode reading: a CR directly before a LF belongs to the line end and is
+// dropped; any other CR is an ordinary byte.
+void dropCrBeforeLf(std::string &bytes);
+
+// Text-mode writing: buffers the bytes and stores every LF as CR LF.
+class TextWriter {
+public:
+  explicit TextWriter(FileSystem::Output &out);
+  void write(std::string_view text);
+  // Writes what is buffered and closes the file; false if anything failed.
+  bool close();
+
+private:
+  void flush();
+
+  FileSystem::Output &out;
+  std::string buffer;
+  bool ok = true;
+};
