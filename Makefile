@@ -1,0 +1,41 @@
+# The few verbs a newcomer types; CMake does the real work.
+BUILD ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 60
+
+.PHONY: all build run test test-sanitize bench fuzz install clean
+
+all: build
+
+build:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/ljcheck examples/lossless.txt $(BUILD)/lossless.out
+	@echo "--- $(BUILD)/lossless.out (CR LF line ends) ---"
+	@cat $(BUILD)/lossless.out
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure
+
+test-sanitize:
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLJCHECK_SANITIZE=ON
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && ctest --output-on-failure
+
+bench:
+	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DLJCHECK_TESTS=OFF
+	cmake --build build-release -j $(JOBS)
+	bench/run.sh build-release
+
+fuzz:
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLJCHECK_TESTS=OFF -DLJCHECK_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS)
+	fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+install: build
+	cmake --install $(BUILD)
+
+clean:
+	rm -rf $(BUILD) build-sanitize build-release build-fuzz

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "ellenorzo.h"
+#include "fake_fs.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+Names strings(const std::vector<std::string_view> &views) { return Names(views.begin(), views.end()); }
+
+// A dependency record with its column numbers turned back into names; a
+// number that is no column shows as "?".
+std::pair<Names, Names> named(const Ellenorzo &e, const FF &f) {
+  auto name = [&](Oszlop o) {
+    return o < e.oszlopokSzama() ? std::string(e.attributumLista()[static_cast<std::size_t>(o)]) : "?";
+  };
+  Names bal, jobb;
+  for (Oszlop o : f.bal)
+    bal.push_back(name(o));
+  for (Oszlop o : f.jobb)
+    jobb.push_back(name(o));
+  return {bal, jobb};
+}
+
+struct Read {
+  FakeFileSystem fs;
+  Ellenorzo e{fs};
+  explicit Read(const std::string &bytes) {
+    fs.files["in.txt"] = bytes;
+    e.beolvasas("in.txt");
+  }
+  std::vector<Names> rows() const {
+    std::vector<Names> all;
+    for (std::int32_t i = 0; i < e.sorokSzama(); ++i)
+      all.push_back(strings(e.sorNevei(static_cast<std::size_t>(i))));
+    return all;
+  }
+  std::vector<std::pair<Names, Names>> deps() const {
+    std::vector<std::pair<Names, Names>> all;
+    for (const FF &f : e.fuggosegLista())
+      all.push_back(named(e, f));
+    return all;
+  }
+};
+
+std::string crlf(const std::string &text) {
+  std::string out;
+  for (char c : text)
+    out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+TEST(Reader, WholeFilesGiveTranscriptRowsAttributesAndRecords) {
+  struct Case {
+    std::string file, transcript;
+    std::vector<Names> rows;
+    Names attributes;
+    std::vector<std::pair<Names, Names>> deps;
+  };
+  const std::vector<std::pair<Names, Names>> abde = {{{"A"}, {"D"}}, {{"B", "D"}, {"E"}}, {{"B", "D"}, {"A"}}};
+  const Case cases[] = {
+      {"A,B\nB,D,E\n\nA->D\nB,D->E,A\n", "A,B\nB,D,E\n\nA->D\nB,D->E,A\n\n", {{"A", "B"}, {"B", "D", "E"}},
+       {"A", "B", "D", "E"}, abde},
+      {"A,B\nB,D,E\n\nA->D\nB,D->E,A", "A,B\nB,D,E\n\nA->D\nB,D->E,A\n", {{"A", "B"}, {"B", "D", "E"}},
+       {"A", "B", "D", "E"}, abde},
+      {"A,B\nB,D,E\n\nA->D\n\n\nB,D->E,A\n\n", "A,B\nB,D,E\n\nA->D\n\n\nB,D->E,A\n\n\n",
+       {{"A", "B"}, {"B", "D", "E"}}, {"A", "B", "D", "E"}, abde},
+      {"", "\n", {}, {}, {}},
+      {"\n", "\n\n", {}, {}, {}},
+      {"A,B\n", "A,B\n\n", {{"A", "B"}}, {"A", "B"}, {}},
+      {"A,B", "A,B\n\n", {{"A", "B"}}, {"A", "B"}, {}},
+      {"A,B\nB,D", "A,B\nB,D\n\n", {{"A", "B"}, {"B", "D"}}, {"A", "B", "D"}, {}},
+      {"A,B\n\n", "A,B\n\n\n", {{"A", "B"}}, {"A", "B"}, {}},
+      {"\nA->B\n", "\nA->B\n\n", {}, {}, {{{"?"}, {"?"}}}},
+      {"A,B\nA->B\n", "A,B\nA->B\n\n", {{"A", "B"}, {"A->B"}}, {"A", "B", "A->B"}, {}},
+      {"A,B\n \nA->B\n", "A,B\n \nA->B\n\n", {{"A", "B"}, {" "}, {"A->B"}}, {"A", "B", " ", "A->B"}, {}},
+      // Only a CR directly before a LF is a line end; every other byte is data.
+      {"A\rB,\x1A\n\nA\rB->\x1A\n", "A\rB,\x1A\n\nA\rB->\x1A\n\n", {{"A\rB", "\x1A"}}, {"A\rB", "\x1A"},
+       {{{"A\rB"}, {"\x1A"}}}},
+      {std::string("A\0,\xE9\n", 5), std::string("A\0,\xE9\n\n", 6), {{std::string("A\0", 2), "\xE9"}},
+       {std::string("A\0", 2), "\xE9"}, {}},
+      {"A,B\r", "A,B\r\n\n", {{"A", "B\r"}}, {"A", "B\r"}, {}},
+  };
+  for (const Case &c : cases) {
+    for (const std::string &file : {c.file, crlf(c.file)}) {
+      SCOPED_TRACE(testing::PrintToString(file));
+      Read r(file);
+      EXPECT_EQ(r.e.atirat(), c.transcript);
+      EXPECT_EQ(r.rows(), c.rows);
+      EXPECT_EQ(strings(r.e.attributumLista()), c.attributes);
+      EXPECT_EQ(r.e.oszlopokSzama(), static_cast<std::int32_t>(c.attributes.size()));
+      EXPECT_EQ(r.e.sorokSzama(), static_cast<std::int32_t>(c.rows.size()));
+      EXPECT_EQ(r.deps(), c.deps);
+    }
+  }
+}
+
+TEST(Reader, ComponentLinesSplitAtEveryComma) {
+  const std::pair<std::string, std::pair<Names, Names>> cases[] = {
+      {"A,B,D", {{"A", "B", "D"}, {"A", "B", "D"}}}, {"A,,B", {{"A", "", "B"}, {"A", "", "B"}}},
+      {"A,B,", {{"A", "B", ""}, {"A", "B", ""}}},    {",A", {{"", "A"}, {"", "A"}}},
+      {",", {{"", ""}, {""}}},                       {"A,A,B", {{"A", "A", "B"}, {"A", "B"}}},
+      {" A , B ", {{" A ", " B "}, {" A ", " B "}}},
+  };
+  for (const auto &[line, expected] : cases) {
+    SCOPED_TRACE(line);
+    Read r(line + "\n");
+    EXPECT_EQ(r.rows(), std::vector<Names>{expected.first});
+    EXPECT_EQ(strings(r.e.attributumLista()), expected.second);
+  }
+}
+
+TEST(Reader, DependencyLinesByTheFixedRules) {
+  const std::pair<std::string, std::pair<Names, Names>> cases[] = {
+      {"A->B", {{"A"}, {"B"}}},
+      {"A,B->D,E", {{"A", "B"}, {"D", "E"}}},
+      {"A,B,D->E,F", {{"A", "B", "D"}, {"E", "F"}}},
+      {"ABD,B->E,F", {{"ABD", "B"}, {"E", "F"}}},
+      {"A,B,D,E->F", {{"A", "B", "D", "E"}, {"F"}}},
+      {"A,,B->D", {{"A", "", "B"}, {"D"}}},
+      {"A,A->B", {{"A", "A"}, {"B"}}},
+      {"A->B,B", {{"A"}, {"B", "B"}}},
+      {"A,B->D,,E", {{"A", "B"}, {"D", "", "E"}}},
+      {"A,B->D,E,", {{"A", "B"}, {"D", "E", ""}}},
+      {"A -> B", {{"A "}, {" B"}}},
+      {"->B", {{""}, {"B"}}},
+      {"A->", {{"A"}, {""}}},
+      {"A-x>B", {{"A"}, {"B"}}},
+      {"A->B->D", {{"A"}, {"B->D"}}},
+      {"A->B,D->E", {{"A"}, {"B", "D->E"}}},
+      {"A-B,D->E", {{"A"}, {"E"}}},
+      {"A,B>D->E", {{"A", "B>D"}, {"D->E"}}},
+      {"A-B", {{"A"}, {"A-"}}},
+      {"A,B-D", {{"A", "B"}, {"B-"}}},
+      {"-", {{""}, {""}}},
+      {"A>B", {{"A>B"}, {"B"}}},
+      {"A,B", {{"A,B"}, {"A", ""}}},
+      {"A", {{"A"}, {""}}},
+  };
+  std::vector<std::string_view> bal, jobb;
+  for (const auto &[line, expected] : cases) {
+    SCOPED_TRACE(line);
+    fuggosegReszei(line, bal, jobb);
+    EXPECT_EQ(strings(bal), expected.first);
+    EXPECT_EQ(strings(jobb), expected.second);
+  }
+}
+
+TEST(Reader, DependencyRecordsHoldColumnNumbersAndMarkOtherNames) {
+  // One record per right-hand name, each with the whole left side; names
+  // that occur only in dependency lines are no columns.
+  Read r("A,B,D->E\n\nA,B->D->E,A,Z\nZ->A\n\n");
+  using P = std::pair<Names, Names>;
+  EXPECT_EQ(r.deps(), (std::vector<P>{{{"A", "B"}, {"D->E"}}, {{"A", "B"}, {"A"}}, {{"A", "B"}, {"?"}}, {{"?"}, {"A"}}}));
+  EXPECT_EQ(r.e.oszlopokSzama(), 3);
+}
+
+TEST(Reader, MakesATableauOfUndistinguishedCells) {
+  Read r("A,B\nB,C,D\nA\n\nA->B\n");
+  ASSERT_TRUE(r.e.vanTabla());
+  for (std::int32_t i = 0; i < 3; ++i)
+    for (Oszlop j = 0; j < 4; ++j)
+      EXPECT_EQ(r.e.cella(i, j), -1);
+  Read ures("");
+  EXPECT_TRUE(ures.e.vanTabla());
+  EXPECT_EQ(ures.e.sorokSzama(), 0);
+}
+
+TEST(Reader, FailuresRaiseTheRecordAndStoreNothing) {
+  FakeFileSystem fs;
+  fs.files["half.txt"] = "A,B\n\nA->B\n";
+  fs.readFails["half.txt"] = true;
+  const std::pair<const char *, const char *> cases[] = {
+      {"missing.txt", "Nem tudtam megnyitni a bemeneti fajlt 'missing.txt'"},
+      {"", "Nem tudtam megnyitni a bemeneti fajlt ''"},
+      {"half.txt", "Nem tudtam beolvasni a bemeneti fajlt 'half.txt'"},
+  };
+  for (const auto &[name, reason] : cases) {
+    Ellenorzo e(fs);
+    try {
+      e.beolvasas(name);
+      ADD_FAILURE() << "no exception for " << name;
+    } catch (Exception &x) {
+      EXPECT_EQ(x.className, "Ellenorzo");
+      EXPECT_EQ(x.functionName, "void beolvasas(char*)");
+      EXPECT_EQ(x.reason, reason);
+    }
+    EXPECT_EQ(e.atirat(), "");
+    EXPECT_EQ(e.sorokSzama(), 0);
+    EXPECT_TRUE(e.fuggosegLista().empty());
+    EXPECT_FALSE(e.vanTabla());
+  }
+}
+
+TEST(Reader, ColumnLookupMatchesTheFirstEqualName) {
+  FakeFileSystem fs;
+  Ellenorzo empty(fs);
+  EXPECT_EQ(empty.oszlopSzama("A"), 0);
+  EXPECT_EQ(empty.oszlopSzama(""), 0);
+
+  Read r("b,A,a, A,A ,,\xC9\n");
+  const std::pair<std::string, Oszlop> cases[] = {
+      {"b", 0}, {"A", 1}, {"a", 2}, {" A", 3}, {"A ", 4}, {"", 5}, {"\xC9", 6}, {"B", 7}, {"AA", 7},
+  };
+  for (const auto &[name, column] : cases)
+    EXPECT_EQ(r.e.oszlopSzama(name), column) << name;
+
+  // After the test has sorted the names, the sorted position counts.
+  r.e.ellenorizz();
+  const std::pair<std::string, Oszlop> sorted[] = {
+      {"", 0}, {" A", 1}, {"A", 2}, {"A ", 3}, {"a", 4}, {"b", 5}, {"\xC9", 6}, {"B", 7},
+  };
+  for (const auto &[name, column] : sorted)
+    EXPECT_EQ(r.e.oszlopSzama(name), column) << name;
+}
+
+TEST(Reader, LookupStaysRightWithManyNames) {
+  // Enough names to make the table grow several times.
+  std::string line;
+  for (int i = 0; i < 5000; ++i)
+    line += (i ? "," : "") + std::to_string(i * 7919 % 5000);
+  Read r(line + "\n");
+  ASSERT_EQ(r.e.oszlopokSzama(), 5000);
+  for (int i = 0; i < 5000; ++i)
+    EXPECT_EQ(r.e.attributumLista()[static_cast<std::size_t>(r.e.oszlopSzama(std::to_string(i)))], std::to_string(i));
+  EXPECT_EQ(r.e.oszlopSzama("5000"), 5000);
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Runs the built program as a user would and compares bytes exactly.
+namespace {
+
+const std::string lossless = "vesztes\xE9gmentes";
+const std::string lossy = "nem vesztes\xE9gmentes";
+
+struct Result {
+  std::string out, err;
+  int status = -1;
+};
+
+std::string drain(int fd) {
+  std::string s;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+    s.append(buf, static_cast<std::size_t>(n));
+  close(fd);
+  return s;
+}
+
+// argv[0] is `name`; `memoryLimit` bounds the address space when non-zero.
+Result run(const std::vector<std::string> &args, const std::string &name = LJCHECK_BINARY,
+           rlim_t memoryLimit = 0) {
+  int out[2], err[2];
+  if (pipe(out) != 0 || pipe(err) != 0)
+    return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    close(out[0]);
+    close(err[0]);
+    if (memoryLimit) {
+      rlimit limit{memoryLimit, memoryLimit};
+      setrlimit(RLIMIT_AS, &limit);
+    }
+    std::vector<char *> argv{const_cast<char *>(name.c_str())};
+    for (const std::string &a : args)
+      argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(LJCHECK_BINARY, argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  Result r;
+  r.out = drain(out[0]);
+  r.err = drain(err[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return r;
+}
+
+std::string slurp(const std::string &path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void spit(const std::string &path, const std::string &bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool exists(const std::string &path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+std::string report(const std::string &function, const std::string &reason) {
+  return "Your movement has raised an exception!\n    Class: Ellenorzo\n    Function: " + function +
+         "\n    Reason: " + reason + "\n";
+}
+
+class EndToEnd : public testing::Test {
+protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/ljcheck-e2e-XXXXXX";
+    dir = mkdtemp(pattern);
+  }
+  void TearDown() override { (void)!system(("rm -rf '" + dir + "'").c_str()); }
+  std::string path(const std::string &name) const { return dir + "/" + name; }
+  std::string dir;
+};
+
+TEST_F(EndToEnd, FixturesGiveTheirOutputFilesExactly) {
+  for (const char *name : {"worked", "crlf", "bytes", "rule", "no-break", "empty"}) {
+    SCOPED_TRACE(name);
+    std::string fixture = std::string(LJCHECK_FIXTURES) + "/" + name;
+    Result r = run({fixture + ".txt", path("out.txt")});
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(slurp(path("out.txt")), slurp(fixture + ".expected"));
+  }
+}
+
+TEST_F(EndToEnd, WrongArgumentCountsGiveTheUsageLineAndTouchNothing) {
+  spit(path("in.txt"), "A,B\n");
+  const std::vector<std::string> cases[] = {
+      {}, {path("in.txt")}, {path("in.txt"), path("out.txt"), path("third.txt")}};
+  for (const auto &args : cases) {
+    Result r = run(args);
+    EXPECT_EQ(r.out, "A program hasznalata: " LJCHECK_BINARY " bemenet kimenet\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(exists(path("out.txt")));
+    EXPECT_FALSE(exists(path("third.txt")));
+  }
+  // The program's name is shown exactly as it was started.
+  EXPECT_EQ(run({}, "..\\some dir/ljcheck.exe").out, "A program hasznalata: ..\\some dir/ljcheck.exe bemenet kimenet\n");
+}
+
+TEST_F(EndToEnd, AnInputThatCannotBeOpenedIsReportedAndTheOutputKept) {
+  mkdir(path("folder").c_str(), 0755);
+  spit(path("out.txt"), "old content");
+  const std::string inputs[] = {path("missing.txt"), path("folder"), "", path("\xE9kezet.txt")};
+  for (const std::string &input : inputs) {
+    Result r = run({input, path("out.txt")});
+    EXPECT_EQ(r.out, report("void beolvasas(char*)", "Nem tudtam megnyitni a bemeneti fajlt '" + input + "'"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(slurp(path("out.txt")), "old content");
+    Result fresh = run({input, path("new.txt")});
+    EXPECT_EQ(fresh.status, 0);
+    EXPECT_FALSE(exists(path("new.txt")));
+  }
+}
+
+TEST_F(EndToEnd, AnOutputThatCannotBeWrittenIsReported) {
+  spit(path("in.txt"), "A,B\n\nA->B\n");
+  mkdir(path("folder").c_str(), 0755);
+  const std::pair<std::string, std::string> cases[] = {
+      {path("no/such/dir/out.txt"), "Nem tudtam megnyitni a kimeneti fajlt '" + path("no/such/dir/out.txt") + "'"},
+      {path("folder"), "Nem tudtam megnyitni a kimeneti fajlt '" + path("folder") + "'"},
+      {"", "Nem tudtam megnyitni a kimeneti fajlt ''"},
+      {"/dev/full", "Nem tudtam kiirni a kimeneti fajlt '/dev/full'"},
+  };
+  for (const auto &[output, reason] : cases) {
+    Result r = run({path("in.txt"), output});
+    EXPECT_EQ(r.out, report("void kiiratas(char*)", reason));
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
+TEST_F(EndToEnd, OutputReplacesWhatTheFileHeld) {
+  // The same file as input and output: read to its end before it is written.
+  spit(path("same.txt"), "A,B\nB,D\n\nB->D\n");
+  EXPECT_EQ(run({path("same.txt"), path("same.txt")}).status, 0);
+  EXPECT_EQ(slurp(path("same.txt")), "A,B\r\nB,D\r\n\r\nB->D\r\n\r\n\r\n" + lossless + "\r\n");
+
+  spit(path("in.txt"), "A,B\n");
+  spit(path("long.txt"), std::string(10000, 'x'));
+  run({path("in.txt"), path("long.txt")});
+  EXPECT_EQ(slurp(path("long.txt")), "A,B\r\n\r\n\r\n" + lossless + "\r\n");
+}
+
+TEST_F(EndToEnd, AFifoIsReadToItsEnd) {
+  ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+  pid_t writer = fork();
+  if (writer == 0) {
+    int fd = open(path("fifo").c_str(), O_WRONLY);
+    std::string text = "A,B\nB,D\n\nA->B\n";
+    (void)!write(fd, text.data(), text.size());
+    close(fd);
+    _exit(0);
+  }
+  Result r = run({path("fifo"), path("out.txt")});
+  waitpid(writer, nullptr, 0);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(slurp(path("out.txt")), "A,B\r\nB,D\r\n\r\nA->B\r\n\r\n\r\n" + lossy + "\r\n");
+}
+
+TEST_F(EndToEnd, RunningOutOfMemoryEndsWithAMessage) {
+  // Every row has a name of its own: the tableau needs rows x columns bits,
+  // about 200 MB here, from an input of a few hundred kilobytes.
+  std::string text;
+  for (int i = 0; i < 40000; ++i)
+    text += "n" + std::to_string(i) + "\n";
+  spit(path("in.txt"), text);
+  Result r = run({path("in.txt"), path("out.txt")}, LJCHECK_BINARY, 96u << 20);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "ljcheck: elfogyott a memoria (out of memory)\n");
+  EXPECT_FALSE(exists(path("out.txt")));
+}
+
+} // namespace

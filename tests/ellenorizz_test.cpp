@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "ellenorzo.h"
+#include "fake_fs.h"
+#include "reference.h"
+
+namespace {
+
+const std::string lossless = "vesztes\xE9gmentes";
+const std::string lossy = "nem vesztes\xE9gmentes";
+
+struct Checked {
+  FakeFileSystem fs;
+  Ellenorzo e{fs};
+  explicit Checked(const std::string &bytes) {
+    fs.files["in.txt"] = bytes;
+    e.beolvasas("in.txt");
+    e.ellenorizz();
+  }
+  std::vector<std::string> columns() const {
+    return {e.attributumLista().begin(), e.attributumLista().end()};
+  }
+  std::vector<std::vector<int>> table() const {
+    std::vector<std::vector<int>> t(static_cast<std::size_t>(e.sorokSzama()));
+    for (std::int32_t i = 0; i < e.sorokSzama(); ++i)
+      for (Oszlop j = 0; j < e.oszlopokSzama(); ++j)
+        t[static_cast<std::size_t>(i)].push_back(e.cella(i, j));
+    return t;
+  }
+};
+
+Reference reference(std::vector<Reference::Names> rows, std::vector<Reference::Dependency> deps) {
+  Reference ref;
+  ref.rows = std::move(rows);
+  ref.deps = std::move(deps);
+  ref.run();
+  return ref;
+}
+
+TEST(Chase, WorkedExamples) {
+  struct Case {
+    std::string file;
+    std::vector<std::string> columns;
+    int passes;
+    std::string verdict;
+    std::vector<std::vector<int>> table; // checked when the verdict is lossy
+  };
+  const Case cases[] = {
+      {"A,B\nB,D\n\nB->D\n", {"A", "B", "D"}, 2, lossless, {}},
+      {"A,B\nB,D\n\nA->B\n", {"A", "B", "D"}, 1, lossy, {{1, 2, -1}, {-1, 2, 3}}},
+      {"A,B\nA,B,D\n", {"A", "B", "D"}, 1, lossless, {}},
+      {"\nA->B\n", {}, 1, lossy, {}},
+      {"A,B\nB,D\nD,E\n\nD->E\nB->D\n", {"A", "B", "D", "E"}, 3, lossless, {}},
+      {"A,B\nB,D\nD,E\n\nB->D\nD->E\n", {"A", "B", "D", "E"}, 2, lossless, {}},
+      // Lossless by the textbook chase, which equates the undistinguished A
+      // cells of rows 0 and 1; this test never equates them.
+      {"X,D\nX,E\nA,D,E\n\nX->A\nA->E\nD,E->A\n",
+       {"A", "D", "E", "X"},
+       1,
+       lossy,
+       {{-1, 2, -1, 4}, {-1, -1, 3, 4}, {1, 2, 3, -1}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file);
+    Checked r(c.file);
+    EXPECT_EQ(r.columns(), c.columns);
+    EXPECT_EQ(r.e.eredmenye(), c.verdict);
+    if (c.verdict == lossy) {
+      EXPECT_EQ(r.table(), c.table);
+    }
+
+    // The plain pass loop agrees, pass count included.
+    std::vector<Reference::Names> rows;
+    for (std::int32_t i = 0; i < r.e.sorokSzama(); ++i) {
+      auto names = r.e.sorNevei(static_cast<std::size_t>(i));
+      rows.emplace_back(names.begin(), names.end());
+    }
+    std::vector<Reference::Dependency> deps;
+    std::vector<std::string_view> bal, jobb;
+    std::string rest = c.file.substr(c.file.find("\n\n") == std::string::npos ? c.file.size() : c.file.find("\n\n") + 2);
+    for (std::size_t at = 0; at < rest.size();) {
+      std::string line = rest.substr(at, rest.find('\n', at) - at);
+      at += line.size() + 1;
+      fuggosegReszei(line, bal, jobb);
+      for (std::string_view y : jobb)
+        deps.push_back({{bal.begin(), bal.end()}, {std::string(y)}});
+    }
+    Reference ref = reference(rows, deps);
+    EXPECT_EQ(ref.passes, c.passes);
+    EXPECT_EQ(ref.verdict, c.verdict);
+  }
+}
+
+TEST(Chase, SortsNamesByUnsignedBytes) {
+  Checked r("a,B,AB,A,,z,\xC9x\n");
+  EXPECT_EQ(r.columns(), (std::vector<std::string>{"", "A", "AB", "B", "a", "z", "\xC9x"}));
+  // Marking follows the sorted numbers.
+  EXPECT_EQ(r.table(), (std::vector<std::vector<int>>{{1, 2, 3, 4, 5, 6, 7}}));
+}
+
+TEST(Chase, DependencyEdges) {
+  const std::pair<std::string, std::string> cases[] = {
+      // A row with every attribute wins whatever follows.
+      {"A,B\nA,B,C,D\n\nA->C\nC,D->A\n", lossless},
+      // A dependency onto its own left side changes nothing.
+      {"A,B\nB,C\n\nB->B\nA,B->A\n", lossy},
+      // A dependency sees what an earlier one changed in the same pass.
+      {"A,B\nB,C\nC,D\n\nB->C\nC->D\n", lossless},
+      // Names that are no columns never fire, on either side.
+      {"A,B\nB,C\n\nB,Q->C\n", lossy},
+      {"A,B\nB,C\n\nB->Q\nB->C\n", lossless},
+      {"A,B\nB,C\n\nB->C,Q\n", lossless},
+      {"A,B\nB,C\n\nQ->A\n", lossy},
+      {"\nQ->A\n", lossy},
+      // The empty name is a column like any other.
+      {"A,\n,B\n\n->B\n", lossless},
+      {"A,\n,B\n\n->C\n", lossy},
+      // A line of only a right-hand side ("B" reads as B->"").
+      {"B,\nB,C\n\nB\n", lossless},
+      {"B,C\nB,D\n\nB\n", lossy},
+  };
+  for (const auto &[file, verdict] : cases)
+    EXPECT_EQ(Checked(file).e.eredmenye(), verdict) << file;
+}
+
+TEST(Chase, SorraFeltetelAppliesOneDependency) {
+  FakeFileSystem fs;
+  fs.files["in"] = "A,B\nB,D\n";
+  Ellenorzo e(fs);
+  e.beolvasas("in");
+  e.ellenorizz();
+  // Columns A=0 B=1 D=2; row 0 is A B, row 1 is B D.
+  EXPECT_FALSE(e.sorraFeltetel(FF({0}, {1}))); // fires, nothing new
+  EXPECT_FALSE(e.sorraFeltetel(FF({0}, {2}))); // no row has A and D
+  EXPECT_FALSE(e.sorraFeltetel(FF({1}, {3}))); // 3 is no column
+  // Several right-hand names fire only when one row has them all.
+  EXPECT_FALSE(e.sorraFeltetel(FF({1}, {0, 2})));
+  EXPECT_EQ(e.cella(0, 2), -1);
+  EXPECT_TRUE(e.sorraFeltetel(FF({1}, {2})));
+  EXPECT_EQ(e.cella(0, 2), 3);
+  EXPECT_FALSE(e.sorraFeltetel(FF({1}, {2})));
+  // An empty left side holds in every row.
+  EXPECT_EQ(e.cella(1, 0), -1);
+  EXPECT_TRUE(e.sorraFeltetel(FF({}, {0, 2})));
+  EXPECT_EQ(e.cella(1, 0), 1);
+}
+
+// Random inputs over a small alphabet, so that names repeat, dependencies
+// chain, and empty names and names that are no columns turn up.
+struct Generated {
+  std::string text;
+  std::vector<Reference::Names> rows;
+  std::vector<Reference::Dependency> deps;
+};
+
+Generated generate(std::mt19937 &rng) {
+  const std::vector<std::string> alphabet = {"A", "B", "C", "D", "E", "F", "G", "H", "", "a", " A", "\xE9"};
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  std::size_t names = 2 + pick(alphabet.size() - 1);
+  auto name = [&] { return alphabet[pick(names)]; };
+  auto list = [&](std::size_t most) {
+    Reference::Names l(1 + pick(most));
+    for (std::string &n : l)
+      n = name();
+    return l;
+  };
+  auto join = [](const Reference::Names &l) {
+    std::string s;
+    for (std::size_t i = 0; i < l.size(); ++i)
+      s += (i ? "," : "") + l[i];
+    return s;
+  };
+  Generated g;
+  for (std::size_t r = pick(7); r > 0; --r) {
+    Reference::Names row = list(5);
+    if (row.size() == 1 && row[0].empty())
+      row[0] = "A";
+    g.rows.push_back(row);
+    g.text += join(row) + "\n";
+  }
+  g.text += "\n";
+  for (std::size_t d = pick(12); d > 0; --d) {
+    Reference::Names bal = list(3), jobb = list(3);
+    if (pick(8) == 0)
+      jobb[0] = "Q"; // never a column
+    g.text += join(bal) + "->" + join(jobb) + (pick(6) == 0 ? "\n\n" : "\n");
+    for (const std::string &y : jobb)
+      g.deps.push_back({bal, {y}});
+  }
+  return g;
+}
+
+TEST(Chase, AgreesWithThePlainPassLoop) {
+  std::mt19937 rng(20261215);
+  int lossyCount = 0;
+  for (int round = 0; round < 4000; ++round) {
+    Generated g = generate(rng);
+    SCOPED_TRACE(testing::PrintToString(g.text));
+    Reference ref = reference(g.rows, g.deps);
+    Checked fast(g.text);
+    ASSERT_EQ(fast.e.eredmenye(), ref.verdict);
+    ASSERT_EQ(fast.columns(), ref.columns);
+    // The fast chase stops at the first complete row; when there is none it
+    // has reached the whole fixpoint.
+    if (ref.verdict == lossy) {
+      ++lossyCount;
+      ASSERT_EQ(fast.table(), ref.table);
+    }
+  }
+  EXPECT_GT(lossyCount, 400);
+  EXPECT_LT(lossyCount, 3600);
+}
+
+TEST(Chase, ReverseChainsAndWideRowsAgree) {
+  // Long chains listed last first, with and without a name that keeps every
+  // row incomplete, at sizes that cross several 64-row words.
+  for (int n : {2, 3, 63, 64, 65, 130}) {
+    for (bool extra : {false, true}) {
+      std::string text;
+      std::vector<Reference::Names> rows;
+      std::vector<Reference::Dependency> deps;
+      for (int i = 0; i + 1 < n; ++i) {
+        rows.push_back({"A" + std::to_string(i), "A" + std::to_string(i + 1)});
+        if (extra && i + 2 == n)
+          rows.back().push_back("Z");
+        text += rows.back()[0] + "," + rows.back()[1] + (rows.back().size() > 2 ? ",Z\n" : "\n");
+      }
+      text += "\n";
+      for (int i = n - 2; i >= 0; --i) {
+        deps.push_back({{"A" + std::to_string(i)}, {"A" + std::to_string(i + 1)}});
+        text += deps.back().bal[0] + "->" + deps.back().jobb[0] + "\n";
+      }
+      SCOPED_TRACE(text);
+      Reference ref = reference(rows, deps);
+      Checked fast(text);
+      EXPECT_EQ(fast.e.eredmenye(), ref.verdict);
+      EXPECT_EQ(fast.e.eredmenye(), extra && n > 2 ? lossy : lossless);
+      if (ref.verdict == lossy) {
+        EXPECT_EQ(fast.table(), ref.table);
+      }
+    }
+  }
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform.h"
+
+// Files in memory, with failures on demand.
+class FakeFileSystem : public FileSystem {
+public:
+  std::map<std::string, std::string> files;
+  // Reads of these names fail after the open.
+  std::map<std::string, bool> readFails;
+  // Writes fail once a file holds this many bytes; -1: never.
+  long long writeLimit = -1;
+  bool closeFails = false;
+
+  Status readAll(const char *name, std::string &bytes) override {
+    auto it = files.find(name);
+    if (it == files.end())
+      return Status::cannotOpen;
+    if (readFails.count(name))
+      return Status::failed;
+    bytes = it->second;
+    return Status::ok;
+  }
+
+  std::unique_ptr<Output> create(const char *name) override {
+    if (std::string(name).empty() || std::string(name).back() == '/')
+      return nullptr;
+    files[name].clear();
+    return std::make_unique<FakeOutput>(*this, files[name]);
+  }
+
+private:
+  class FakeOutput : public Output {
+  public:
+    FakeOutput(FakeFileSystem &fs, std::string &file) : fs(fs), file(file) {}
+    bool write(const char *bytes, std::size_t size) override {
+      for (std::size_t i = 0; i < size && ok; ++i) {
+        if (fs.writeLimit >= 0 && static_cast<long long>(file.size()) >= fs.writeLimit)
+          ok = false;
+        else
+          file.push_back(bytes[i]);
+      }
+      return ok;
+    }
+    bool close() override { return ok && !fs.closeFails; }
+
+  private:
+    FakeFileSystem &fs;
+    std::string &file;
+    bool ok = true;
+  };
+};

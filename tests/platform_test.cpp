@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "fake_fs.h"
+#include "platform.h"
+
+namespace {
+
+TEST(TextMode, ReadingDropsOnlyACrDirectlyBeforeALf) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"A\r\nB\r\n", "A\nB\n"},
+      {"A\rB\r", "A\rB\r"},
+      {"\r\r\n\r", "\r\n\r"},
+      {"\n\r\n\n", "\n\n\n"},
+      {std::string("\0\r\n\x1A\xE9", 5), std::string("\0\n\x1A\xE9", 4)},
+  };
+  for (auto [in, expected] : cases) {
+    dropCrBeforeLf(in);
+    EXPECT_EQ(in, expected);
+  }
+}
+
+TEST(TextMode, WritingStoresEveryLfAsCrLf) {
+  // Long enough to cross the writer's buffer several times.
+  std::string big;
+  for (int i = 0; i < 300000; ++i)
+    big += i % 7 ? "x" : "\n";
+  std::string bigExpected;
+  for (char c : big)
+    bigExpected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"A\n\n", "A\r\n\r\n"},
+      {"A\r\n", "A\r\r\n"},
+      {std::string("\0\x1A\xE9\r", 4), std::string("\0\x1A\xE9\r", 4)},
+      {std::string(3u << 20, 'a') + "\n", std::string(3u << 20, 'a') + "\r\n"},
+      {big, bigExpected},
+  };
+  for (const auto &[in, expected] : cases) {
+    FakeFileSystem fs;
+    auto out = fs.create("out");
+    TextWriter writer(*out);
+    // In two pieces, split inside the text, as the writer is called.
+    writer.write(std::string_view(in).substr(0, in.size() / 2));
+    writer.write(std::string_view(in).substr(in.size() / 2));
+    EXPECT_TRUE(writer.close());
+    EXPECT_EQ(fs.files["out"], expected);
+  }
+}
+
+TEST(TextMode, WriteAndCloseFailuresAreReported) {
+  FakeFileSystem fs;
+  fs.writeLimit = 10;
+  auto out = fs.create("out");
+  TextWriter writer(*out);
+  writer.write(std::string(5u << 20, 'a'));
+  EXPECT_FALSE(writer.close());
+  EXPECT_EQ(fs.files["out"].size(), 10u);
+
+  FakeFileSystem closing;
+  closing.closeFails = true;
+  auto out2 = closing.create("out");
+  TextWriter writer2(*out2);
+  writer2.write("A\n");
+  EXPECT_FALSE(writer2.close());
+}
+
+} // namespace
