@@ -1,1 +1,76 @@
-int main() {}
+// Writes benchmark inputs to standard output:
+//   chain N        rows {A0,A1} ... {AN-2,AN-1}, dependencies Ai->Ai+1 last first
+//   chain-lossy N  the same with Z added to the last row: no row can complete
+//   wide N         one row of N names, a short second row, one dependency
+//   bulk MB        300 rows over 3000 names, then random dependencies up to MB
+//   classroom      a ten-line exercise
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace {
+
+void chain(long n, bool lossy) {
+  for (long i = 0; i + 1 < n; ++i)
+    std::printf("A%ld,A%ld%s\n", i, i + 1, lossy && i + 2 == n ? ",Z" : "");
+  std::printf("\n");
+  for (long i = n - 2; i >= 0; --i)
+    std::printf("A%ld->A%ld\n", i, i + 1);
+}
+
+void wide(long n) {
+  for (long i = 0; i < n; ++i)
+    std::printf(i ? ",W%ld" : "W%ld", i);
+  std::printf("\nW0,V\n\nW0->V\n");
+}
+
+void bulk(long megabytes) {
+  std::mt19937_64 rng(42);
+  const long names = 3000;
+  auto name = [&] { return "N" + std::to_string(rng() % names); };
+  auto side = [&] {
+    std::string s = name();
+    for (long k = static_cast<long>(rng() % 3); k > 0; --k)
+      s += "," + name();
+    return s;
+  };
+  for (int r = 0; r < 300; ++r) {
+    std::string row = name();
+    for (long k = 4 + static_cast<long>(rng() % 12); k > 0; --k)
+      row += "," + name();
+    std::printf("%s\n", row.c_str());
+  }
+  std::printf("\n");
+  for (long written = 0; written < megabytes << 20;) {
+    std::string line = side() + "->" + side() + "\n";
+    std::fputs(line.c_str(), stdout);
+    written += static_cast<long>(line.size());
+  }
+}
+
+void classroom() {
+  std::fputs("A,B,C\nC,D\nB,D,E\nA,E,F\n\nA->B\nC->D\nB,D->E\nE->F\nA,F->C\n", stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  std::string what = argc > 1 ? argv[1] : "";
+  long n = argc > 2 ? std::atol(argv[2]) : 0;
+  if (what == "chain" && n > 1)
+    chain(n, false);
+  else if (what == "chain-lossy" && n > 1)
+    chain(n, true);
+  else if (what == "wide" && n > 0)
+    wide(n);
+  else if (what == "bulk" && n > 0)
+    bulk(n);
+  else if (what == "classroom")
+    classroom();
+  else {
+    std::fprintf(stderr, "usage: %s chain|chain-lossy|wide|bulk N | classroom\n", argv[0]);
+    return 2;
+  }
+  return 0;
+}

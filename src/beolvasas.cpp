@@ -1,5 +1,6 @@
 #include "ellenorzo.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -26,6 +27,7 @@ public:
   }
 
   bool vegen() const { return vege; }
+  std::size_t pozicio() const { return poz; }
 
 private:
   std::string_view szoveg;
@@ -105,6 +107,12 @@ void Ellenorzo::beolvasas(const char *fajlNev) {
   sorDb = static_cast<std::int32_t>(sorok.size());
   makeTable();
 
+  // Every line has at most two names more than commas: reserving that once
+  // spares the copies of a growing list on large inputs.
+  std::string_view maradek = szovegNezet.substr(olvaso.pozicio());
+  std::size_t sorvegek = static_cast<std::size_t>(std::count(maradek.begin(), maradek.end(), '\n')) + 1;
+  std::size_t vesszok = static_cast<std::size_t>(std::count(maradek.begin(), maradek.end(), ','));
+  fuggosegek.oldalak.reserve(2 * sorvegek, vesszok + 2 * sorvegek);
   while (!olvaso.vegen()) {
     sor = olvaso.kovetkezo();
     if (!sor.empty())
@@ -120,10 +128,10 @@ void Ellenorzo::sorErtelmezese(std::string_view sor) {
 
 void Ellenorzo::fuggosegErtelmezese(std::string_view sor) {
   fuggosegReszei(sor, balNevek, jobbNevek);
-  fuggosegek.bal.ujLista();
+  fuggosegek.oldalak.ujLista();
   for (std::string_view nev : balNevek)
-    fuggosegek.bal.hozzaad(oszlopSzama(nev));
-  fuggosegek.jobb.ujLista();
+    fuggosegek.oldalak.hozzaad(oszlopSzama(nev));
+  fuggosegek.oldalak.ujLista();
   for (std::string_view nev : jobbNevek)
-    fuggosegek.jobb.hozzaad(oszlopSzama(nev));
+    fuggosegek.oldalak.hozzaad(oszlopSzama(nev));
 }

@@ -55,6 +55,65 @@ struct OszloponkentiLista {
   const std::uint32_t *vege(Oszlop o) const { return elemek.data() + kezdet[static_cast<std::size_t>(o) + 1]; }
 };
 
+// Lines that read a column on their left and lines that write it, per column,
+// as positions in the examination order.
+struct Erintettek {
+  OszloponkentiLista olvasok;
+  OszloponkentiLista irok;
+};
+
+// An order in which writers come before the lines that read what they write:
+// reverse postorder of a depth-first walk from each line through the columns
+// it writes to their readers. Each column is entered once, so the walk stays
+// linear where thousands of lines share a column. Returns the old positions
+// in their new order.
+template <typename JobbOldal>
+std::vector<std::uint32_t> folyasSorrend(std::size_t db, std::size_t oszlopDb, const OszloponkentiLista &olvasok,
+                                         JobbOldal jobbOldal) {
+  // A frame is a line with the index of its next right-hand name, or a
+  // column (top bit set) with the index of its next reader.
+  constexpr std::uint32_t oszlopJel = std::uint32_t{1} << 31;
+  struct Keret {
+    std::uint32_t csucs;
+    std::uint32_t kov;
+  };
+  std::vector<std::uint32_t> sorrend;
+  sorrend.reserve(db);
+  Bitek latott(db), oszlopLatott(oszlopDb);
+  std::vector<Keret> verem;
+  for (std::uint32_t gyoker = 0; gyoker < db; ++gyoker) {
+    if (!latott.betesz(gyoker))
+      continue;
+    verem.push_back({gyoker, 0});
+    while (!verem.empty()) {
+      Keret &keret = verem.back();
+      if (keret.csucs & oszlopJel) {
+        auto o = static_cast<Oszlop>(keret.csucs & ~oszlopJel);
+        const std::uint32_t *olvaso = olvasok.eleje(o) + keret.kov;
+        if (olvaso == olvasok.vege(o)) {
+          verem.pop_back();
+        } else {
+          ++keret.kov;
+          if (latott.betesz(*olvaso))
+            verem.push_back({*olvaso, 0});
+        }
+        continue;
+      }
+      auto jobb = jobbOldal(keret.csucs);
+      if (keret.kov == jobb.size()) {
+        sorrend.push_back(keret.csucs);
+        verem.pop_back();
+        continue;
+      }
+      Oszlop o = jobb[keret.kov++];
+      if (o >= 0 && static_cast<std::size_t>(o) < oszlopDb && oszlopLatott.betesz(static_cast<std::size_t>(o)))
+        verem.push_back({static_cast<std::uint32_t>(o) | oszlopJel, 0});
+    }
+  }
+  std::reverse(sorrend.begin(), sorrend.end());
+  return sorrend;
+}
+
 } // namespace
 
 void Ellenorzo::ellenorizz() {
@@ -82,8 +141,7 @@ void Ellenorzo::rendezes() {
   attributumok = std::move(rendezett);
   nevTabla.atszamoz(ujSzam);
   sorok.atszamoz(ujSzam);
-  fuggosegek.bal.atszamoz(ujSzam);
-  fuggosegek.jobb.atszamoz(ujSzam);
+  fuggosegek.oldalak.atszamoz(ujSzam);
 }
 
 void Ellenorzo::jeloles() {
@@ -155,121 +213,96 @@ bool Ellenorzo::sorraFeltetel(const FF &f) {
 }
 
 // Reaches the same fixpoint as passes over all dependencies until nothing
-// changes, but re-examines a dependency line only after a column it reads has
-// changed, in an order that follows the flow from writers to readers. Stops
-// at the first complete row: cells never revert, so the verdict is known.
+// changes, but re-examines a dependency line only after a column it reads or
+// writes has changed. Sweeps go in input order, which walks memory in order;
+// when they keep finding work (a long chain listed against its flow), the
+// lines are put in flow order once. Stops at the first complete row: cells
+// never revert, so the verdict is known then.
 bool Ellenorzo::kovetkeztetes() {
-  const std::size_t sorokDb = fuggosegek.bal.size();
+  const std::size_t sorokDb = fuggosegek.size();
   if (sorDb == 0 || sorokDb == 0)
     return false;
-  if (sorokDb >= UINT32_MAX)
+  if (sorokDb >= INT32_MAX)
     throw std::bad_alloc();
 
-  // A line can fire only when all its left-hand names are columns.
-  std::vector<std::uint32_t> elo;
+  // The lines in examination order; a line can fire only when all its
+  // left-hand names are columns.
+  std::vector<std::uint32_t> sorrend;
   for (std::size_t l = 0; l < sorokDb; ++l) {
-    auto bal = fuggosegek.bal[l];
-    auto jobb = fuggosegek.jobb[l];
+    auto bal = fuggosegek.bal(l);
+    auto jobb = fuggosegek.jobb(l);
     if (std::all_of(bal.begin(), bal.end(), [&](Oszlop o) { return oszlop(o); }) &&
         std::any_of(jobb.begin(), jobb.end(), [&](Oszlop o) { return oszlop(o); }))
-      elo.push_back(static_cast<std::uint32_t>(l));
+      sorrend.push_back(static_cast<std::uint32_t>(l));
   }
-  if (elo.empty())
+  if (sorrend.empty())
     return false;
 
-  // Per column, the lines that read it on their left and those that write it.
-  auto oszloponkent = [&](const Listak &oldal) {
+  auto oszloponkent = [&](bool balOldal) {
     OszloponkentiLista lista;
     lista.kezdet.assign(static_cast<std::size_t>(oszlopDb) + 2, 0);
-    for (std::uint32_t l : elo)
-      for (Oszlop o : oldal[l])
+    for (std::uint32_t l : sorrend)
+      for (Oszlop o : balOldal ? fuggosegek.bal(l) : fuggosegek.jobb(l))
         if (oszlop(o))
           ++lista.kezdet[static_cast<std::size_t>(o) + 2];
     for (std::size_t i = 2; i < lista.kezdet.size(); ++i)
       lista.kezdet[i] += lista.kezdet[i - 1];
     lista.elemek.resize(lista.kezdet.back());
-    for (std::uint32_t l : elo)
-      for (Oszlop o : oldal[l])
+    for (std::uint32_t k = 0; k < sorrend.size(); ++k)
+      for (Oszlop o : balOldal ? fuggosegek.bal(sorrend[k]) : fuggosegek.jobb(sorrend[k]))
         if (oszlop(o))
-          lista.elemek[lista.kezdet[static_cast<std::size_t>(o) + 1]++] = l;
+          lista.elemek[lista.kezdet[static_cast<std::size_t>(o) + 1]++] = k;
     lista.kezdet.pop_back();
     return lista;
   };
-  OszloponkentiLista olvasok = oszloponkent(fuggosegek.bal);
-  OszloponkentiLista irok = oszloponkent(fuggosegek.jobb);
+  Erintettek erintettek{oszloponkent(true), oszloponkent(false)};
 
-  // Reverse postorder of a depth-first walk from each line to the lines that
-  // read what it writes: along a chain of dependencies, writers come first.
-  std::vector<std::uint32_t> sorrend;
-  sorrend.reserve(elo.size());
-  {
-    struct Keret {
-      std::uint32_t sor;
-      std::uint32_t jobbIndex;
-      const std::uint32_t *kov;
-      const std::uint32_t *vege;
-    };
-    Bitek latott(sorokDb);
-    std::vector<Keret> verem;
-    for (std::uint32_t gyoker : elo) {
-      if (!latott.betesz(gyoker))
-        continue;
-      verem.push_back({gyoker, 0, nullptr, nullptr});
-      while (!verem.empty()) {
-        Keret &keret = verem.back();
-        if (keret.kov != keret.vege) {
-          std::uint32_t kov = *keret.kov++;
-          if (latott.betesz(kov))
-            verem.push_back({kov, 0, nullptr, nullptr});
-          continue;
-        }
-        auto jobb = fuggosegek.jobb[keret.sor];
-        if (keret.jobbIndex < jobb.size()) {
-          Oszlop o = jobb[keret.jobbIndex++];
-          if (oszlop(o)) {
-            keret.kov = olvasok.eleje(o);
-            keret.vege = olvasok.vege(o);
-          }
-          continue;
-        }
-        sorrend.push_back(keret.sor);
-        verem.pop_back();
-      }
-    }
-    std::reverse(sorrend.begin(), sorrend.end());
-    std::vector<std::uint32_t> rang(sorokDb);
-    for (std::size_t k = 0; k < sorrend.size(); ++k)
-      rang[sorrend[k]] = static_cast<std::uint32_t>(k);
-    for (std::uint32_t &l : olvasok.elemek)
-      l = rang[l];
-    for (std::uint32_t &l : irok.elemek)
-      l = rang[l];
-  }
-
-  // Sweeps in that order over the lines still to examine, until none is left.
   Bitek hatra(sorrend.size());
   for (std::size_t k = 0; k < sorrend.size(); ++k)
     hatra.betesz(k);
   std::size_t hatraDb = sorrend.size();
   std::vector<std::uint64_t> bal(szoDb);
-  while (hatraDb > 0) {
+  // Puts the lines in flow order, keeping which of them are still to examine.
+  auto folyasSzerint = [&] {
+    std::vector<std::uint32_t> uj =
+        folyasSorrend(sorrend.size(), static_cast<std::size_t>(oszlopDb), erintettek.olvasok,
+                      [&](std::uint32_t k) { return fuggosegek.jobb(sorrend[k]); });
+    std::vector<std::uint32_t> ujHely(sorrend.size());
+    std::vector<std::uint32_t> ujSorrend(sorrend.size());
+    Bitek ujHatra(sorrend.size());
+    for (std::uint32_t i = 0; i < uj.size(); ++i) {
+      ujHely[uj[i]] = i;
+      ujSorrend[i] = sorrend[uj[i]];
+      if (hatra.benne(uj[i]))
+        ujHatra.betesz(i);
+    }
+    for (std::uint32_t &k : erintettek.olvasok.elemek)
+      k = ujHely[k];
+    for (std::uint32_t &k : erintettek.irok.elemek)
+      k = ujHely[k];
+    sorrend = std::move(ujSorrend);
+    hatra = std::move(ujHatra);
+  };
+  for (int sopres = 1; hatraDb > 0; ++sopres) {
+    if (sopres == 4)
+      folyasSzerint();
     for (std::size_t w = 0; w < hatra.szavak.size(); ++w) {
       while (hatra.szavak[w]) {
         std::size_t k = w * 64 + static_cast<std::size_t>(alsoBit(hatra.szavak[w]));
         hatra.szavak[w] &= hatra.szavak[w] - 1;
         --hatraDb;
         std::uint32_t l = sorrend[k];
-        balSorai(fuggosegek.bal[l], bal.data());
+        balSorai(fuggosegek.bal(l), bal.data());
         if (ures(bal.data(), szoDb))
           continue;
-        for (Oszlop o : fuggosegek.jobb[l]) {
+        for (Oszlop o : fuggosegek.jobb(l)) {
           // Fires only when some row has the left side and this name too.
           if (!oszlop(o) || !metszik(bal.data(), oszlopBitjei(o), szoDb) || !felvesz(bal.data(), o))
             continue;
           if (vanTeljesSor)
             return true;
-          for (const OszloponkentiLista *erintett : {&olvasok, &irok})
-            for (const std::uint32_t *p = erintett->eleje(o); p != erintett->vege(o); ++p)
+          for (const OszloponkentiLista *lista : {&erintettek.olvasok, &erintettek.irok})
+            for (const std::uint32_t *p = lista->eleje(o); p != lista->vege(o); ++p)
               if (*p != k && hatra.betesz(*p))
                 ++hatraDb;
         }

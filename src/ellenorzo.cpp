@@ -30,9 +30,9 @@ std::vector<std::string_view> Ellenorzo::sorNevei(std::size_t i) const {
 
 std::vector<FF> Ellenorzo::fuggosegLista() const {
   std::vector<FF> lista;
-  for (std::size_t k = 0; k < fuggosegek.bal.size(); ++k) {
-    auto bal = fuggosegek.bal[k];
-    for (Oszlop jobb : fuggosegek.jobb[k])
+  for (std::size_t k = 0; k < fuggosegek.size(); ++k) {
+    auto bal = fuggosegek.bal(k);
+    for (Oszlop jobb : fuggosegek.jobb(k))
       lista.emplace_back(std::vector<Oszlop>(bal.begin(), bal.end()), std::vector<Oszlop>{jobb});
   }
   return lista;

@@ -27,6 +27,10 @@ public:
     Oszlop operator[](std::size_t i) const { return eleje[i]; }
   };
 
+  void reserve(std::size_t listak, std::size_t elemekDb) {
+    kezdet.reserve(listak);
+    elemek.reserve(elemekDb);
+  }
   void ujLista() { kezdet.push_back(elemek.size()); }
   // Appends to the list begun last.
   void hozzaad(Oszlop o) { elemek.push_back(o); }
@@ -135,11 +139,14 @@ private:
   // One row per component line, its names as column numbers, repeats kept.
   Listak sorok;
   std::string eredmeny;
-  // Per dependency line, the left-hand side and the right-hand names; line k
-  // stands for one FF record per right-hand name, all with the same left side.
+  // Per dependency line two lists, the left-hand side and the right-hand
+  // names; line k stands for one FF record per right-hand name, all with the
+  // same left side.
   struct Fuggosegek {
-    Listak bal;
-    Listak jobb;
+    Listak oldalak;
+    std::size_t size() const { return oldalak.size() / 2; }
+    Listak::Lista bal(std::size_t k) const { return oldalak[2 * k]; }
+    Listak::Lista jobb(std::size_t k) const { return oldalak[2 * k + 1]; }
   } fuggosegek;
   // The distinct names of the component section: in order of first
   // appearance while reading, sorted by the test. Position = column number.
