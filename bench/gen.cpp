@@ -49,9 +49,7 @@ void bulk(long megabytes) {
   }
 }
 
-void classroom() {
-  std::fputs("A,B,C\nC,D\nB,D,E\nA,E,F\n\nA->B\nC->D\nB,D->E\nE->F\nA,F->C\n", stdout);
-}
+void classroom() { std::fputs("A,B,C\nC,D\nB,D,E\nA,E,F\n\nA->B\nC->D\nB,D->E\nE->F\nA,F->C\n", stdout); }
 
 } // namespace
 

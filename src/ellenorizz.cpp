@@ -22,7 +22,22 @@ int alsoBit(std::uint64_t szo) {
 class Bitek {
 public:
   explicit Bitek(std::size_t db) : szavak((db + 63) / 64, 0) {}
+  static constexpr std::size_t nincs = SIZE_MAX;
   bool benne(std::size_t i) const { return (szavak[i / 64] >> (i % 64)) & 1; }
+  void kivesz(std::size_t i) { szavak[i / 64] &= ~(std::uint64_t{1} << (i % 64)); }
+  // The smallest member not below `i`, or nincs.
+  std::size_t kovetkezo(std::size_t i) const {
+    std::size_t w = i / 64;
+    if (w >= szavak.size())
+      return nincs;
+    std::uint64_t szo = szavak[w] & (~std::uint64_t{0} << (i % 64));
+    while (!szo) {
+      if (++w == szavak.size())
+        return nincs;
+      szo = szavak[w];
+    }
+    return w * 64 + static_cast<std::size_t>(alsoBit(szo));
+  }
   // True when `i` was not in the set yet.
   bool betesz(std::size_t i) {
     std::uint64_t bit = std::uint64_t{1} << (i % 64);
@@ -52,7 +67,9 @@ struct OszloponkentiLista {
   std::vector<std::size_t> kezdet;
   std::vector<std::uint32_t> elemek;
   const std::uint32_t *eleje(Oszlop o) const { return elemek.data() + kezdet[static_cast<std::size_t>(o)]; }
-  const std::uint32_t *vege(Oszlop o) const { return elemek.data() + kezdet[static_cast<std::size_t>(o) + 1]; }
+  const std::uint32_t *vege(Oszlop o) const {
+    return elemek.data() + kezdet[static_cast<std::size_t>(o) + 1];
+  }
 };
 
 // Lines that read a column on their left and lines that write it, per column,
@@ -68,8 +85,8 @@ struct Erintettek {
 // linear where thousands of lines share a column. Returns the old positions
 // in their new order.
 template <typename JobbOldal>
-std::vector<std::uint32_t> folyasSorrend(std::size_t db, std::size_t oszlopDb, const OszloponkentiLista &olvasok,
-                                         JobbOldal jobbOldal) {
+std::vector<std::uint32_t> folyasSorrend(std::size_t db, std::size_t oszlopDb,
+                                         const OszloponkentiLista &olvasok, JobbOldal jobbOldal) {
   // A frame is a line with the index of its next right-hand name, or a
   // column (top bit set) with the index of its next reader.
   constexpr std::uint32_t oszlopJel = std::uint32_t{1} << 31;
@@ -106,7 +123,8 @@ std::vector<std::uint32_t> folyasSorrend(std::size_t db, std::size_t oszlopDb, c
         continue;
       }
       Oszlop o = jobb[keret.kov++];
-      if (o >= 0 && static_cast<std::size_t>(o) < oszlopDb && oszlopLatott.betesz(static_cast<std::size_t>(o)))
+      if (o >= 0 && static_cast<std::size_t>(o) < oszlopDb &&
+          oszlopLatott.betesz(static_cast<std::size_t>(o)))
         verem.push_back({static_cast<std::uint32_t>(o) | oszlopJel, 0});
     }
   }
@@ -119,7 +137,7 @@ std::vector<std::uint32_t> folyasSorrend(std::size_t db, std::size_t oszlopDb, c
 void Ellenorzo::ellenorizz() {
   rendezes();
   jeloles();
-  bool teljes = vanTeljesSor || kovetkeztetes();
+  bool teljes = vanTeljesSor() || kovetkeztetes();
   eredmeny = teljes ? vesztesegmentes : nemVesztesegmentes;
 }
 
@@ -147,14 +165,8 @@ void Ellenorzo::rendezes() {
 void Ellenorzo::jeloles() {
   for (std::size_t r = 0; r < sorok.size(); ++r) {
     std::uint64_t bit = std::uint64_t{1} << (r % 64);
-    for (Oszlop o : sorok[r]) {
-      std::uint64_t &szo = oszlopBitjei(o)[r / 64];
-      if (!(szo & bit)) {
-        szo |= bit;
-        if (++sorTeli[r] == oszlopDb)
-          vanTeljesSor = true;
-      }
-    }
+    for (Oszlop o : sorok[r])
+      oszlopBitjei(o)[r / 64] |= bit;
   }
 }
 
@@ -174,22 +186,28 @@ void Ellenorzo::balSorai(Listak::Lista nevek, std::uint64_t *eredmenySorok) cons
   }
 }
 
-bool Ellenorzo::felvesz(const std::uint64_t *forras, Oszlop o) {
+std::size_t Ellenorzo::felvesz(const std::uint64_t *forras, Oszlop o) {
   std::uint64_t *cel = oszlopBitjei(o);
-  bool valtozott = false;
+  std::size_t valtozott = 0;
   for (std::size_t w = 0; w < szoDb; ++w) {
     std::uint64_t uj = forras[w] & ~cel[w];
-    if (!uj)
-      continue;
     cel[w] |= uj;
-    valtozott = true;
-    for (; uj; uj &= uj - 1) {
-      std::size_t r = w * 64 + static_cast<std::size_t>(alsoBit(uj));
-      if (++sorTeli[r] == oszlopDb)
-        vanTeljesSor = true;
-    }
+    valtozott += uj != 0;
   }
   return valtozott;
+}
+
+bool Ellenorzo::vanTeljesSor() const {
+  if (sorDb == 0)
+    return false;
+  std::vector<std::uint64_t> mind(szoDb);
+  balSorai({nullptr, nullptr}, mind.data());
+  for (Oszlop o = 0; o < oszlopDb && !ures(mind.data(), szoDb); ++o) {
+    const std::uint64_t *bitek = oszlopBitjei(o);
+    for (std::size_t w = 0; w < szoDb; ++w)
+      mind[w] &= bitek[w];
+  }
+  return !ures(mind.data(), szoDb);
 }
 
 bool Ellenorzo::sorraFeltetel(const FF &f) {
@@ -208,7 +226,7 @@ bool Ellenorzo::sorraFeltetel(const FF &f) {
     return false;
   bool valtozott = false;
   for (Oszlop o : f.jobb)
-    valtozott |= felvesz(bal.data(), o);
+    valtozott |= felvesz(bal.data(), o) != 0;
   return valtozott;
 }
 
@@ -283,31 +301,41 @@ bool Ellenorzo::kovetkeztetes() {
     sorrend = std::move(ujSorrend);
     hatra = std::move(ujHatra);
   };
+  // Looking for a complete row costs a pass over the tableau, so it is done
+  // once the changes since the last look add up to as much, and after a sweep.
+  const std::size_t tablaMeret = static_cast<std::size_t>(oszlopDb) * szoDb;
+  std::size_t munka = 0;
   for (int sopres = 1; hatraDb > 0; ++sopres) {
+    if (sopres > 1 && vanTeljesSor())
+      return true;
     if (sopres == 4)
       folyasSzerint();
-    for (std::size_t w = 0; w < hatra.szavak.size(); ++w) {
-      while (hatra.szavak[w]) {
-        std::size_t k = w * 64 + static_cast<std::size_t>(alsoBit(hatra.szavak[w]));
-        hatra.szavak[w] &= hatra.szavak[w] - 1;
-        --hatraDb;
-        std::uint32_t l = sorrend[k];
-        balSorai(fuggosegek.bal(l), bal.data());
-        if (ures(bal.data(), szoDb))
+    // Strictly forward: a line marked behind the sweep waits for the next one.
+    for (std::size_t k = hatra.kovetkezo(0); k != Bitek::nincs; k = hatra.kovetkezo(k + 1)) {
+      hatra.kivesz(k);
+      --hatraDb;
+      std::uint32_t l = sorrend[k];
+      balSorai(fuggosegek.bal(l), bal.data());
+      if (ures(bal.data(), szoDb))
+        continue;
+      for (Oszlop o : fuggosegek.jobb(l)) {
+        // Fires only when some row has the left side and this name too.
+        if (!oszlop(o) || !metszik(bal.data(), oszlopBitjei(o), szoDb))
           continue;
-        for (Oszlop o : fuggosegek.jobb(l)) {
-          // Fires only when some row has the left side and this name too.
-          if (!oszlop(o) || !metszik(bal.data(), oszlopBitjei(o), szoDb) || !felvesz(bal.data(), o))
-            continue;
-          if (vanTeljesSor)
+        std::size_t valtozott = felvesz(bal.data(), o);
+        if (!valtozott)
+          continue;
+        if ((munka += valtozott) >= tablaMeret) {
+          if (vanTeljesSor())
             return true;
-          for (const OszloponkentiLista *lista : {&erintettek.olvasok, &erintettek.irok})
-            for (const std::uint32_t *p = lista->eleje(o); p != lista->vege(o); ++p)
-              if (*p != k && hatra.betesz(*p))
-                ++hatraDb;
+          munka = 0;
         }
+        for (const OszloponkentiLista *lista : {&erintettek.olvasok, &erintettek.irok})
+          for (const std::uint32_t *p = lista->eleje(o); p != lista->vege(o); ++p)
+            if (*p != k && hatra.betesz(*p))
+              ++hatraDb;
       }
     }
   }
-  return false;
+  return vanTeljesSor();
 }

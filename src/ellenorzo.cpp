@@ -12,7 +12,6 @@ void Ellenorzo::makeTable() {
   if (szoDb != 0 && oszlopok > SIZE_MAX / sizeof(std::uint64_t) / szoDb)
     throw std::bad_alloc();
   tabla.assign(oszlopok * szoDb, 0);
-  sorTeli.assign(static_cast<std::size_t>(sorDb), 0);
   tablaKesz = true;
 }
 

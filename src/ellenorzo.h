@@ -124,9 +124,11 @@ private:
   bool kovetkeztetes();
 
   // Tableau helpers: the rows distinguished on all of `nevek` go to `sorok`;
-  // felvesz makes `oszlop` distinguished in those rows and says if any changed.
+  // felvesz makes `oszlop` distinguished in those rows and returns how many
+  // words of the column changed; a complete row is one in every column.
   void balSorai(Listak::Lista nevek, std::uint64_t *sorok) const;
-  bool felvesz(const std::uint64_t *sorok, Oszlop oszlop);
+  std::size_t felvesz(const std::uint64_t *sorok, Oszlop oszlop);
+  bool vanTeljesSor() const;
   std::uint64_t *oszlopBitjei(Oszlop o) { return tabla.data() + static_cast<std::size_t>(o) * szoDb; }
   const std::uint64_t *oszlopBitjei(Oszlop o) const {
     return tabla.data() + static_cast<std::size_t>(o) * szoDb;
@@ -160,9 +162,6 @@ private:
   std::vector<std::uint64_t> tabla;
   std::size_t szoDb = 0; // words per column
   bool tablaKesz = false;
-  // Distinguished cells per row; a row is complete at oszlopDb.
-  std::vector<std::int32_t> sorTeli;
-  bool vanTeljesSor = false;
 
   // Scratch lists of the dependency line being read.
   std::vector<std::string_view> balNevek, jobbNevek;

@@ -9,8 +9,7 @@
 class Exception {
 public:
   Exception(std::string className, std::string functionName, std::string reason)
-      : className(std::move(className)), functionName(std::move(functionName)),
-        reason(std::move(reason)) {}
+      : className(std::move(className)), functionName(std::move(functionName)), reason(std::move(reason)) {}
 
   std::string className;
   // The raising operation's signature as it is declared, e.g. "void kiiratas(char*)".

@@ -22,7 +22,8 @@ public:
       const Hely &hely = helyek[i];
       if (hely.szam < 0)
         return -1;
-      if (hely.hash == static_cast<std::uint32_t>(h >> 32) && nevek[static_cast<std::size_t>(hely.szam)] == nev)
+      if (hely.hash == static_cast<std::uint32_t>(h >> 32) &&
+          nevek[static_cast<std::size_t>(hely.szam)] == nev)
         return hely.szam;
     }
   }
@@ -37,7 +38,8 @@ public:
       const Hely &hely = helyek[i];
       if (hely.szam < 0)
         break;
-      if (hely.hash == static_cast<std::uint32_t>(h >> 32) && nevek[static_cast<std::size_t>(hely.szam)] == nev)
+      if (hely.hash == static_cast<std::uint32_t>(h >> 32) &&
+          nevek[static_cast<std::size_t>(hely.szam)] == nev)
         return hely.szam;
     }
     if (nevek.size() >= static_cast<std::size_t>(INT32_MAX))

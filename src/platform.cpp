@@ -19,7 +19,9 @@ namespace sys {
 using Stat = struct _stat64;
 inline int open(const char *name, int flags) { return ::_open(name, flags | _O_BINARY, 0666); }
 inline long long read(int fd, void *to, std::size_t n) { return ::_read(fd, to, static_cast<unsigned>(n)); }
-inline long long write(int fd, const void *from, std::size_t n) { return ::_write(fd, from, static_cast<unsigned>(n)); }
+inline long long write(int fd, const void *from, std::size_t n) {
+  return ::_write(fd, from, static_cast<unsigned>(n));
+}
 inline int close(int fd) { return ::_close(fd); }
 inline int fstat(int fd, Stat *info) { return ::_fstat64(fd, info); }
 inline bool isDirectory(const Stat &info) { return (info.st_mode & _S_IFMT) == _S_IFDIR; }

@@ -58,14 +58,24 @@ TEST(Reader, WholeFilesGiveTranscriptRowsAttributesAndRecords) {
     Names attributes;
     std::vector<std::pair<Names, Names>> deps;
   };
-  const std::vector<std::pair<Names, Names>> abde = {{{"A"}, {"D"}}, {{"B", "D"}, {"E"}}, {{"B", "D"}, {"A"}}};
+  const std::vector<std::pair<Names, Names>> abde = {
+      {{"A"}, {"D"}}, {{"B", "D"}, {"E"}}, {{"B", "D"}, {"A"}}};
   const Case cases[] = {
-      {"A,B\nB,D,E\n\nA->D\nB,D->E,A\n", "A,B\nB,D,E\n\nA->D\nB,D->E,A\n\n", {{"A", "B"}, {"B", "D", "E"}},
-       {"A", "B", "D", "E"}, abde},
-      {"A,B\nB,D,E\n\nA->D\nB,D->E,A", "A,B\nB,D,E\n\nA->D\nB,D->E,A\n", {{"A", "B"}, {"B", "D", "E"}},
-       {"A", "B", "D", "E"}, abde},
-      {"A,B\nB,D,E\n\nA->D\n\n\nB,D->E,A\n\n", "A,B\nB,D,E\n\nA->D\n\n\nB,D->E,A\n\n\n",
-       {{"A", "B"}, {"B", "D", "E"}}, {"A", "B", "D", "E"}, abde},
+      {"A,B\nB,D,E\n\nA->D\nB,D->E,A\n",
+       "A,B\nB,D,E\n\nA->D\nB,D->E,A\n\n",
+       {{"A", "B"}, {"B", "D", "E"}},
+       {"A", "B", "D", "E"},
+       abde},
+      {"A,B\nB,D,E\n\nA->D\nB,D->E,A",
+       "A,B\nB,D,E\n\nA->D\nB,D->E,A\n",
+       {{"A", "B"}, {"B", "D", "E"}},
+       {"A", "B", "D", "E"},
+       abde},
+      {"A,B\nB,D,E\n\nA->D\n\n\nB,D->E,A\n\n",
+       "A,B\nB,D,E\n\nA->D\n\n\nB,D->E,A\n\n\n",
+       {{"A", "B"}, {"B", "D", "E"}},
+       {"A", "B", "D", "E"},
+       abde},
       {"", "\n", {}, {}, {}},
       {"\n", "\n\n", {}, {}, {}},
       {"A,B\n", "A,B\n\n", {{"A", "B"}}, {"A", "B"}, {}},
@@ -76,10 +86,16 @@ TEST(Reader, WholeFilesGiveTranscriptRowsAttributesAndRecords) {
       {"A,B\nA->B\n", "A,B\nA->B\n\n", {{"A", "B"}, {"A->B"}}, {"A", "B", "A->B"}, {}},
       {"A,B\n \nA->B\n", "A,B\n \nA->B\n\n", {{"A", "B"}, {" "}, {"A->B"}}, {"A", "B", " ", "A->B"}, {}},
       // Only a CR directly before a LF is a line end; every other byte is data.
-      {"A\rB,\x1A\n\nA\rB->\x1A\n", "A\rB,\x1A\n\nA\rB->\x1A\n\n", {{"A\rB", "\x1A"}}, {"A\rB", "\x1A"},
+      {"A\rB,\x1A\n\nA\rB->\x1A\n",
+       "A\rB,\x1A\n\nA\rB->\x1A\n\n",
+       {{"A\rB", "\x1A"}},
+       {"A\rB", "\x1A"},
        {{{"A\rB"}, {"\x1A"}}}},
-      {std::string("A\0,\xE9\n", 5), std::string("A\0,\xE9\n\n", 6), {{std::string("A\0", 2), "\xE9"}},
-       {std::string("A\0", 2), "\xE9"}, {}},
+      {std::string("A\0,\xE9\n", 5),
+       std::string("A\0,\xE9\n\n", 6),
+       {{std::string("A\0", 2), "\xE9"}},
+       {std::string("A\0", 2), "\xE9"},
+       {}},
       {"A,B\r", "A,B\r\n\n", {{"A", "B\r"}}, {"A", "B\r"}, {}},
   };
   for (const Case &c : cases) {
@@ -98,9 +114,12 @@ TEST(Reader, WholeFilesGiveTranscriptRowsAttributesAndRecords) {
 
 TEST(Reader, ComponentLinesSplitAtEveryComma) {
   const std::pair<std::string, std::pair<Names, Names>> cases[] = {
-      {"A,B,D", {{"A", "B", "D"}, {"A", "B", "D"}}}, {"A,,B", {{"A", "", "B"}, {"A", "", "B"}}},
-      {"A,B,", {{"A", "B", ""}, {"A", "B", ""}}},    {",A", {{"", "A"}, {"", "A"}}},
-      {",", {{"", ""}, {""}}},                       {"A,A,B", {{"A", "A", "B"}, {"A", "B"}}},
+      {"A,B,D", {{"A", "B", "D"}, {"A", "B", "D"}}},
+      {"A,,B", {{"A", "", "B"}, {"A", "", "B"}}},
+      {"A,B,", {{"A", "B", ""}, {"A", "B", ""}}},
+      {",A", {{"", "A"}, {"", "A"}}},
+      {",", {{"", ""}, {""}}},
+      {"A,A,B", {{"A", "A", "B"}, {"A", "B"}}},
       {" A , B ", {{" A ", " B "}, {" A ", " B "}}},
   };
   for (const auto &[line, expected] : cases) {
@@ -152,7 +171,8 @@ TEST(Reader, DependencyRecordsHoldColumnNumbersAndMarkOtherNames) {
   // that occur only in dependency lines are no columns.
   Read r("A,B,D->E\n\nA,B->D->E,A,Z\nZ->A\n\n");
   using P = std::pair<Names, Names>;
-  EXPECT_EQ(r.deps(), (std::vector<P>{{{"A", "B"}, {"D->E"}}, {{"A", "B"}, {"A"}}, {{"A", "B"}, {"?"}}, {{"?"}, {"A"}}}));
+  EXPECT_EQ(r.deps(), (std::vector<P>{
+                          {{"A", "B"}, {"D->E"}}, {{"A", "B"}, {"A"}}, {{"A", "B"}, {"?"}}, {{"?"}, {"A"}}}));
   EXPECT_EQ(r.e.oszlopokSzama(), 3);
 }
 
@@ -223,7 +243,8 @@ TEST(Reader, LookupStaysRightWithManyNames) {
   Read r(line + "\n");
   ASSERT_EQ(r.e.oszlopokSzama(), 5000);
   for (int i = 0; i < 5000; ++i)
-    EXPECT_EQ(r.e.attributumLista()[static_cast<std::size_t>(r.e.oszlopSzama(std::to_string(i)))], std::to_string(i));
+    EXPECT_EQ(r.e.attributumLista()[static_cast<std::size_t>(r.e.oszlopSzama(std::to_string(i)))],
+              std::to_string(i));
   EXPECT_EQ(r.e.oszlopSzama("5000"), 5000);
 }
 

@@ -118,7 +118,8 @@ TEST_F(EndToEnd, WrongArgumentCountsGiveTheUsageLineAndTouchNothing) {
     EXPECT_FALSE(exists(path("third.txt")));
   }
   // The program's name is shown exactly as it was started.
-  EXPECT_EQ(run({}, "..\\some dir/ljcheck.exe").out, "A program hasznalata: ..\\some dir/ljcheck.exe bemenet kimenet\n");
+  EXPECT_EQ(run({}, "..\\some dir/ljcheck.exe").out,
+            "A program hasznalata: ..\\some dir/ljcheck.exe bemenet kimenet\n");
 }
 
 TEST_F(EndToEnd, AnInputThatCannotBeOpenedIsReportedAndTheOutputKept) {
@@ -127,7 +128,8 @@ TEST_F(EndToEnd, AnInputThatCannotBeOpenedIsReportedAndTheOutputKept) {
   const std::string inputs[] = {path("missing.txt"), path("folder"), "", path("\xE9kezet.txt")};
   for (const std::string &input : inputs) {
     Result r = run({input, path("out.txt")});
-    EXPECT_EQ(r.out, report("void beolvasas(char*)", "Nem tudtam megnyitni a bemeneti fajlt '" + input + "'"));
+    EXPECT_EQ(r.out,
+              report("void beolvasas(char*)", "Nem tudtam megnyitni a bemeneti fajlt '" + input + "'"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(slurp(path("out.txt")), "old content");
     Result fresh = run({input, path("new.txt")});
@@ -140,7 +142,8 @@ TEST_F(EndToEnd, AnOutputThatCannotBeWrittenIsReported) {
   spit(path("in.txt"), "A,B\n\nA->B\n");
   mkdir(path("folder").c_str(), 0755);
   const std::pair<std::string, std::string> cases[] = {
-      {path("no/such/dir/out.txt"), "Nem tudtam megnyitni a kimeneti fajlt '" + path("no/such/dir/out.txt") + "'"},
+      {path("no/such/dir/out.txt"),
+       "Nem tudtam megnyitni a kimeneti fajlt '" + path("no/such/dir/out.txt") + "'"},
       {path("folder"), "Nem tudtam megnyitni a kimeneti fajlt '" + path("folder") + "'"},
       {"", "Nem tudtam megnyitni a kimeneti fajlt ''"},
       {"/dev/full", "Nem tudtam kiirni a kimeneti fajlt '/dev/full'"},

@@ -79,7 +79,8 @@ TEST(Chase, WorkedExamples) {
     }
     std::vector<Reference::Dependency> deps;
     std::vector<std::string_view> bal, jobb;
-    std::string rest = c.file.substr(c.file.find("\n\n") == std::string::npos ? c.file.size() : c.file.find("\n\n") + 2);
+    std::string rest =
+        c.file.substr(c.file.find("\n\n") == std::string::npos ? c.file.size() : c.file.find("\n\n") + 2);
     for (std::size_t at = 0; at < rest.size();) {
       std::string line = rest.substr(at, rest.find('\n', at) - at);
       at += line.size() + 1;

@@ -14,7 +14,8 @@ TEST(Writer, CopiesTheTranscriptThenAnEmptyLineAndTheVerdict) {
       {"", "\r\n\r\n" + lossy + "\r\n"},
       {"A,B", "A,B\r\n\r\n\r\n" + lossless + "\r\n"},
       {"A\r\nB\r\n\r\nA->B", "A\r\nB\r\n\r\nA->B\r\n\r\n" + lossy + "\r\n"},
-      {std::string("A\0\rB,\xE9\x1A\n", 8), std::string("A\0\rB,\xE9\x1A", 7) + "\r\n\r\n\r\n" + lossless + "\r\n"},
+      {std::string("A\0\rB,\xE9\x1A\n", 8),
+       std::string("A\0\rB,\xE9\x1A", 7) + "\r\n\r\n\r\n" + lossless + "\r\n"},
   };
   for (const auto &[input, output] : cases) {
     FakeFileSystem fs;
