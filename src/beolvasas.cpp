@@ -52,22 +52,42 @@ template <typename F> void nevenkent(std::string_view s, F f) {
 
 void fuggosegReszei(std::string_view sor, std::vector<std::string_view> &bal,
                     std::vector<std::string_view> &jobb) {
+  // One scan with plain loops: the lines are short and there are millions.
   bal.clear();
   jobb.clear();
-  std::size_t kotojel = sor.find('-');
-  std::string_view farok = sor;
-  if (kotojel == std::string_view::npos) {
+  const char *eleje = sor.data();
+  const char *vege = eleje + sor.size();
+  const char *nev = eleje;
+  const char *p = eleje;
+  for (; p < vege && *p != '-'; ++p)
+    if (*p == ',') {
+      bal.emplace_back(nev, static_cast<std::size_t>(p - nev));
+      nev = p + 1;
+    }
+  // The tail starts at the last left-hand name, so a ">" inside that name
+  // already starts the right-hand side. Without a "-" the whole line is the
+  // one left-hand name and the tail.
+  const char *farok = nev;
+  if (p == vege) {
+    bal.clear();
     bal.push_back(sor);
+    farok = eleje;
   } else {
-    nevenkent(sor.substr(0, kotojel), [&](std::string_view nev) { bal.push_back(nev); });
-    // The tail starts at the last left-hand name, so a ">" inside that name
-    // already starts the right-hand side.
-    farok = sor.substr(static_cast<std::size_t>(bal.back().data() - sor.data()));
+    bal.emplace_back(nev, static_cast<std::size_t>(p - nev));
   }
-  std::size_t nyil = farok.find('>');
-  std::string_view jobbSzoveg =
-      nyil == std::string_view::npos ? farok.substr(0, farok.size() - 1) : farok.substr(nyil + 1);
-  nevenkent(jobbSzoveg, [&](std::string_view nev) { jobb.push_back(nev); });
+  const char *nyil = farok;
+  while (nyil < vege && *nyil != '>')
+    ++nyil;
+  // Without a ">" the right-hand text is the tail less its last byte.
+  const char *jobbEleje = nyil < vege ? nyil + 1 : farok;
+  const char *jobbVege = nyil < vege || vege == farok ? vege : vege - 1;
+  nev = jobbEleje;
+  for (p = jobbEleje; p < jobbVege; ++p)
+    if (*p == ',') {
+      jobb.emplace_back(nev, static_cast<std::size_t>(p - nev));
+      nev = p + 1;
+    }
+  jobb.emplace_back(nev, static_cast<std::size_t>(jobbVege - nev));
 }
 
 void Ellenorzo::beolvasas(const char *fajlNev) {
@@ -112,7 +132,7 @@ void Ellenorzo::beolvasas(const char *fajlNev) {
   std::string_view maradek = szovegNezet.substr(olvaso.pozicio());
   std::size_t sorvegek = static_cast<std::size_t>(std::count(maradek.begin(), maradek.end(), '\n')) + 1;
   std::size_t vesszok = static_cast<std::size_t>(std::count(maradek.begin(), maradek.end(), ','));
-  fuggosegek.oldalak.reserve(2 * sorvegek, vesszok + 2 * sorvegek);
+  fuggosegek.reserve(sorvegek, vesszok + 2 * sorvegek);
   while (!olvaso.vegen()) {
     sor = olvaso.kovetkezo();
     if (!sor.empty())
@@ -128,10 +148,11 @@ void Ellenorzo::sorErtelmezese(std::string_view sor) {
 
 void Ellenorzo::fuggosegErtelmezese(std::string_view sor) {
   fuggosegReszei(sor, balNevek, jobbNevek);
-  fuggosegek.oldalak.ujLista();
+  balOszlopok.clear();
   for (std::string_view nev : balNevek)
-    fuggosegek.oldalak.hozzaad(oszlopSzama(nev));
-  fuggosegek.oldalak.ujLista();
+    balOszlopok.push_back(oszlopSzama(nev));
+  jobbOszlopok.clear();
   for (std::string_view nev : jobbNevek)
-    fuggosegek.oldalak.hozzaad(oszlopSzama(nev));
+    jobbOszlopok.push_back(oszlopSzama(nev));
+  fuggosegek.hozzaad(balOszlopok, jobbOszlopok);
 }

@@ -159,7 +159,7 @@ void Ellenorzo::rendezes() {
   attributumok = std::move(rendezett);
   nevTabla.atszamoz(ujSzam);
   sorok.atszamoz(ujSzam);
-  fuggosegek.oldalak.atszamoz(ujSzam);
+  fuggosegek.atszamoz(ujSzam);
 }
 
 void Ellenorzo::jeloles() {

@@ -15,11 +15,6 @@ void Ellenorzo::makeTable() {
   tablaKesz = true;
 }
 
-Oszlop Ellenorzo::oszlopSzama(std::string_view nev) const {
-  std::int32_t szam = nevTabla.keres(nev, attributumok);
-  return szam < 0 ? static_cast<Oszlop>(attributumok.size()) : szam;
-}
-
 std::vector<std::string_view> Ellenorzo::sorNevei(std::size_t i) const {
   std::vector<std::string_view> nevek;
   for (Oszlop o : sorok[i])

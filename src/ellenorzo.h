@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,6 @@ public:
     Oszlop operator[](std::size_t i) const { return eleje[i]; }
   };
 
-  void reserve(std::size_t listak, std::size_t elemekDb) {
-    kezdet.reserve(listak);
-    elemek.reserve(elemekDb);
-  }
   void ujLista() { kezdet.push_back(elemek.size()); }
   // Appends to the list begun last.
   void hozzaad(Oszlop o) { elemek.push_back(o); }
@@ -50,6 +47,41 @@ public:
 private:
   std::vector<Oszlop> elemek;
   std::vector<std::size_t> kezdet;
+};
+
+// Dependency lines by column numbers, stored end to end as [left count,
+// left-hand side, right-hand names] with one 32-bit offset per line: on large
+// inputs this is most of the memory the reader keeps besides the text.
+class Fuggosegek {
+public:
+  void reserve(std::size_t sorok, std::size_t nevek) {
+    kezdet.reserve(sorok + 1);
+    elemek.reserve(sorok + nevek);
+  }
+  void hozzaad(const std::vector<Oszlop> &bal, const std::vector<Oszlop> &jobb) {
+    if (elemek.size() + 1 + bal.size() + jobb.size() > UINT32_MAX)
+      throw std::bad_alloc();
+    elemek.push_back(static_cast<Oszlop>(bal.size()));
+    elemek.insert(elemek.end(), bal.begin(), bal.end());
+    elemek.insert(elemek.end(), jobb.begin(), jobb.end());
+    kezdet.push_back(static_cast<std::uint32_t>(elemek.size()));
+  }
+  std::size_t size() const { return kezdet.size() - 1; }
+  Listak::Lista bal(std::size_t k) const {
+    const Oszlop *eleje = elemek.data() + kezdet[k];
+    return {eleje + 1, eleje + 1 + *eleje};
+  }
+  Listak::Lista jobb(std::size_t k) const { return {bal(k).vege, elemek.data() + kezdet[k + 1]}; }
+  // Replaces every column number o by ujSzam[o].
+  void atszamoz(const std::vector<Oszlop> &ujSzam) {
+    for (std::size_t k = 0; k < size(); ++k)
+      for (Oszlop *o = elemek.data() + kezdet[k] + 1; o != elemek.data() + kezdet[k + 1]; ++o)
+        *o = ujSzam[static_cast<std::size_t>(*o)];
+  }
+
+private:
+  std::vector<Oszlop> elemek;
+  std::vector<std::uint32_t> kezdet{0};
 };
 
 // One functional dependency by column numbers: left-hand side and right-hand
@@ -91,7 +123,10 @@ public:
   // A dependency naming something that is no column never fires.
   bool sorraFeltetel(const FF &f);
   // Column number of a name, or the number of columns when it is none.
-  Oszlop oszlopSzama(std::string_view nev) const;
+  Oszlop oszlopSzama(std::string_view nev) const {
+    std::int32_t szam = nevTabla.keres(nev, attributumok);
+    return szam < 0 ? static_cast<Oszlop>(attributumok.size()) : szam;
+  }
 
   // What the run has read and computed, for tests and tools.
   const std::string &atirat() const { return puffer.adat; }
@@ -141,15 +176,9 @@ private:
   // One row per component line, its names as column numbers, repeats kept.
   Listak sorok;
   std::string eredmeny;
-  // Per dependency line two lists, the left-hand side and the right-hand
-  // names; line k stands for one FF record per right-hand name, all with the
-  // same left side.
-  struct Fuggosegek {
-    Listak oldalak;
-    std::size_t size() const { return oldalak.size() / 2; }
-    Listak::Lista bal(std::size_t k) const { return oldalak[2 * k]; }
-    Listak::Lista jobb(std::size_t k) const { return oldalak[2 * k + 1]; }
-  } fuggosegek;
+  // The dependency lines, each standing for one FF record per right-hand
+  // name, all with the same left side.
+  Fuggosegek fuggosegek;
   // The distinct names of the component section: in order of first
   // appearance while reading, sorted by the test. Position = column number.
   std::vector<std::string_view> attributumok;
@@ -165,4 +194,5 @@ private:
 
   // Scratch lists of the dependency line being read.
   std::vector<std::string_view> balNevek, jobbNevek;
+  std::vector<Oszlop> balOszlopok, jobbOszlopok;
 };

@@ -23,7 +23,7 @@ public:
       if (hely.szam < 0)
         return -1;
       if (hely.hash == static_cast<std::uint32_t>(h >> 32) &&
-          nevek[static_cast<std::size_t>(hely.szam)] == nev)
+          egyenlo(nevek[static_cast<std::size_t>(hely.szam)], nev))
         return hely.szam;
     }
   }
@@ -39,7 +39,7 @@ public:
       if (hely.szam < 0)
         break;
       if (hely.hash == static_cast<std::uint32_t>(h >> 32) &&
-          nevek[static_cast<std::size_t>(hely.szam)] == nev)
+          egyenlo(nevek[static_cast<std::size_t>(hely.szam)], nev))
         return hely.szam;
     }
     if (nevek.size() >= static_cast<std::size_t>(INT32_MAX))
@@ -61,23 +61,47 @@ public:
     const char *p = s.data();
     std::size_t n = s.size();
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ (n * 0xC2B2AE3D27D4EB4Full);
-    while (n >= 8) {
-      std::uint64_t w;
-      std::memcpy(&w, p, 8);
-      h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    while (n > 8) {
+      h = (h ^ betolt8(p)) * 0xFF51AFD7ED558CCDull;
       h ^= h >> 32;
       p += 8;
       n -= 8;
     }
-    std::uint64_t w = 0;
-    std::memcpy(&w, p, n);
-    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    h = (h ^ vege(p, n)) * 0xC4CEB9FE1A85EC53ull;
     h ^= h >> 29;
     h *= 0xFF51AFD7ED558CCDull;
     return h ^ (h >> 32);
   }
 
 private:
+  static std::uint64_t betolt8(const char *p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+  }
+  static std::uint32_t betolt4(const char *p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+  }
+  // All of the 0 to 8 bytes at p in one word, with loads of fixed size so
+  // that no library call is made for the short names that dominate.
+  static std::uint64_t vege(const char *p, std::size_t n) {
+    if (n >= 4)
+      return (std::uint64_t{betolt4(p)} << 32) | betolt4(p + n - 4);
+    if (n == 0)
+      return 0;
+    auto u = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
+    return (u(p[0]) << 16) | (u(p[n / 2]) << 8) | u(p[n - 1]);
+  }
+  static bool egyenlo(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+      return false;
+    if (a.size() <= 8)
+      return vege(a.data(), a.size()) == vege(b.data(), b.size());
+    return std::memcmp(a.data(), b.data(), a.size()) == 0;
+  }
+
   struct Hely {
     std::uint32_t hash;
     std::int32_t szam; // -1: empty
