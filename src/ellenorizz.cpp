@@ -246,6 +246,7 @@ bool Ellenorzo::kovetkeztetes() {
   // The lines in examination order; a line can fire only when all its
   // left-hand names are columns.
   std::vector<std::uint32_t> sorrend;
+  reserveLarge(sorrend, sorokDb);
   for (std::size_t l = 0; l < sorokDb; ++l) {
     auto bal = fuggosegek.bal(l);
     auto jobb = fuggosegek.jobb(l);
@@ -265,6 +266,7 @@ bool Ellenorzo::kovetkeztetes() {
           ++lista.kezdet[static_cast<std::size_t>(o) + 2];
     for (std::size_t i = 2; i < lista.kezdet.size(); ++i)
       lista.kezdet[i] += lista.kezdet[i - 1];
+    reserveLarge(lista.elemek, lista.kezdet.back());
     lista.elemek.resize(lista.kezdet.back());
     for (std::uint32_t k = 0; k < sorrend.size(); ++k)
       for (Oszlop o : balOldal ? fuggosegek.bal(sorrend[k]) : fuggosegek.jobb(sorrend[k]))

@@ -11,6 +11,7 @@ void Ellenorzo::makeTable() {
   std::size_t oszlopok = static_cast<std::size_t>(oszlopDb);
   if (szoDb != 0 && oszlopok > SIZE_MAX / sizeof(std::uint64_t) / szoDb)
     throw std::bad_alloc();
+  reserveLarge(tabla, oszlopok * szoDb);
   tabla.assign(oszlopok * szoDb, 0);
   tablaKesz = true;
 }

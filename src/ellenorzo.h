@@ -55,8 +55,8 @@ private:
 class Fuggosegek {
 public:
   void reserve(std::size_t sorok, std::size_t nevek) {
-    kezdet.reserve(sorok + 1);
-    elemek.reserve(sorok + nevek);
+    reserveLarge(kezdet, sorok + 1);
+    reserveLarge(elemek, sorok + nevek);
   }
   void hozzaad(const std::vector<Oszlop> &bal, const std::vector<Oszlop> &jobb) {
     if (elemek.size() + 1 + bal.size() + jobb.size() > UINT32_MAX)

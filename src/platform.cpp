@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 // MinGW's start-up expands wildcards in the command line only when asked.
 int _dowildcard = -1;
 #else
+#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -94,10 +96,12 @@ public:
     // The size is only a hint: the file may grow or shrink while it is read.
     std::size_t size = 0;
     std::size_t capacity = (sys::isRegular(info) ? static_cast<std::size_t>(info.st_size) : 0) + slack;
+    reserveLarge(bytes, capacity);
     bytes.resize(capacity);
     for (;;) {
       if (capacity - size < slack) {
         capacity *= 2;
+        reserveLarge(bytes, capacity);
         bytes.resize(capacity);
       }
       std::size_t room = capacity - size;
@@ -131,6 +135,20 @@ public:
 FileSystem &realFileSystem() {
   static PosixFileSystem fs;
   return fs;
+}
+
+void adviseHugePages(void *block, std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
+  auto start = reinterpret_cast<std::uintptr_t>(block);
+  std::uintptr_t first = (start + huge - 1) & ~(huge - 1);
+  std::uintptr_t last = (start + bytes) & ~(huge - 1);
+  if (last > first)
+    madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+#else
+  (void)block;
+  (void)bytes;
+#endif
 }
 
 void dropCrBeforeLf(std::string &bytes) {

@@ -34,6 +34,17 @@ public:
 // The operating system's files.
 FileSystem &realFileSystem();
 
+// Asks for huge pages behind a large block before it is first touched: on
+// some machines a page fault costs microseconds, and one huge page replaces
+// 512 of them. Only a hint; nothing happens where it is not supported.
+void adviseHugePages(void *block, std::size_t bytes);
+
+// Reserves room for n elements, advising huge pages when that is large.
+template <typename Container> void reserveLarge(Container &c, std::size_t n) {
+  c.reserve(n);
+  adviseHugePages(c.data(), c.capacity() * sizeof(*c.data()));
+}
+
 // Text-mode reading: a CR directly before a LF belongs to the line end and is
 // dropped; any other CR is an ordinary byte.
 void dropCrBeforeLf(std::string &bytes);
