@@ -17,6 +17,7 @@ const std::string lossy = "nem vesztes\xE9gmentes";
 struct Result {
   std::string out, err;
   int status = -1;
+  long peakKilobytes = 0;
 };
 
 std::string drain(int fd) {
@@ -57,7 +58,9 @@ Result run(const std::vector<std::string> &args, const std::string &name = LJCHE
   r.out = drain(out[0]);
   r.err = drain(err[0]);
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  r.peakKilobytes = usage.ru_maxrss;
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return r;
 }
@@ -183,7 +186,47 @@ TEST_F(EndToEnd, AFifoIsReadToItsEnd) {
   EXPECT_EQ(slurp(path("out.txt")), "A,B\r\nB,D\r\n\r\nA->B\r\n\r\n\r\n" + lossy + "\r\n");
 }
 
+TEST_F(EndToEnd, LongLinesOfAGigabyteKeepMemoryProportional) {
+#ifdef LJCHECK_SANITIZED
+  const int lines = 256;
+#else
+  const int lines = 1024;
+#endif
+  // Dependency lines of a megabyte each, over eight names of 15 bytes.
+  std::string names[8], line;
+  for (int i = 0; i < 8; ++i)
+    names[i] = "AttributeNo000" + std::string(1, static_cast<char>('A' + i));
+  while (line.size() < (1u << 20))
+    for (const std::string &n : names)
+      line += n + ",";
+  line += names[0] + "->" + names[7] + "\n";
+  std::string header = names[0] + "," + names[1] + "\n";
+  for (int i = 1; i < 8; ++i)
+    header += names[i] + (i < 7 ? "," : "\n\n");
+  {
+    std::ofstream f(path("big.txt"), std::ios::binary);
+    f << header;
+    for (int i = 0; i < lines; ++i)
+      f << line;
+  }
+  long long size = static_cast<long long>(header.size()) +
+                   static_cast<long long>(lines) * static_cast<long long>(line.size());
+  Result r = run({path("big.txt"), path("out.txt")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_LT(r.peakKilobytes * 1024LL, 2 * size);
+  // Each of the 3 + lines line ends gains a CR; then the transcript's last
+  // empty line, the empty line and the verdict.
+  std::ifstream out(path("out.txt"), std::ios::binary | std::ios::ate);
+  EXPECT_EQ(static_cast<long long>(out.tellg()),
+            size + 3 + lines + 2 + 2 + static_cast<long long>(lossy.size()) + 2);
+  (void)!system(("rm -f '" + path("big.txt") + "' '" + path("out.txt") + "'").c_str());
+}
+
 TEST_F(EndToEnd, RunningOutOfMemoryEndsWithAMessage) {
+#ifdef LJCHECK_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
+#endif
   // Every row has a name of its own: the tableau needs rows x columns bits,
   // about 200 MB here, from an input of a few hundred kilobytes.
   std::string text;
