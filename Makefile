@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build run test test-sanitize bench fuzz install clean
+.PHONY: all build run test test-sanitize bench fuzz windows test-windows install clean
 
 all: build
 
@@ -34,8 +34,20 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS)
 	fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
+# 32-bit (the classic target) and 64-bit Windows executables, cross-built.
+windows:
+	for arch in i686 x86_64; do \
+	  cmake -S . -B build-$$arch-windows -DCMAKE_BUILD_TYPE=Release -DLJCHECK_TESTS=OFF \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$$arch.cmake && \
+	  cmake --build build-$$arch-windows -j $(JOBS) --target ljcheck || exit 1; \
+	done
+
+# The end-to-end checks on the 64-bit build under wine.
+test-windows: windows
+	tests/wine_test.sh build-x86_64-windows/ljcheck.exe build-i686-windows/ljcheck.exe
+
 install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-release build-fuzz
+	rm -rf $(BUILD) build-sanitize build-release build-fuzz build-i686-windows build-x86_64-windows
