@@ -10,9 +10,12 @@ namespace {
 
 int alsoBit(std::uint64_t szo) {
 #ifdef _MSC_VER
+  // Two 32-bit scans, which 32-bit MSVC has too; szo is never 0 here.
   unsigned long i;
-  _BitScanForward64(&i, szo);
-  return static_cast<int>(i);
+  if (_BitScanForward(&i, static_cast<unsigned long>(szo)))
+    return static_cast<int>(i);
+  _BitScanForward(&i, static_cast<unsigned long>(szo >> 32));
+  return 32 + static_cast<int>(i);
 #else
   return __builtin_ctzll(szo);
 #endif
