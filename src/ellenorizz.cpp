@@ -138,8 +138,16 @@ std::vector<std::uint32_t> folyasSorrend(std::size_t db, std::size_t oszlopDb,
 } // namespace
 
 void Ellenorzo::ellenorizz() {
+  elokeszites();
+  dontes();
+}
+
+void Ellenorzo::elokeszites() {
   rendezes();
   jeloles();
+}
+
+void Ellenorzo::dontes() {
   bool teljes = vanTeljesSor() || kovetkeztetes();
   eredmeny = teljes ? vesztesegmentes : nemVesztesegmentes;
 }
@@ -200,9 +208,9 @@ std::size_t Ellenorzo::felvesz(const std::uint64_t *forras, Oszlop o) {
   return valtozott;
 }
 
-bool Ellenorzo::vanTeljesSor() const {
+std::int32_t Ellenorzo::elsoTeljesSor() const {
   if (sorDb == 0)
-    return false;
+    return -1;
   std::vector<std::uint64_t> mind(szoDb);
   balSorai({nullptr, nullptr}, mind.data());
   for (Oszlop o = 0; o < oszlopDb && !ures(mind.data(), szoDb); ++o) {
@@ -210,7 +218,10 @@ bool Ellenorzo::vanTeljesSor() const {
     for (std::size_t w = 0; w < szoDb; ++w)
       mind[w] &= bitek[w];
   }
-  return !ures(mind.data(), szoDb);
+  for (std::size_t w = 0; w < szoDb; ++w)
+    if (mind[w])
+      return static_cast<std::int32_t>(w * 64 + static_cast<std::size_t>(alsoBit(mind[w])));
+  return -1;
 }
 
 bool Ellenorzo::sorraFeltetel(const FF &f) {

@@ -25,12 +25,18 @@ std::vector<std::string_view> Ellenorzo::sorNevei(std::size_t i) const {
 
 std::vector<FF> Ellenorzo::fuggosegLista() const {
   std::vector<FF> lista;
-  for (std::size_t k = 0; k < fuggosegek.size(); ++k) {
-    auto bal = fuggosegek.bal(k);
-    for (Oszlop jobb : fuggosegek.jobb(k))
-      lista.emplace_back(std::vector<Oszlop>(bal.begin(), bal.end()), std::vector<Oszlop>{jobb});
-  }
+  fuggosegenkent([&](const FF &f) {
+    lista.push_back(f);
+    return true;
+  });
   return lista;
+}
+
+std::size_t Ellenorzo::fuggosegDb() const {
+  std::size_t db = 0;
+  for (std::size_t k = 0; k < fuggosegek.size(); ++k)
+    db += fuggosegek.jobb(k).size();
+  return db;
 }
 
 std::int32_t Ellenorzo::cella(std::int32_t sor, Oszlop o) const {

@@ -113,8 +113,13 @@ public:
 
   // Reads the input file; raises an Exception when it cannot be opened or read.
   void beolvasas(const char *fajlNev);
-  // Decides losslessness and sets the verdict.
+  // Decides losslessness and sets the verdict: elokeszites, then dontes.
   void ellenorizz();
+  // The halves of ellenorizz, for tools that show the tableau in between:
+  // sort the names and mark each component's cells; then chase and set the
+  // verdict. The chase may stop at the first complete row.
+  void elokeszites();
+  void dontes();
   // Writes the transcript, an empty line and the verdict; raises an Exception
   // when the file cannot be opened or written.
   void kiiratas(const char *fajlNev);
@@ -135,10 +140,22 @@ public:
   std::int32_t oszlopokSzama() const { return oszlopDb; }
   std::vector<std::string_view> sorNevei(std::size_t i) const;
   std::vector<FF> fuggosegLista() const;
+  std::size_t fuggosegDb() const;
+  // Calls f with each dependency record in order, until f returns false.
+  template <typename F> void fuggosegenkent(F f) const {
+    for (std::size_t k = 0; k < fuggosegek.size(); ++k) {
+      auto bal = fuggosegek.bal(k);
+      for (Oszlop jobb : fuggosegek.jobb(k))
+        if (!f(FF(std::vector<Oszlop>(bal.begin(), bal.end()), {jobb})))
+          return;
+    }
+  }
   bool vanTabla() const { return tablaKesz; }
   // -1 when the cell is not distinguished, the column number + 1 when it is.
   std::int32_t cella(std::int32_t sor, Oszlop oszlop) const;
   const std::string &eredmenye() const { return eredmeny; }
+  // The first row distinguished in every column, or -1.
+  std::int32_t elsoTeljesSor() const;
 
 private:
   // The transcript: the input as read, LF line ends, read back once by the
@@ -163,7 +180,7 @@ private:
   // words of the column changed; a complete row is one in every column.
   void balSorai(Listak::Lista nevek, std::uint64_t *sorok) const;
   std::size_t felvesz(const std::uint64_t *sorok, Oszlop oszlop);
-  bool vanTeljesSor() const;
+  bool vanTeljesSor() const { return elsoTeljesSor() >= 0; }
   std::uint64_t *oszlopBitjei(Oszlop o) { return tabla.data() + static_cast<std::size_t>(o) * szoDb; }
   const std::uint64_t *oszlopBitjei(Oszlop o) const {
     return tabla.data() + static_cast<std::size_t>(o) * szoDb;

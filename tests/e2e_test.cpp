@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -31,7 +32,7 @@ std::string drain(int fd) {
 
 // argv[0] is `name`; `memoryLimit` bounds the address space when non-zero.
 Result run(const std::vector<std::string> &args, const std::string &name = LJCHECK_BINARY,
-           rlim_t memoryLimit = 0) {
+           rlim_t memoryLimit = 0, const char *binary = LJCHECK_BINARY) {
   int out[2], err[2];
   if (pipe(out) != 0 || pipe(err) != 0)
     return {};
@@ -49,7 +50,7 @@ Result run(const std::vector<std::string> &args, const std::string &name = LJCHE
     for (const std::string &a : args)
       argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
-    execv(LJCHECK_BINARY, argv.data());
+    execv(binary, argv.data());
     _exit(127);
   }
   close(out[1]);
@@ -98,7 +99,7 @@ protected:
 };
 
 TEST_F(EndToEnd, FixturesGiveTheirOutputFilesExactly) {
-  for (const char *name : {"worked", "crlf", "bytes", "rule", "no-break", "empty"}) {
+  for (const char *name : {"worked", "crlf", "bytes", "rule", "no-break", "empty", "odd-lines", "example5"}) {
     SCOPED_TRACE(name);
     std::string fixture = std::string(LJCHECK_FIXTURES) + "/" + name;
     Result r = run({fixture + ".txt", path("out.txt")});
@@ -238,6 +239,69 @@ TEST_F(EndToEnd, RunningOutOfMemoryEndsWithAMessage) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "ljcheck: elfogyott a memoria (out of memory)\n");
   EXPECT_FALSE(exists(path("out.txt")));
+}
+
+Result explain(const std::vector<std::string> &args) {
+  return run(args, "ljcheck-explain", 0, LJCHECK_EXPLAIN);
+}
+
+TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
+  const std::pair<const char *, bool> cases[] = {{"example5", false}, {"rule", true}, {"odd-lines", true}};
+  for (const auto &[name, textbook] : cases) {
+    SCOPED_TRACE(name);
+    std::string fixture = std::string(LJCHECK_FIXTURES) + "/" + name;
+    std::vector<std::string> args{fixture + ".txt"};
+    if (textbook)
+      args.insert(args.begin(), "--textbook");
+    Result r = explain(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, slurp(fixture + ".explain"));
+  }
+}
+
+TEST_F(EndToEnd, ExplainReportsUsageAndInputErrors) {
+  Result help = explain({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: ljcheck-explain [--textbook] INPUT\n", 0), 0u);
+  for (const std::vector<std::string> &args :
+       std::vector<std::vector<std::string>>{{}, {"--bogus", "x"}, {"a", "b"}}) {
+    Result r = explain(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("usage: ljcheck-explain"), std::string::npos);
+  }
+  mkdir(path("folder").c_str(), 0755);
+  for (const std::string &input : {path("missing.txt"), path("folder")}) {
+    Result r = explain({input});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "ljcheck-explain: Nem tudtam megnyitni a bemeneti fajlt '" + input + "'\n");
+  }
+}
+
+TEST_F(EndToEnd, ExplainGivesTheVerdictOfLjcheck) {
+  // Random lines over the bytes that mean something, so that odd lines,
+  // empty names and names that are no columns all turn up.
+  std::mt19937 rng(7);
+  const std::string alphabet = "ABCD,,->\n\n ";
+  int lossyCount = 0;
+  for (int round = 0; round < 150; ++round) {
+    std::string text;
+    for (std::size_t n = rng() % 80; n > 0; --n)
+      text += alphabet[rng() % alphabet.size()];
+    spit(path("in.txt"), text);
+    ASSERT_EQ(run({path("in.txt"), path("out.txt")}).status, 0);
+    std::string out = slurp(path("out.txt"));
+    std::size_t last = out.rfind("\r\n", out.size() - 3);
+    std::string verdict = out.substr(last + 2, out.size() - last - 4);
+    Result r = explain({path("in.txt")});
+    ASSERT_EQ(r.status, 0) << text;
+    EXPECT_NE(r.out.find("\nVerdict: " + verdict + "\n"), std::string::npos) << testing::PrintToString(text);
+    lossyCount += verdict == lossy;
+  }
+  EXPECT_GT(lossyCount, 10);
+  EXPECT_LT(lossyCount, 140);
 }
 
 } // namespace
