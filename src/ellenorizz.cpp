@@ -321,10 +321,13 @@ bool Ellenorzo::kovetkeztetes() {
   // once the changes since the last look add up to as much, and after a sweep.
   const std::size_t tablaMeret = static_cast<std::size_t>(oszlopDb) * szoDb;
   std::size_t munka = 0;
+  // Most inputs settle within a few sweeps in input order; what still has
+  // work after these is worth the walk that finds the flow order.
+  constexpr int sopresekInputSorrendben = 3;
   for (int sopres = 1; hatraDb > 0; ++sopres) {
     if (sopres > 1 && vanTeljesSor())
       return true;
-    if (sopres == 4)
+    if (sopres == sopresekInputSorrendben + 1)
       folyasSzerint();
     // Strictly forward: a line marked behind the sweep waits for the next one.
     for (std::size_t k = hatra.kovetkezo(0); k != Bitek::nincs; k = hatra.kovetkezo(k + 1)) {

@@ -40,6 +40,8 @@ std::size_t Ellenorzo::fuggosegDb() const {
 }
 
 std::int32_t Ellenorzo::cella(std::int32_t sor, Oszlop o) const {
+  if (!oszlop(o) || sor < 0 || sor >= sorDb)
+    return -1;
   const std::uint64_t *bitek = oszlopBitjei(o);
   auto r = static_cast<std::size_t>(sor);
   return (bitek[r / 64] >> (r % 64)) & 1 ? o + 1 : -1;

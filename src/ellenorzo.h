@@ -15,8 +15,8 @@
 // number of columns, one past the last, as oszlopSzama gives it.
 using Oszlop = std::int32_t;
 
-// Lists of column numbers stored end to end (a row per component line, a
-// side per dependency line): one allocation for all of them, not one each.
+// Lists of column numbers stored end to end, such as the rows: one allocation
+// for all of them, not one each.
 class Listak {
 public:
   struct Lista {
@@ -32,7 +32,6 @@ public:
   // Appends to the list begun last.
   void hozzaad(Oszlop o) { elemek.push_back(o); }
   std::size_t size() const { return kezdet.size(); }
-  std::size_t elemDb() const { return elemek.size(); }
   Lista operator[](std::size_t i) const {
     const Oszlop *alap = elemek.data();
     std::size_t veg = i + 1 < kezdet.size() ? kezdet[i + 1] : elemek.size();
@@ -151,7 +150,8 @@ public:
     }
   }
   bool vanTabla() const { return tablaKesz; }
-  // -1 when the cell is not distinguished, the column number + 1 when it is.
+  // -1 when the cell is not distinguished, the column number + 1 when it is;
+  // -1 also for a place outside the tableau, such as a name that is no column.
   std::int32_t cella(std::int32_t sor, Oszlop oszlop) const;
   const std::string &eredmenye() const { return eredmeny; }
   // The first row distinguished in every column, or -1.

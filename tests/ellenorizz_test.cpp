@@ -136,6 +136,8 @@ TEST(Chase, SorraFeltetelAppliesOneDependency) {
   EXPECT_FALSE(e.sorraFeltetel(FF({0}, {1}))); // fires, nothing new
   EXPECT_FALSE(e.sorraFeltetel(FF({0}, {2}))); // no row has A and D
   EXPECT_FALSE(e.sorraFeltetel(FF({1}, {3}))); // 3 is no column
+  EXPECT_EQ(e.cella(0, 3), -1);
+  EXPECT_EQ(e.cella(2, 0), -1);
   // Several right-hand names fire only when one row has them all.
   EXPECT_FALSE(e.sorraFeltetel(FF({1}, {0, 2})));
   EXPECT_EQ(e.cella(0, 2), -1);
