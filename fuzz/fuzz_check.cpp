@@ -52,13 +52,6 @@ std::string transcriptOf(const std::string &raw) {
   return transcript;
 }
 
-std::string crlf(const std::string &text) {
-  std::string out;
-  for (char c : text)
-    out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return out;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {

@@ -44,13 +44,6 @@ struct Read {
   }
 };
 
-std::string crlf(const std::string &text) {
-  std::string out;
-  for (char c : text)
-    out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return out;
-}
-
 TEST(Reader, WholeFilesGiveTranscriptRowsAttributesAndRecords) {
   struct Case {
     std::string file, transcript;

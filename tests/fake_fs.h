@@ -6,6 +6,15 @@
 
 #include "platform.h"
 
+// The text with every LF stored as CR LF, written out plainly so that tests
+// do not take their expectations from the writer they check.
+inline std::string crlf(const std::string &text) {
+  std::string out;
+  for (char c : text)
+    out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
 // Files in memory, with failures on demand.
 class FakeFileSystem : public FileSystem {
 public:

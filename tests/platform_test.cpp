@@ -25,9 +25,7 @@ TEST(TextMode, WritingStoresEveryLfAsCrLf) {
   std::string big;
   for (int i = 0; i < 300000; ++i)
     big += i % 7 ? "x" : "\n";
-  std::string bigExpected;
-  for (char c : big)
-    bigExpected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::string bigExpected = crlf(big);
   const std::pair<std::string, std::string> cases[] = {
       {"", ""},
       {"A\n\n", "A\r\n\r\n"},
