@@ -50,46 +50,6 @@ template <typename F> void nevenkent(std::string_view s, F f) {
 
 } // namespace
 
-void fuggosegReszei(std::string_view sor, std::vector<std::string_view> &bal,
-                    std::vector<std::string_view> &jobb) {
-  // One scan with plain loops: the lines are short and there are millions.
-  bal.clear();
-  jobb.clear();
-  const char *eleje = sor.data();
-  const char *vege = eleje + sor.size();
-  const char *nev = eleje;
-  const char *p = eleje;
-  for (; p < vege && *p != '-'; ++p)
-    if (*p == ',') {
-      bal.emplace_back(nev, static_cast<std::size_t>(p - nev));
-      nev = p + 1;
-    }
-  // The tail starts at the last left-hand name, so a ">" inside that name
-  // already starts the right-hand side. Without a "-" the whole line is the
-  // one left-hand name and the tail.
-  const char *farok = nev;
-  if (p == vege) {
-    bal.clear();
-    bal.push_back(sor);
-    farok = eleje;
-  } else {
-    bal.emplace_back(nev, static_cast<std::size_t>(p - nev));
-  }
-  const char *nyil = farok;
-  while (nyil < vege && *nyil != '>')
-    ++nyil;
-  // Without a ">" the right-hand text is the tail less its last byte.
-  const char *jobbEleje = nyil < vege ? nyil + 1 : farok;
-  const char *jobbVege = nyil < vege || vege == farok ? vege : vege - 1;
-  nev = jobbEleje;
-  for (p = jobbEleje; p < jobbVege; ++p)
-    if (*p == ',') {
-      jobb.emplace_back(nev, static_cast<std::size_t>(p - nev));
-      nev = p + 1;
-    }
-  jobb.emplace_back(nev, static_cast<std::size_t>(jobbVege - nev));
-}
-
 void Ellenorzo::beolvasas(const char *fajlNev) {
   std::string szoveg;
   switch (lemez.readAll(fajlNev, szoveg)) {
@@ -147,12 +107,9 @@ void Ellenorzo::sorErtelmezese(std::string_view sor) {
 }
 
 void Ellenorzo::fuggosegErtelmezese(std::string_view sor) {
-  fuggosegReszei(sor, balNevek, jobbNevek);
-  balOszlopok.clear();
-  for (std::string_view nev : balNevek)
-    balOszlopok.push_back(oszlopSzama(nev));
-  jobbOszlopok.clear();
-  for (std::string_view nev : jobbNevek)
-    jobbOszlopok.push_back(oszlopSzama(nev));
-  fuggosegek.hozzaad(balOszlopok, jobbOszlopok);
+  fuggosegek.ujSor();
+  fuggosegReszei(
+      sor, [&](std::string_view nev) { fuggosegek.balhoz(oszlopSzama(nev)); },
+      [&](std::string_view nev) { fuggosegek.jobbhoz(oszlopSzama(nev)); });
+  fuggosegek.lezar();
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
@@ -57,12 +58,19 @@ public:
     reserveLarge(kezdet, sorok + 1);
     reserveLarge(elemek, sorok + nevek);
   }
-  void hozzaad(const std::vector<Oszlop> &bal, const std::vector<Oszlop> &jobb) {
-    if (elemek.size() + 1 + bal.size() + jobb.size() > UINT32_MAX)
+  // A line is built as: ujSor, its left-hand names, its right-hand names, lezar.
+  void ujSor() {
+    balHely = elemek.size();
+    elemek.push_back(0);
+  }
+  void balhoz(Oszlop o) {
+    elemek.push_back(o);
+    ++elemek[balHely];
+  }
+  void jobbhoz(Oszlop o) { elemek.push_back(o); }
+  void lezar() {
+    if (elemek.size() > UINT32_MAX)
       throw std::bad_alloc();
-    elemek.push_back(static_cast<Oszlop>(bal.size()));
-    elemek.insert(elemek.end(), bal.begin(), bal.end());
-    elemek.insert(elemek.end(), jobb.begin(), jobb.end());
     kezdet.push_back(static_cast<std::uint32_t>(elemek.size()));
   }
   std::size_t size() const { return kezdet.size() - 1; }
@@ -81,6 +89,7 @@ public:
 private:
   std::vector<Oszlop> elemek;
   std::vector<std::uint32_t> kezdet{0};
+  std::size_t balHely = 0;
 };
 
 // One functional dependency by column numbers: left-hand side and right-hand
@@ -91,10 +100,44 @@ struct FF {
   std::vector<Oszlop> jobb;
 };
 
-// Splits a dependency line into its left-hand and right-hand names by the
-// reader's fixed rules. The views point into `sor`.
-void fuggosegReszei(std::string_view sor, std::vector<std::string_view> &bal,
-                    std::vector<std::string_view> &jobb);
+// Splits a dependency line by the reader's fixed rules: calls bal(name) for
+// each left-hand name, then jobb(name) for each right-hand name. The names
+// are views into `sor`.
+template <typename Bal, typename Jobb> void fuggosegReszei(std::string_view sor, Bal bal, Jobb jobb) {
+  const char *eleje = sor.data();
+  const char *vege = eleje + sor.size();
+  auto keres = [](const char *tol, const char *ig, char c) {
+    return tol < ig ? static_cast<const char *>(std::memchr(tol, c, static_cast<std::size_t>(ig - tol)))
+                    : nullptr;
+  };
+  // Without a "-" the whole line is the one left-hand name and the tail;
+  // otherwise the tail starts at the last left-hand name, so that a ">"
+  // inside that name already starts the right-hand side.
+  const char *farok = eleje;
+  if (const char *kotojel = keres(eleje, vege, '-')) {
+    for (const char *vesszo; (vesszo = keres(farok, kotojel, ',')); farok = vesszo + 1)
+      bal(std::string_view(farok, static_cast<std::size_t>(vesszo - farok)));
+    bal(std::string_view(farok, static_cast<std::size_t>(kotojel - farok)));
+  } else {
+    bal(sor);
+  }
+  // Without a ">" the right-hand text is the tail less its last byte.
+  const char *nyil = keres(farok, vege, '>');
+  const char *nev = nyil ? nyil + 1 : farok;
+  const char *jobbVege = nyil || vege == farok ? vege : vege - 1;
+  for (const char *vesszo; (vesszo = keres(nev, jobbVege, ',')); nev = vesszo + 1)
+    jobb(std::string_view(nev, static_cast<std::size_t>(vesszo - nev)));
+  jobb(std::string_view(nev, static_cast<std::size_t>(jobbVege - nev)));
+}
+
+inline void fuggosegReszei(std::string_view sor, std::vector<std::string_view> &bal,
+                           std::vector<std::string_view> &jobb) {
+  bal.clear();
+  jobb.clear();
+  fuggosegReszei(
+      sor, [&](std::string_view nev) { bal.push_back(nev); },
+      [&](std::string_view nev) { jobb.push_back(nev); });
+}
 
 // All state and all work of one run: read the input, decide whether the
 // decomposition is lossless, write the report. Serves one run only.
@@ -208,8 +251,4 @@ private:
   std::vector<std::uint64_t> tabla;
   std::size_t szoDb = 0; // words per column
   bool tablaKesz = false;
-
-  // Scratch lists of the dependency line being read.
-  std::vector<std::string_view> balNevek, jobbNevek;
-  std::vector<Oszlop> balOszlopok, jobbOszlopok;
 };
