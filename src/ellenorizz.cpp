@@ -25,22 +25,6 @@ int alsoBit(std::uint64_t szo) {
 class Bitek {
 public:
   explicit Bitek(std::size_t db) : szavak((db + 63) / 64, 0) {}
-  static constexpr std::size_t nincs = SIZE_MAX;
-  bool benne(std::size_t i) const { return (szavak[i / 64] >> (i % 64)) & 1; }
-  void kivesz(std::size_t i) { szavak[i / 64] &= ~(std::uint64_t{1} << (i % 64)); }
-  // The smallest member not below `i`, or nincs.
-  std::size_t kovetkezo(std::size_t i) const {
-    std::size_t w = i / 64;
-    if (w >= szavak.size())
-      return nincs;
-    std::uint64_t szo = szavak[w] & (~std::uint64_t{0} << (i % 64));
-    while (!szo) {
-      if (++w == szavak.size())
-        return nincs;
-      szo = szavak[w];
-    }
-    return w * 64 + static_cast<std::size_t>(alsoBit(szo));
-  }
   // True when `i` was not in the set yet.
   bool betesz(std::size_t i) {
     std::uint64_t bit = std::uint64_t{1} << (i % 64);
@@ -73,13 +57,6 @@ struct OszloponkentiLista {
   const std::uint32_t *vege(Oszlop o) const {
     return elemek.data() + kezdet[static_cast<std::size_t>(o) + 1];
   }
-};
-
-// Lines that read a column on their left and lines that write it, per column,
-// as positions in the examination order.
-struct Erintettek {
-  OszloponkentiLista olvasok;
-  OszloponkentiLista irok;
 };
 
 // An order in which writers come before the lines that read what they write:
@@ -245,11 +222,11 @@ bool Ellenorzo::sorraFeltetel(const FF &f) {
 }
 
 // Reaches the same fixpoint as passes over all dependencies until nothing
-// changes, but re-examines a dependency line only after a column it reads or
-// writes has changed. Sweeps go in input order, which walks memory in order;
-// when they keep finding work (a long chain listed against its flow), the
-// lines are put in flow order once. Stops at the first complete row: cells
-// never revert, so the verdict is known then.
+// changes, but examines a dependency line only when a column it reads or
+// writes has changed since the line last looked. Sweeps go in input order,
+// which walks memory in order; when they keep finding work (a long chain
+// listed against its flow), the lines are put in flow order once. Stops at
+// the first complete row: cells never revert, so the verdict is known then.
 bool Ellenorzo::kovetkeztetes() {
   const std::size_t sorokDb = fuggosegek.size();
   if (sorDb == 0 || sorokDb == 0)
@@ -271,90 +248,90 @@ bool Ellenorzo::kovetkeztetes() {
   if (sorrend.empty())
     return false;
 
-  auto oszloponkent = [&](bool balOldal) {
-    OszloponkentiLista lista;
-    lista.kezdet.assign(static_cast<std::size_t>(oszlopDb) + 2, 0);
-    for (std::uint32_t l : sorrend)
-      for (Oszlop o : balOldal ? fuggosegek.bal(l) : fuggosegek.jobb(l))
-        if (oszlop(o))
-          ++lista.kezdet[static_cast<std::size_t>(o) + 2];
-    for (std::size_t i = 2; i < lista.kezdet.size(); ++i)
-      lista.kezdet[i] += lista.kezdet[i - 1];
-    reserveLarge(lista.elemek, lista.kezdet.back());
-    lista.elemek.resize(lista.kezdet.back());
-    for (std::uint32_t k = 0; k < sorrend.size(); ++k)
-      for (Oszlop o : balOldal ? fuggosegek.bal(sorrend[k]) : fuggosegek.jobb(sorrend[k]))
-        if (oszlop(o))
-          lista.elemek[lista.kezdet[static_cast<std::size_t>(o) + 1]++] = k;
-    lista.kezdet.pop_back();
-    return lista;
+  // The clock counts changes. A column remembers when it last changed, a
+  // line when it last looked; at the start every column counts as changed,
+  // and so again should the clock ever run over, which costs one more sweep.
+  std::uint32_t ora = 1;
+  std::vector<std::uint32_t> valtozott(static_cast<std::size_t>(oszlopDb), ora);
+  std::vector<std::uint32_t> latta;
+  reserveLarge(latta, sorokDb);
+  latta.resize(sorokDb, 0);
+  auto latnivalo = [&](std::uint32_t l) {
+    for (auto oldal : {fuggosegek.bal(l), fuggosegek.jobb(l)})
+      for (Oszlop o : oldal)
+        if (oszlop(o) && valtozott[static_cast<std::size_t>(o)] > latta[l])
+          return true;
+    return false;
   };
-  Erintettek erintettek{oszloponkent(true), oszloponkent(false)};
 
-  Bitek hatra(sorrend.size());
-  for (std::size_t k = 0; k < sorrend.size(); ++k)
-    hatra.betesz(k);
-  std::size_t hatraDb = sorrend.size();
-  std::vector<std::uint64_t> bal(szoDb);
-  // Puts the lines in flow order, keeping which of them are still to examine.
-  auto folyasSzerint = [&] {
-    std::vector<std::uint32_t> uj =
-        folyasSorrend(sorrend.size(), static_cast<std::size_t>(oszlopDb), erintettek.olvasok,
-                      [&](std::uint32_t k) { return fuggosegek.jobb(sorrend[k]); });
-    std::vector<std::uint32_t> ujHely(sorrend.size());
-    std::vector<std::uint32_t> ujSorrend(sorrend.size());
-    Bitek ujHatra(sorrend.size());
-    for (std::uint32_t i = 0; i < uj.size(); ++i) {
-      ujHely[uj[i]] = i;
-      ujSorrend[i] = sorrend[uj[i]];
-      if (hatra.benne(uj[i]))
-        ujHatra.betesz(i);
-    }
-    for (std::uint32_t &k : erintettek.olvasok.elemek)
-      k = ujHely[k];
-    for (std::uint32_t &k : erintettek.irok.elemek)
-      k = ujHely[k];
-    sorrend = std::move(ujSorrend);
-    hatra = std::move(ujHatra);
-  };
   // Looking for a complete row costs a pass over the tableau, so it is done
   // once the changes since the last look add up to as much, and after a sweep.
   const std::size_t tablaMeret = static_cast<std::size_t>(oszlopDb) * szoDb;
   std::size_t munka = 0;
+  std::vector<std::uint64_t> bal(szoDb);
   // Most inputs settle within a few sweeps in input order; what still has
   // work after these is worth the walk that finds the flow order.
   constexpr int sopresekInputSorrendben = 3;
-  for (int sopres = 1; hatraDb > 0; ++sopres) {
+  for (int sopres = 1;; ++sopres) {
     if (sopres > 1 && vanTeljesSor())
       return true;
     if (sopres == sopresekInputSorrendben + 1)
-      folyasSzerint();
-    // Strictly forward: a line marked behind the sweep waits for the next one.
-    for (std::size_t k = hatra.kovetkezo(0); k != Bitek::nincs; k = hatra.kovetkezo(k + 1)) {
-      hatra.kivesz(k);
-      --hatraDb;
-      std::uint32_t l = sorrend[k];
-      balSorai(fuggosegek.bal(l), bal.data());
-      if (ures(bal.data(), szoDb))
+      folyasSzerint(sorrend);
+    bool volt = false;
+    for (std::uint32_t l : sorrend) {
+      if (!latnivalo(l))
         continue;
-      for (Oszlop o : fuggosegek.jobb(l)) {
-        // Fires only when some row has the left side and this name too.
-        if (!oszlop(o) || !metszik(bal.data(), oszlopBitjei(o), szoDb))
-          continue;
-        std::size_t valtozott = felvesz(bal.data(), o);
-        if (!valtozott)
-          continue;
-        if ((munka += valtozott) >= tablaMeret) {
-          if (vanTeljesSor())
-            return true;
-          munka = 0;
+      balSorai(fuggosegek.bal(l), bal.data());
+      if (!ures(bal.data(), szoDb)) {
+        for (Oszlop o : fuggosegek.jobb(l)) {
+          // Fires only when some row has the left side and this name too.
+          if (!oszlop(o) || !metszik(bal.data(), oszlopBitjei(o), szoDb))
+            continue;
+          std::size_t uj = felvesz(bal.data(), o);
+          if (!uj)
+            continue;
+          if (ora == UINT32_MAX) {
+            ora = 1;
+            std::fill(valtozott.begin(), valtozott.end(), ora);
+            std::fill(latta.begin(), latta.end(), 0);
+          }
+          valtozott[static_cast<std::size_t>(o)] = ++ora;
+          volt = true;
+          if ((munka += uj) >= tablaMeret) {
+            if (vanTeljesSor())
+              return true;
+            munka = 0;
+          }
         }
-        for (const OszloponkentiLista *lista : {&erintettek.olvasok, &erintettek.irok})
-          for (const std::uint32_t *p = lista->eleje(o); p != lista->vege(o); ++p)
-            if (*p != k && hatra.betesz(*p))
-              ++hatraDb;
       }
+      // What the line itself changed cannot make it fire again.
+      latta[l] = ora;
     }
+    if (!volt)
+      return vanTeljesSor();
   }
-  return vanTeljesSor();
+}
+
+// Puts the lines in flow order: writers before the lines that read what
+// they write.
+void Ellenorzo::folyasSzerint(std::vector<std::uint32_t> &sorrend) const {
+  OszloponkentiLista olvasok;
+  olvasok.kezdet.assign(static_cast<std::size_t>(oszlopDb) + 2, 0);
+  for (std::uint32_t l : sorrend)
+    for (Oszlop o : fuggosegek.bal(l))
+      ++olvasok.kezdet[static_cast<std::size_t>(o) + 2];
+  for (std::size_t i = 2; i < olvasok.kezdet.size(); ++i)
+    olvasok.kezdet[i] += olvasok.kezdet[i - 1];
+  reserveLarge(olvasok.elemek, olvasok.kezdet.back());
+  olvasok.elemek.resize(olvasok.kezdet.back());
+  for (std::uint32_t k = 0; k < sorrend.size(); ++k)
+    for (Oszlop o : fuggosegek.bal(sorrend[k]))
+      olvasok.elemek[olvasok.kezdet[static_cast<std::size_t>(o) + 1]++] = k;
+  olvasok.kezdet.pop_back();
+
+  std::vector<std::uint32_t> uj = folyasSorrend(sorrend.size(), static_cast<std::size_t>(oszlopDb), olvasok,
+                                                [&](std::uint32_t k) { return fuggosegek.jobb(sorrend[k]); });
+  for (std::uint32_t &k : uj)
+    k = sorrend[k];
+  sorrend = std::move(uj);
 }

@@ -217,6 +217,7 @@ private:
   void rendezes();
   void jeloles();
   bool kovetkeztetes();
+  void folyasSzerint(std::vector<std::uint32_t> &sorrend) const;
 
   // Tableau helpers: the rows distinguished on all of `nevek` go to `sorok`;
   // felvesz makes `oszlop` distinguished in those rows and returns how many
