@@ -142,6 +142,15 @@ TEST_F(EndToEnd, AnInputThatCannotBeOpenedIsReportedAndTheOutputKept) {
   }
 }
 
+TEST_F(EndToEnd, AnInputThatFailsWhileReadIsReportedAndNoOutputWritten) {
+  // Opens like a file, but reading its first byte fails.
+  spit(path("out.txt"), "old content");
+  Result r = run({"/proc/self/mem", path("out.txt")});
+  EXPECT_EQ(r.out, report("void beolvasas(char*)", "Nem tudtam beolvasni a bemeneti fajlt '/proc/self/mem'"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(slurp(path("out.txt")), "old content");
+}
+
 TEST_F(EndToEnd, AnOutputThatCannotBeWrittenIsReported) {
   spit(path("in.txt"), "A,B\n\nA->B\n");
   mkdir(path("folder").c_str(), 0755);
@@ -156,6 +165,7 @@ TEST_F(EndToEnd, AnOutputThatCannotBeWrittenIsReported) {
     Result r = run({path("in.txt"), output});
     EXPECT_EQ(r.out, report("void kiiratas(char*)", reason));
     EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(slurp(path("in.txt")), "A,B\n\nA->B\n");
   }
 }
 
