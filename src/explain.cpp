@@ -26,6 +26,7 @@ const char *const usage = "usage: ljcheck-explain [--textbook] INPUT\n"
 // and its output readable on inputs that ljcheck handles.
 constexpr std::int32_t tablaSorLimit = 60;
 constexpr std::int32_t tablaOszlopLimit = 40;
+constexpr std::int32_t oszlopListaLimit = 200;
 constexpr std::size_t fuggosegLimit = 200;
 constexpr std::size_t tankonyviFuggosegLimit = 2000;
 constexpr std::size_t lepesLimit = 300;
@@ -117,7 +118,7 @@ private:
 
   void oszlopok() {
     ki << "Columns, in byte order (" << e.oszlopokSzama() << "):";
-    if (e.oszlopokSzama() > 200) {
+    if (e.oszlopokSzama() > oszlopListaLimit) {
       ki << " too many to list\n\n";
       return;
     }
