@@ -166,37 +166,31 @@ void dropCrBeforeLf(std::string &bytes) {
   bytes.resize(static_cast<std::size_t>(to - begin));
 }
 
-namespace {
-constexpr std::size_t bufferSize = std::size_t{1} << 20;
-}
-
-TextWriter::TextWriter(FileSystem::Output &out) : out(out) { buffer.reserve(bufferSize + 2); }
+TextWriter::TextWriter(FileSystem::Output &out) : out(out), buffer(std::size_t{1} << 20) {}
 
 void TextWriter::write(std::string_view text) {
   while (!text.empty()) {
-    std::size_t lf = text.find('\n');
-    std::size_t piece = lf == std::string_view::npos ? text.size() : lf;
-    while (piece > 0) {
-      std::size_t n = std::min(piece, bufferSize - buffer.size());
-      buffer.append(text.data(), n);
-      text.remove_prefix(n);
-      piece -= n;
-      if (buffer.size() >= bufferSize)
-        flush();
+    // Each byte takes at most two in the buffer.
+    std::size_t n = std::min(text.size(), (buffer.size() - used) / 2);
+    if (n == 0) {
+      flush();
+      continue;
     }
-    if (lf != std::string_view::npos) {
-      buffer.append("\r\n", 2);
-      text.remove_prefix(1);
-      if (buffer.size() >= bufferSize)
-        flush();
+    char *to = buffer.data() + used;
+    for (char c : text.substr(0, n)) {
+      if (c == '\n')
+        *to++ = '\r';
+      *to++ = c;
     }
+    used = static_cast<std::size_t>(to - buffer.data());
+    text.remove_prefix(n);
   }
 }
 
 void TextWriter::flush() {
-  if (ok && !buffer.empty())
-    ok = out.write(buffer.data(), buffer.size());
-  buffer.clear();
+  if (ok && used > 0)
+    ok = out.write(buffer.data(), used);
+  used = 0;
 }
 
 bool TextWriter::close() {

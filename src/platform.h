@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The checker's only way to files. Everything is read and written as bytes;
 // the text-mode line ends are done by hand below, so that every platform
@@ -61,6 +62,7 @@ private:
   void flush();
 
   FileSystem::Output &out;
-  std::string buffer;
+  std::vector<char> buffer;
+  std::size_t used = 0;
   bool ok = true;
 };
