@@ -16,6 +16,9 @@ int _dowildcard = -1;
 #include <unistd.h>
 #endif
 
+namespace {
+
+// The few calls to the operating system, under one set of names.
 namespace sys {
 #ifdef _WIN32
 using Stat = struct _stat64;
@@ -40,17 +43,15 @@ inline bool isRegular(const Stat &info) { return S_ISREG(info.st_mode); }
 #endif
 } // namespace sys
 
-namespace {
-
 // Reads and writes are made in pieces of this size at most, well inside what
 // every platform's read and write accept in one call.
 constexpr std::size_t chunk = std::size_t{1} << 30;
 constexpr std::size_t slack = 16;
 
-class PosixOutput : public FileSystem::Output {
+class OsOutput : public FileSystem::Output {
 public:
-  explicit PosixOutput(int fd) : fd(fd) {}
-  ~PosixOutput() override {
+  explicit OsOutput(int fd) : fd(fd) {}
+  ~OsOutput() override {
     if (fd >= 0)
       sys::close(fd);
   }
@@ -82,7 +83,7 @@ private:
   bool ok = true;
 };
 
-class PosixFileSystem : public FileSystem {
+class OsFileSystem : public FileSystem {
 public:
   Status readAll(const char *name, std::string &bytes) override {
     int fd = sys::open(name, O_RDONLY);
@@ -126,14 +127,14 @@ public:
     int fd = sys::open(name, O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0)
       return nullptr;
-    return std::make_unique<PosixOutput>(fd);
+    return std::make_unique<OsOutput>(fd);
   }
 };
 
 } // namespace
 
 FileSystem &realFileSystem() {
-  static PosixFileSystem fs;
+  static OsFileSystem fs;
   return fs;
 }
 
