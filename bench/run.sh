@@ -20,9 +20,9 @@ timed() {
 }
 
 printf '%-20s %10s %12s %12s %8s %12s %10s\n' workload input ljcheck cat ratio "peak RSS" verdict
-for spec in "classroom" "chain 20000" "chain-lossy 20000" "wide 1000000" "bulk 200"; do
+for workload in "classroom" "chain 20000" "chain-lossy 20000" "wide 1000000" "bulk 200"; do
   in="$work/in.txt"
-  "$build/ljcheck-gen" $spec >"$in"
+  "$build/ljcheck-gen" $workload >"$in"
   size=$(stat -c %s "$in")
   tools=() cats=()
   for ((i = 0; i < runs; i++)); do
@@ -33,7 +33,7 @@ for spec in "classroom" "chain 20000" "chain-lossy 20000" "wide 1000000" "bulk 2
   floor=$(printf '%s\n' "${cats[@]}" | median)
   rss=$(/usr/bin/time -f %M "$build/ljcheck" "$in" "$work/out.txt" 2>&1 >/dev/null | tail -1)
   verdict=$(tail -n 1 "$work/out.txt" | tr -d '\r' | iconv -f latin1 -t utf-8)
-  printf '%-20s %9.1fM %10.3f s %10.3f s %7.1fx %9.1f MB %s\n' "$spec" "$(echo "$size/1048576" | bc -l)" \
+  printf '%-20s %9.1fM %10.3f s %10.3f s %7.1fx %9.1f MB %s\n' "$workload" "$(echo "$size/1048576" | bc -l)" \
     "$(echo "$tool/1000000" | bc -l)" "$(echo "$floor/1000000" | bc -l)" "$(echo "$tool/$floor" | bc -l)" \
     "$(echo "$rss/1024" | bc -l)" "$verdict"
 done
