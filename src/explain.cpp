@@ -97,6 +97,8 @@ public:
     itelet();
     if (tankonyvi)
       tankonyviKovetkeztetes(jelolt);
+    else if (e.elsoTeljesSor() < 0 && e.sorokSzama() > 0)
+      ki << "  Run with --textbook to compare with the chase that equates undistinguished symbols.\n";
   }
 
 private:
