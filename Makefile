@@ -38,7 +38,7 @@ fuzz:
 windows:
 	for arch in i686 x86_64; do \
 	  cmake -S . -B build-$$arch-windows -DCMAKE_BUILD_TYPE=Release -DLJCHECK_TESTS=OFF \
-	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$$arch.cmake && \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw.cmake -DMINGW_ARCH=$$arch && \
 	  cmake --build build-$$arch-windows -j $(JOBS) --target ljcheck || exit 1; \
 	done
 
