@@ -2,24 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
-#ifdef _MSC_VER
-#include <intrin.h>
-#endif
 
 namespace {
-
-int alsoBit(std::uint64_t szo) {
-#ifdef _MSC_VER
-  // Two 32-bit scans, which 32-bit MSVC has too; szo is never 0 here.
-  unsigned long i;
-  if (_BitScanForward(&i, static_cast<unsigned long>(szo)))
-    return static_cast<int>(i);
-  _BitScanForward(&i, static_cast<unsigned long>(szo >> 32));
-  return 32 + static_cast<int>(i);
-#else
-  return __builtin_ctzll(szo);
-#endif
-}
 
 // A set of small numbers as bits.
 class Bitek {
@@ -129,25 +113,32 @@ void Ellenorzo::dontes() {
   eredmeny = teljes ? vesztesegmentes : nemVesztesegmentes;
 }
 
-// Sorts the names in byte order and renumbers every stored column number to
-// its sorted position; a name that is no column stays one past the last.
-void Ellenorzo::rendezes() {
+// The sorted position of each column, worked out as soon as the columns are
+// known, so that the reader stores dependency lines by it from the start.
+void Ellenorzo::sorrendMegallapitasa() {
   std::vector<Oszlop> sorrend(attributumok.size());
   std::iota(sorrend.begin(), sorrend.end(), 0);
   std::sort(sorrend.begin(), sorrend.end(), [&](Oszlop a, Oszlop b) {
     return attributumok[static_cast<std::size_t>(a)] < attributumok[static_cast<std::size_t>(b)];
   });
-  std::vector<Oszlop> ujSzam(attributumok.size() + 1);
-  std::vector<std::string_view> rendezett(attributumok.size());
-  for (std::size_t k = 0; k < sorrend.size(); ++k) {
+  ujSzam.assign(attributumok.size() + 1, static_cast<Oszlop>(attributumok.size()));
+  for (std::size_t k = 0; k < sorrend.size(); ++k)
     ujSzam[static_cast<std::size_t>(sorrend[k])] = static_cast<Oszlop>(k);
-    rendezett[k] = attributumok[static_cast<std::size_t>(sorrend[k])];
-  }
-  ujSzam[attributumok.size()] = static_cast<Oszlop>(attributumok.size());
+}
+
+// Sorts the names in byte order and renumbers the rows and the name lookup
+// to the sorted positions; a name that is no column stays one past the last.
+void Ellenorzo::rendezes() {
+  if (ujSzam.size() != attributumok.size() + 1)
+    sorrendMegallapitasa();
+  std::vector<std::string_view> rendezett(attributumok.size());
+  for (std::size_t k = 0; k < attributumok.size(); ++k)
+    rendezett[static_cast<std::size_t>(ujSzam[k])] = attributumok[k];
   attributumok = std::move(rendezett);
   nevTabla.atszamoz(ujSzam);
   sorok.atszamoz(ujSzam);
-  fuggosegek.atszamoz(ujSzam);
+  // The numbering is the sorted one from now on.
+  std::iota(ujSzam.begin(), ujSzam.end(), 0);
 }
 
 void Ellenorzo::jeloles() {
@@ -228,38 +219,20 @@ bool Ellenorzo::sorraFeltetel(const FF &f) {
 // listed against its flow), the lines are put in flow order once. Stops at
 // the first complete row: cells never revert, so the verdict is known then.
 bool Ellenorzo::kovetkeztetes() {
-  const std::size_t sorokDb = fuggosegek.size();
-  if (sorDb == 0 || sorokDb == 0)
-    return false;
-  if (sorokDb >= INT32_MAX)
-    throw std::bad_alloc();
-
-  // The lines in examination order; a line can fire only when all its
-  // left-hand names are columns.
-  std::vector<std::uint32_t> sorrend;
-  reserveLarge(sorrend, sorokDb);
-  for (std::size_t l = 0; l < sorokDb; ++l) {
-    auto bal = fuggosegek.bal(l);
-    auto jobb = fuggosegek.jobb(l);
-    if (std::all_of(bal.begin(), bal.end(), [&](Oszlop o) { return oszlop(o); }) &&
-        std::any_of(jobb.begin(), jobb.end(), [&](Oszlop o) { return oszlop(o); }))
-      sorrend.push_back(static_cast<std::uint32_t>(l));
-  }
-  if (sorrend.empty())
+  if (sorDb == 0 || fuggosegek.vege() == 0)
     return false;
 
-  // The clock counts changes. A column remembers when it last changed, a
-  // line when it last looked; at the start every column counts as changed,
-  // and so again should the clock ever run over, which costs one more sweep.
-  std::uint32_t ora = 1;
-  std::vector<std::uint32_t> valtozott(static_cast<std::size_t>(oszlopDb), ora);
-  std::vector<std::uint32_t> latta;
-  reserveLarge(latta, sorokDb);
-  latta.resize(sorokDb, 0);
-  auto latnivalo = [&](std::uint32_t l) {
-    for (auto oldal : {fuggosegek.bal(l), fuggosegek.jobb(l)})
+  // A column remembers when it last changed as (sweep, position of the line
+  // that changed it). A line at position p has looked at everything up to
+  // (sweep - 1, p): in the last sweep it either looked, or was passed over
+  // because nothing it reads or writes had changed since it last looked.
+  // Setting every column to (sweep, 0) makes every line look.
+  auto ido = [](std::uint64_t sopres, std::size_t poz) { return sopres << 32 | poz; };
+  std::vector<std::uint64_t> valtozott(static_cast<std::size_t>(oszlopDb));
+  auto latnivalo = [&](std::uint64_t latta, const Fuggosegek::Sor &f) {
+    for (auto oldal : {f.bal, f.jobb})
       for (Oszlop o : oldal)
-        if (oszlop(o) && valtozott[static_cast<std::size_t>(o)] > latta[l])
+        if (valtozott[static_cast<std::size_t>(o)] > latta)
           return true;
     return false;
   };
@@ -268,70 +241,95 @@ bool Ellenorzo::kovetkeztetes() {
   // once the changes since the last look add up to as much, and after a sweep.
   const std::size_t tablaMeret = static_cast<std::size_t>(oszlopDb) * szoDb;
   std::size_t munka = 0;
+  bool teljes = false;
   std::vector<std::uint64_t> bal(szoDb);
+  // Applies the line at `poz` of the store, known at sweep time `most`.
+  auto alkalmaz = [&](std::uint64_t most, const Fuggosegek::Sor &f) {
+    balSorai(f.bal, bal.data());
+    if (ures(bal.data(), szoDb))
+      return false;
+    bool volt = false;
+    for (Oszlop o : f.jobb) {
+      // Fires only when some row has the left side and this name too.
+      if (!metszik(bal.data(), oszlopBitjei(o), szoDb))
+        continue;
+      std::size_t uj = felvesz(bal.data(), o);
+      if (!uj)
+        continue;
+      valtozott[static_cast<std::size_t>(o)] = most;
+      volt = true;
+      if ((munka += uj) >= tablaMeret) {
+        teljes = vanTeljesSor();
+        munka = 0;
+      }
+    }
+    return volt;
+  };
+
   // Most inputs settle within a few sweeps in input order; what still has
   // work after these is worth the walk that finds the flow order.
-  constexpr int sopresekInputSorrendben = 3;
-  for (int sopres = 1;; ++sopres) {
+  constexpr std::uint64_t sopresekInputSorrendben = 3;
+  std::vector<std::uint32_t> sorrend;
+  for (std::uint64_t sopres = 1;; ++sopres) {
     if (sopres > 1 && vanTeljesSor())
       return true;
-    if (sopres == sopresekInputSorrendben + 1)
-      folyasSzerint(sorrend);
-    bool volt = false;
-    for (std::uint32_t l : sorrend) {
-      if (!latnivalo(l))
-        continue;
-      balSorai(fuggosegek.bal(l), bal.data());
-      if (!ures(bal.data(), szoDb)) {
-        for (Oszlop o : fuggosegek.jobb(l)) {
-          // Fires only when some row has the left side and this name too.
-          if (!oszlop(o) || !metszik(bal.data(), oszlopBitjei(o), szoDb))
-            continue;
-          std::size_t uj = felvesz(bal.data(), o);
-          if (!uj)
-            continue;
-          if (ora == UINT32_MAX) {
-            ora = 1;
-            std::fill(valtozott.begin(), valtozott.end(), ora);
-            std::fill(latta.begin(), latta.end(), 0);
-          }
-          valtozott[static_cast<std::size_t>(o)] = ++ora;
-          volt = true;
-          if ((munka += uj) >= tablaMeret) {
-            if (vanTeljesSor())
-              return true;
-            munka = 0;
-          }
-        }
-      }
-      // What the line itself changed cannot make it fire again.
-      latta[l] = ora;
+    bool mindent = sopres == 1;
+    if (sopres == sopresekInputSorrendben + 1 && sorrend.empty()) {
+      sorrend = folyasSorrendje();
+      mindent = true;
     }
+    if (sopres == UINT32_MAX) {
+      sopres = 2;
+      mindent = true;
+    }
+    if (mindent)
+      std::fill(valtozott.begin(), valtozott.end(), ido(sopres, 0));
+    bool volt = false;
+    if (sorrend.empty()) {
+      for (std::size_t poz = 0; poz < fuggosegek.vege() && !teljes; poz = fuggosegek.kovetkezo(poz)) {
+        Fuggosegek::Sor f = fuggosegek.sor(poz);
+        if (latnivalo(ido(sopres - 1, poz), f))
+          volt |= alkalmaz(ido(sopres, poz), f);
+      }
+    } else {
+      for (std::size_t k = 0; k < sorrend.size() && !teljes; ++k) {
+        Fuggosegek::Sor f = fuggosegek.sor(sorrend[k]);
+        if (latnivalo(ido(sopres - 1, k), f))
+          volt |= alkalmaz(ido(sopres, k), f);
+      }
+    }
+    if (teljes)
+      return true;
     if (!volt)
       return vanTeljesSor();
   }
 }
 
-// Puts the lines in flow order: writers before the lines that read what
-// they write.
-void Ellenorzo::folyasSzerint(std::vector<std::uint32_t> &sorrend) const {
+// The positions of the lines in flow order: writers before the lines that
+// read what they write.
+std::vector<std::uint32_t> Ellenorzo::folyasSorrendje() const {
+  std::vector<std::uint32_t> helyek;
+  for (std::size_t poz = 0; poz < fuggosegek.vege(); poz = fuggosegek.kovetkezo(poz))
+    helyek.push_back(static_cast<std::uint32_t>(poz));
+
   OszloponkentiLista olvasok;
   olvasok.kezdet.assign(static_cast<std::size_t>(oszlopDb) + 2, 0);
-  for (std::uint32_t l : sorrend)
-    for (Oszlop o : fuggosegek.bal(l))
+  for (std::uint32_t poz : helyek)
+    for (Oszlop o : fuggosegek.sor(poz).bal)
       ++olvasok.kezdet[static_cast<std::size_t>(o) + 2];
   for (std::size_t i = 2; i < olvasok.kezdet.size(); ++i)
     olvasok.kezdet[i] += olvasok.kezdet[i - 1];
   reserveLarge(olvasok.elemek, olvasok.kezdet.back());
   olvasok.elemek.resize(olvasok.kezdet.back());
-  for (std::uint32_t k = 0; k < sorrend.size(); ++k)
-    for (Oszlop o : fuggosegek.bal(sorrend[k]))
+  for (std::uint32_t k = 0; k < helyek.size(); ++k)
+    for (Oszlop o : fuggosegek.sor(helyek[k]).bal)
       olvasok.elemek[olvasok.kezdet[static_cast<std::size_t>(o) + 1]++] = k;
   olvasok.kezdet.pop_back();
 
-  std::vector<std::uint32_t> uj = folyasSorrend(sorrend.size(), static_cast<std::size_t>(oszlopDb), olvasok,
-                                                [&](std::uint32_t k) { return fuggosegek.jobb(sorrend[k]); });
-  for (std::uint32_t &k : uj)
-    k = sorrend[k];
-  sorrend = std::move(uj);
+  std::vector<std::uint32_t> sorrend =
+      folyasSorrend(helyek.size(), static_cast<std::size_t>(oszlopDb), olvasok,
+                    [&](std::uint32_t k) { return fuggosegek.sor(helyek[k]).jobb; });
+  for (std::uint32_t &k : sorrend)
+    k = helyek[k];
+  return sorrend;
 }

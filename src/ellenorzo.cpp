@@ -32,12 +32,7 @@ std::vector<FF> Ellenorzo::fuggosegLista() const {
   return lista;
 }
 
-std::size_t Ellenorzo::fuggosegDb() const {
-  std::size_t db = 0;
-  for (std::size_t k = 0; k < fuggosegek.size(); ++k)
-    db += fuggosegek.jobb(k).size();
-  return db;
-}
+std::size_t Ellenorzo::fuggosegDb() const { return rekordDb; }
 
 std::int32_t Ellenorzo::cella(std::int32_t sor, Oszlop o) const {
   if (!oszlop(o) || sor < 0 || sor >= sorDb)

@@ -1,16 +1,35 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
 #include <vector>
+#ifdef _MSC_VER
+#include <intrin.h>
+#endif
 
 #include "exception.h"
 #include "nevtabla.h"
 #include "platform.h"
+
+// The position of the lowest set bit; `szo` is not 0.
+inline int alsoBit(std::uint64_t szo) {
+#ifdef _MSC_VER
+  // Two 32-bit scans, which 32-bit MSVC has too.
+  unsigned long i;
+  if (_BitScanForward(&i, static_cast<unsigned long>(szo)))
+    return static_cast<int>(i);
+  _BitScanForward(&i, static_cast<unsigned long>(szo >> 32));
+  return 32 + static_cast<int>(i);
+#else
+  return __builtin_ctzll(szo);
+#endif
+}
 
 // Column number of an attribute name. A name that is no column gets the
 // number of columns, one past the last, as oszlopSzama gives it.
@@ -49,47 +68,94 @@ private:
   std::vector<std::size_t> kezdet;
 };
 
-// Dependency lines by column numbers, stored end to end as [left count,
-// left-hand side, right-hand names] with one 32-bit offset per line: on large
-// inputs this is most of the memory the reader keeps besides the text.
+// The dependency lines as the chase reads them, in input order, stored end to
+// end as [left count, right count, left columns, right columns]. Only what
+// can fire is kept: a line with a left-hand name that is no column is left
+// out, and so are right-hand names that are no column, and a line left with
+// none. Column numbers are the sorted ones the test uses.
 class Fuggosegek {
 public:
-  void reserve(std::size_t sorok, std::size_t nevek) {
-    reserveLarge(kezdet, sorok + 1);
-    reserveLarge(elemek, sorok + nevek);
-  }
-  // A line is built as: ujSor, its left-hand names, its right-hand names, lezar.
+  struct Sor {
+    Listak::Lista bal;
+    Listak::Lista jobb;
+  };
+
+  explicit Fuggosegek(Oszlop oszlopDb = 0) : nincs(oszlopDb) {}
+  void reserve(std::size_t elemDb) { novel(elemDb); }
+
+  // A line is built as: ujSor, its left-hand names, its right-hand names,
+  // lezar. A line with no right-hand name is not kept.
   void ujSor() {
-    balHely = elemek.size();
-    elemek.push_back(0);
+    if (kapacitas - meret < 2)
+      novel(2);
+    fej = meret;
+    meret += 2;
+    balDb = jobbDb = 0;
+    eldobva = false;
   }
   void balhoz(Oszlop o) {
-    elemek.push_back(o);
-    ++elemek[balHely];
+    if (o == nincs)
+      eldobva = true;
+    else
+      tesz(o, balDb);
   }
-  void jobbhoz(Oszlop o) { elemek.push_back(o); }
+  void jobbhoz(Oszlop o) {
+    if (o != nincs)
+      tesz(o, jobbDb);
+  }
   void lezar() {
-    if (elemek.size() > UINT32_MAX)
-      throw std::bad_alloc();
-    kezdet.push_back(static_cast<std::uint32_t>(elemek.size()));
+    if (eldobva || jobbDb == 0) {
+      elvet();
+      return;
+    }
+    elemek[fej] = balDb;
+    elemek[fej + 1] = jobbDb;
   }
-  std::size_t size() const { return kezdet.size() - 1; }
-  Listak::Lista bal(std::size_t k) const {
-    const Oszlop *eleje = elemek.data() + kezdet[k];
-    return {eleje + 1, eleje + 1 + *eleje};
+
+  // Drops the line begun last.
+  void elvet() { meret = fej; }
+
+  // Lines are found by position: 0 is the first, vege() is past the last.
+  std::size_t vege() const { return meret; }
+  Sor sor(std::size_t poz) const {
+    const Oszlop *e = elemek.get() + poz;
+    return {{e + 2, e + 2 + e[0]}, {e + 2 + e[0], e + 2 + e[0] + e[1]}};
   }
-  Listak::Lista jobb(std::size_t k) const { return {bal(k).vege, elemek.data() + kezdet[k + 1]}; }
-  // Replaces every column number o by ujSzam[o].
-  void atszamoz(const std::vector<Oszlop> &ujSzam) {
-    for (std::size_t k = 0; k < size(); ++k)
-      for (Oszlop *o = elemek.data() + kezdet[k] + 1; o != elemek.data() + kezdet[k + 1]; ++o)
-        *o = ujSzam[static_cast<std::size_t>(*o)];
+  std::size_t kovetkezo(std::size_t poz) const {
+    return poz + 2 + static_cast<std::size_t>(elemek[poz]) + static_cast<std::size_t>(elemek[poz + 1]);
   }
 
 private:
-  std::vector<Oszlop> elemek;
-  std::vector<std::uint32_t> kezdet{0};
-  std::size_t balHely = 0;
+  // Positions and counts must fit an Oszlop.
+  static constexpr std::size_t legtobb = INT32_MAX;
+
+  void tesz(Oszlop o, Oszlop &db) {
+    if (meret == kapacitas)
+      novel(1);
+    elemek[meret++] = o;
+    ++db;
+  }
+  // Grows by doubling into a block that is touched only as it fills.
+  void novel(std::size_t tobb) {
+    if (tobb > legtobb - meret)
+      throw std::bad_alloc();
+    std::size_t uj = std::min(legtobb, std::max(meret + tobb, 2 * kapacitas));
+    std::unique_ptr<Oszlop[]> blokk(new Oszlop[uj]);
+    adviseHugePages(blokk.get(), uj * sizeof(Oszlop));
+    std::copy(elemek.get(), elemek.get() + meret, blokk.get());
+    elemek = std::move(blokk);
+    kapacitas = uj;
+  }
+
+  Oszlop nincs;
+  // Room for `kapacitas` elements; the lines take the first `meret`.
+  std::unique_ptr<Oszlop[]> elemek;
+  std::size_t meret = 0;
+  std::size_t kapacitas = 0;
+  std::size_t fej = 0;
+  Oszlop balDb = 0;
+  Oszlop jobbDb = 0;
+  bool eldobva = false;
 };
 
 // One functional dependency by column numbers: left-hand side and right-hand
@@ -184,14 +250,27 @@ public:
   std::vector<FF> fuggosegLista() const;
   std::size_t fuggosegDb() const;
   // Calls f with each dependency record in order, until f returns false.
+  // The records are read again from the transcript, names that are no
+  // column included, numbered as oszlopSzama numbers them now.
   template <typename F> void fuggosegenkent(F f) const {
-    for (std::size_t k = 0; k < fuggosegek.size(); ++k) {
-      auto bal = fuggosegek.bal(k);
-      for (Oszlop jobb : fuggosegek.jobb(k))
-        if (!f(FF(std::vector<Oszlop>(bal.begin(), bal.end()), {jobb})))
-          return;
+    std::string_view szakasz =
+        std::string_view(puffer.adat).substr(fuggosegEleje, fuggosegVege - fuggosegEleje);
+    std::vector<Oszlop> bal;
+    bool tovabb = true;
+    while (tovabb && !szakasz.empty()) {
+      std::size_t lf = std::min(szakasz.find('\n'), szakasz.size());
+      std::string_view sor = szakasz.substr(0, lf);
+      szakasz.remove_prefix(std::min(lf + 1, szakasz.size()));
+      if (sor.empty())
+        continue;
+      bal.clear();
+      fuggosegReszei(
+          sor, [&](std::string_view nev) { bal.push_back(oszlopSzama(nev)); },
+          [&](std::string_view nev) { tovabb = tovabb && f(FF(bal, {oszlopSzama(nev)})); });
     }
   }
+  // The lines the chase works on, as Fuggosegek keeps them.
+  const Fuggosegek &tuzeloFuggosegek() const { return fuggosegek; }
   bool vanTabla() const { return tablaKesz; }
   // -1 when the cell is not distinguished, the column number + 1 when it is;
   // -1 also for a place outside the tableau, such as a name that is no column.
@@ -211,13 +290,15 @@ private:
 
   void sorErtelmezese(std::string_view sor);
   void fuggosegErtelmezese(std::string_view sor);
+  void fuggosegSzakasz(std::size_t eleje, std::size_t vege);
   void makeTable();
+  void sorrendMegallapitasa();
 
   // Steps of ellenorizz.
   void rendezes();
   void jeloles();
   bool kovetkeztetes();
-  void folyasSzerint(std::vector<std::uint32_t> &sorrend) const;
+  std::vector<std::uint32_t> folyasSorrendje() const;
 
   // Tableau helpers: the rows distinguished on all of `nevek` go to `sorok`;
   // felvesz makes `oszlop` distinguished in those rows and returns how many
@@ -237,13 +318,20 @@ private:
   // One row per component line, its names as column numbers, repeats kept.
   Listak sorok;
   std::string eredmeny;
-  // The dependency lines, each standing for one FF record per right-hand
-  // name, all with the same left side.
+  // The dependency section of the transcript, [fuggosegEleje, fuggosegVege),
+  // and the lines of it that can fire, numbered as the test numbers columns.
+  // Each line stands for one FF record per right-hand name.
+  std::size_t fuggosegEleje = 0;
+  std::size_t fuggosegVege = 0;
   Fuggosegek fuggosegek;
+  std::size_t rekordDb = 0;
   // The distinct names of the component section: in order of first
   // appearance while reading, sorted by the test. Position = column number.
   std::vector<std::string_view> attributumok;
   NevTabla nevTabla;
+  // Column number in order of first appearance -> sorted column number; one
+  // more entry maps the number of a name that is no column to oszlopDb.
+  std::vector<Oszlop> ujSzam;
   std::int32_t oszlopDb = 0;
   std::int32_t sorDb = 0;
 

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "RovidNevek reads a name's first byte as the low byte of a word"
+#endif
+
 // Finds the number of a name in expected constant time. The names themselves
 // stay in the caller's list; the table keeps only their numbers, which gives
 // the same answer as a linear search of that list for the first equal name.
@@ -122,4 +126,54 @@ private:
 
   std::vector<Hely> helyek;
   std::size_t maszk = 0;
+};
+
+// The numbers of names of up to 7 bytes, found by the name's bytes packed
+// with its length into one word, so that a hit costs a multiply and a compare.
+// It learns each name the first time it is asked for it, from the caller's
+// slower lookup, until it is half full. Expects 8 readable bytes at a name.
+class RovidNevek {
+public:
+  static constexpr std::size_t leghosszabb = 7;
+
+  explicit RovidNevek(std::size_t nevDb) {
+    std::size_t meret = 1024;
+    for (eltolas = 54; meret < 4 * nevDb && meret < (std::size_t{1} << 20); --eltolas)
+      meret *= 2;
+    helyek.assign(meret, Hely{ures, 0});
+    maszk = meret - 1;
+    szabad = meret / 2;
+  }
+
+  template <typename Lassan> std::int32_t keres(const char *p, std::size_t hossz, Lassan lassan) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    // The first bytes are the low ones on every platform this is built for.
+    std::uint64_t kulcs = (w & ((std::uint64_t{1} << (8 * hossz)) - 1)) | (std::uint64_t{hossz} << 56);
+    for (std::size_t i = (kulcs * 0x9E3779B97F4A7C15ull) >> eltolas;; i = (i + 1) & maszk) {
+      Hely &hely = helyek[i];
+      if (hely.kulcs == kulcs)
+        return hely.szam;
+      if (hely.kulcs == ures) {
+        std::int32_t szam = lassan();
+        if (szabad > 0) {
+          --szabad;
+          hely = {kulcs, szam};
+        }
+        return szam;
+      }
+    }
+  }
+
+private:
+  // No name has length 255.
+  static constexpr std::uint64_t ures = ~std::uint64_t{0};
+  struct Hely {
+    std::uint64_t kulcs;
+    std::int32_t szam;
+  };
+  std::vector<Hely> helyek;
+  std::size_t maszk = 0;
+  int eltolas = 54;
+  std::size_t szabad = 0;
 };

@@ -46,7 +46,8 @@ inline bool isRegular(const Stat &info) { return S_ISREG(info.st_mode); }
 // Reads and writes are made in pieces of this size at most, well inside what
 // every platform's read and write accept in one call.
 constexpr std::size_t chunk = std::size_t{1} << 30;
-constexpr std::size_t slack = 16;
+// Spare capacity left after the bytes read, for the caller to append to.
+constexpr std::size_t slack = 128;
 
 class OsOutput : public FileSystem::Output {
 public:
