@@ -3,36 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
 // Bytes the dependency scanner may read past the section: one 64-byte block.
 constexpr std::size_t parna = 64;
-
-// Bit i is set when p[i] is one of the bytes that can end a name in a
-// dependency line: ',', '-', '>' or LF.
-std::uint64_t elvalasztok(const char *p) {
-  std::uint64_t bitek = 0;
-#if defined(__SSE2__) || defined(_M_X64)
-  const __m128i egy = _mm_set1_epi8(1), kotojel = _mm_set1_epi8('-');
-  const __m128i nagyobb = _mm_set1_epi8('>'), lf = _mm_set1_epi8('\n');
-  for (int i = 0; i < 4; ++i) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
-    // ',' is '-' less one, so one compare finds both.
-    __m128i talalat = _mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(v, egy), kotojel),
-                                   _mm_or_si128(_mm_cmpeq_epi8(v, nagyobb), _mm_cmpeq_epi8(v, lf)));
-    bitek |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(talalat))} << (16 * i);
-  }
-#else
-  for (int i = 0; i < 64; ++i)
-    if (p[i] == ',' || p[i] == '-' || p[i] == '>' || p[i] == '\n')
-      bitek |= std::uint64_t{1} << i;
-#endif
-  return bitek;
-}
 
 // Reads a text line by line: a LF ends a line, the last line may lack it, and
 // a read made after the end has been met gives an empty line.
@@ -169,50 +144,71 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
   const char *sor = alap + eleje;
   const char *nev = sor;
   bool jobbOldal = false;
-  fuggosegek.ujSor();
+  // The line being built sits at the end of the store: its two counts at
+  // `fej`, its names from fej + 2 to `ir`. It is kept at its LF only if its
+  // left side is all columns and its right side has one.
+  std::size_t fej = 0, ir = 2;
+  Oszlop balDb = 0, jobbDb = 0;
+  bool halott = false;
+  const Oszlop nincs = oszlopDb;
   for (std::size_t blokk = eleje; sor <= szakaszVege; blokk += 64) {
-    for (std::uint64_t bitek = elvalasztok(alap + blokk); bitek != 0; bitek &= bitek - 1) {
-      const char *jel = alap + blokk + alsoBit(bitek);
-      if (*jel == ',') {
-        if (jobbOldal) {
-          fuggosegek.jobbhoz(szam(nev, jel));
-          ++rekordDb;
-        } else {
-          fuggosegek.balhoz(szam(nev, jel));
+    // A byte of the block adds at most one name, or at a LF two counts.
+    Oszlop *t = fuggosegek.hely(ir, 2 * 64 + 2);
+    for (std::uint64_t bitek = bajtBitek<',', '-', '>', '\n'>(alap + blokk); bitek != 0; bitek &= bitek - 1) {
+      int k = alsoBit(bitek);
+      const char *jel = alap + blokk + k;
+      bool vesszo = *jel == ',', kotojel = *jel == '-', lf = *jel == '\n', nyil = jel[1] == '>';
+      // Ends of names: a ',' on either side, "->" on the left, the LF on the
+      // right. The rest is rare and takes the branches below. Which of the
+      // three comes next is not predictable, so they are told apart by bit
+      // operations, not by branches.
+      if (!(vesszo | (jobbOldal & lf) | (!jobbOldal & kotojel & nyil))) {
+        if (jobbOldal)
+          continue; // "-" and ">" are ordinary bytes in a right-hand name
+        if (lf && jel == sor) {
+          sor = nev = jel + 1; // an empty line
+          continue;
         }
-        nev = jel + 1;
-        continue;
-      }
-      if (jobbOldal && *jel != '\n')
-        continue; // "-" and ">" are ordinary bytes in a right-hand name
-      if (*jel == '-' && jel[1] == '>') {
-        fuggosegek.balhoz(szam(nev, jel));
-        jobbOldal = true;
-        nev = jel + 2;
-        continue;
-      }
-      const char *lf = jel;
-      if (jobbOldal) {
-        fuggosegek.jobbhoz(szam(nev, jel));
-        ++rekordDb;
-        fuggosegek.lezar();
-        fuggosegek.ujSor();
-      } else if (jel != sor) {
-        fuggosegek.elvet();
-        lf = static_cast<const char *>(
+        // A line without "->" or with a ">" on its left: the general rules.
+        const char *vegLf = static_cast<const char *>(
             std::memchr(jel, '\n', static_cast<std::size_t>(szakaszVege + 1 - jel)));
-        fuggosegErtelmezese({sor, static_cast<std::size_t>(lf - sor)});
-        fuggosegek.ujSor();
-      }
-      sor = nev = lf + 1;
-      jobbOldal = false;
-      if (lf != jel || lf == szakaszVege) {
-        // Go on from the line after the one handed over.
+        fuggosegek.hasznalt(fej);
+        fuggosegErtelmezese({sor, static_cast<std::size_t>(vegLf - sor)});
+        fej = fuggosegek.vege();
+        ir = fej + 2;
+        balDb = jobbDb = 0;
+        halott = false;
+        sor = nev = vegLf + 1;
         blokk = static_cast<std::size_t>(sor - alap) - 64;
         break;
       }
+      Oszlop o = szam(nev, jel);
+      bool oszlopE = o != nincs;
+      t[ir] = o;
+      ir += !jobbOldal || oszlopE;
+      halott = halott || (!jobbOldal && !oszlopE);
+      balDb += !jobbOldal;
+      jobbDb += jobbOldal && oszlopE;
+      rekordDb += jobbOldal;
+      nev = jel + 1 + kotojel;
+      // The ">" of "->" is no end of a name.
+      bitek &= ~((std::uint64_t{kotojel} << 1) << k);
+      jobbOldal = jobbOldal || kotojel;
+      // The line's end, done with masks, not a branch: lines have one to
+      // six names at random, so a branch here would be mispredicted often.
+      t[fej] = balDb;
+      t[fej + 1] = jobbDb;
+      std::size_t vegen = 0 - static_cast<std::size_t>(lf);
+      std::size_t marad = 0 - static_cast<std::size_t>(!halott && jobbDb != 0);
+      fej = (((ir & marad) | (fej & ~marad)) & vegen) | (fej & ~vegen);
+      ir = ((fej + 2) & vegen) | (ir & ~vegen);
+      balDb &= static_cast<Oszlop>(~vegen);
+      jobbDb &= static_cast<Oszlop>(~vegen);
+      halott = halott && !lf;
+      jobbOldal = jobbOldal && !lf;
+      sor = lf ? jel + 1 : sor;
     }
   }
-  fuggosegek.elvet();
+  fuggosegek.hasznalt(fej);
   puffer.adat.resize(vege);
 }

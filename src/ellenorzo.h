@@ -1,5 +1,8 @@
 #pragma once
 
+#include "exception.h"
+#include "nevtabla.h"
+#include "platform.h"
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,27 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#ifdef _MSC_VER
-#include <intrin.h>
-#endif
-
-#include "exception.h"
-#include "nevtabla.h"
-#include "platform.h"
-
-// The position of the lowest set bit; `szo` is not 0.
-inline int alsoBit(std::uint64_t szo) {
-#ifdef _MSC_VER
-  // Two 32-bit scans, which 32-bit MSVC has too.
-  unsigned long i;
-  if (_BitScanForward(&i, static_cast<unsigned long>(szo)))
-    return static_cast<int>(i);
-  _BitScanForward(&i, static_cast<unsigned long>(szo >> 32));
-  return 32 + static_cast<int>(i);
-#else
-  return __builtin_ctzll(szo);
-#endif
-}
 
 // Column number of an attribute name. A name that is no column gets the
 // number of columns, one past the last, as oszlopSzama gives it.
@@ -114,6 +96,18 @@ public:
 
   // Drops the line begun last.
   void elvet() { meret = fej; }
+
+  // For a reader that writes many lines in one go: the elements, with room
+  // for `tobb` more after the first `db`; then hasznalt tells how many of
+  // them hold whole lines.
+  Oszlop *hely(std::size_t db, std::size_t tobb) {
+    if (kapacitas - db < tobb) {
+      meret = db;
+      novel(tobb);
+    }
+    return elemek.get();
+  }
+  void hasznalt(std::size_t db) { meret = db; }
 
   // Lines are found by position: 0 is the first, vege() is past the last.
   std::size_t vege() const { return meret; }

@@ -129,9 +129,11 @@ private:
 };
 
 // The numbers of names of up to 7 bytes, found by the name's bytes packed
-// with its length into one word, so that a hit costs a multiply and a compare.
+// with its length into one word. Each name has two places (cuckoo hashing),
+// both looked at without a branch, so that a lookup never waits on a guess.
 // It learns each name the first time it is asked for it, from the caller's
-// slower lookup, until it is half full. Expects 8 readable bytes at a name.
+// slower lookup, while a place can be made for it. Expects 8 readable bytes
+// at a name.
 class RovidNevek {
 public:
   static constexpr std::size_t leghosszabb = 7;
@@ -141,8 +143,6 @@ public:
     for (eltolas = 54; meret < 4 * nevDb && meret < (std::size_t{1} << 20); --eltolas)
       meret *= 2;
     helyek.assign(meret, Hely{ures, 0});
-    maszk = meret - 1;
-    szabad = meret / 2;
   }
 
   template <typename Lassan> std::int32_t keres(const char *p, std::size_t hossz, Lassan lassan) {
@@ -150,19 +150,17 @@ public:
     std::memcpy(&w, p, 8);
     // The first bytes are the low ones on every platform this is built for.
     std::uint64_t kulcs = (w & ((std::uint64_t{1} << (8 * hossz)) - 1)) | (std::uint64_t{hossz} << 56);
-    for (std::size_t i = (kulcs * 0x9E3779B97F4A7C15ull) >> eltolas;; i = (i + 1) & maszk) {
-      Hely &hely = helyek[i];
-      if (hely.kulcs == kulcs)
-        return hely.szam;
-      if (hely.kulcs == ures) {
-        std::int32_t szam = lassan();
-        if (szabad > 0) {
-          --szabad;
-          hely = {kulcs, szam};
-        }
-        return szam;
-      }
-    }
+    const Hely &a = helyek[elso(kulcs)];
+    const Hely &b = helyek[masodik(kulcs)];
+    // Masks, not branches: which place holds the name is a coin toss.
+    auto aE = -static_cast<std::int32_t>(a.kulcs == kulcs);
+    auto bE = -static_cast<std::int32_t>(b.kulcs == kulcs);
+    std::int32_t szam = (a.szam & aE) | (b.szam & bE);
+    if ((aE | bE) != 0)
+      return szam;
+    szam = lassan();
+    betesz({kulcs, szam});
+    return szam;
   }
 
 private:
@@ -172,8 +170,24 @@ private:
     std::uint64_t kulcs;
     std::int32_t szam;
   };
+
+  std::size_t elso(std::uint64_t kulcs) const { return (kulcs * 0x9E3779B97F4A7C15ull) >> eltolas; }
+  std::size_t masodik(std::uint64_t kulcs) const { return (kulcs * 0xC2B2AE3D27D4EB4Full) >> eltolas; }
+
+  // Moves names along their other place to make room; gives up after a few
+  // moves, and the name dropped then is looked up the slow way.
+  void betesz(Hely uj) {
+    std::size_t i = elso(uj.kulcs);
+    for (int lepes = 0; lepes < 32; ++lepes) {
+      if (helyek[i].kulcs == ures) {
+        helyek[i] = uj;
+        return;
+      }
+      std::swap(uj, helyek[i]);
+      i = i == elso(uj.kulcs) ? masodik(uj.kulcs) : elso(uj.kulcs);
+    }
+  }
+
   std::vector<Hely> helyek;
-  std::size_t maszk = 0;
   int eltolas = 54;
-  std::size_t szabad = 0;
 };
