@@ -6,8 +6,9 @@
 
 namespace {
 
-// Bytes the dependency scanner may read past the section: one 64-byte block.
-constexpr std::size_t parna = 64;
+// Bytes the dependency scanner may read past the section: a 64-byte block
+// and the byte after it.
+constexpr std::size_t parna = 64 + 1;
 
 // Reads a text line by line: a LF ends a line, the last line may lack it, and
 // a read made after the end has been met gives an empty line.
@@ -111,10 +112,7 @@ void Ellenorzo::fuggosegErtelmezese(std::string_view sor) {
   fuggosegek.ujSor();
   fuggosegReszei(
       sor, [&](std::string_view nev) { fuggosegek.balhoz(szam(nev)); },
-      [&](std::string_view nev) {
-        fuggosegek.jobbhoz(szam(nev));
-        ++rekordDb;
-      });
+      [&](std::string_view nev) { fuggosegek.jobbhoz(szam(nev)); });
   fuggosegek.lezar();
 }
 
@@ -140,29 +138,40 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
     auto lassan = [&] { return ujSzam[static_cast<std::size_t>(oszlopSzama({tol, hossz}))]; };
     return hossz <= RovidNevek::leghosszabb ? rovidNevek.keres(tol, hossz, lassan) : lassan();
   };
-  // Where the line and the name being read start, and which side it is on.
+  // Where the line and the name being read start, and which side it is on
+  // (0 left, 1 right).
   const char *sor = alap + eleje;
   const char *nev = sor;
-  bool jobbOldal = false;
+  std::size_t jobbOldal = 0;
   // The line being built sits at the end of the store: its two counts at
-  // `fej`, its names from fej + 2 to `ir`. It is kept at its LF only if its
-  // left side is all columns and its right side has one.
-  std::size_t fej = 0, ir = 2;
-  Oszlop balDb = 0, jobbDb = 0;
-  bool halott = false;
+  // `fej`, its left-hand names from fej + 2, its right-hand names from
+  // `jobbEleje` to `ir`. It is kept at its LF only if its left side is all
+  // columns (`halott` is 0) and its right side has one.
+  std::size_t fej = 0, ir = 2, jobbEleje = 2, halott = 0;
   const Oszlop nincs = oszlopDb;
+  // A "->" whose "-" ends the block before has its ">" at bit 0 here.
+  std::uint64_t nyilAtnyulik = 0;
   for (std::size_t blokk = eleje; sor <= szakaszVege; blokk += 64) {
     // A byte of the block adds at most one name, or at a LF two counts.
     Oszlop *t = fuggosegek.hely(ir, 2 * 64 + 2);
-    for (std::uint64_t bitek = bajtBitek<',', '-', '>', '\n'>(alap + blokk); bitek != 0; bitek &= bitek - 1) {
-      int k = alsoBit(bitek);
-      const char *jel = alap + blokk + k;
-      bool vesszo = *jel == ',', kotojel = *jel == '-', lf = *jel == '\n', nyil = jel[1] == '>';
+    const char *p = alap + blokk;
+    std::uint64_t vesszok = bajtBitek<','>(p), kotojelek = bajtBitek<'-'>(p);
+    std::uint64_t nagyobbak = bajtBitek<'>'>(p), lfek = bajtBitek<'\n'>(p);
+    // The "-" of each "->"; its ">" ends no name.
+    std::uint64_t nyilak = kotojelek & ((nagyobbak >> 1) | (std::uint64_t{p[64] == '>'} << 63));
+    std::uint64_t jelek = vesszok | kotojelek | lfek | (nagyobbak & ~((nyilak << 1) | nyilAtnyulik));
+    nyilAtnyulik = nyilak >> 63;
+    // The word of each kind is looked at bit by bit, not the byte: that
+    // keeps this loop free of a load that the next step waits on.
+    for (; jelek != 0; jelek &= jelek - 1) {
+      int k = alsoBit(jelek);
+      const char *jel = p + k;
+      std::size_t vesszo = (vesszok >> k) & 1, lf = (lfek >> k) & 1, nyil = (nyilak >> k) & 1;
       // Ends of names: a ',' on either side, "->" on the left, the LF on the
       // right. The rest is rare and takes the branches below. Which of the
-      // three comes next is not predictable, so they are told apart by bit
-      // operations, not by branches.
-      if (!(vesszo | (jobbOldal & lf) | (!jobbOldal & kotojel & nyil))) {
+      // three comes next is not predictable, so from here on they are told
+      // apart by arithmetic, not by branches.
+      if (!(vesszo | (jobbOldal & lf) | (~jobbOldal & nyil))) {
         if (jobbOldal)
           continue; // "-" and ">" are ordinary bytes in a right-hand name
         if (lf && jel == sor) {
@@ -175,37 +184,32 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
         fuggosegek.hasznalt(fej);
         fuggosegErtelmezese({sor, static_cast<std::size_t>(vegLf - sor)});
         fej = fuggosegek.vege();
-        ir = fej + 2;
-        balDb = jobbDb = 0;
-        halott = false;
+        jobbEleje = ir = fej + 2;
+        halott = 0;
         sor = nev = vegLf + 1;
         blokk = static_cast<std::size_t>(sor - alap) - 64;
+        nyilAtnyulik = 0;
         break;
       }
       Oszlop o = szam(nev, jel);
-      bool oszlopE = o != nincs;
+      std::size_t nincsE = o == nincs;
       t[ir] = o;
-      ir += !jobbOldal || oszlopE;
-      halott = halott || (!jobbOldal && !oszlopE);
-      balDb += !jobbOldal;
-      jobbDb += jobbOldal && oszlopE;
-      rekordDb += jobbOldal;
-      nev = jel + 1 + kotojel;
-      // The ">" of "->" is no end of a name.
-      bitek &= ~((std::uint64_t{kotojel} << 1) << k);
-      jobbOldal = jobbOldal || kotojel;
-      // The line's end, done with masks, not a branch: lines have one to
-      // six names at random, so a branch here would be mispredicted often.
-      t[fej] = balDb;
-      t[fej + 1] = jobbDb;
-      std::size_t vegen = 0 - static_cast<std::size_t>(lf);
-      std::size_t marad = 0 - static_cast<std::size_t>(!halott && jobbDb != 0);
-      fej = (((ir & marad) | (fej & ~marad)) & vegen) | (fej & ~vegen);
-      ir = ((fej + 2) & vegen) | (ir & ~vegen);
-      balDb &= static_cast<Oszlop>(~vegen);
-      jobbDb &= static_cast<Oszlop>(~vegen);
-      halott = halott && !lf;
-      jobbOldal = jobbOldal && !lf;
+      // A left-hand name is stored even when it is no column: the line is
+      // dropped then. A right-hand one only when it is a column.
+      ir += 1 - (jobbOldal & nincsE);
+      halott |= ~jobbOldal & nincsE;
+      nev = jel + 1 + nyil;
+      jobbEleje = nyil ? ir : jobbEleje;
+      jobbOldal |= nyil;
+      // The counts are written each time, and count at the LF.
+      t[fej] = static_cast<Oszlop>(jobbEleje - fej - 2);
+      t[fej + 1] = static_cast<Oszlop>(ir - jobbEleje);
+      std::size_t kovetkezo = halott == 0 && ir != jobbEleje ? ir : fej;
+      fej = lf ? kovetkezo : fej;
+      ir = lf ? kovetkezo + 2 : ir;
+      jobbEleje = lf ? ir : jobbEleje;
+      halott &= lf - 1;
+      jobbOldal &= lf - 1;
       sor = lf ? jel + 1 : sor;
     }
   }

@@ -32,7 +32,14 @@ std::vector<FF> Ellenorzo::fuggosegLista() const {
   return lista;
 }
 
-std::size_t Ellenorzo::fuggosegDb() const { return rekordDb; }
+std::size_t Ellenorzo::fuggosegDb() const {
+  std::size_t db = 0;
+  fuggosegenkent([&](const FF &) {
+    ++db;
+    return true;
+  });
+  return db;
+}
 
 std::int32_t Ellenorzo::cella(std::int32_t sor, Oszlop o) const {
   if (!oszlop(o) || sor < 0 || sor >= sorDb)

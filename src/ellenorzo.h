@@ -318,7 +318,6 @@ private:
   std::size_t fuggosegEleje = 0;
   std::size_t fuggosegVege = 0;
   Fuggosegek fuggosegek;
-  std::size_t rekordDb = 0;
   // The distinct names of the component section: in order of first
   // appearance while reading, sorted by the test. Position = column number.
   std::vector<std::string_view> attributumok;
