@@ -132,7 +132,8 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
 
   const char *alap = puffer.adat.data();
   const char *szakaszVege = alap + vege;
-  RovidNevek rovidNevek(attributumok.size());
+  // Sized for the names there can be: a short section has few.
+  RovidNevek rovidNevek(std::min(attributumok.size(), vege - eleje));
   auto szam = [&](const char *tol, const char *ig) {
     auto hossz = static_cast<std::size_t>(ig - tol);
     auto lassan = [&] { return ujSzam[static_cast<std::size_t>(oszlopSzama({tol, hossz}))]; };

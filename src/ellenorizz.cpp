@@ -19,13 +19,6 @@ public:
   std::vector<std::uint64_t> szavak;
 };
 
-bool metszik(const std::uint64_t *a, const std::uint64_t *b, std::size_t db) {
-  for (std::size_t w = 0; w < db; ++w)
-    if (a[w] & b[w])
-      return true;
-  return false;
-}
-
 bool ures(const std::uint64_t *a, std::size_t db) {
   for (std::size_t w = 0; w < db; ++w)
     if (a[w])
@@ -221,6 +214,33 @@ bool Ellenorzo::sorraFeltetel(const FF &f) {
 bool Ellenorzo::kovetkeztetes() {
   if (sorDb == 0 || fuggosegek.vege() == 0)
     return false;
+  // Small tableaus get loops of a fixed length, which unroll and keep the
+  // rows in registers.
+  switch (szoDb) {
+  case 1:
+    return kovetkeztetes<1>();
+  case 2:
+    return kovetkeztetes<2>();
+  case 3:
+    return kovetkeztetes<3>();
+  case 4:
+    return kovetkeztetes<4>();
+  case 5:
+    return kovetkeztetes<5>();
+  case 6:
+    return kovetkeztetes<6>();
+  case 7:
+    return kovetkeztetes<7>();
+  case 8:
+    return kovetkeztetes<8>();
+  default:
+    return kovetkeztetes<0>();
+  }
+}
+
+// The chase for columns of W words, or of szoDb words when W is 0.
+template <std::size_t W> bool Ellenorzo::kovetkeztetes() {
+  const std::size_t db = W != 0 ? W : szoDb;
 
   // A column remembers when it last changed as (sweep, position of the line
   // that changed it). A line at position p has looked at everything up to
@@ -229,6 +249,9 @@ bool Ellenorzo::kovetkeztetes() {
   // Setting every column to (sweep, 0) makes every line look.
   auto ido = [](std::uint64_t sopres, std::size_t poz) { return sopres << 32 | poz; };
   std::vector<std::uint64_t> valtozott(static_cast<std::size_t>(oszlopDb));
+  // The latest of them: once a sweep passes it, the rest of the sweep has
+  // nothing to look at.
+  std::uint64_t legutobb = 0;
   auto latnivalo = [&](std::uint64_t latta, const Fuggosegek::Sor &f) {
     for (auto oldal : {f.bal, f.jobb})
       for (Oszlop o : oldal)
@@ -239,26 +262,45 @@ bool Ellenorzo::kovetkeztetes() {
 
   // Looking for a complete row costs a pass over the tableau, so it is done
   // once the changes since the last look add up to as much, and after a sweep.
-  const std::size_t tablaMeret = static_cast<std::size_t>(oszlopDb) * szoDb;
+  const std::size_t tablaMeret = static_cast<std::size_t>(oszlopDb) * db;
   std::size_t munka = 0;
   bool teljes = false;
-  std::vector<std::uint64_t> bal(szoDb);
-  // Applies the line at `poz` of the store, known at sweep time `most`.
+  std::uint64_t helyben[W != 0 ? W : 1];
+  std::vector<std::uint64_t> kint(W != 0 ? 0 : db);
+  std::uint64_t *bal = W != 0 ? helyben : kint.data();
+  // Applies a line, known at sweep time `most`; true when a cell changed.
   auto alkalmaz = [&](std::uint64_t most, const Fuggosegek::Sor &f) {
-    balSorai(f.bal, bal.data());
-    if (ures(bal.data(), szoDb))
+    const std::uint64_t *elso = oszlopBitjei(f.bal[0]);
+    std::uint64_t van = 0;
+    for (std::size_t w = 0; w < db; ++w)
+      bal[w] = elso[w];
+    for (std::size_t i = 1; i < f.bal.size(); ++i) {
+      const std::uint64_t *bitek = oszlopBitjei(f.bal[i]);
+      for (std::size_t w = 0; w < db; ++w)
+        bal[w] &= bitek[w];
+    }
+    for (std::size_t w = 0; w < db; ++w)
+      van |= bal[w];
+    if (van == 0)
       return false;
     bool volt = false;
     for (Oszlop o : f.jobb) {
+      std::uint64_t *cel = oszlopBitjei(o);
       // Fires only when some row has the left side and this name too.
-      if (!metszik(bal.data(), oszlopBitjei(o), szoDb))
+      std::uint64_t kozos = 0, uj = 0;
+      for (std::size_t w = 0; w < db; ++w) {
+        kozos |= bal[w] & cel[w];
+        uj |= bal[w] & ~cel[w];
+      }
+      if (kozos == 0 || uj == 0)
         continue;
-      std::size_t uj = felvesz(bal.data(), o);
-      if (!uj)
-        continue;
-      valtozott[static_cast<std::size_t>(o)] = most;
+      for (std::size_t w = 0; w < db; ++w) {
+        munka += (bal[w] & ~cel[w]) != 0;
+        cel[w] |= bal[w];
+      }
+      legutobb = valtozott[static_cast<std::size_t>(o)] = most;
       volt = true;
-      if ((munka += uj) >= tablaMeret) {
+      if (munka >= tablaMeret) {
         teljes = vanTeljesSor();
         munka = 0;
       }
@@ -282,17 +324,23 @@ bool Ellenorzo::kovetkeztetes() {
       sopres = 2;
       mindent = true;
     }
-    if (mindent)
-      std::fill(valtozott.begin(), valtozott.end(), ido(sopres, 0));
+    if (mindent) {
+      legutobb = ido(sopres, 0);
+      std::fill(valtozott.begin(), valtozott.end(), legutobb);
+    }
     bool volt = false;
     if (sorrend.empty()) {
       for (std::size_t poz = 0; poz < fuggosegek.vege() && !teljes; poz = fuggosegek.kovetkezo(poz)) {
+        if (legutobb <= ido(sopres - 1, poz))
+          break;
         Fuggosegek::Sor f = fuggosegek.sor(poz);
         if (latnivalo(ido(sopres - 1, poz), f))
           volt |= alkalmaz(ido(sopres, poz), f);
       }
     } else {
       for (std::size_t k = 0; k < sorrend.size() && !teljes; ++k) {
+        if (legutobb <= ido(sopres - 1, k))
+          break;
         Fuggosegek::Sor f = fuggosegek.sor(sorrend[k]);
         if (latnivalo(ido(sopres - 1, k), f))
           volt |= alkalmaz(ido(sopres, k), f);

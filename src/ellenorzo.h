@@ -292,6 +292,7 @@ private:
   void rendezes();
   void jeloles();
   bool kovetkeztetes();
+  template <std::size_t W> bool kovetkeztetes();
   std::vector<std::uint32_t> folyasSorrendje() const;
 
   // Tableau helpers: the rows distinguished on all of `nevek` go to `sorok`;

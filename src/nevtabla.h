@@ -138,6 +138,7 @@ class RovidNevek {
 public:
   static constexpr std::size_t leghosszabb = 7;
 
+  // Room for about `nevDb` names, within bounds.
   explicit RovidNevek(std::size_t nevDb) {
     std::size_t meret = 1024;
     for (eltolas = 54; meret < 4 * nevDb && meret < (std::size_t{1} << 20); --eltolas)
