@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes through the reader, the test and the writer, in
 // memory, and checks what must hold for every input: the output file is the
-// transcript with CR LF line ends, an empty line and one of the two verdicts,
-// and the verdict and final tableau agree with the plain pass loop.
+// transcript with CR LF line ends, an empty line and one of the two verdicts;
+// the dependency lines kept for the chase are those the general splitting
+// rules give; the verdict and final tableau agree with the plain pass loop.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -84,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   e.ellenorizz();
   check(e.eredmenye() == lossless || e.eredmenye() == lossy, "verdict text");
+  check(storedLines(e) == expectedStoredLines(e), "the lines kept for the chase follow the general rules");
   if (ref.rows.size() <= 40 && e.oszlopokSzama() <= 40 && ref.deps.size() <= 200) {
     ref.run();
     check(e.eredmenye() == ref.verdict, "verdict agrees with the pass loop");

@@ -153,8 +153,9 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
   // A "->" whose "-" ends the block before has its ">" at bit 0 here.
   std::uint64_t nyilAtnyulik = 0;
   for (std::size_t blokk = eleje; sor <= szakaszVege; blokk += 64) {
-    // A byte of the block adds at most one name, or at a LF two counts.
-    Oszlop *t = fuggosegek.hely(ir, 2 * 64 + 2);
+    // A byte of the block adds at most three elements: a name, and at a LF
+    // the next line's two counts.
+    Oszlop *t = fuggosegek.hely(ir, 3 * 64);
     const char *p = alap + blokk;
     std::uint64_t vesszok = bajtBitek<','>(p), kotojelek = bajtBitek<'-'>(p);
     std::uint64_t nagyobbak = bajtBitek<'>'>(p), lfek = bajtBitek<'\n'>(p);

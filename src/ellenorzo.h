@@ -101,7 +101,7 @@ public:
   // for `tobb` more after the first `db`; then hasznalt tells how many of
   // them hold whole lines.
   Oszlop *hely(std::size_t db, std::size_t tobb) {
-    if (kapacitas - db < tobb) {
+    if (db + tobb > kapacitas) {
       meret = db;
       novel(tobb);
     }
@@ -136,7 +136,8 @@ private:
     std::size_t uj = std::min(legtobb, std::max(meret + tobb, 2 * kapacitas));
     std::unique_ptr<Oszlop[]> blokk(new Oszlop[uj]);
     adviseHugePages(blokk.get(), uj * sizeof(Oszlop));
-    std::copy(elemek.get(), elemek.get() + meret, blokk.get());
+    // What lies past the capacity was never written.
+    std::copy(elemek.get(), elemek.get() + std::min(meret, kapacitas), blokk.get());
     elemek = std::move(blokk);
     kapacitas = uj;
   }

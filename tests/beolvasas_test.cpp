@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "ellenorzo.h"
 #include "fake_fs.h"
+#include "reference.h"
 
 namespace {
 
@@ -123,39 +126,78 @@ TEST(Reader, ComponentLinesSplitAtEveryComma) {
   }
 }
 
+// Dependency lines with the names the fixed splitting rules give them.
+const std::pair<std::string, std::pair<Names, Names>> fixedRuleLines[] = {
+    {"A->B", {{"A"}, {"B"}}},
+    {"A,B->D,E", {{"A", "B"}, {"D", "E"}}},
+    {"A,B,D->E,F", {{"A", "B", "D"}, {"E", "F"}}},
+    {"ABD,B->E,F", {{"ABD", "B"}, {"E", "F"}}},
+    {"A,B,D,E->F", {{"A", "B", "D", "E"}, {"F"}}},
+    {"A,,B->D", {{"A", "", "B"}, {"D"}}},
+    {"A,A->B", {{"A", "A"}, {"B"}}},
+    {"A->B,B", {{"A"}, {"B", "B"}}},
+    {"A,B->D,,E", {{"A", "B"}, {"D", "", "E"}}},
+    {"A,B->D,E,", {{"A", "B"}, {"D", "E", ""}}},
+    {"A -> B", {{"A "}, {" B"}}},
+    {"->B", {{""}, {"B"}}},
+    {"A->", {{"A"}, {""}}},
+    {"A-x>B", {{"A"}, {"B"}}},
+    {"A->B->D", {{"A"}, {"B->D"}}},
+    {"A->B,D->E", {{"A"}, {"B", "D->E"}}},
+    {"A-B,D->E", {{"A"}, {"E"}}},
+    {"A,B>D->E", {{"A", "B>D"}, {"D->E"}}},
+    {"A-B", {{"A"}, {"A-"}}},
+    {"A,B-D", {{"A", "B"}, {"B-"}}},
+    {"-", {{""}, {""}}},
+    {"A>B", {{"A>B"}, {"B"}}},
+    {"A,B", {{"A,B"}, {"A", ""}}},
+    {"A", {{"A"}, {""}}},
+};
+
 TEST(Reader, DependencyLinesByTheFixedRules) {
-  const std::pair<std::string, std::pair<Names, Names>> cases[] = {
-      {"A->B", {{"A"}, {"B"}}},
-      {"A,B->D,E", {{"A", "B"}, {"D", "E"}}},
-      {"A,B,D->E,F", {{"A", "B", "D"}, {"E", "F"}}},
-      {"ABD,B->E,F", {{"ABD", "B"}, {"E", "F"}}},
-      {"A,B,D,E->F", {{"A", "B", "D", "E"}, {"F"}}},
-      {"A,,B->D", {{"A", "", "B"}, {"D"}}},
-      {"A,A->B", {{"A", "A"}, {"B"}}},
-      {"A->B,B", {{"A"}, {"B", "B"}}},
-      {"A,B->D,,E", {{"A", "B"}, {"D", "", "E"}}},
-      {"A,B->D,E,", {{"A", "B"}, {"D", "E", ""}}},
-      {"A -> B", {{"A "}, {" B"}}},
-      {"->B", {{""}, {"B"}}},
-      {"A->", {{"A"}, {""}}},
-      {"A-x>B", {{"A"}, {"B"}}},
-      {"A->B->D", {{"A"}, {"B->D"}}},
-      {"A->B,D->E", {{"A"}, {"B", "D->E"}}},
-      {"A-B,D->E", {{"A"}, {"E"}}},
-      {"A,B>D->E", {{"A", "B>D"}, {"D->E"}}},
-      {"A-B", {{"A"}, {"A-"}}},
-      {"A,B-D", {{"A", "B"}, {"B-"}}},
-      {"-", {{""}, {""}}},
-      {"A>B", {{"A>B"}, {"B"}}},
-      {"A,B", {{"A,B"}, {"A", ""}}},
-      {"A", {{"A"}, {""}}},
-  };
   std::vector<std::string_view> bal, jobb;
-  for (const auto &[line, expected] : cases) {
+  for (const auto &[line, expected] : fixedRuleLines) {
     SCOPED_TRACE(line);
     fuggosegReszei(line, bal, jobb);
     EXPECT_EQ(strings(bal), expected.first);
     EXPECT_EQ(strings(jobb), expected.second);
+  }
+}
+
+TEST(Reader, KeepsTheLinesThatCanFireWhereverABlockEnds) {
+  // Each line of the table after 0 to 70 empty lines, so that every byte of
+  // it falls on each place of the reader's 64-byte blocks; most of its names
+  // are columns, Q is not.
+  const std::string columns = "A,B,D,E,F,,ABD,A , B,B->D,D->E,B>D,A-,B-,A>B,LONGNAME1,LONGNAM\n";
+  for (const auto &entry : fixedRuleLines) {
+    for (const std::string &line :
+         {entry.first, "Q," + entry.first, entry.first + ",Q", "LONGNAME1,LONGNAM" + entry.first}) {
+      for (std::size_t ures = 0; ures <= 70; ++ures) {
+        for (const char *vege : {"\nA->B\n", ""}) {
+          std::string text = columns + "\n" + std::string(ures, '\n') + line + vege;
+          SCOPED_TRACE(testing::PrintToString(text));
+          Read r(text);
+          r.e.ellenorizz();
+          ASSERT_EQ(storedLines(r.e), expectedStoredLines(r.e));
+        }
+      }
+    }
+  }
+}
+
+TEST(Reader, KeepsTheLinesThatCanFireInRandomText) {
+  // Lines from a few bytes that matter to the rules, long and short names.
+  std::mt19937 rng(151226);
+  const std::vector<std::string> pieces = {"A",  "B",  "",        "Q",        ",",  ",",  "-",   ">",
+                                           "->", "->", "ABCDEFG", "ABCDEFGH", "\n", "\n", "\r\n"};
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = "A,B,,ABCDEFG,ABCDEFGH,A-,B>\n\n";
+    for (std::size_t n = rng() % 60; n > 0; --n)
+      text += pieces[rng() % pieces.size()];
+    SCOPED_TRACE(testing::PrintToString(text));
+    Read r(text);
+    r.e.ellenorizz();
+    ASSERT_EQ(storedLines(r.e), expectedStoredLines(r.e));
   }
 }
 

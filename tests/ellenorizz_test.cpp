@@ -158,7 +158,10 @@ struct Generated {
   std::vector<Reference::Dependency> deps;
 };
 
-Generated generate(std::mt19937 &rng) {
+// `sorok` rows, or up to six when 0; `hianyos` puts a name that no
+// dependency mentions into row 0 and another into row 1, so that no row can
+// become complete and the whole fixpoint is compared.
+Generated generate(std::mt19937 &rng, std::size_t sorok = 0, bool hianyos = false) {
   const std::vector<std::string> alphabet = {"A", "B", "C", "D", "E", "F", "G", "H", "", "a", " A", "\xE9"};
   auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
   std::size_t names = 2 + pick(alphabet.size() - 1);
@@ -176,10 +179,12 @@ Generated generate(std::mt19937 &rng) {
     return s;
   };
   Generated g;
-  for (std::size_t r = pick(7); r > 0; --r) {
+  for (std::size_t r = 0, db = sorok != 0 ? sorok : pick(7); r < db; ++r) {
     Reference::Names row = list(5);
     if (row.size() == 1 && row[0].empty())
       row[0] = "A";
+    if (hianyos && r < 2)
+      row.push_back(r == 0 ? "Y" : "Z");
     g.rows.push_back(row);
     g.text += join(row) + "\n";
   }
@@ -214,6 +219,24 @@ TEST(Chase, AgreesWithThePlainPassLoop) {
   }
   EXPECT_GT(lossyCount, 400);
   EXPECT_LT(lossyCount, 3600);
+}
+
+TEST(Chase, AgreesAtEveryTableauWidth) {
+  // Row counts that give columns of one to eight 64-bit words and more, each
+  // with its own loops.
+  std::mt19937 rng(15122026);
+  for (std::size_t sorok : {64, 65, 128, 129, 192, 256, 320, 384, 448, 511, 512, 513, 700}) {
+    for (int round = 0; round < 6; ++round) {
+      Generated g = generate(rng, sorok, round % 2 == 0);
+      SCOPED_TRACE(testing::Message() << sorok << " rows, round " << round);
+      Reference ref = reference(g.rows, g.deps);
+      Checked fast(g.text);
+      ASSERT_EQ(fast.e.eredmenye(), ref.verdict);
+      if (ref.verdict == lossy) {
+        ASSERT_EQ(fast.table(), ref.table);
+      }
+    }
+  }
 }
 
 TEST(Chase, ReverseChainsAndWideRowsAgree) {

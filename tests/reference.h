@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "ellenorzo.h"
+
+// Plain versions of what the checker does fast, for the tests and the fuzzer
+// to compare against.
 
 // The lossless-join test done the plain way: an int tableau, a linear name
 // search and full passes over every dependency until a pass changes nothing.
@@ -91,3 +97,52 @@ struct Reference {
       }
   }
 };
+
+// A dependency line as the chase gets it: left and right column numbers.
+using StoredLine = std::pair<std::vector<Oszlop>, std::vector<Oszlop>>;
+
+// The lines the reader kept for the chase.
+inline std::vector<StoredLine> storedLines(const Ellenorzo &e) {
+  std::vector<StoredLine> lines;
+  const Fuggosegek &f = e.tuzeloFuggosegek();
+  for (std::size_t p = 0; p < f.vege(); p = f.kovetkezo(p)) {
+    Fuggosegek::Sor sor = f.sor(p);
+    lines.push_back({{sor.bal.begin(), sor.bal.end()}, {sor.jobb.begin(), sor.jobb.end()}});
+  }
+  return lines;
+}
+
+// What the reader should have kept, worked out line by line from the
+// transcript with the general splitting rules: every dependency line whose
+// left-hand names are all columns, with its right-hand names that are
+// columns, if any. Numbers as oszlopSzama gives them after the test sorted
+// the columns.
+inline std::vector<StoredLine> expectedStoredLines(const Ellenorzo &e) {
+  std::string_view t = e.atirat();
+  std::size_t szunet = t.substr(0, 1) == "\n" ? 0 : t.find("\n\n");
+  std::vector<StoredLine> lines;
+  if (szunet == std::string_view::npos)
+    return lines;
+  t.remove_prefix(szunet + (szunet == 0 ? 1 : 2));
+  while (!t.empty()) {
+    std::string_view sor = t.substr(0, t.find('\n'));
+    t.remove_prefix(std::min(t.size(), sor.size() + 1));
+    if (sor.empty())
+      continue;
+    StoredLine line;
+    bool minden = true;
+    fuggosegReszei(
+        sor,
+        [&](std::string_view nev) {
+          line.first.push_back(e.oszlopSzama(nev));
+          minden = minden && line.first.back() < e.oszlopokSzama();
+        },
+        [&](std::string_view nev) {
+          if (e.oszlopSzama(nev) < e.oszlopokSzama())
+            line.second.push_back(e.oszlopSzama(nev));
+        });
+    if (minden && !line.second.empty())
+      lines.push_back(line);
+  }
+  return lines;
+}
