@@ -163,17 +163,17 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
     std::uint64_t nyilak = kotojelek & ((nagyobbak >> 1) | (std::uint64_t{p[64] == '>'} << 63));
     std::uint64_t jelek = vesszok | kotojelek | lfek | (nagyobbak & ~((nyilak << 1) | nyilAtnyulik));
     nyilAtnyulik = nyilak >> 63;
-    // The word of each kind is looked at bit by bit, not the byte: that
-    // keeps this loop free of a load that the next step waits on.
+    // The ends of names that need no second look, on the left and on the
+    // right: a ',' on either side, "->" on the left, the LF on the right.
+    const std::uint64_t szokasos[2] = {vesszok | nyilak, vesszok | lfek};
+    // The kinds are read from the words bit by bit, not from the bytes: that
+    // keeps this loop free of a load that the next step waits on. Which kind
+    // comes next is not predictable, so they are told apart by arithmetic.
     for (; jelek != 0; jelek &= jelek - 1) {
       int k = alsoBit(jelek);
       const char *jel = p + k;
-      std::size_t vesszo = (vesszok >> k) & 1, lf = (lfek >> k) & 1, nyil = (nyilak >> k) & 1;
-      // Ends of names: a ',' on either side, "->" on the left, the LF on the
-      // right. The rest is rare and takes the branches below. Which of the
-      // three comes next is not predictable, so from here on they are told
-      // apart by arithmetic, not by branches.
-      if (!(vesszo | (jobbOldal & lf) | (~jobbOldal & nyil))) {
+      std::size_t lf = (lfek >> k) & 1, nyil = (nyilak >> k) & 1;
+      if (((szokasos[jobbOldal] >> k) & 1) == 0) {
         if (jobbOldal)
           continue; // "-" and ">" are ordinary bytes in a right-hand name
         if (lf && jel == sor) {
@@ -203,16 +203,14 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
       nev = jel + 1 + nyil;
       jobbEleje = nyil ? ir : jobbEleje;
       jobbOldal |= nyil;
-      // The counts are written each time, and count at the LF.
-      t[fej] = static_cast<Oszlop>(jobbEleje - fej - 2);
-      t[fej + 1] = static_cast<Oszlop>(ir - jobbEleje);
-      std::size_t kovetkezo = halott == 0 && ir != jobbEleje ? ir : fej;
-      fej = lf ? kovetkezo : fej;
-      ir = lf ? kovetkezo + 2 : ir;
-      jobbEleje = lf ? ir : jobbEleje;
-      halott &= lf - 1;
-      jobbOldal &= lf - 1;
-      sor = lf ? jel + 1 : sor;
+      if (lf) {
+        t[fej] = static_cast<Oszlop>(jobbEleje - fej - 2);
+        t[fej + 1] = static_cast<Oszlop>(ir - jobbEleje);
+        fej = halott == 0 && ir != jobbEleje ? ir : fej;
+        jobbEleje = ir = fej + 2;
+        halott = jobbOldal = 0;
+        sor = jel + 1;
+      }
     }
   }
   fuggosegek.hasznalt(fej);
