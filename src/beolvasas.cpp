@@ -146,9 +146,9 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
   std::size_t jobbOldal = 0;
   // The line being built sits at the end of the store: its two counts at
   // `fej`, its left-hand names from fej + 2, its right-hand names from
-  // `jobbEleje` to `ir`. It is kept at its LF only if its left side is all
-  // columns (`halott` is 0) and its right side has one.
-  std::size_t fej = 0, ir = 2, jobbEleje = 2, halott = 0;
+  // `jobbEleje` to `ir`. It is kept at its LF only if its right side has a
+  // column; a left-hand name that is no column drops it at once.
+  std::size_t fej = 0, ir = 2, jobbEleje = 2;
   const Oszlop nincs = oszlopDb;
   // A "->" whose "-" ends the block before has its ">" at bit 0 here.
   std::uint64_t nyilAtnyulik = 0;
@@ -169,10 +169,12 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
     // The kinds are read from the words bit by bit, not from the bytes: that
     // keeps this loop free of a load that the next step waits on. Which kind
     // comes next is not predictable, so they are told apart by arithmetic.
-    for (; jelek != 0; jelek &= jelek - 1) {
+    while (jelek != 0) {
       int k = alsoBit(jelek);
+      jelek &= jelek - 1;
       const char *jel = p + k;
       std::size_t lf = (lfek >> k) & 1, nyil = (nyilak >> k) & 1;
+      const char *vegLf = nullptr;
       if (((szokasos[jobbOldal] >> k) & 1) == 0) {
         if (jobbOldal)
           continue; // "-" and ">" are ordinary bytes in a right-hand name
@@ -181,36 +183,51 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
           continue;
         }
         // A line without "->" or with a ">" on its left: the general rules.
-        const char *vegLf = static_cast<const char *>(
+        vegLf = static_cast<const char *>(
             std::memchr(jel, '\n', static_cast<std::size_t>(szakaszVege + 1 - jel)));
         fuggosegek.hasznalt(fej);
         fuggosegErtelmezese({sor, static_cast<std::size_t>(vegLf - sor)});
         fej = fuggosegek.vege();
+      } else {
+        Oszlop o = szam(nev, jel);
+        std::size_t nincsE = o == nincs;
+        if ((nincsE & ~jobbOldal) == 0) {
+          // A right-hand name is kept only when it is a column.
+          t[ir] = o;
+          ir += 1 - nincsE;
+          nev = jel + 1 + nyil;
+          jobbEleje = nyil ? ir : jobbEleje;
+          jobbOldal |= nyil;
+          if (lf) {
+            t[fej] = static_cast<Oszlop>(jobbEleje - fej - 2);
+            t[fej + 1] = static_cast<Oszlop>(ir - jobbEleje);
+            fej = ir != jobbEleje ? ir : fej;
+            jobbEleje = ir = fej + 2;
+            jobbOldal = 0;
+            sor = jel + 1;
+          }
+          continue;
+        }
+        // A left-hand name that is no column: the line cannot fire, and the
+        // rest of it is passed over unread.
+        std::uint64_t utana = lfek & ~((std::uint64_t{2} << k) - 1);
         jobbEleje = ir = fej + 2;
-        halott = 0;
-        sor = nev = vegLf + 1;
-        blokk = static_cast<std::size_t>(sor - alap) - 64;
-        nyilAtnyulik = 0;
-        break;
+        if (utana != 0) {
+          int lfHelye = alsoBit(utana);
+          jelek &= ~((std::uint64_t{2} << lfHelye) - 1);
+          sor = nev = p + lfHelye + 1;
+          continue;
+        }
+        vegLf = static_cast<const char *>(
+            std::memchr(jel, '\n', static_cast<std::size_t>(szakaszVege + 1 - jel)));
       }
-      Oszlop o = szam(nev, jel);
-      std::size_t nincsE = o == nincs;
-      t[ir] = o;
-      // A left-hand name is stored even when it is no column: the line is
-      // dropped then. A right-hand one only when it is a column.
-      ir += 1 - (jobbOldal & nincsE);
-      halott |= ~jobbOldal & nincsE;
-      nev = jel + 1 + nyil;
-      jobbEleje = nyil ? ir : jobbEleje;
-      jobbOldal |= nyil;
-      if (lf) {
-        t[fej] = static_cast<Oszlop>(jobbEleje - fej - 2);
-        t[fej + 1] = static_cast<Oszlop>(ir - jobbEleje);
-        fej = halott == 0 && ir != jobbEleje ? ir : fej;
-        jobbEleje = ir = fej + 2;
-        halott = jobbOldal = 0;
-        sor = jel + 1;
-      }
+      // Go on from the line after vegLf, with new blocks from there.
+      jobbEleje = ir = fej + 2;
+      jobbOldal = 0;
+      sor = nev = vegLf + 1;
+      blokk = static_cast<std::size_t>(sor - alap) - 64;
+      nyilAtnyulik = 0;
+      break;
     }
   }
   fuggosegek.hasznalt(fej);
