@@ -90,19 +90,27 @@ inline int alsoBit(std::uint64_t szo) {
 
 // Bit i is set when p[i] is one of `Bajtok`, for the 64 bytes at p: a
 // block of text becomes a word whose set bits can be visited in order.
-template <char... Bajtok> std::uint64_t bajtBitek(const char *p) {
+// Byte by byte, for machines without SSE2.
+template <char... Bajtok> std::uint64_t bajtBitekEgyenkent(const char *p) {
   std::uint64_t bitek = 0;
+  for (int i = 0; i < 64; ++i)
+    if (((p[i] == Bajtok) || ...))
+      bitek |= std::uint64_t{1} << i;
+  return bitek;
+}
+
+// The same, 16 bytes at a time where SSE2 is there.
+template <char... Bajtok> std::uint64_t bajtBitek(const char *p) {
 #if defined(__SSE2__) || defined(_M_X64)
+  std::uint64_t bitek = 0;
   for (int i = 0; i < 4; ++i) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
     __m128i talalat = _mm_setzero_si128();
     ((talalat = _mm_or_si128(talalat, _mm_cmpeq_epi8(v, _mm_set1_epi8(Bajtok)))), ...);
     bitek |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(talalat))} << (16 * i);
   }
-#else
-  for (int i = 0; i < 64; ++i)
-    if (((p[i] == Bajtok) || ...))
-      bitek |= std::uint64_t{1} << i;
-#endif
   return bitek;
+#else
+  return bajtBitekEgyenkent<Bajtok...>(p);
+#endif
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "fake_fs.h"
 #include "platform.h"
 
@@ -26,7 +28,14 @@ TEST(TextMode, WritingStoresEveryLfAsCrLf) {
   for (int i = 0; i < 300000; ++i)
     big += i % 7 ? "x" : "\n";
   std::string bigExpected = crlf(big);
+  // Gaps between LFs of 0 to 130 bytes put LFs at every place of the
+  // writer's 64-byte blocks, and pieces longer than a block between them.
+  std::string gaps;
+  for (int i = 0; i < 2000; ++i)
+    gaps += std::string(static_cast<std::size_t>(i * 37 % 131), static_cast<char>('a' + i % 26)) + "\n";
   const std::pair<std::string, std::string> cases[] = {
+      {std::string(300, '\n'), crlf(std::string(300, '\n'))},
+      {gaps, crlf(gaps)},
       {"", ""},
       {"A\n\n", "A\r\n\r\n"},
       {"A\r\n", "A\r\r\n"},
@@ -44,6 +53,22 @@ TEST(TextMode, WritingStoresEveryLfAsCrLf) {
     EXPECT_TRUE(writer.close());
     EXPECT_EQ(fs.files["out"], expected);
   }
+}
+
+TEST(TextMode, BlocksOfBytesBecomeBitsTheSameWithOrWithoutSse2) {
+  std::mt19937 rng(20261215);
+  const char alphabet[] = {',', '-', '>', '\n', 'A', '\0', '\xE9', '\r'};
+  for (int round = 0; round < 2000; ++round) {
+    char block[64];
+    for (char &c : block)
+      c = alphabet[rng() % sizeof(alphabet)];
+    EXPECT_EQ((bajtBitek<',', '-', '>', '\n'>(block)), (bajtBitekEgyenkent<',', '-', '>', '\n'>(block)));
+    EXPECT_EQ(bajtBitek<'\n'>(block), bajtBitekEgyenkent<'\n'>(block));
+    EXPECT_EQ(bajtBitek<'\xE9'>(block), bajtBitekEgyenkent<'\xE9'>(block));
+  }
+  const char *lf = "\n";
+  std::string oneAtTheEnd = std::string(63, 'x') + lf;
+  EXPECT_EQ(bajtBitekEgyenkent<'\n'>(oneAtTheEnd.data()), std::uint64_t{1} << 63);
 }
 
 TEST(TextMode, WriteAndCloseFailuresAreReported) {
