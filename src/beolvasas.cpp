@@ -56,7 +56,7 @@ template <typename F> void nevenkent(std::string_view s, F f) {
 } // namespace
 
 void Ellenorzo::beolvasas(const char *fajlNev) {
-  std::string szoveg;
+  Bajtok szoveg;
   switch (lemez.readAll(fajlNev, szoveg)) {
   case FileSystem::Status::ok:
     break;
@@ -73,7 +73,7 @@ void Ellenorzo::beolvasas(const char *fajlNev) {
   // the names, which are views into these bytes, never move.
   const std::size_t meret = puffer.adat.size();
   puffer.adat.reserve(meret + parna);
-  std::string_view szovegNezet = puffer.adat;
+  std::string_view szovegNezet(puffer.adat.data(), meret);
   SorOlvaso olvaso(szovegNezet);
 
   std::string_view sor = olvaso.kovetkezo();
@@ -97,7 +97,7 @@ void Ellenorzo::beolvasas(const char *fajlNev) {
   fuggosegEleje = olvaso.pozicio();
   fuggosegVege = meret;
   fuggosegSzakasz(fuggosegEleje, fuggosegVege);
-  puffer.adat.append(zaroLf, '\n');
+  puffer.adat.insert(puffer.adat.end(), zaroLf, '\n');
 }
 
 void Ellenorzo::sorErtelmezese(std::string_view sor) {

@@ -237,7 +237,7 @@ public:
   }
 
   // What the run has read and computed, for tests and tools.
-  const std::string &atirat() const { return puffer.adat; }
+  std::string_view atirat() const { return {puffer.adat.data(), puffer.adat.size()}; }
   const std::vector<std::string_view> &attributumLista() const { return attributumok; }
   std::int32_t sorokSzama() const { return sorDb; }
   std::int32_t oszlopokSzama() const { return oszlopDb; }
@@ -248,8 +248,7 @@ public:
   // The records are read again from the transcript, names that are no
   // column included, numbered as oszlopSzama numbers them now.
   template <typename F> void fuggosegenkent(F f) const {
-    std::string_view szakasz =
-        std::string_view(puffer.adat).substr(fuggosegEleje, fuggosegVege - fuggosegEleje);
+    std::string_view szakasz = atirat().substr(fuggosegEleje, fuggosegVege - fuggosegEleje);
     std::vector<Oszlop> bal;
     bool tovabb = true;
     while (tovabb && !szakasz.empty()) {
@@ -278,7 +277,7 @@ private:
   // The transcript: the input as read, LF line ends, read back once by the
   // writer. Names everywhere are views into it, so it never moves.
   struct Puffer {
-    std::string adat;
+    Bajtok adat;
     std::size_t olvasas = 0;
     bool vege = false;
   };

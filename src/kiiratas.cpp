@@ -9,7 +9,7 @@ void Ellenorzo::kiiratas(const char *fajlNev) {
   // The transcript is read to its end once: a line per LF, and the read that
   // meets the end yields one more line, the empty line before the verdict.
   if (!puffer.vege) {
-    iro.write(std::string_view(puffer.adat).substr(puffer.olvasas));
+    iro.write(atirat().substr(puffer.olvasas));
     iro.write("\n");
     puffer.olvasas = puffer.adat.size();
     puffer.vege = true;

@@ -86,7 +86,7 @@ private:
 
 class OsFileSystem : public FileSystem {
 public:
-  Status readAll(const char *name, std::string &bytes) override {
+  Status readAll(const char *name, Bajtok &bytes) override {
     int fd = sys::open(name, O_RDONLY);
     if (fd < 0)
       return Status::cannotOpen;
@@ -153,7 +153,7 @@ void adviseHugePages(void *block, std::size_t bytes) {
 #endif
 }
 
-void dropCrBeforeLf(std::string &bytes) {
+void dropCrBeforeLf(Bajtok &bytes) {
   char *begin = bytes.data();
   char *end = begin + bytes.size();
   char *cr = static_cast<char *>(std::memchr(begin, '\r', bytes.size()));

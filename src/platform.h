@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 #ifdef _MSC_VER
 #include <intrin.h>
@@ -12,6 +13,21 @@
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
+
+// An allocator that leaves new elements uninitialised: a buffer about to be
+// filled by a read need not be cleared first.
+template <typename T> struct KezdoertekNelkul : std::allocator<T> {
+  template <typename U> struct rebind { using other = KezdoertekNelkul<U>; };
+  KezdoertekNelkul() = default;
+  template <typename U> KezdoertekNelkul(const KezdoertekNelkul<U> &) {}
+  template <typename U> void construct(U *p) { ::new (static_cast<void *>(p)) U; }
+  template <typename U, typename... A> void construct(U *p, A &&...a) {
+    ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
+  }
+};
+
+// The bytes of a file.
+using Bajtok = std::vector<char, KezdoertekNelkul<char>>;
 
 // The checker's only way to files. Everything is read and written as bytes;
 // the text-mode line ends are done by hand below, so that every platform
@@ -33,8 +49,8 @@ public:
   virtual ~FileSystem() = default;
   // Reads the whole file. A directory or any other name that cannot be
   // opened as a file gives cannotOpen; an error after the open gives failed.
-  // The string keeps a little spare capacity for the caller to append to.
-  virtual Status readAll(const char *name, std::string &bytes) = 0;
+  // The bytes keep a little spare capacity for the caller to append to.
+  virtual Status readAll(const char *name, Bajtok &bytes) = 0;
   // Creates or truncates the file; null when it cannot be opened.
   virtual std::unique_ptr<Output> create(const char *name) = 0;
 };
@@ -55,7 +71,7 @@ template <typename Container> void reserveLarge(Container &c, std::size_t n) {
 
 // Text-mode reading: a CR directly before a LF belongs to the line end and is
 // dropped; any other CR is an ordinary byte.
-void dropCrBeforeLf(std::string &bytes);
+void dropCrBeforeLf(Bajtok &bytes);
 
 // Text-mode writing: buffers the bytes and stores every LF as CR LF.
 class TextWriter {

@@ -25,13 +25,13 @@ public:
   long long writeLimit = -1;
   bool closeFails = false;
 
-  Status readAll(const char *name, std::string &bytes) override {
+  Status readAll(const char *name, Bajtok &bytes) override {
     auto it = files.find(name);
     if (it == files.end())
       return Status::cannotOpen;
     if (readFails.count(name))
       return Status::failed;
-    bytes = it->second;
+    bytes.assign(it->second.begin(), it->second.end());
     return Status::ok;
   }
 

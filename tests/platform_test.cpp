@@ -16,9 +16,10 @@ TEST(TextMode, ReadingDropsOnlyACrDirectlyBeforeALf) {
       {"\n\r\n\n", "\n\n\n"},
       {std::string("\0\r\n\x1A\xE9", 5), std::string("\0\n\x1A\xE9", 4)},
   };
-  for (auto [in, expected] : cases) {
-    dropCrBeforeLf(in);
-    EXPECT_EQ(in, expected);
+  for (const auto &[in, expected] : cases) {
+    Bajtok bytes(in.begin(), in.end());
+    dropCrBeforeLf(bytes);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
   }
 }
 
