@@ -152,6 +152,8 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
   const Oszlop nincs = oszlopDb;
   // A "->" whose "-" ends the block before has its ">" at bit 0 here.
   std::uint64_t nyilAtnyulik = 0;
+  // Set while the rest of a dropped line runs on into the next block.
+  bool atlep = false;
   for (std::size_t blokk = eleje; sor <= szakaszVege; blokk += 64) {
     // A byte of the block adds at most three elements: a name, and at a LF
     // the next line's two counts.
@@ -166,6 +168,15 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
     // The ends of names that need no second look, on the left and on the
     // right: a ',' on either side, "->" on the left, the LF on the right.
     const std::uint64_t szokasos[2] = {vesszok | nyilak, vesszok | lfek};
+    if (atlep) {
+      // The rest of a dropped line, up to its LF.
+      if (lfek == 0)
+        continue;
+      int lfHelye = alsoBit(lfek);
+      jelek &= ~((std::uint64_t{2} << lfHelye) - 1);
+      sor = nev = p + lfHelye + 1;
+      atlep = false;
+    }
     // The kinds are read from the words bit by bit, not from the bytes: that
     // keeps this loop free of a load that the next step waits on. Which kind
     // comes next is not predictable, so they are told apart by arithmetic.
@@ -174,7 +185,6 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
       jelek &= jelek - 1;
       const char *jel = p + k;
       std::size_t lf = (lfek >> k) & 1, nyil = (nyilak >> k) & 1;
-      const char *vegLf = nullptr;
       if (((szokasos[jobbOldal] >> k) & 1) == 0) {
         if (jobbOldal)
           continue; // "-" and ">" are ordinary bytes in a right-hand name
@@ -182,52 +192,50 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
           sor = nev = jel + 1; // an empty line
           continue;
         }
-        // A line without "->" or with a ">" on its left: the general rules.
-        vegLf = static_cast<const char *>(
+        // A line without "->" or with a ">" on its left: the general rules,
+        // then new blocks from the line after it.
+        const char *vegLf = static_cast<const char *>(
             std::memchr(jel, '\n', static_cast<std::size_t>(szakaszVege + 1 - jel)));
         fuggosegek.hasznalt(fej);
         fuggosegErtelmezese({sor, static_cast<std::size_t>(vegLf - sor)});
         fej = fuggosegek.vege();
-      } else {
-        Oszlop o = szam(nev, jel);
-        std::size_t nincsE = o == nincs;
-        if ((nincsE & ~jobbOldal) == 0) {
-          // A right-hand name is kept only when it is a column.
-          t[ir] = o;
-          ir += 1 - nincsE;
-          nev = jel + 1 + nyil;
-          jobbEleje = nyil ? ir : jobbEleje;
-          jobbOldal |= nyil;
-          if (lf) {
-            t[fej] = static_cast<Oszlop>(jobbEleje - fej - 2);
-            t[fej + 1] = static_cast<Oszlop>(ir - jobbEleje);
-            fej = ir != jobbEleje ? ir : fej;
-            jobbEleje = ir = fej + 2;
-            jobbOldal = 0;
-            sor = jel + 1;
-          }
-          continue;
-        }
+        jobbEleje = ir = fej + 2;
+        jobbOldal = 0;
+        sor = nev = vegLf + 1;
+        blokk = static_cast<std::size_t>(sor - alap) - 64;
+        nyilAtnyulik = 0;
+        break;
+      }
+      Oszlop o = szam(nev, jel);
+      std::size_t nincsE = o == nincs;
+      if ((nincsE & ~jobbOldal) != 0) {
         // A left-hand name that is no column: the line cannot fire, and the
         // rest of it is passed over unread.
-        std::uint64_t utana = lfek & ~((std::uint64_t{2} << k) - 1);
         jobbEleje = ir = fej + 2;
-        if (utana != 0) {
-          int lfHelye = alsoBit(utana);
-          jelek &= ~((std::uint64_t{2} << lfHelye) - 1);
-          sor = nev = p + lfHelye + 1;
-          continue;
+        std::uint64_t utana = lfek & ~((std::uint64_t{2} << k) - 1);
+        if (utana == 0) {
+          atlep = true;
+          break;
         }
-        vegLf = static_cast<const char *>(
-            std::memchr(jel, '\n', static_cast<std::size_t>(szakaszVege + 1 - jel)));
+        int lfHelye = alsoBit(utana);
+        jelek &= ~((std::uint64_t{2} << lfHelye) - 1);
+        sor = nev = p + lfHelye + 1;
+        continue;
       }
-      // Go on from the line after vegLf, with new blocks from there.
-      jobbEleje = ir = fej + 2;
-      jobbOldal = 0;
-      sor = nev = vegLf + 1;
-      blokk = static_cast<std::size_t>(sor - alap) - 64;
-      nyilAtnyulik = 0;
-      break;
+      // A right-hand name is kept only when it is a column.
+      t[ir] = o;
+      ir += 1 - nincsE;
+      nev = jel + 1 + nyil;
+      jobbEleje = nyil ? ir : jobbEleje;
+      jobbOldal |= nyil;
+      if (lf) {
+        t[fej] = static_cast<Oszlop>(jobbEleje - fej - 2);
+        t[fej + 1] = static_cast<Oszlop>(ir - jobbEleje);
+        fej = ir != jobbEleje ? ir : fej;
+        jobbEleje = ir = fej + 2;
+        jobbOldal = 0;
+        sor = jel + 1;
+      }
     }
   }
   fuggosegek.hasznalt(fej);
