@@ -154,6 +154,8 @@ void adviseHugePages(void *block, std::size_t bytes) {
 }
 
 void dropCrBeforeLf(Bajtok &bytes) {
+  if (bytes.empty())
+    return; // and data() may be null
   char *begin = bytes.data();
   char *end = begin + bytes.size();
   char *cr = static_cast<char *>(std::memchr(begin, '\r', bytes.size()));
