@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace {
@@ -96,7 +97,13 @@ void Ellenorzo::beolvasas(const char *fajlNev) {
 
   fuggosegEleje = olvaso.pozicio();
   fuggosegVege = meret;
-  fuggosegSzakasz(fuggosegEleje, fuggosegVege);
+  // 16-bit column numbers when every column number and count of columns
+  // fits, with the largest value left free.
+  keskeny = oszlopDb < std::numeric_limits<std::uint16_t>::max();
+  if (keskeny)
+    fuggosegSzakasz(fuggosegek16, fuggosegEleje, fuggosegVege);
+  else
+    fuggosegSzakasz(fuggosegek32, fuggosegEleje, fuggosegVege);
   puffer.adat.insert(puffer.adat.end(), zaroLf, '\n');
 }
 
@@ -107,7 +114,7 @@ void Ellenorzo::sorErtelmezese(std::string_view sor) {
 
 // One dependency line by the general rules, for the lines the scanner below
 // leaves to it.
-void Ellenorzo::fuggosegErtelmezese(std::string_view sor) {
+template <typename E> void Ellenorzo::fuggosegErtelmezese(Fuggosegek<E> &fuggosegek, std::string_view sor) {
   auto szam = [&](std::string_view nev) { return ujSzam[static_cast<std::size_t>(oszlopSzama(nev))]; };
   fuggosegek.ujSor();
   fuggosegReszei(
@@ -120,10 +127,12 @@ void Ellenorzo::fuggosegErtelmezese(std::string_view sor) {
 // 64 bytes at a time, stopping only at the bytes that can end a name. A line
 // of the common form, names "->" names with no other "-" or ">" on its left,
 // is taken apart here; any other line goes to fuggosegErtelmezese.
-void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
-  fuggosegek = Fuggosegek(oszlopDb);
-  // Most lines take fewer elements than bytes; the store grows if not.
-  fuggosegek.reserve((vege - eleje) / sizeof(Oszlop));
+template <typename E>
+void Ellenorzo::fuggosegSzakasz(Fuggosegek<E> &fuggosegek, std::size_t eleje, std::size_t vege) {
+  fuggosegek = Fuggosegek<E>(oszlopDb);
+  // Most lines take fewer bytes of elements than of text; the store grows
+  // if not.
+  fuggosegek.reserve((vege - eleje) / 2 / sizeof(E));
   // A LF closes the last line, and the rest lets every 64-byte block and
   // every 8-byte name load stay inside the string.
   puffer.adat.resize(vege);
@@ -157,7 +166,7 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
   for (std::size_t blokk = eleje; sor <= szakaszVege; blokk += 64) {
     // A byte of the block adds at most three elements: a name, and at a LF
     // the next line's two counts.
-    Oszlop *t = fuggosegek.hely(ir, 3 * 64);
+    E *t = fuggosegek.hely(ir, 3 * 64);
     const char *p = alap + blokk;
     std::uint64_t vesszok = bajtBitek<','>(p), kotojelek = bajtBitek<'-'>(p);
     std::uint64_t nagyobbak = bajtBitek<'>'>(p), lfek = bajtBitek<'\n'>(p);
@@ -197,7 +206,7 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
         const char *vegLf = static_cast<const char *>(
             std::memchr(jel, '\n', static_cast<std::size_t>(szakaszVege + 1 - jel)));
         fuggosegek.hasznalt(fej);
-        fuggosegErtelmezese({sor, static_cast<std::size_t>(vegLf - sor)});
+        fuggosegErtelmezese(fuggosegek, {sor, static_cast<std::size_t>(vegLf - sor)});
         fej = fuggosegek.vege();
         jobbEleje = ir = fej + 2;
         jobbOldal = 0;
@@ -223,15 +232,13 @@ void Ellenorzo::fuggosegSzakasz(std::size_t eleje, std::size_t vege) {
         continue;
       }
       // A right-hand name is kept only when it is a column.
-      t[ir] = o;
+      t[ir] = static_cast<E>(o);
       ir += 1 - nincsE;
       nev = jel + 1 + nyil;
       jobbEleje = nyil ? ir : jobbEleje;
       jobbOldal |= nyil;
       if (lf) {
-        t[fej] = static_cast<Oszlop>(jobbEleje - fej - 2);
-        t[fej + 1] = static_cast<Oszlop>(ir - jobbEleje);
-        fej = ir != jobbEleje ? ir : fej;
+        fej = ir != jobbEleje ? fuggosegek.szamlal(fej, jobbEleje, ir) : fej;
         jobbEleje = ir = fej + 2;
         jobbOldal = 0;
         sor = jel + 1;

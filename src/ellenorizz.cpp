@@ -212,34 +212,39 @@ bool Ellenorzo::sorraFeltetel(const FF &f) {
 // listed against its flow), the lines are put in flow order once. Stops at
 // the first complete row: cells never revert, so the verdict is known then.
 bool Ellenorzo::kovetkeztetes() {
-  if (sorDb == 0 || fuggosegek.vege() == 0)
+  if (sorDb == 0)
+    return false;
+  return keskeny ? kovetkeztetes(fuggosegek16) : kovetkeztetes(fuggosegek32);
+}
+
+template <typename E> bool Ellenorzo::kovetkeztetes(const Fuggosegek<E> &fuggosegek) {
+  if (fuggosegek.vege() == 0)
     return false;
   // Small tableaus get loops of a fixed length, which unroll and keep the
   // rows in registers.
   switch (szoDb) {
   case 1:
-    return kovetkeztetes<1>();
+    return kovetkeztetes<1>(fuggosegek);
   case 2:
-    return kovetkeztetes<2>();
+    return kovetkeztetes<2>(fuggosegek);
   case 3:
-    return kovetkeztetes<3>();
+    return kovetkeztetes<3>(fuggosegek);
   case 4:
-    return kovetkeztetes<4>();
+    return kovetkeztetes<4>(fuggosegek);
   case 5:
-    return kovetkeztetes<5>();
+    return kovetkeztetes<5>(fuggosegek);
   case 6:
-    return kovetkeztetes<6>();
+    return kovetkeztetes<6>(fuggosegek);
   case 7:
-    return kovetkeztetes<7>();
+    return kovetkeztetes<7>(fuggosegek);
   case 8:
-    return kovetkeztetes<8>();
+    return kovetkeztetes<8>(fuggosegek);
   default:
-    return kovetkeztetes<0>();
+    return kovetkeztetes<0>(fuggosegek);
   }
 }
 
-// The chase for columns of W words, or of szoDb words when W is 0.
-template <std::size_t W> bool Ellenorzo::kovetkeztetes() {
+template <std::size_t W, typename E> bool Ellenorzo::kovetkeztetes(const Fuggosegek<E> &fuggosegek) {
   const std::size_t db = W != 0 ? W : szoDb;
 
   // A column remembers when it last changed as (sweep, position of the line
@@ -252,7 +257,7 @@ template <std::size_t W> bool Ellenorzo::kovetkeztetes() {
   // The latest of them: once a sweep passes it, the rest of the sweep has
   // nothing to look at.
   std::uint64_t legutobb = 0;
-  auto latnivalo = [&](std::uint64_t latta, const Fuggosegek::Sor &f) {
+  auto latnivalo = [&](std::uint64_t latta, const typename Fuggosegek<E>::Sor &f) {
     for (auto oldal : {f.bal, f.jobb})
       for (Oszlop o : oldal)
         if (valtozott[static_cast<std::size_t>(o)] > latta)
@@ -269,7 +274,7 @@ template <std::size_t W> bool Ellenorzo::kovetkeztetes() {
   std::vector<std::uint64_t> kint(W != 0 ? 0 : db);
   std::uint64_t *bal = W != 0 ? helyben : kint.data();
   // Applies a line, known at sweep time `most`; true when a cell changed.
-  auto alkalmaz = [&](std::uint64_t most, const Fuggosegek::Sor &f) {
+  auto alkalmaz = [&](std::uint64_t most, const typename Fuggosegek<E>::Sor &f) {
     const std::uint64_t *elso = oszlopBitjei(f.bal[0]);
     std::uint64_t van = 0;
     for (std::size_t w = 0; w < db; ++w)
@@ -317,7 +322,7 @@ template <std::size_t W> bool Ellenorzo::kovetkeztetes() {
       return true;
     bool mindent = sopres == 1;
     if (sopres == sopresekInputSorrendben + 1 && sorrend.empty()) {
-      sorrend = folyasSorrendje();
+      sorrend = folyasSorrendje(fuggosegek);
       mindent = true;
     }
     if (sopres == UINT32_MAX) {
@@ -333,7 +338,7 @@ template <std::size_t W> bool Ellenorzo::kovetkeztetes() {
       for (std::size_t poz = 0; poz < fuggosegek.vege() && !teljes; poz = fuggosegek.kovetkezo(poz)) {
         if (legutobb <= ido(sopres - 1, poz))
           break;
-        Fuggosegek::Sor f = fuggosegek.sor(poz);
+        typename Fuggosegek<E>::Sor f = fuggosegek.sor(poz);
         if (latnivalo(ido(sopres - 1, poz), f))
           volt |= alkalmaz(ido(sopres, poz), f);
       }
@@ -341,7 +346,7 @@ template <std::size_t W> bool Ellenorzo::kovetkeztetes() {
       for (std::size_t k = 0; k < sorrend.size() && !teljes; ++k) {
         if (legutobb <= ido(sopres - 1, k))
           break;
-        Fuggosegek::Sor f = fuggosegek.sor(sorrend[k]);
+        typename Fuggosegek<E>::Sor f = fuggosegek.sor(sorrend[k]);
         if (latnivalo(ido(sopres - 1, k), f))
           volt |= alkalmaz(ido(sopres, k), f);
       }
@@ -355,7 +360,8 @@ template <std::size_t W> bool Ellenorzo::kovetkeztetes() {
 
 // The positions of the lines in flow order: writers before the lines that
 // read what they write.
-std::vector<std::uint32_t> Ellenorzo::folyasSorrendje() const {
+template <typename E>
+std::vector<std::uint32_t> Ellenorzo::folyasSorrendje(const Fuggosegek<E> &fuggosegek) const {
   std::vector<std::uint32_t> helyek;
   for (std::size_t poz = 0; poz < fuggosegek.vege(); poz = fuggosegek.kovetkezo(poz))
     helyek.push_back(static_cast<std::uint32_t>(poz));

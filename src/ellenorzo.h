@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <string>
@@ -54,12 +55,23 @@ private:
 // end as [left count, right count, left columns, right columns]. Only what
 // can fire is kept: a line with a left-hand name that is no column is left
 // out, and so are right-hand names that are no column, and a line left with
-// none. Column numbers are the sorted ones the test uses.
-class Fuggosegek {
+// none. Column numbers are the sorted ones the test uses. E is the element
+// type: 16 bits when every column number fits, which halves the memory the
+// reader writes and the chase reads, else 32.
+template <typename E> class Fuggosegek {
 public:
+  // The column numbers of one side of a line.
+  struct Lista {
+    const E *eleje;
+    const E *vege;
+    const E *begin() const { return eleje; }
+    const E *end() const { return vege; }
+    std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
+    Oszlop operator[](std::size_t i) const { return static_cast<Oszlop>(eleje[i]); }
+  };
   struct Sor {
-    Listak::Lista bal;
-    Listak::Lista jobb;
+    Lista bal;
+    Lista jobb;
   };
 
   explicit Fuggosegek(Oszlop oszlopDb = 0) : nincs(oszlopDb) {}
@@ -72,26 +84,25 @@ public:
       novel(2);
     fej = meret;
     meret += 2;
-    balDb = jobbDb = 0;
+    jobbEleje = meret;
     eldobva = false;
   }
   void balhoz(Oszlop o) {
     if (o == nincs)
       eldobva = true;
     else
-      tesz(o, balDb);
+      tesz(o);
+    jobbEleje = meret;
   }
   void jobbhoz(Oszlop o) {
     if (o != nincs)
-      tesz(o, jobbDb);
+      tesz(o);
   }
   void lezar() {
-    if (eldobva || jobbDb == 0) {
+    if (eldobva || meret == jobbEleje)
       elvet();
-      return;
-    }
-    elemek[fej] = balDb;
-    elemek[fej + 1] = jobbDb;
+    else
+      meret = szamlal(fej, jobbEleje, meret);
   }
 
   // Drops the line begun last.
@@ -100,7 +111,7 @@ public:
   // For a reader that writes many lines in one go: the elements, with room
   // for `tobb` more after the first `db`; then hasznalt tells how many of
   // them hold whole lines.
-  Oszlop *hely(std::size_t db, std::size_t tobb) {
+  E *hely(std::size_t db, std::size_t tobb) {
     if (db + tobb > kapacitas) {
       meret = db;
       novel(tobb);
@@ -109,10 +120,32 @@ public:
   }
   void hasznalt(std::size_t db) { meret = db; }
 
+  // Writes the counts of the line with its counts at `f`, its left side
+  // from f + 2 and its right side from `j` to `v`, and returns where the
+  // line ends. A side with more names than a count can hold has repeats,
+  // as there are not that many columns; it keeps each column once, which
+  // fires the same.
+  std::size_t szamlal(std::size_t f, std::size_t j, std::size_t v) {
+    constexpr std::size_t legtobbNev = std::numeric_limits<E>::max();
+    if (j - f - 2 > legtobbNev || v - j > legtobbNev) {
+      E *e = elemek.get();
+      std::sort(e + f + 2, e + j);
+      E *balVege = std::unique(e + f + 2, e + j);
+      std::sort(e + j, e + v);
+      E *jobbVege = std::unique(e + j, e + v);
+      E *vegen = std::copy(e + j, jobbVege, balVege);
+      j = static_cast<std::size_t>(balVege - e);
+      v = static_cast<std::size_t>(vegen - e);
+    }
+    elemek[f] = static_cast<E>(j - f - 2);
+    elemek[f + 1] = static_cast<E>(v - j);
+    return v;
+  }
+
   // Lines are found by position: 0 is the first, vege() is past the last.
   std::size_t vege() const { return meret; }
   Sor sor(std::size_t poz) const {
-    const Oszlop *e = elemek.get() + poz;
+    const E *e = elemek.get() + poz;
     return {{e + 2, e + 2 + e[0]}, {e + 2 + e[0], e + 2 + e[0] + e[1]}};
   }
   std::size_t kovetkezo(std::size_t poz) const {
@@ -120,22 +153,21 @@ public:
   }
 
 private:
-  // Positions and counts must fit an Oszlop.
+  // Positions must fit an Oszlop.
   static constexpr std::size_t legtobb = INT32_MAX;
 
-  void tesz(Oszlop o, Oszlop &db) {
+  void tesz(Oszlop o) {
     if (meret == kapacitas)
       novel(1);
-    elemek[meret++] = o;
-    ++db;
+    elemek[meret++] = static_cast<E>(o);
   }
   // Grows by doubling into a block that is touched only as it fills.
   void novel(std::size_t tobb) {
     if (tobb > legtobb - meret)
       throw std::bad_alloc();
     std::size_t uj = std::min(legtobb, std::max(meret + tobb, 2 * kapacitas));
-    std::unique_ptr<Oszlop[]> blokk(new Oszlop[uj]);
-    adviseHugePages(blokk.get(), uj * sizeof(Oszlop));
+    std::unique_ptr<E[]> blokk(new E[uj]);
+    adviseHugePages(blokk.get(), uj * sizeof(E));
     // What lies past the capacity was never written.
     std::copy(elemek.get(), elemek.get() + std::min(meret, kapacitas), blokk.get());
     elemek = std::move(blokk);
@@ -144,12 +176,12 @@ private:
 
   Oszlop nincs;
   // Room for `kapacitas` elements; the lines take the first `meret`.
-  std::unique_ptr<Oszlop[]> elemek;
+  std::unique_ptr<E[]> elemek;
   std::size_t meret = 0;
   std::size_t kapacitas = 0;
+  // The line being built: its counts at fej, its right side from jobbEleje.
   std::size_t fej = 0;
-  Oszlop balDb = 0;
-  Oszlop jobbDb = 0;
+  std::size_t jobbEleje = 0;
   bool eldobva = false;
 };
 
@@ -263,8 +295,18 @@ public:
           [&](std::string_view nev) { tovabb = tovabb && f(FF(bal, {oszlopSzama(nev)})); });
     }
   }
-  // The lines the chase works on, as Fuggosegek keeps them.
-  const Fuggosegek &tuzeloFuggosegek() const { return fuggosegek; }
+  // Calls f(left, right) with the column numbers of each line the chase
+  // works on, as Fuggosegek keeps them.
+  template <typename F> void tuzeloSorokenkent(F f) const {
+    auto mind = [&](const auto &tar) {
+      for (std::size_t poz = 0; poz < tar.vege(); poz = tar.kovetkezo(poz)) {
+        auto sor = tar.sor(poz);
+        f(std::vector<Oszlop>(sor.bal.begin(), sor.bal.end()),
+          std::vector<Oszlop>(sor.jobb.begin(), sor.jobb.end()));
+      }
+    };
+    keskeny ? mind(fuggosegek16) : mind(fuggosegek32);
+  }
   bool vanTabla() const { return tablaKesz; }
   // -1 when the cell is not distinguished, the column number + 1 when it is;
   // -1 also for a place outside the tableau, such as a name that is no column.
@@ -283,8 +325,8 @@ private:
   };
 
   void sorErtelmezese(std::string_view sor);
-  void fuggosegErtelmezese(std::string_view sor);
-  void fuggosegSzakasz(std::size_t eleje, std::size_t vege);
+  template <typename E> void fuggosegErtelmezese(Fuggosegek<E> &tar, std::string_view sor);
+  template <typename E> void fuggosegSzakasz(Fuggosegek<E> &tar, std::size_t eleje, std::size_t vege);
   void makeTable();
   void sorrendMegallapitasa();
 
@@ -292,8 +334,9 @@ private:
   void rendezes();
   void jeloles();
   bool kovetkeztetes();
-  template <std::size_t W> bool kovetkeztetes();
-  std::vector<std::uint32_t> folyasSorrendje() const;
+  template <typename E> bool kovetkeztetes(const Fuggosegek<E> &tar);
+  template <std::size_t W, typename E> bool kovetkeztetes(const Fuggosegek<E> &tar);
+  template <typename E> std::vector<std::uint32_t> folyasSorrendje(const Fuggosegek<E> &tar) const;
 
   // Tableau helpers: the rows distinguished on all of `nevek` go to `sorok`;
   // felvesz makes `oszlop` distinguished in those rows and returns how many
@@ -318,7 +361,10 @@ private:
   // Each line stands for one FF record per right-hand name.
   std::size_t fuggosegEleje = 0;
   std::size_t fuggosegVege = 0;
-  Fuggosegek fuggosegek;
+  // With 16-bit column numbers when they all fit (keskeny), else 32-bit.
+  Fuggosegek<std::uint16_t> fuggosegek16;
+  Fuggosegek<std::uint32_t> fuggosegek32;
+  bool keskeny = true;
   // The distinct names of the component section: in order of first
   // appearance while reading, sorted by the test. Position = column number.
   std::vector<std::string_view> attributumok;

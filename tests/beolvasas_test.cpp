@@ -10,6 +10,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+const std::string lossless = "vesztes\xE9gmentes";
+
 Names strings(const std::vector<std::string_view> &views) { return Names(views.begin(), views.end()); }
 
 // A dependency record with its column numbers turned back into names; a
@@ -182,6 +184,37 @@ TEST(Reader, KeepsTheLinesThatCanFireWhereverABlockEnds) {
         }
       }
     }
+  }
+}
+
+TEST(Reader, KeepsTheLinesThatCanFireWithMoreColumnsThan16BitsCount) {
+  // Column numbers past 65535 take the 32-bit store.
+  // Row 0 lacks only C69999, which C1 -> C69999 gives it, as row 1 has both.
+  std::string columns;
+  for (int i = 0; i < 69999; ++i)
+    columns += (i ? ",C" : "C") + std::to_string(i);
+  Read r(columns + "\nC1,C69999\n\nC2,C69998->C0,Q\nC5-C6->C7\nQ->C1\nC1->C69999\n");
+  r.e.ellenorizz();
+  EXPECT_EQ(storedLines(r.e), expectedStoredLines(r.e));
+  EXPECT_EQ(storedLines(r.e).size(), 3u);
+  EXPECT_EQ(r.e.eredmenye(), lossless);
+}
+
+TEST(Reader, ASideLongerThanACountCanSayKeepsEachColumnOnce) {
+  // 70000 names on a side, all A or B: the line is kept as A -> B, which
+  // fires the same. The second line takes the general rules.
+  auto many = [](const std::string &name, const std::string &tail) {
+    std::string s;
+    for (int i = 0; i < 70000; ++i)
+      s += name + (i + 1 < 70000 ? "," : tail);
+    return s;
+  };
+  for (const std::string &line : {many("A", "->") + many("B", ""), many("A", "-x->") + many("B", "")}) {
+    Read r("A,B\nA,C\n\n" + line + "\n");
+    r.e.ellenorizz();
+    using Line = std::pair<std::vector<Oszlop>, std::vector<Oszlop>>;
+    EXPECT_EQ(storedLines(r.e), (std::vector<Line>{{{r.e.oszlopSzama("A")}, {r.e.oszlopSzama("B")}}}));
+    EXPECT_EQ(r.e.eredmenye(), lossless);
   }
 }
 

@@ -104,11 +104,9 @@ using StoredLine = std::pair<std::vector<Oszlop>, std::vector<Oszlop>>;
 // The lines the reader kept for the chase.
 inline std::vector<StoredLine> storedLines(const Ellenorzo &e) {
   std::vector<StoredLine> lines;
-  const Fuggosegek &f = e.tuzeloFuggosegek();
-  for (std::size_t p = 0; p < f.vege(); p = f.kovetkezo(p)) {
-    Fuggosegek::Sor sor = f.sor(p);
-    lines.push_back({{sor.bal.begin(), sor.bal.end()}, {sor.jobb.begin(), sor.jobb.end()}});
-  }
+  e.tuzeloSorokenkent([&](std::vector<Oszlop> bal, std::vector<Oszlop> jobb) {
+    lines.push_back({bal, jobb});
+  });
   return lines;
 }
 
