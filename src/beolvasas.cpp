@@ -238,7 +238,14 @@ void Ellenorzo::fuggosegSzakasz(Fuggosegek<E> &fuggosegek, std::size_t eleje, st
       jobbEleje = nyil ? ir : jobbEleje;
       jobbOldal |= nyil;
       if (lf) {
-        fej = ir != jobbEleje ? fuggosegek.szamlal(fej, jobbEleje, ir) : fej;
+        // A line is kept when its right side has a column.
+        constexpr std::size_t legtobb = std::numeric_limits<E>::max();
+        t[fej] = static_cast<E>(jobbEleje - fej - 2);
+        t[fej + 1] = static_cast<E>(ir - jobbEleje);
+        if (jobbEleje - fej - 2 > legtobb || ir - jobbEleje > legtobb)
+          fej = ir != jobbEleje ? fuggosegek.szamlal(fej, jobbEleje, ir) : fej;
+        else
+          fej = ir != jobbEleje ? ir : fej;
         jobbEleje = ir = fej + 2;
         jobbOldal = 0;
         sor = jel + 1;
