@@ -333,23 +333,27 @@ template <std::size_t W, typename E> bool Ellenorzo::kovetkeztetes(const Fuggose
       legutobb = ido(sopres, 0);
       std::fill(valtozott.begin(), valtozott.end(), legutobb);
     }
+    // In input order a line's place in the sweep is its position in the
+    // store; in flow order, its index in `sorrend`. One loop for both, so
+    // that the work on a line is written out once.
     bool volt = false;
-    if (sorrend.empty()) {
-      for (std::size_t poz = 0; poz < fuggosegek.vege() && !teljes; poz = fuggosegek.kovetkezo(poz)) {
-        if (legutobb <= ido(sopres - 1, poz))
+    for (std::size_t hely = 0, poz = 0;; ++hely) {
+      if (sorrend.empty()) {
+        hely = poz;
+        if (poz >= fuggosegek.vege())
           break;
-        typename Fuggosegek<E>::Sor f = fuggosegek.sor(poz);
-        if (latnivalo(ido(sopres - 1, poz), f))
-          volt |= alkalmaz(ido(sopres, poz), f);
+      } else if (hely < sorrend.size()) {
+        poz = sorrend[hely];
+      } else {
+        break;
       }
-    } else {
-      for (std::size_t k = 0; k < sorrend.size() && !teljes; ++k) {
-        if (legutobb <= ido(sopres - 1, k))
-          break;
-        typename Fuggosegek<E>::Sor f = fuggosegek.sor(sorrend[k]);
-        if (latnivalo(ido(sopres - 1, k), f))
-          volt |= alkalmaz(ido(sopres, k), f);
-      }
+      if (teljes || legutobb <= ido(sopres - 1, hely))
+        break;
+      typename Fuggosegek<E>::Sor f = fuggosegek.sor(poz);
+      if (sorrend.empty())
+        poz = fuggosegek.kovetkezo(poz);
+      if (mindent || latnivalo(ido(sopres - 1, hely), f))
+        volt |= alkalmaz(ido(sopres, hely), f);
     }
     if (teljes)
       return true;
