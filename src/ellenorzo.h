@@ -31,9 +31,9 @@ public:
     Oszlop operator[](std::size_t i) const { return eleje[i]; }
   };
 
-  void ujLista() { kezdet.push_back(elemek.size()); }
+  void ujLista() { appendLarge(kezdet, elemek.size()); }
   // Appends to the list begun last.
-  void hozzaad(Oszlop o) { elemek.push_back(o); }
+  void hozzaad(Oszlop o) { appendLarge(elemek, o); }
   std::size_t size() const { return kezdet.size(); }
   Lista operator[](std::size_t i) const {
     const Oszlop *alap = elemek.data();

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform.h"
+
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "RovidNevek reads a name's first byte as the low byte of a word"
 #endif
@@ -49,7 +51,7 @@ public:
     if (nevek.size() >= static_cast<std::size_t>(INT32_MAX))
       throw std::bad_alloc();
     auto szam = static_cast<std::int32_t>(nevek.size());
-    nevek.push_back(nev);
+    appendLarge(nevek, nev);
     helyek[i] = {static_cast<std::uint32_t>(h >> 32), szam};
     return szam;
   }
@@ -113,6 +115,8 @@ private:
 
   void novel(const Nevek &nevek) {
     std::size_t meret = helyek.empty() ? 64 : helyek.size() * 2;
+    helyek.clear();
+    reserveLarge(helyek, meret);
     helyek.assign(meret, Hely{0, -1});
     maszk = meret - 1;
     for (std::size_t szam = 0; szam < nevek.size(); ++szam) {

@@ -69,6 +69,14 @@ template <typename Container> void reserveLarge(Container &c, std::size_t n) {
   adviseHugePages(c.data(), c.capacity() * sizeof(*c.data()));
 }
 
+// Appends x, growing by doubling through reserveLarge, so that a list that
+// grows large sits on huge pages too.
+template <typename Container, typename T> void appendLarge(Container &c, T &&x) {
+  if (c.size() == c.capacity())
+    reserveLarge(c, 2 * c.capacity() + 16);
+  c.push_back(std::forward<T>(x));
+}
+
 // Text-mode reading: a CR directly before a LF belongs to the line end and is
 // dropped; any other CR is an ordinary byte.
 void dropCrBeforeLf(Bajtok &bytes);
