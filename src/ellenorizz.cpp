@@ -220,28 +220,17 @@ bool Ellenorzo::kovetkeztetes() {
 template <typename E> bool Ellenorzo::kovetkeztetes(const Fuggosegek<E> &fuggosegek) {
   if (fuggosegek.vege() == 0)
     return false;
-  // Small tableaus get loops of a fixed length, which unroll and keep the
-  // rows in registers.
-  switch (szoDb) {
-  case 1:
-    return kovetkeztetes<1>(fuggosegek);
-  case 2:
-    return kovetkeztetes<2>(fuggosegek);
-  case 3:
-    return kovetkeztetes<3>(fuggosegek);
-  case 4:
-    return kovetkeztetes<4>(fuggosegek);
-  case 5:
-    return kovetkeztetes<5>(fuggosegek);
-  case 6:
-    return kovetkeztetes<6>(fuggosegek);
-  case 7:
-    return kovetkeztetes<7>(fuggosegek);
-  case 8:
-    return kovetkeztetes<8>(fuggosegek);
-  default:
+  return kovetkeztetesSzelesseggel<8>(fuggosegek);
+}
+
+// Small tableaus get loops of a fixed length, W = 1 to 8 words, which unroll
+// and keep the rows in registers; larger ones loop szoDb times (W = 0).
+template <std::size_t W, typename E>
+bool Ellenorzo::kovetkeztetesSzelesseggel(const Fuggosegek<E> &fuggosegek) {
+  if constexpr (W == 0)
     return kovetkeztetes<0>(fuggosegek);
-  }
+  else
+    return szoDb == W ? kovetkeztetes<W>(fuggosegek) : kovetkeztetesSzelesseggel<W - 1>(fuggosegek);
 }
 
 template <std::size_t W, typename E> bool Ellenorzo::kovetkeztetes(const Fuggosegek<E> &fuggosegek) {

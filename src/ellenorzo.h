@@ -18,18 +18,21 @@
 // number of columns, one past the last, as oszlopSzama gives it.
 using Oszlop = std::int32_t;
 
+// A run of column numbers stored as E, read as Oszlop.
+template <typename E> struct OszlopSor {
+  const E *eleje;
+  const E *vege;
+  const E *begin() const { return eleje; }
+  const E *end() const { return vege; }
+  std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
+  Oszlop operator[](std::size_t i) const { return static_cast<Oszlop>(eleje[i]); }
+};
+
 // Lists of column numbers stored end to end, such as the rows: one allocation
 // for all of them, not one each.
 class Listak {
 public:
-  struct Lista {
-    const Oszlop *eleje;
-    const Oszlop *vege;
-    const Oszlop *begin() const { return eleje; }
-    const Oszlop *end() const { return vege; }
-    std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
-    Oszlop operator[](std::size_t i) const { return eleje[i]; }
-  };
+  using Lista = OszlopSor<Oszlop>;
 
   void ujLista() { appendLarge(kezdet, elemek.size()); }
   // Appends to the list begun last.
@@ -60,18 +63,10 @@ private:
 // reader writes and the chase reads, else 32.
 template <typename E> class Fuggosegek {
 public:
-  // The column numbers of one side of a line.
-  struct Lista {
-    const E *eleje;
-    const E *vege;
-    const E *begin() const { return eleje; }
-    const E *end() const { return vege; }
-    std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
-    Oszlop operator[](std::size_t i) const { return static_cast<Oszlop>(eleje[i]); }
-  };
+  // The column numbers of the two sides of a line.
   struct Sor {
-    Lista bal;
-    Lista jobb;
+    OszlopSor<E> bal;
+    OszlopSor<E> jobb;
   };
 
   explicit Fuggosegek(Oszlop oszlopDb = 0) : nincs(oszlopDb) {}
@@ -335,6 +330,7 @@ private:
   void jeloles();
   bool kovetkeztetes();
   template <typename E> bool kovetkeztetes(const Fuggosegek<E> &tar);
+  template <std::size_t W, typename E> bool kovetkeztetesSzelesseggel(const Fuggosegek<E> &tar);
   template <std::size_t W, typename E> bool kovetkeztetes(const Fuggosegek<E> &tar);
   template <typename E> std::vector<std::uint32_t> folyasSorrendje(const Fuggosegek<E> &tar) const;
 

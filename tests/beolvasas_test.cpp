@@ -28,13 +28,8 @@ std::pair<Names, Names> named(const Ellenorzo &e, const FF &f) {
   return {bal, jobb};
 }
 
-struct Read {
-  FakeFileSystem fs;
-  Ellenorzo e{fs};
-  explicit Read(const std::string &bytes) {
-    fs.files["in.txt"] = bytes;
-    e.beolvasas("in.txt");
-  }
+struct Read : Beolvasott {
+  using Beolvasott::Beolvasott;
   std::vector<Names> rows() const {
     std::vector<Names> all;
     for (std::int32_t i = 0; i < e.sorokSzama(); ++i)

@@ -11,14 +11,8 @@ namespace {
 const std::string lossless = "vesztes\xE9gmentes";
 const std::string lossy = "nem vesztes\xE9gmentes";
 
-struct Checked {
-  FakeFileSystem fs;
-  Ellenorzo e{fs};
-  explicit Checked(const std::string &bytes) {
-    fs.files["in.txt"] = bytes;
-    e.beolvasas("in.txt");
-    e.ellenorizz();
-  }
+struct Checked : Beolvasott {
+  explicit Checked(const std::string &bytes) : Beolvasott(bytes) { e.ellenorizz(); }
   std::vector<std::string> columns() const {
     return {e.attributumLista().begin(), e.attributumLista().end()};
   }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ellenorzo.h"
 #include "platform.h"
 
 // The text with every LF stored as CR LF, written out plainly so that tests
@@ -62,4 +63,15 @@ private:
     std::string &file;
     bool ok = true;
   };
+};
+
+// A checker that has read `bytes` as the file in.txt of its own fake file
+// system.
+struct Beolvasott {
+  FakeFileSystem fs;
+  Ellenorzo e{fs};
+  explicit Beolvasott(const std::string &bytes) {
+    fs.files["in.txt"] = bytes;
+    e.beolvasas("in.txt");
+  }
 };
