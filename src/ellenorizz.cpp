@@ -1,7 +1,7 @@
-#include "ellenorzo.h"
-
 #include <algorithm>
 #include <numeric>
+
+#include "ellenorzo.h"
 
 namespace {
 
@@ -19,17 +19,10 @@ public:
   std::vector<std::uint64_t> szavak;
 };
 
-bool ures(const std::uint64_t *a, std::size_t db) {
-  for (std::size_t w = 0; w < db; ++w)
-    if (a[w])
-      return false;
-  return true;
-}
-
 // Lists of numbers per column, built in two passes (count, then fill).
 struct OszloponkentiLista {
   std::vector<std::size_t> kezdet;
-  std::vector<std::uint32_t> elemek;
+  Vektor<std::uint32_t> elemek;
   const std::uint32_t *eleje(Oszlop o) const { return elemek.data() + kezdet[static_cast<std::size_t>(o)]; }
   const std::uint32_t *vege(Oszlop o) const {
     return elemek.data() + kezdet[static_cast<std::size_t>(o) + 1];
@@ -89,120 +82,33 @@ std::vector<std::uint32_t> folyasSorrend(std::size_t db, std::size_t oszlopDb,
   return sorrend;
 }
 
-} // namespace
+// The positions of the lines in flow order: writers before the lines that
+// read what they write.
+template <typename E>
+std::vector<std::uint32_t> folyasSorrendje(const Fuggosegek<E> &fuggosegek, std::int32_t oszlopDb) {
+  std::vector<std::uint32_t> helyek;
+  for (std::size_t poz = 0; poz < fuggosegek.vege(); poz = fuggosegek.kovetkezo(poz))
+    helyek.push_back(static_cast<std::uint32_t>(poz));
 
-void Ellenorzo::ellenorizz() {
-  elokeszites();
-  dontes();
-}
+  OszloponkentiLista olvasok;
+  olvasok.kezdet.assign(static_cast<std::size_t>(oszlopDb) + 2, 0);
+  for (std::uint32_t poz : helyek)
+    for (Oszlop o : fuggosegek[poz].bal)
+      ++olvasok.kezdet[static_cast<std::size_t>(o) + 2];
+  for (std::size_t i = 2; i < olvasok.kezdet.size(); ++i)
+    olvasok.kezdet[i] += olvasok.kezdet[i - 1];
+  olvasok.elemek.resize(olvasok.kezdet.back());
+  for (std::uint32_t k = 0; k < helyek.size(); ++k)
+    for (Oszlop o : fuggosegek[helyek[k]].bal)
+      olvasok.elemek[olvasok.kezdet[static_cast<std::size_t>(o) + 1]++] = k;
+  olvasok.kezdet.pop_back();
 
-void Ellenorzo::elokeszites() {
-  rendezes();
-  jeloles();
-}
-
-void Ellenorzo::dontes() {
-  bool teljes = vanTeljesSor() || kovetkeztetes();
-  eredmeny = teljes ? vesztesegmentes : nemVesztesegmentes;
-}
-
-// The sorted position of each column, worked out as soon as the columns are
-// known, so that the reader stores dependency lines by it from the start.
-void Ellenorzo::sorrendMegallapitasa() {
-  std::vector<Oszlop> sorrend(attributumok.size());
-  std::iota(sorrend.begin(), sorrend.end(), 0);
-  std::sort(sorrend.begin(), sorrend.end(), [&](Oszlop a, Oszlop b) {
-    return attributumok[static_cast<std::size_t>(a)] < attributumok[static_cast<std::size_t>(b)];
-  });
-  ujSzam.assign(attributumok.size() + 1, static_cast<Oszlop>(attributumok.size()));
-  for (std::size_t k = 0; k < sorrend.size(); ++k)
-    ujSzam[static_cast<std::size_t>(sorrend[k])] = static_cast<Oszlop>(k);
-}
-
-// Sorts the names in byte order and renumbers the rows and the name lookup
-// to the sorted positions; a name that is no column stays one past the last.
-void Ellenorzo::rendezes() {
-  if (ujSzam.size() != attributumok.size() + 1)
-    sorrendMegallapitasa();
-  std::vector<std::string_view> rendezett(attributumok.size());
-  for (std::size_t k = 0; k < attributumok.size(); ++k)
-    rendezett[static_cast<std::size_t>(ujSzam[k])] = attributumok[k];
-  attributumok = std::move(rendezett);
-  nevTabla.atszamoz(ujSzam);
-  sorok.atszamoz(ujSzam);
-  // The numbering is the sorted one from now on.
-  std::iota(ujSzam.begin(), ujSzam.end(), 0);
-}
-
-void Ellenorzo::jeloles() {
-  for (std::size_t r = 0; r < sorok.size(); ++r) {
-    std::uint64_t bit = std::uint64_t{1} << (r % 64);
-    for (Oszlop o : sorok[r])
-      oszlopBitjei(o)[r / 64] |= bit;
-  }
-}
-
-void Ellenorzo::balSorai(Listak::Lista nevek, std::uint64_t *eredmenySorok) const {
-  if (nevek.size() == 0) {
-    std::fill(eredmenySorok, eredmenySorok + szoDb, ~std::uint64_t{0});
-    if (sorDb % 64)
-      eredmenySorok[szoDb - 1] = (std::uint64_t{1} << (sorDb % 64)) - 1;
-    return;
-  }
-  const std::uint64_t *elso = oszlopBitjei(nevek[0]);
-  std::copy(elso, elso + szoDb, eredmenySorok);
-  for (std::size_t i = 1; i < nevek.size(); ++i) {
-    const std::uint64_t *bitek = oszlopBitjei(nevek[i]);
-    for (std::size_t w = 0; w < szoDb; ++w)
-      eredmenySorok[w] &= bitek[w];
-  }
-}
-
-std::size_t Ellenorzo::felvesz(const std::uint64_t *forras, Oszlop o) {
-  std::uint64_t *cel = oszlopBitjei(o);
-  std::size_t valtozott = 0;
-  for (std::size_t w = 0; w < szoDb; ++w) {
-    std::uint64_t uj = forras[w] & ~cel[w];
-    cel[w] |= uj;
-    valtozott += uj != 0;
-  }
-  return valtozott;
-}
-
-std::int32_t Ellenorzo::elsoTeljesSor() const {
-  if (sorDb == 0)
-    return -1;
-  std::vector<std::uint64_t> mind(szoDb);
-  balSorai({nullptr, nullptr}, mind.data());
-  for (Oszlop o = 0; o < oszlopDb && !ures(mind.data(), szoDb); ++o) {
-    const std::uint64_t *bitek = oszlopBitjei(o);
-    for (std::size_t w = 0; w < szoDb; ++w)
-      mind[w] &= bitek[w];
-  }
-  for (std::size_t w = 0; w < szoDb; ++w)
-    if (mind[w])
-      return static_cast<std::int32_t>(w * 64 + static_cast<std::size_t>(alsoBit(mind[w])));
-  return -1;
-}
-
-bool Ellenorzo::sorraFeltetel(const FF &f) {
-  for (Oszlop o : f.bal)
-    if (!oszlop(o))
-      return false;
-  for (Oszlop o : f.jobb)
-    if (!oszlop(o))
-      return false;
-  std::vector<std::uint64_t> bal(szoDb), mind(szoDb);
-  balSorai({f.bal.data(), f.bal.data() + f.bal.size()}, bal.data());
-  std::vector<Oszlop> balEsJobb(f.bal);
-  balEsJobb.insert(balEsJobb.end(), f.jobb.begin(), f.jobb.end());
-  balSorai({balEsJobb.data(), balEsJobb.data() + balEsJobb.size()}, mind.data());
-  if (ures(mind.data(), szoDb))
-    return false;
-  bool valtozott = false;
-  for (Oszlop o : f.jobb)
-    valtozott |= felvesz(bal.data(), o) != 0;
-  return valtozott;
+  std::vector<std::uint32_t> sorrend =
+      folyasSorrend(helyek.size(), static_cast<std::size_t>(oszlopDb), olvasok,
+                    [&](std::uint32_t k) { return fuggosegek[helyek[k]].jobb; });
+  for (std::uint32_t &k : sorrend)
+    k = helyek[k];
+  return sorrend;
 }
 
 // Reaches the same fixpoint as passes over all dependencies until nothing
@@ -210,31 +116,12 @@ bool Ellenorzo::sorraFeltetel(const FF &f) {
 // writes has changed since the line last looked. Sweeps go in input order,
 // which walks memory in order; when they keep finding work (a long chain
 // listed against its flow), the lines are put in flow order once. Stops at
-// the first complete row: cells never revert, so the verdict is known then.
-bool Ellenorzo::kovetkeztetes() {
-  if (sorDb == 0)
-    return false;
-  return keskeny ? kovetkeztetes(fuggosegek16) : kovetkeztetes(fuggosegek32);
-}
-
-template <typename E> bool Ellenorzo::kovetkeztetes(const Fuggosegek<E> &fuggosegek) {
-  if (fuggosegek.vege() == 0)
-    return false;
-  return kovetkeztetesSzelesseggel<8>(fuggosegek);
-}
-
-// Small tableaus get loops of a fixed length, W = 1 to 8 words, which unroll
-// and keep the rows in registers; larger ones loop szoDb times (W = 0).
-template <std::size_t W, typename E>
-bool Ellenorzo::kovetkeztetesSzelesseggel(const Fuggosegek<E> &fuggosegek) {
-  if constexpr (W == 0)
-    return kovetkeztetes<0>(fuggosegek);
-  else
-    return szoDb == W ? kovetkeztetes<W>(fuggosegek) : kovetkeztetesSzelesseggel<W - 1>(fuggosegek);
-}
-
-template <std::size_t W, typename E> bool Ellenorzo::kovetkeztetes(const Fuggosegek<E> &fuggosegek) {
-  const std::size_t db = W != 0 ? W : szoDb;
+// the first complete row, as cells never revert: returns whether there is
+// one. W is the number of words per column when fixed, else 0.
+template <std::size_t W, typename E> bool kovetkeztetes(Tabla &tabla, const Fuggosegek<E> &fuggosegek) {
+  using Fuggoseg = typename Fuggosegek<E>::Fuggoseg;
+  const std::size_t db = W != 0 ? W : tabla.szavak();
+  auto vanTeljesSor = [&] { return tabla.elsoTeljesSor() >= 0; };
 
   // A column remembers when it last changed as (sweep, position of the line
   // that changed it). A line at position p has looked at everything up to
@@ -242,11 +129,11 @@ template <std::size_t W, typename E> bool Ellenorzo::kovetkeztetes(const Fuggose
   // because nothing it reads or writes had changed since it last looked.
   // Setting every column to (sweep, 0) makes every line look.
   auto ido = [](std::uint64_t sopres, std::size_t poz) { return sopres << 32 | poz; };
-  std::vector<std::uint64_t> valtozott(static_cast<std::size_t>(oszlopDb));
+  std::vector<std::uint64_t> valtozott(static_cast<std::size_t>(tabla.oszlopokSzama()));
   // The latest of them: once a sweep passes it, the rest of the sweep has
   // nothing to look at.
   std::uint64_t legutobb = 0;
-  auto latnivalo = [&](std::uint64_t latta, const typename Fuggosegek<E>::Sor &f) {
+  auto latnivalo = [&](std::uint64_t latta, const Fuggoseg &f) {
     for (auto oldal : {f.bal, f.jobb})
       for (Oszlop o : oldal)
         if (valtozott[static_cast<std::size_t>(o)] > latta)
@@ -256,42 +143,22 @@ template <std::size_t W, typename E> bool Ellenorzo::kovetkeztetes(const Fuggose
 
   // Looking for a complete row costs a pass over the tableau, so it is done
   // once the changes since the last look add up to as much, and after a sweep.
-  const std::size_t tablaMeret = static_cast<std::size_t>(oszlopDb) * db;
+  const std::size_t tablaMeret = static_cast<std::size_t>(tabla.oszlopokSzama()) * db;
   std::size_t munka = 0;
   bool teljes = false;
   std::uint64_t helyben[W != 0 ? W : 1];
   std::vector<std::uint64_t> kint(W != 0 ? 0 : db);
   std::uint64_t *bal = W != 0 ? helyben : kint.data();
   // Applies a line, known at sweep time `most`; true when a cell changed.
-  auto alkalmaz = [&](std::uint64_t most, const typename Fuggosegek<E>::Sor &f) {
-    const std::uint64_t *elso = oszlopBitjei(f.bal[0]);
-    std::uint64_t van = 0;
-    for (std::size_t w = 0; w < db; ++w)
-      bal[w] = elso[w];
-    for (std::size_t i = 1; i < f.bal.size(); ++i) {
-      const std::uint64_t *bitek = oszlopBitjei(f.bal[i]);
-      for (std::size_t w = 0; w < db; ++w)
-        bal[w] &= bitek[w];
-    }
-    for (std::size_t w = 0; w < db; ++w)
-      van |= bal[w];
-    if (van == 0)
+  auto alkalmaz = [&](std::uint64_t most, const Fuggoseg &f) {
+    if (!tabla.balSorai<W>(f.bal, bal))
       return false;
     bool volt = false;
     for (Oszlop o : f.jobb) {
-      std::uint64_t *cel = oszlopBitjei(o);
-      // Fires only when some row has the left side and this name too.
-      std::uint64_t kozos = 0, uj = 0;
-      for (std::size_t w = 0; w < db; ++w) {
-        kozos |= bal[w] & cel[w];
-        uj |= bal[w] & ~cel[w];
-      }
-      if (kozos == 0 || uj == 0)
+      std::size_t szavak = tabla.alkalmaz<W>(bal, o);
+      if (szavak == 0)
         continue;
-      for (std::size_t w = 0; w < db; ++w) {
-        munka += (bal[w] & ~cel[w]) != 0;
-        cel[w] |= bal[w];
-      }
+      munka += szavak;
       legutobb = valtozott[static_cast<std::size_t>(o)] = most;
       volt = true;
       if (munka >= tablaMeret) {
@@ -311,7 +178,7 @@ template <std::size_t W, typename E> bool Ellenorzo::kovetkeztetes(const Fuggose
       return true;
     bool mindent = sopres == 1;
     if (sopres == sopresekInputSorrendben + 1 && sorrend.empty()) {
-      sorrend = folyasSorrendje(fuggosegek);
+      sorrend = folyasSorrendje(fuggosegek, tabla.oszlopokSzama());
       mindent = true;
     }
     if (sopres == UINT32_MAX) {
@@ -338,7 +205,7 @@ template <std::size_t W, typename E> bool Ellenorzo::kovetkeztetes(const Fuggose
       }
       if (teljes || legutobb <= ido(sopres - 1, hely))
         break;
-      typename Fuggosegek<E>::Sor f = fuggosegek.sor(poz);
+      Fuggoseg f = fuggosegek[poz];
       if (sorrend.empty())
         poz = fuggosegek.kovetkezo(poz);
       if (mindent || latnivalo(ido(sopres - 1, hely), f))
@@ -351,32 +218,85 @@ template <std::size_t W, typename E> bool Ellenorzo::kovetkeztetes(const Fuggose
   }
 }
 
-// The positions of the lines in flow order: writers before the lines that
-// read what they write.
-template <typename E>
-std::vector<std::uint32_t> Ellenorzo::folyasSorrendje(const Fuggosegek<E> &fuggosegek) const {
-  std::vector<std::uint32_t> helyek;
-  for (std::size_t poz = 0; poz < fuggosegek.vege(); poz = fuggosegek.kovetkezo(poz))
-    helyek.push_back(static_cast<std::uint32_t>(poz));
+// Small tableaus get loops of a fixed length, W = 1 to 8 words, which unroll
+// and keep the rows in registers; larger ones loop over the words (W = 0).
+template <std::size_t W, typename E>
+bool kovetkeztetesSzelesseggel(Tabla &tabla, const Fuggosegek<E> &fuggosegek) {
+  if constexpr (W == 0)
+    return kovetkeztetes<0>(tabla, fuggosegek);
+  else
+    return tabla.szavak() == W ? kovetkeztetes<W>(tabla, fuggosegek)
+                               : kovetkeztetesSzelesseggel<W - 1>(tabla, fuggosegek);
+}
 
-  OszloponkentiLista olvasok;
-  olvasok.kezdet.assign(static_cast<std::size_t>(oszlopDb) + 2, 0);
-  for (std::uint32_t poz : helyek)
-    for (Oszlop o : fuggosegek.sor(poz).bal)
-      ++olvasok.kezdet[static_cast<std::size_t>(o) + 2];
-  for (std::size_t i = 2; i < olvasok.kezdet.size(); ++i)
-    olvasok.kezdet[i] += olvasok.kezdet[i - 1];
-  reserveLarge(olvasok.elemek, olvasok.kezdet.back());
-  olvasok.elemek.resize(olvasok.kezdet.back());
-  for (std::uint32_t k = 0; k < helyek.size(); ++k)
-    for (Oszlop o : fuggosegek.sor(helyek[k]).bal)
-      olvasok.elemek[olvasok.kezdet[static_cast<std::size_t>(o) + 1]++] = k;
-  olvasok.kezdet.pop_back();
+} // namespace
 
-  std::vector<std::uint32_t> sorrend =
-      folyasSorrend(helyek.size(), static_cast<std::size_t>(oszlopDb), olvasok,
-                    [&](std::uint32_t k) { return fuggosegek.sor(helyek[k]).jobb; });
-  for (std::uint32_t &k : sorrend)
-    k = helyek[k];
-  return sorrend;
+void Ellenorzo::ellenorizz() {
+  elokeszites();
+  dontes();
+}
+
+void Ellenorzo::elokeszites() {
+  rendezes();
+  jeloles();
+}
+
+void Ellenorzo::dontes() {
+  bool teljes = tabla.elsoTeljesSor() >= 0;
+  if (!teljes && sorDb > 0)
+    taroltFuggosegek([&](const auto &fuggosegek) {
+      teljes = fuggosegek.vege() != 0 && kovetkeztetesSzelesseggel<8>(tabla, fuggosegek);
+    });
+  eredmeny = teljes ? vesztesegmentes : nemVesztesegmentes;
+}
+
+// The sorted position of each column, worked out as soon as the columns are
+// known, so that the reader stores dependency lines by it from the start.
+void Ellenorzo::sorrendMegallapitasa() {
+  std::vector<Oszlop> sorrend(attributumok.size());
+  std::iota(sorrend.begin(), sorrend.end(), 0);
+  std::sort(sorrend.begin(), sorrend.end(), [&](Oszlop a, Oszlop b) {
+    return attributumok[static_cast<std::size_t>(a)] < attributumok[static_cast<std::size_t>(b)];
+  });
+  ujSzam.assign(attributumok.size() + 1, static_cast<Oszlop>(attributumok.size()));
+  for (std::size_t k = 0; k < sorrend.size(); ++k)
+    ujSzam[static_cast<std::size_t>(sorrend[k])] = static_cast<Oszlop>(k);
+}
+
+// Sorts the names in byte order and renumbers the rows and the name lookup
+// to the sorted positions; a name that is no column stays one past the last.
+void Ellenorzo::rendezes() {
+  Vektor<std::string_view> rendezett(attributumok.size());
+  for (std::size_t k = 0; k < attributumok.size(); ++k)
+    rendezett[static_cast<std::size_t>(ujSzam[k])] = attributumok[k];
+  attributumok = std::move(rendezett);
+  nevTabla.atszamoz(ujSzam);
+  sorok.atszamoz(ujSzam);
+  // The numbering is the sorted one from now on.
+  std::iota(ujSzam.begin(), ujSzam.end(), 0);
+}
+
+void Ellenorzo::jeloles() {
+  for (std::size_t r = 0; r < sorok.size(); ++r)
+    for (Oszlop o : sorok[r])
+      tabla.jelol(r, o);
+}
+
+bool Ellenorzo::sorraFeltetel(const FF &f) {
+  for (const std::vector<Oszlop> *oldal : {&f.bal, &f.jobb})
+    for (Oszlop o : *oldal)
+      if (!tabla.oszlop(o))
+        return false;
+  std::vector<std::uint64_t> balSorok(tabla.szavak()), mind(tabla.szavak());
+  if (!tabla.balSorai<0>(f.bal, balSorok.data()))
+    return false;
+  // With several right-hand names, one row must have them all.
+  std::vector<Oszlop> balEsJobb(f.bal);
+  balEsJobb.insert(balEsJobb.end(), f.jobb.begin(), f.jobb.end());
+  if (f.jobb.size() > 1 && !tabla.balSorai<0>(balEsJobb, mind.data()))
+    return false;
+  bool valtozott = false;
+  for (Oszlop y : f.jobb)
+    valtozott |= tabla.alkalmaz<0>(balSorok.data(), y) != 0;
+  return valtozott;
 }

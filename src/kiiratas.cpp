@@ -8,11 +8,10 @@ void Ellenorzo::kiiratas(const char *fajlNev) {
   TextWriter iro(*fajl);
   // The transcript is read to its end once: a line per LF, and the read that
   // meets the end yields one more line, the empty line before the verdict.
-  if (!puffer.vege) {
-    iro.write(atirat().substr(puffer.olvasas));
+  if (!puffer.kiirva) {
+    iro.write(atirat());
     iro.write("\n");
-    puffer.olvasas = puffer.adat.size();
-    puffer.vege = true;
+    puffer.kiirva = true;
   }
   iro.write(eredmeny);
   iro.write("\n");

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform.h"
+#include "memoria.h"
 
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "RovidNevek reads a name's first byte as the low byte of a word"
@@ -17,21 +17,13 @@
 // the same answer as a linear search of that list for the first equal name.
 class NevTabla {
 public:
-  using Nevek = std::vector<std::string_view>;
+  using Nevek = Vektor<std::string_view>;
 
   // The number of `nev` in `nevek`, or -1 when it is not there.
   std::int32_t keres(std::string_view nev, const Nevek &nevek) const {
     if (helyek.empty())
       return -1;
-    std::uint64_t h = hasito(nev);
-    for (std::size_t i = h & maszk;; i = (i + 1) & maszk) {
-      const Hely &hely = helyek[i];
-      if (hely.szam < 0)
-        return -1;
-      if (hely.hash == static_cast<std::uint32_t>(h >> 32) &&
-          egyenlo(nevek[static_cast<std::size_t>(hely.szam)], nev))
-        return hely.szam;
-    }
+    return helyek[helye(nev, hasito(nev), nevek)].szam;
   }
 
   // The number of `nev`; a new name is appended to `nevek` and numbered there.
@@ -39,21 +31,14 @@ public:
     if ((nevek.size() + 1) * 2 > helyek.size())
       novel(nevek);
     std::uint64_t h = hasito(nev);
-    std::size_t i = h & maszk;
-    for (;; i = (i + 1) & maszk) {
-      const Hely &hely = helyek[i];
-      if (hely.szam < 0)
-        break;
-      if (hely.hash == static_cast<std::uint32_t>(h >> 32) &&
-          egyenlo(nevek[static_cast<std::size_t>(hely.szam)], nev))
-        return hely.szam;
-    }
+    Hely &hely = helyek[helye(nev, h, nevek)];
+    if (hely.szam >= 0)
+      return hely.szam;
     if (nevek.size() >= static_cast<std::size_t>(INT32_MAX))
       throw std::bad_alloc();
-    auto szam = static_cast<std::int32_t>(nevek.size());
-    appendLarge(nevek, nev);
-    helyek[i] = {static_cast<std::uint32_t>(h >> 32), szam};
-    return szam;
+    hely = {static_cast<std::uint32_t>(h >> 32), static_cast<std::int32_t>(nevek.size())};
+    nevek.push_back(nev);
+    return hely.szam;
   }
 
   // Replaces every stored number n by ujSzam[n].
@@ -73,7 +58,7 @@ public:
       p += 8;
       n -= 8;
     }
-    h = (h ^ vege(p, n)) * 0xC4CEB9FE1A85EC53ull;
+    h = (h ^ szoba(p, n)) * 0xC4CEB9FE1A85EC53ull;
     h ^= h >> 29;
     h *= 0xFF51AFD7ED558CCDull;
     return h ^ (h >> 32);
@@ -92,7 +77,7 @@ private:
   }
   // All of the 0 to 8 bytes at p in one word, with loads of fixed size so
   // that no library call is made for the short names that dominate.
-  static std::uint64_t vege(const char *p, std::size_t n) {
+  static std::uint64_t szoba(const char *p, std::size_t n) {
     if (n >= 4)
       return (std::uint64_t{betolt4(p)} << 32) | betolt4(p + n - 4);
     if (n == 0)
@@ -104,7 +89,7 @@ private:
     if (a.size() != b.size())
       return false;
     if (a.size() <= 8)
-      return vege(a.data(), a.size()) == vege(b.data(), b.size());
+      return szoba(a.data(), a.size()) == szoba(b.data(), b.size());
     return std::memcmp(a.data(), b.data(), a.size()) == 0;
   }
 
@@ -113,10 +98,19 @@ private:
     std::int32_t szam; // -1: empty
   };
 
+  // The place that holds `nev` (hashed to h), or the empty place where it
+  // would go. The table is never more than half full, so there is one.
+  std::size_t helye(std::string_view nev, std::uint64_t h, const Nevek &nevek) const {
+    for (std::size_t i = h & maszk;; i = (i + 1) & maszk) {
+      const Hely &hely = helyek[i];
+      if (hely.szam < 0 || (hely.hash == static_cast<std::uint32_t>(h >> 32) &&
+                            egyenlo(nevek[static_cast<std::size_t>(hely.szam)], nev)))
+        return i;
+    }
+  }
+
   void novel(const Nevek &nevek) {
     std::size_t meret = helyek.empty() ? 64 : helyek.size() * 2;
-    helyek.clear();
-    reserveLarge(helyek, meret);
     helyek.assign(meret, Hely{0, -1});
     maszk = meret - 1;
     for (std::size_t szam = 0; szam < nevek.size(); ++szam) {
@@ -128,7 +122,7 @@ private:
     }
   }
 
-  std::vector<Hely> helyek;
+  Vektor<Hely> helyek;
   std::size_t maszk = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "bitek.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -98,12 +100,10 @@ public:
     // The size is only a hint: the file may grow or shrink while it is read.
     std::size_t size = 0;
     std::size_t capacity = (sys::isRegular(info) ? static_cast<std::size_t>(info.st_size) : 0) + slack;
-    reserveLarge(bytes, capacity);
     bytes.resize(capacity);
     for (;;) {
       if (capacity - size < slack) {
         capacity *= 2;
-        reserveLarge(bytes, capacity);
         bytes.resize(capacity);
       }
       std::size_t room = capacity - size;

@@ -12,13 +12,14 @@ using Names = std::vector<std::string>;
 
 const std::string lossless = "vesztes\xE9gmentes";
 
-Names strings(const std::vector<std::string_view> &views) { return Names(views.begin(), views.end()); }
+template <typename Views> Names strings(const Views &views) { return Names(views.begin(), views.end()); }
 
 // A dependency record with its column numbers turned back into names; a
 // number that is no column shows as "?".
 std::pair<Names, Names> named(const Ellenorzo &e, const FF &f) {
   auto name = [&](Oszlop o) {
-    return o < e.oszlopokSzama() ? std::string(e.attributumLista()[static_cast<std::size_t>(o)]) : "?";
+    return o < e.tablaja().oszlopokSzama() ? std::string(e.attributumLista()[static_cast<std::size_t>(o)])
+                                           : "?";
   };
   Names bal, jobb;
   for (Oszlop o : f.bal)
@@ -32,7 +33,7 @@ struct Read : Beolvasott {
   using Beolvasott::Beolvasott;
   std::vector<Names> rows() const {
     std::vector<Names> all;
-    for (std::int32_t i = 0; i < e.sorokSzama(); ++i)
+    for (std::int32_t i = 0; i < e.tablaja().sorokSzama(); ++i)
       all.push_back(strings(e.sorNevei(static_cast<std::size_t>(i))));
     return all;
   }
@@ -98,8 +99,8 @@ TEST(Reader, WholeFilesGiveTranscriptRowsAttributesAndRecords) {
       EXPECT_EQ(r.e.atirat(), c.transcript);
       EXPECT_EQ(r.rows(), c.rows);
       EXPECT_EQ(strings(r.e.attributumLista()), c.attributes);
-      EXPECT_EQ(r.e.oszlopokSzama(), static_cast<std::int32_t>(c.attributes.size()));
-      EXPECT_EQ(r.e.sorokSzama(), static_cast<std::int32_t>(c.rows.size()));
+      EXPECT_EQ(r.e.tablaja().oszlopokSzama(), static_cast<std::int32_t>(c.attributes.size()));
+      EXPECT_EQ(r.e.tablaja().sorokSzama(), static_cast<std::int32_t>(c.rows.size()));
       EXPECT_EQ(r.deps(), c.deps);
     }
   }
@@ -236,7 +237,7 @@ TEST(Reader, DependencyRecordsHoldColumnNumbersAndMarkOtherNames) {
   using P = std::pair<Names, Names>;
   EXPECT_EQ(r.deps(), (std::vector<P>{
                           {{"A", "B"}, {"D->E"}}, {{"A", "B"}, {"A"}}, {{"A", "B"}, {"?"}}, {{"?"}, {"A"}}}));
-  EXPECT_EQ(r.e.oszlopokSzama(), 3);
+  EXPECT_EQ(r.e.tablaja().oszlopokSzama(), 3);
 }
 
 TEST(Reader, MakesATableauOfUndistinguishedCells) {
@@ -244,10 +245,10 @@ TEST(Reader, MakesATableauOfUndistinguishedCells) {
   ASSERT_TRUE(r.e.vanTabla());
   for (std::int32_t i = 0; i < 3; ++i)
     for (Oszlop j = 0; j < 4; ++j)
-      EXPECT_EQ(r.e.cella(i, j), -1);
+      EXPECT_EQ(r.e.tablaja().cella(i, j), -1);
   Read ures("");
   EXPECT_TRUE(ures.e.vanTabla());
-  EXPECT_EQ(ures.e.sorokSzama(), 0);
+  EXPECT_EQ(ures.e.tablaja().sorokSzama(), 0);
 }
 
 TEST(Reader, FailuresRaiseTheRecordAndStoreNothing) {
@@ -270,7 +271,7 @@ TEST(Reader, FailuresRaiseTheRecordAndStoreNothing) {
       EXPECT_EQ(x.reason, reason);
     }
     EXPECT_EQ(e.atirat(), "");
-    EXPECT_EQ(e.sorokSzama(), 0);
+    EXPECT_EQ(e.tablaja().sorokSzama(), 0);
     EXPECT_TRUE(e.fuggosegLista().empty());
     EXPECT_FALSE(e.vanTabla());
   }
@@ -304,7 +305,7 @@ TEST(Reader, LookupStaysRightWithManyNames) {
   for (int i = 0; i < 5000; ++i)
     line += (i ? "," : "") + std::to_string(i * 7919 % 5000);
   Read r(line + "\n");
-  ASSERT_EQ(r.e.oszlopokSzama(), 5000);
+  ASSERT_EQ(r.e.tablaja().oszlopokSzama(), 5000);
   for (int i = 0; i < 5000; ++i)
     EXPECT_EQ(r.e.attributumLista()[static_cast<std::size_t>(r.e.oszlopSzama(std::to_string(i)))],
               std::to_string(i));

@@ -307,7 +307,11 @@ TEST_F(EndToEnd, ExplainGivesTheVerdictOfLjcheck) {
     std::string verdict = out.substr(last + 2, out.size() - last - 4);
     Result r = explain({path("in.txt")});
     ASSERT_EQ(r.status, 0) << text;
-    EXPECT_NE(r.out.find("\nVerdict: " + verdict + "\n"), std::string::npos) << testing::PrintToString(text);
+    // Shown for a UTF-8 terminal, with the byte of the output file named.
+    std::string shown = verdict.substr(0, verdict.size() - 8) + "\xC3\xA9gmentes";
+    EXPECT_NE(r.out.find("\nVerdict: " + shown + "   (in the output file, \xC3\xA9 is the byte 0xE9)\n"),
+              std::string::npos)
+        << testing::PrintToString(text);
     lossyCount += verdict == lossy;
   }
   EXPECT_GT(lossyCount, 10);

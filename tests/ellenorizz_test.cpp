@@ -17,10 +17,10 @@ struct Checked : Beolvasott {
     return {e.attributumLista().begin(), e.attributumLista().end()};
   }
   std::vector<std::vector<int>> table() const {
-    std::vector<std::vector<int>> t(static_cast<std::size_t>(e.sorokSzama()));
-    for (std::int32_t i = 0; i < e.sorokSzama(); ++i)
-      for (Oszlop j = 0; j < e.oszlopokSzama(); ++j)
-        t[static_cast<std::size_t>(i)].push_back(e.cella(i, j));
+    std::vector<std::vector<int>> t(static_cast<std::size_t>(e.tablaja().sorokSzama()));
+    for (std::int32_t i = 0; i < e.tablaja().sorokSzama(); ++i)
+      for (Oszlop j = 0; j < e.tablaja().oszlopokSzama(); ++j)
+        t[static_cast<std::size_t>(i)].push_back(e.tablaja().cella(i, j));
     return t;
   }
 };
@@ -67,7 +67,7 @@ TEST(Chase, WorkedExamples) {
 
     // The plain pass loop agrees, pass count included.
     std::vector<Reference::Names> rows;
-    for (std::int32_t i = 0; i < r.e.sorokSzama(); ++i) {
+    for (std::int32_t i = 0; i < r.e.tablaja().sorokSzama(); ++i) {
       auto names = r.e.sorNevei(static_cast<std::size_t>(i));
       rows.emplace_back(names.begin(), names.end());
     }
@@ -130,18 +130,18 @@ TEST(Chase, SorraFeltetelAppliesOneDependency) {
   EXPECT_FALSE(e.sorraFeltetel(FF({0}, {1}))); // fires, nothing new
   EXPECT_FALSE(e.sorraFeltetel(FF({0}, {2}))); // no row has A and D
   EXPECT_FALSE(e.sorraFeltetel(FF({1}, {3}))); // 3 is no column
-  EXPECT_EQ(e.cella(0, 3), -1);
-  EXPECT_EQ(e.cella(2, 0), -1);
+  EXPECT_EQ(e.tablaja().cella(0, 3), -1);
+  EXPECT_EQ(e.tablaja().cella(2, 0), -1);
   // Several right-hand names fire only when one row has them all.
   EXPECT_FALSE(e.sorraFeltetel(FF({1}, {0, 2})));
-  EXPECT_EQ(e.cella(0, 2), -1);
+  EXPECT_EQ(e.tablaja().cella(0, 2), -1);
   EXPECT_TRUE(e.sorraFeltetel(FF({1}, {2})));
-  EXPECT_EQ(e.cella(0, 2), 3);
+  EXPECT_EQ(e.tablaja().cella(0, 2), 3);
   EXPECT_FALSE(e.sorraFeltetel(FF({1}, {2})));
   // An empty left side holds in every row.
-  EXPECT_EQ(e.cella(1, 0), -1);
+  EXPECT_EQ(e.tablaja().cella(1, 0), -1);
   EXPECT_TRUE(e.sorraFeltetel(FF({}, {0, 2})));
-  EXPECT_EQ(e.cella(1, 0), 1);
+  EXPECT_EQ(e.tablaja().cella(1, 0), 1);
 }
 
 // Random inputs over a small alphabet, so that names repeat, dependencies

@@ -104,8 +104,10 @@ using StoredLine = std::pair<std::vector<Oszlop>, std::vector<Oszlop>>;
 // The lines the reader kept for the chase.
 inline std::vector<StoredLine> storedLines(const Ellenorzo &e) {
   std::vector<StoredLine> lines;
-  e.tuzeloSorokenkent([&](std::vector<Oszlop> bal, std::vector<Oszlop> jobb) {
-    lines.push_back({bal, jobb});
+  e.taroltFuggosegek([&](const auto &tar) {
+    for (std::size_t poz = 0; poz < tar.vege(); poz = tar.kovetkezo(poz))
+      lines.push_back(
+          {{tar[poz].bal.begin(), tar[poz].bal.end()}, {tar[poz].jobb.begin(), tar[poz].jobb.end()}});
   });
   return lines;
 }
@@ -116,31 +118,24 @@ inline std::vector<StoredLine> storedLines(const Ellenorzo &e) {
 // columns, if any. Numbers as oszlopSzama gives them after the test sorted
 // the columns.
 inline std::vector<StoredLine> expectedStoredLines(const Ellenorzo &e) {
-  std::string_view t = e.atirat();
-  std::size_t szunet = t.substr(0, 1) == "\n" ? 0 : t.find("\n\n");
   std::vector<StoredLine> lines;
-  if (szunet == std::string_view::npos)
-    return lines;
-  t.remove_prefix(szunet + (szunet == 0 ? 1 : 2));
-  while (!t.empty()) {
-    std::string_view sor = t.substr(0, t.find('\n'));
-    t.remove_prefix(std::min(t.size(), sor.size() + 1));
-    if (sor.empty())
-      continue;
+  const Oszlop oszlopDb = e.tablaja().oszlopokSzama();
+  fuggosegSoronkent(e.fuggosegSzakasz(), [&](std::size_t, std::string_view sor) {
     StoredLine line;
     bool minden = true;
     fuggosegReszei(
         sor,
         [&](std::string_view nev) {
           line.first.push_back(e.oszlopSzama(nev));
-          minden = minden && line.first.back() < e.oszlopokSzama();
+          minden = minden && line.first.back() < oszlopDb;
         },
         [&](std::string_view nev) {
-          if (e.oszlopSzama(nev) < e.oszlopokSzama())
+          if (e.oszlopSzama(nev) < oszlopDb)
             line.second.push_back(e.oszlopSzama(nev));
         });
     if (minden && !line.second.empty())
       lines.push_back(line);
-  }
+    return true;
+  });
   return lines;
 }

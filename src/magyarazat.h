@@ -1,0 +1,107 @@
+#pragma once
+
+// The steps behind a verdict, as records for ljcheck-explain to print (and
+// any other front end to show): the dependency records as read, the tableau
+// after marking, each change of the pass-by-pass chase, the final tableau,
+// and the textbook chase beside it.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "ellenorzo.h"
+
+// A tableau as a table of cells: 0 is distinguished ("a"); any other value
+// is the undistinguished symbol that row value - 1 started with ("b" and the
+// row's number).
+using Tablakep = std::vector<std::vector<int>>;
+
+// Past these sizes the listing is summarised, so that explaining stays fast
+// and readable on inputs that ljcheck handles.
+struct Korlatok {
+  std::int32_t tablaSor = 60;
+  std::int32_t tablaOszlop = 40;
+  std::size_t fuggoseg = 200;
+  std::size_t tankonyviFuggoseg = 2000;
+  std::size_t lepes = 300;
+  std::uint64_t munka = 50'000'000;
+};
+
+// One dependency line with the records the reader makes of it, by name.
+struct FuggosegSor {
+  struct Rekord {
+    std::vector<std::string_view> bal;
+    std::string_view jobb;
+    // Its names that are no column, each once: it never fires.
+    std::vector<std::string_view> idegen;
+  };
+  // The line's number in the input file.
+  std::size_t sorSzam;
+  std::string_view szoveg;
+  std::vector<Rekord> rekordok;
+};
+
+// One change of the chase: a record that fired in pass `menet` and the rows
+// that each of its right-hand columns gained.
+struct Lepes {
+  struct Nyereseg {
+    Oszlop oszlop;
+    std::vector<std::int32_t> sorok;
+  };
+  int menet;
+  FF rekord;
+  std::vector<Nyereseg> nyeresek;
+};
+
+// The classic chase, which equates undistinguished symbols.
+struct Tankonyvi {
+  // Rows r1 < r2 agree on the left side of `rekord`, so in its right-hand
+  // column the symbol `eltunik` becomes `marad` everywhere.
+  struct Lepes {
+    FF rekord;
+    std::size_t sor1, sor2;
+    int eltunik, marad;
+  };
+  // The first steps, up to the listing limit, and how many there were.
+  std::vector<Lepes> lepesek;
+  std::size_t lepesDb = 0;
+  Tablakep vegso;
+  bool vesztesegmentes = false;
+};
+
+// Runs the classic chase on `t` (0 distinguished, row i's own symbol i + 1)
+// with the records whose names are all columns, passing over them in order
+// until nothing changes. Lists up to `lepesLimit` steps.
+Tankonyvi tankonyviKovetkeztetes(Tablakep t, const std::vector<FF> &rekordok, std::size_t lepesLimit);
+
+struct Magyarazat {
+  Korlatok korlatok;
+  std::int32_t sorDb = 0, oszlopDb = 0;
+  // The tableaus are shown, and the textbook chase is run, only up to the
+  // size limit.
+  bool tablaKicsi = false;
+  // All dependency records, and the lines listed: the first ones, up to
+  // the limit.
+  std::size_t rekordDb = 0;
+  std::vector<FuggosegSor> fuggosegSorok;
+  Tablakep jelolt, vegso;
+  // The chase by passes over the records in input order: the changes, and
+  // the passes run, the last one that changed nothing included. When the
+  // input is past the limits the listing is cut short (csonka) and the fast
+  // chase finishes the work.
+  std::vector<Lepes> lepesek;
+  int menetDb = 0;
+  bool csonka = false;
+  // The first complete row, or -1.
+  std::int32_t teljesSor = -1;
+  // The textbook chase, when asked for: not run when the tableau is past
+  // the size limit (tablaKicsi) or the records past tankonyviFuggoseg.
+  bool tankonyviKert = false;
+  bool tankonyviFutott = false;
+  Tankonyvi tankonyvi;
+};
+
+// Explains the run of a checker that has read its input: runs its test
+// (elokeszites, the chase listed pass by pass, dontes) and records each step.
+Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok = {});

@@ -1,0 +1,134 @@
+#pragma once
+
+// How the checker stores rows and dependency lines: column numbers end to
+// end in one block each, not a list per row or line.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <new>
+
+#include "memoria.h"
+
+// Column number of an attribute name. A name that is no column gets the
+// number of columns, one past the last, as oszlopSzama gives it.
+using Oszlop = std::int32_t;
+
+// A run of column numbers stored as E, read as Oszlop.
+template <typename E> struct OszlopSor {
+  const E *eleje;
+  const E *vege;
+  const E *begin() const { return eleje; }
+  const E *end() const { return vege; }
+  std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
+  Oszlop operator[](std::size_t i) const { return static_cast<Oszlop>(eleje[i]); }
+};
+
+// Lists of column numbers stored end to end, such as the rows.
+class Listak {
+public:
+  using Lista = OszlopSor<Oszlop>;
+
+  void ujLista() { kezdet.push_back(elemek.size()); }
+  // Appends to the list begun last.
+  void hozzaad(Oszlop o) { elemek.push_back(o); }
+  std::size_t size() const { return kezdet.size(); }
+  Lista operator[](std::size_t i) const {
+    const Oszlop *alap = elemek.data();
+    std::size_t veg = i + 1 < kezdet.size() ? kezdet[i + 1] : elemek.size();
+    return {alap + kezdet[i], alap + veg};
+  }
+  // Replaces every number o by ujSzam[o].
+  template <typename Szamok> void atszamoz(const Szamok &ujSzam) {
+    for (Oszlop &o : elemek)
+      o = ujSzam[static_cast<std::size_t>(o)];
+  }
+
+private:
+  Vektor<Oszlop> elemek;
+  Vektor<std::size_t> kezdet;
+};
+
+// The dependency lines as the chase reads them, in input order, stored end to
+// end as [left count, right count, left columns, right columns]. Only what
+// can fire is kept: a line with a left-hand name that is no column is left
+// out, and so are right-hand names that are no column, and a line left with
+// none. E is the element type: 16 bits when every column number fits, which
+// halves the memory the reader writes and the chase reads, else 32.
+//
+// Lines are written in place at the end: ask for room with hely, write the
+// columns from two places past the line's start (its head), then lezar.
+template <typename E> class Fuggosegek {
+public:
+  // The column numbers of the two sides of a stored line.
+  struct Fuggoseg {
+    OszlopSor<E> bal;
+    OszlopSor<E> jobb;
+  };
+
+  void reserve(std::size_t elemDb) { elemek.reserve(elemDb); }
+
+  // The elements, with room for `tobb` more after the first `db`; what lies
+  // past the lines kept so far may be overwritten.
+  E *hely(std::size_t db, std::size_t tobb) {
+    if (tobb > legtobb || db > legtobb - tobb)
+      throw std::bad_alloc();
+    if (db + tobb > elemek.size()) {
+      // Only the first db elements are kept across the move.
+      elemek.resize(db);
+      elemek.reserve(std::max(db + tobb, 2 * elemek.capacity()));
+      elemek.resize(elemek.capacity());
+    }
+    return elemek.data();
+  }
+
+  // Ends the line with its head at `fej`, its left side from fej + 2 and its
+  // right side from `jobbEleje` to `vege`, and returns where the next line's
+  // head goes. A line whose right side holds no column is dropped. A side
+  // with more names than a count can hold has repeats, as there are not that
+  // many columns; it keeps each column once, which fires the same.
+  static std::size_t lezar(E *t, std::size_t fej, std::size_t jobbEleje, std::size_t vege) {
+    if (vege == jobbEleje)
+      return fej;
+    if (jobbEleje - fej - 2 > legtobbNev || vege - jobbEleje > legtobbNev)
+      return tomorit(t, fej, jobbEleje, vege);
+    t[fej] = static_cast<E>(jobbEleje - fej - 2);
+    t[fej + 1] = static_cast<E>(vege - jobbEleje);
+    return vege;
+  }
+
+  // The lines kept are the first `db` elements.
+  void hasznalt(std::size_t db) { hossz = db; }
+
+  // Lines are found by position: 0 is the first, vege() is past the last.
+  std::size_t vege() const { return hossz; }
+  Fuggoseg operator[](std::size_t poz) const {
+    const E *e = elemek.data() + poz;
+    return {{e + 2, e + 2 + e[0]}, {e + 2 + e[0], e + 2 + e[0] + e[1]}};
+  }
+  std::size_t kovetkezo(std::size_t poz) const {
+    return poz + 2 + static_cast<std::size_t>(elemek[poz]) + static_cast<std::size_t>(elemek[poz + 1]);
+  }
+
+private:
+  // Positions must fit an Oszlop.
+  static constexpr std::size_t legtobb = INT32_MAX;
+  static constexpr std::size_t legtobbNev = std::numeric_limits<E>::max();
+
+  static std::size_t tomorit(E *t, std::size_t fej, std::size_t jobbEleje, std::size_t vege) {
+    std::sort(t + fej + 2, t + jobbEleje);
+    E *balVege = std::unique(t + fej + 2, t + jobbEleje);
+    std::sort(t + jobbEleje, t + vege);
+    E *jobbVege = std::unique(t + jobbEleje, t + vege);
+    E *vegen = std::copy(t + jobbEleje, jobbVege, balVege);
+    t[fej] = static_cast<E>(balVege - (t + fej + 2));
+    t[fej + 1] = static_cast<E>(jobbVege - (t + jobbEleje));
+    return static_cast<std::size_t>(vegen - t);
+  }
+
+  // Room for the lines, and past them, uninitialised, for the line being
+  // written.
+  Vektor<E> elemek;
+  std::size_t hossz = 0;
+};

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "bitek.h"
+
+namespace {
+
+TEST(ByteBits, BlocksOfBytesBecomeBitsTheSameWithOrWithoutSse2) {
+  std::mt19937 rng(20261215);
+  const char alphabet[] = {',', '-', '>', '\n', 'A', '\0', '\xE9', '\r'};
+  for (int round = 0; round < 2000; ++round) {
+    char block[64];
+    for (char &c : block)
+      c = alphabet[rng() % sizeof(alphabet)];
+    EXPECT_EQ((bajtBitek<',', '-', '>', '\n'>(block)), (bajtBitekEgyenkent<',', '-', '>', '\n'>(block)));
+    EXPECT_EQ(bajtBitek<'\n'>(block), bajtBitekEgyenkent<'\n'>(block));
+    EXPECT_EQ(bajtBitek<'\xE9'>(block), bajtBitekEgyenkent<'\xE9'>(block));
+  }
+  const char *lf = "\n";
+  std::string oneAtTheEnd = std::string(63, 'x') + lf;
+  EXPECT_EQ(bajtBitekEgyenkent<'\n'>(oneAtTheEnd.data()), std::uint64_t{1} << 63);
+}
+
+TEST(ByteBits, LowestSetBit) {
+  for (int i = 0; i < 64; ++i) {
+    EXPECT_EQ(alsoBit(std::uint64_t{1} << i), i);
+    EXPECT_EQ(alsoBit(~std::uint64_t{0} << i), i);
+  }
+}
+
+} // namespace
