@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   }
 
   e.ellenorizz();
-  check(e.eredmenye() == lossless || e.eredmenye() == lossy, "verdict text");
+  check(e.eredmenye() == (e.tablaja().elsoTeljesSor() >= 0 ? lossless : lossy),
+        "lossless exactly when a row is complete");
   check(storedLines(e) == expectedStoredLines(e), "the lines kept for the chase follow the general rules");
   if (ref.rows.size() <= 40 && e.tablaja().oszlopokSzama() <= 40 && ref.deps.size() <= 200) {
     ref.run();

@@ -91,15 +91,11 @@ template <typename E> void Ellenorzo::fuggosegSzakaszOlvasasa(Fuggosegek<E> &tar
   puffer.adat.resize(fuggosegVege + blokkParna, '\0');
   puffer.adat[fuggosegVege] = '\n';
 
-  // Sized for the names there can be: a short section has few.
-  RovidNevek rovidNevek(std::min(attributumok.size(), fuggosegVege - fuggosegEleje));
-  auto szam = [&](const char *tol, const char *ig) {
-    auto hossz = static_cast<std::size_t>(ig - tol);
-    auto lassan = [&] { return ujSzam[static_cast<std::size_t>(oszlopSzama({tol, hossz}))]; };
-    return hossz <= RovidNevek::leghosszabb ? rovidNevek.keres(tol, hossz, lassan) : lassan();
-  };
+  auto szam = [&](std::string_view nev) { return ujSzam[static_cast<std::size_t>(oszlopSzama(nev))]; };
   auto altalanos = [&](std::string_view szovegSor) { fuggosegErtelmezese(tar, szovegSor); };
-  BlokkOlvaso<E, decltype(szam), decltype(altalanos)>(tar, oszlopDb, szam, altalanos)
+  // A short section has few names.
+  std::size_t nevDb = std::min(attributumok.size(), fuggosegVege - fuggosegEleje);
+  BlokkOlvaso<E, decltype(szam), decltype(altalanos)>(tar, oszlopDb, nevDb, szam, altalanos)
       .olvas(puffer.adat.data(), fuggosegEleje, fuggosegVege);
   puffer.adat.resize(fuggosegVege);
 }

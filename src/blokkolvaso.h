@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bitek.h"
+#include "nevtabla.h"
 #include "tarolas.h"
 
 // Bytes the block scan may read past a section: a 64-byte block and the byte
@@ -16,23 +17,34 @@ constexpr std::size_t blokkParna = 64 + 1;
 // stopping only at the bytes that can end a name. A line of the common form,
 // names "->" names with no other "-" or ">" on its left, is taken apart here;
 // any other line is handed to `altalanos`, which reads it by the general
-// rules. `szam(from, to)` gives a name's column number, `nincs` for a name
+// rules. `szam(name)` gives a name's column number, `nincs` for a name
 // that is no column.
 template <typename E, typename Szam, typename Altalanos> class BlokkOlvaso {
 public:
-  BlokkOlvaso(Fuggosegek<E> &tar, Oszlop nincs, Szam szam, Altalanos altalanos)
-      : tar(tar), nincs(nincs), szam(szam), altalanos(altalanos) {}
+  // `nevDb` is about how many names there are to look up.
+  BlokkOlvaso(Fuggosegek<E> &tar, Oszlop nincs, std::size_t nevDb, Szam szam, Altalanos altalanos)
+      : tar(tar), nincs(nincs), nevDb(nevDb), szam(szam), altalanos(altalanos) {}
 
   // Reads [eleje, vege) of `alap`, which holds a LF at vege and blokkParna
   // readable bytes from there.
   void olvas(const char *alap, std::size_t eleje, std::size_t vege) {
     const char *szakaszVege = alap + vege;
+    // Locals, which the compiler can keep in registers through the loop.
+    const Oszlop nincs = this->nincs;
+    RovidNevek rovidNevek(nevDb);
+    auto oszlopa = [&](const char *tol, const char *ig) {
+      auto hossz = static_cast<std::size_t>(ig - tol);
+      auto lassan = [&] { return szam(std::string_view(tol, hossz)); };
+      return hossz <= RovidNevek::leghosszabb ? rovidNevek.keres(tol, hossz, lassan) : lassan();
+    };
     Allapot a{alap + eleje, alap + eleje};
+    // A "->" whose "-" ends the block before has its ">" at bit 0 here.
+    std::uint64_t nyilAtnyulik = 0;
     for (std::size_t hol = eleje; a.szovegSor <= szakaszVege; hol += 64) {
       // A byte of the block adds at most three elements: a name, and at a LF
       // the next line's two counts.
       E *t = tar.hely(a.ir, 3 * 64);
-      Blokk b = blokk(alap + hol);
+      Blokk b = blokk(alap + hol, nyilAtnyulik);
       if (a.atlep && !atlepes(b, a))
         continue;
       // The kinds are read from the words bit by bit, not from the bytes:
@@ -49,10 +61,19 @@ public:
             a.szovegSor = a.nev = jel + 1; // an empty line
             continue;
           }
-          hol = static_cast<std::size_t>(altalanosSor(a, jel, szakaszVege) - alap) - 64;
+          // A line without "->" or with a ">" on its left: the general
+          // rules, then new blocks from the line after it.
+          const char *vegLf = static_cast<const char *>(
+              std::memchr(jel, '\n', static_cast<std::size_t>(szakaszVege + 1 - jel)));
+          std::size_t fej = altalanosSor(a.fej, {a.szovegSor, static_cast<std::size_t>(vegLf - a.szovegSor)});
+          a = Allapot{vegLf + 1, vegLf + 1};
+          a.fej = fej;
+          a.jobbEleje = a.ir = fej + 2;
+          nyilAtnyulik = 0;
+          hol = static_cast<std::size_t>(a.szovegSor - alap) - 64;
           break;
         }
-        Oszlop o = szam(a.nev, jel);
+        Oszlop o = oszlopa(a.nev, jel);
         std::size_t nincsE = o == nincs;
         if ((nincsE & ~a.jobbOldal) != 0) {
           if (!sorEldobasa(b, a, k))
@@ -103,7 +124,7 @@ private:
     std::uint64_t szokasos[2];
   };
 
-  Blokk blokk(const char *p) {
+  static Blokk blokk(const char *p, std::uint64_t &nyilAtnyulik) {
     std::uint64_t vesszok = bajtBitek<','>(p), kotojelek = bajtBitek<'-'>(p);
     std::uint64_t nagyobbak = bajtBitek<'>'>(p), lfek = bajtBitek<'\n'>(p);
     std::uint64_t nyilak = kotojelek & ((nagyobbak >> 1) | (std::uint64_t{p[64] == '>'} << 63));
@@ -139,19 +160,12 @@ private:
     return true;
   }
 
-  // A line without "->" or with a ">" on its left goes to the general rules;
-  // returns where the next line starts, from which new blocks are read.
-  const char *altalanosSor(Allapot &a, const char *jel, const char *szakaszVege) {
-    const char *vegLf =
-        static_cast<const char *>(std::memchr(jel, '\n', static_cast<std::size_t>(szakaszVege + 1 - jel)));
-    tar.hasznalt(a.fej);
-    altalanos(std::string_view(a.szovegSor, static_cast<std::size_t>(vegLf - a.szovegSor)));
-    a.fej = tar.vege();
-    a.jobbEleje = a.ir = a.fej + 2;
-    a.jobbOldal = 0;
-    a.szovegSor = a.nev = vegLf + 1;
-    nyilAtnyulik = 0;
-    return a.szovegSor;
+  // Reads a line by the general rules after the lines kept up to `fej`;
+  // returns where the next line's head goes.
+  std::size_t altalanosSor(std::size_t fej, std::string_view szovegSor) {
+    tar.hasznalt(fej);
+    altalanos(szovegSor);
+    return tar.vege();
   }
 
   static void sorVege(E *t, Allapot &a, const char *jel) {
@@ -163,8 +177,7 @@ private:
 
   Fuggosegek<E> &tar;
   Oszlop nincs;
+  std::size_t nevDb;
   Szam szam;
   Altalanos altalanos;
-  // A "->" whose "-" ends the block before has its ">" at bit 0 here.
-  std::uint64_t nyilAtnyulik = 0;
 };

@@ -11,7 +11,10 @@ Tabla::Tabla(std::int32_t sorDb, std::int32_t oszlopDb)
   std::size_t oszlopok = static_cast<std::size_t>(oszlopDb);
   if (szoDb != 0 && oszlopok > SIZE_MAX / sizeof(std::uint64_t) / szoDb)
     throw std::bad_alloc();
-  cellak.assign(oszlopok * szoDb, 0);
+  // Sized, then cleared in one go: the allocator leaves new elements as
+  // they are, and a fill becomes one memset.
+  cellak.resize(oszlopok * szoDb);
+  std::fill(cellak.begin(), cellak.end(), 0);
 }
 
 std::int32_t Tabla::cella(std::int32_t sor, Oszlop o) const {

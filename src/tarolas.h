@@ -67,14 +67,17 @@ public:
     OszlopSor<E> jobb;
   };
 
-  void reserve(std::size_t elemDb) { elemek.reserve(elemDb); }
+  void reserve(std::size_t elemDb) {
+    elemek.reserve(elemDb);
+    elemek.resize(elemek.capacity());
+  }
 
   // The elements, with room for `tobb` more after the first `db`; what lies
   // past the lines kept so far may be overwritten.
   E *hely(std::size_t db, std::size_t tobb) {
-    if (tobb > legtobb || db > legtobb - tobb)
-      throw std::bad_alloc();
     if (db + tobb > elemek.size()) {
+      if (tobb > legtobb || db > legtobb - tobb)
+        throw std::bad_alloc();
       // Only the first db elements are kept across the move.
       elemek.resize(db);
       elemek.reserve(std::max(db + tobb, 2 * elemek.capacity()));

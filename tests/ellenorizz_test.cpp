@@ -4,6 +4,7 @@
 
 #include "ellenorzo.h"
 #include "fake_fs.h"
+#include "magyarazat.h"
 #include "reference.h"
 
 namespace {
@@ -65,26 +66,11 @@ TEST(Chase, WorkedExamples) {
       EXPECT_EQ(r.table(), c.table);
     }
 
-    // The plain pass loop agrees, pass count included.
-    std::vector<Reference::Names> rows;
-    for (std::int32_t i = 0; i < r.e.tablaja().sorokSzama(); ++i) {
-      auto names = r.e.sorNevei(static_cast<std::size_t>(i));
-      rows.emplace_back(names.begin(), names.end());
-    }
-    std::vector<Reference::Dependency> deps;
-    std::vector<std::string_view> bal, jobb;
-    std::string rest =
-        c.file.substr(c.file.find("\n\n") == std::string::npos ? c.file.size() : c.file.find("\n\n") + 2);
-    for (std::size_t at = 0; at < rest.size();) {
-      std::string line = rest.substr(at, rest.find('\n', at) - at);
-      at += line.size() + 1;
-      fuggosegReszei(line, bal, jobb);
-      for (std::string_view y : jobb)
-        deps.push_back({{bal.begin(), bal.end()}, {std::string(y)}});
-    }
-    Reference ref = reference(rows, deps);
-    EXPECT_EQ(ref.passes, c.passes);
-    EXPECT_EQ(ref.verdict, c.verdict);
+    // Passes of sorraFeltetel over the records, the last one included, as
+    // ljcheck-explain lists them.
+    Beolvasott listed(c.file);
+    EXPECT_EQ(magyarazat(listed.e, false).menetDb, c.passes);
+    EXPECT_EQ(listed.e.eredmenye(), c.verdict);
   }
 }
 
@@ -142,56 +128,6 @@ TEST(Chase, SorraFeltetelAppliesOneDependency) {
   EXPECT_EQ(e.tablaja().cella(1, 0), -1);
   EXPECT_TRUE(e.sorraFeltetel(FF({}, {0, 2})));
   EXPECT_EQ(e.tablaja().cella(1, 0), 1);
-}
-
-// Random inputs over a small alphabet, so that names repeat, dependencies
-// chain, and empty names and names that are no columns turn up.
-struct Generated {
-  std::string text;
-  std::vector<Reference::Names> rows;
-  std::vector<Reference::Dependency> deps;
-};
-
-// `sorok` rows, or up to six when 0; `hianyos` puts a name that no
-// dependency mentions into row 0 and another into row 1, so that no row can
-// become complete and the whole fixpoint is compared.
-Generated generate(std::mt19937 &rng, std::size_t sorok = 0, bool hianyos = false) {
-  const std::vector<std::string> alphabet = {"A", "B", "C", "D", "E", "F", "G", "H", "", "a", " A", "\xE9"};
-  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
-  std::size_t names = 2 + pick(alphabet.size() - 1);
-  auto name = [&] { return alphabet[pick(names)]; };
-  auto list = [&](std::size_t most) {
-    Reference::Names l(1 + pick(most));
-    for (std::string &n : l)
-      n = name();
-    return l;
-  };
-  auto join = [](const Reference::Names &l) {
-    std::string s;
-    for (std::size_t i = 0; i < l.size(); ++i)
-      s += (i ? "," : "") + l[i];
-    return s;
-  };
-  Generated g;
-  for (std::size_t r = 0, db = sorok != 0 ? sorok : pick(7); r < db; ++r) {
-    Reference::Names row = list(5);
-    if (row.size() == 1 && row[0].empty())
-      row[0] = "A";
-    if (hianyos && r < 2)
-      row.push_back(r == 0 ? "Y" : "Z");
-    g.rows.push_back(row);
-    g.text += join(row) + "\n";
-  }
-  g.text += "\n";
-  for (std::size_t d = pick(12); d > 0; --d) {
-    Reference::Names bal = list(3), jobb = list(3);
-    if (pick(8) == 0)
-      jobb[0] = "Q"; // never a column
-    g.text += join(bal) + "->" + join(jobb) + (pick(6) == 0 ? "\n\n" : "\n");
-    for (const std::string &y : jobb)
-      g.deps.push_back({bal, {y}});
-  }
-  return g;
 }
 
 TEST(Chase, AgreesWithThePlainPassLoop) {

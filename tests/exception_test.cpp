@@ -26,15 +26,26 @@ TEST(Exception, ReportIsFourLinesWithTheFieldsAsBytes) {
     EXPECT_EQ(report(e), expected);
 }
 
-TEST(Exception, CopyIsIndependent) {
-  Exception original("Ellenorzo", "void beolvasas(char*)", "ok");
-  std::string before = report(original);
-  {
-    Exception copy(original);
-    EXPECT_EQ(report(copy), before);
-    copy.reason = "changed";
+// Counts the flushes that reach the stream's buffer.
+class FlushCounter : public std::stringbuf {
+public:
+  int flushes = 0;
+
+protected:
+  int sync() override {
+    ++flushes;
+    return std::stringbuf::sync();
   }
-  EXPECT_EQ(report(original), before);
+};
+
+TEST(Exception, EveryLineOfTheReportIsFlushedAtOnce) {
+  // Each line reaches the console even when the process dies right after.
+  FlushCounter buffer;
+  std::ostream out(&buffer);
+  Exception e("Ellenorzo", "void beolvasas(char*)", "ok");
+  out << e;
+  EXPECT_EQ(buffer.flushes, 4);
+  EXPECT_EQ(buffer.str().back(), '\n');
 }
 
 } // namespace

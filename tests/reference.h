@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,14 @@ struct Reference {
   std::vector<std::vector<int>> table;
   int passes = 0;
   std::string verdict;
+  // Each application that changed a cell: the pass, the dependency's
+  // index, and the rows that gained each of its right-hand names.
+  struct Step {
+    int pass;
+    std::size_t dep;
+    std::vector<std::pair<std::string, std::vector<int>>> gains;
+  };
+  std::vector<Step> steps;
 
   int column(const std::string &name) const {
     int i = 0;
@@ -49,23 +58,30 @@ struct Reference {
     return true;
   }
 
-  bool apply(const Dependency &f) {
+  bool apply(std::size_t dep) {
+    const Dependency &f = deps[dep];
     bool fires = false;
     for (std::size_t r = 0; r < rows.size(); ++r)
       fires = fires || (distinguished(r, f.bal) && distinguished(r, f.jobb));
     if (!fires)
       return false;
+    Step step{passes, dep, {}};
+    for (const std::string &name : f.jobb)
+      step.gains.push_back({name, {}});
     bool changed = false;
     for (std::size_t r = 0; r < rows.size(); ++r) {
       bool left = distinguished(r, f.bal);
-      for (const std::string &name : f.jobb) {
-        int c = column(name);
+      for (std::size_t k = 0; k < f.jobb.size(); ++k) {
+        int c = column(f.jobb[k]);
         if (left && table[r][static_cast<std::size_t>(c)] == -1) {
           table[r][static_cast<std::size_t>(c)] = c + 1;
+          step.gains[k].second.push_back(static_cast<int>(r));
           changed = true;
         }
       }
     }
+    if (changed)
+      steps.push_back(step);
     return changed;
   }
 
@@ -84,8 +100,8 @@ struct Reference {
     for (bool changed = true; changed;) {
       ++passes;
       changed = false;
-      for (const Dependency &f : deps)
-        changed = apply(f) || changed;
+      for (std::size_t d = 0; d < deps.size(); ++d)
+        changed = apply(d) || changed;
     }
     verdict = "nem vesztes\xE9"
               "gmentes";
@@ -138,4 +154,54 @@ inline std::vector<StoredLine> expectedStoredLines(const Ellenorzo &e) {
     return true;
   });
   return lines;
+}
+
+// Random inputs over a small alphabet, so that names repeat, dependencies
+// chain, and empty names and names that are no columns turn up.
+struct Generated {
+  std::string text;
+  std::vector<Reference::Names> rows;
+  std::vector<Reference::Dependency> deps;
+};
+
+// `sorok` rows, or up to six when 0; `hianyos` puts a name that no
+// dependency mentions into row 0 and another into row 1, so that no row can
+// become complete and the whole fixpoint is compared.
+inline Generated generate(std::mt19937 &rng, std::size_t sorok = 0, bool hianyos = false) {
+  const std::vector<std::string> alphabet = {"A", "B", "C", "D", "E", "F", "G", "H", "", "a", " A", "\xE9"};
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  std::size_t names = 2 + pick(alphabet.size() - 1);
+  auto name = [&] { return alphabet[pick(names)]; };
+  auto list = [&](std::size_t most) {
+    Reference::Names l(1 + pick(most));
+    for (std::string &n : l)
+      n = name();
+    return l;
+  };
+  auto join = [](const Reference::Names &l) {
+    std::string s;
+    for (std::size_t i = 0; i < l.size(); ++i)
+      s += (i ? "," : "") + l[i];
+    return s;
+  };
+  Generated g;
+  for (std::size_t r = 0, db = sorok != 0 ? sorok : pick(7); r < db; ++r) {
+    Reference::Names row = list(5);
+    if (row.size() == 1 && row[0].empty())
+      row[0] = "A";
+    if (hianyos && r < 2)
+      row.push_back(r == 0 ? "Y" : "Z");
+    g.rows.push_back(row);
+    g.text += join(row) + "\n";
+  }
+  g.text += "\n";
+  for (std::size_t d = pick(12); d > 0; --d) {
+    Reference::Names bal = list(3), jobb = list(3);
+    if (pick(8) == 0)
+      jobb[0] = "Q"; // never a column
+    g.text += join(bal) + "->" + join(jobb) + (pick(6) == 0 ? "\n\n" : "\n");
+    for (const std::string &y : jobb)
+      g.deps.push_back({bal, {y}});
+  }
+  return g;
 }
