@@ -1,3 +1,5 @@
+// The reader: the input file into rows, names, the tableau and the
+// dependency store.
 #include <algorithm>
 #include <limits>
 #include <new>
@@ -48,8 +50,8 @@ void Ellenorzo::beolvasas(const char *fajlNev) {
 
   // The transcript is the text with one LF for the section break; a last
   // component line without its LF gets that LF too.
-  bool vegeSorvegNelkul = olvaso.elfogyottE() && meret > 0 && szovegNezet.back() != '\n';
-  puffer.adat.insert(puffer.adat.end(), vegeSorvegNelkul ? 2 : 1, '\n');
+  bool utolsoLfNelkul = olvaso.elfogyottE() && meret > 0 && szovegNezet.back() != '\n';
+  puffer.adat.insert(puffer.adat.end(), utolsoLfNelkul ? 2 : 1, '\n');
 }
 
 void Ellenorzo::sorErtelmezese(std::string_view szovegSor) {

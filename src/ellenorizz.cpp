@@ -1,3 +1,5 @@
+// The test: sort the names, mark each component's cells, chase the
+// dependencies, set the verdict.
 #include <algorithm>
 #include <numeric>
 

@@ -1,3 +1,4 @@
+// The checker object and its views for tests and tools.
 #include "ellenorzo.h"
 
 Ellenorzo::Ellenorzo() : Ellenorzo(realFileSystem()) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+// The checker of one run and its dependency record.
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -78,7 +80,7 @@ public:
   // column included, numbered as oszlopSzama numbers them now.
   template <typename F> void fuggosegenkent(F f) const {
     std::vector<Oszlop> bal;
-    fuggosegSoronkent(fuggosegSzakasz(), [&](std::size_t, std::string_view szovegSor) {
+    fuggosegSzovegenkent(fuggosegSzakasz(), [&](std::size_t, std::string_view szovegSor) {
       bool tovabb = true;
       bal.clear();
       fuggosegReszei(

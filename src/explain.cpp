@@ -128,9 +128,9 @@ private:
     if (m.rekordDb == 0)
       ki << "  none\n";
     std::size_t listazott = 0;
-    for (const FuggosegSor &sor : m.fuggosegSorok) {
-      ki << "  line " << sor.sorSzam << ": " << lathato(sor.szoveg) << '\n';
-      for (const FuggosegSor::Rekord &r : sor.rekordok) {
+    for (const FuggosegSzoveg &fs : m.fuggosegSzovegek) {
+      ki << "  line " << fs.szam << ": " << lathato(fs.szoveg) << '\n';
+      for (const FuggosegSzoveg::Rekord &r : fs.rekordok) {
         std::vector<std::string> bal, idegen;
         for (std::string_view x : r.bal)
           bal.push_back(megjelenit(x));
@@ -142,7 +142,7 @@ private:
              << (idegen.size() == 1 ? " is not a column" : " are not columns") << ": never fires)";
         ki << '\n';
       }
-      listazott += sor.rekordok.size();
+      listazott += fs.rekordok.size();
     }
     if (m.rekordDb > listazott)
       ki << "  ... " << m.rekordDb - listazott << " more records not listed\n";

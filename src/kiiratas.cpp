@@ -1,3 +1,4 @@
+// The writer: the transcript, an empty line and the verdict.
 #include "ellenorzo.h"
 
 void Ellenorzo::kiiratas(const char *fajlNev) {

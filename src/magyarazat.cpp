@@ -25,7 +25,7 @@ std::vector<std::int32_t> oszlopSorai(const Tabla &tabla, Oszlop y) {
 
 // Each dependency line, up to the limit, with the records the reader makes
 // of it.
-void fuggosegSorok(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
+void fuggosegSzovegek(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
   e.fuggosegenkent([&](const FF &) {
     ++m.rekordDb;
     return true;
@@ -33,23 +33,23 @@ void fuggosegSorok(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
   std::size_t listazott = 0;
   std::vector<std::string_view> bal, jobb;
   auto nemOszlop = [&](std::string_view nev) { return e.oszlopSzama(nev) == m.oszlopDb; };
-  fuggosegSoronkent(e.fuggosegSzakasz(), [&](std::size_t szam, std::string_view szovegSor) {
+  fuggosegSzovegenkent(e.fuggosegSzakasz(), [&](std::size_t szam, std::string_view szovegSor) {
     if (listazott >= std::min(m.rekordDb, limit))
       return false;
     fuggosegReszei(szovegSor, bal, jobb);
     // Before the section: one line per row and the empty line.
-    FuggosegSor sor{static_cast<std::size_t>(m.sorDb) + 1 + szam, szovegSor, {}};
+    FuggosegSzoveg fs{static_cast<std::size_t>(m.sorDb) + 1 + szam, szovegSor, {}};
     for (std::string_view y : jobb) {
-      FuggosegSor::Rekord r{bal, y, {}};
+      FuggosegSzoveg::Rekord r{bal, y, {}};
       for (std::string_view nev : r.bal)
         if (nemOszlop(nev) && std::find(r.idegen.begin(), r.idegen.end(), nev) == r.idegen.end())
           r.idegen.push_back(nev);
       if (nemOszlop(y) && std::find(r.idegen.begin(), r.idegen.end(), y) == r.idegen.end())
         r.idegen.push_back(y);
-      sor.rekordok.push_back(std::move(r));
+      fs.rekordok.push_back(std::move(r));
     }
     listazott += jobb.size();
-    m.fuggosegSorok.push_back(std::move(sor));
+    m.fuggosegSzovegek.push_back(std::move(fs));
     return true;
   });
 }
@@ -137,7 +137,7 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   m.sorDb = tabla.sorokSzama();
   m.oszlopDb = tabla.oszlopokSzama();
   m.tablaKicsi = m.sorDb <= korlatok.tablaSor && m.oszlopDb <= korlatok.tablaOszlop;
-  fuggosegSorok(e, m, korlatok.fuggoseg);
+  fuggosegSzovegek(e, m, korlatok.fuggoseg);
   if (m.tablaKicsi)
     m.jelolt = pillanatkep(tabla);
   kovetkeztetes(e, m, korlatok);

@@ -29,7 +29,7 @@ struct Korlatok {
 };
 
 // One dependency line with the records the reader makes of it, by name.
-struct FuggosegSor {
+struct FuggosegSzoveg {
   struct Rekord {
     std::vector<std::string_view> bal;
     std::string_view jobb;
@@ -37,7 +37,7 @@ struct FuggosegSor {
     std::vector<std::string_view> idegen;
   };
   // The line's number in the input file.
-  std::size_t sorSzam;
+  std::size_t szam;
   std::string_view szoveg;
   std::vector<Rekord> rekordok;
 };
@@ -84,7 +84,7 @@ struct Magyarazat {
   // All dependency records, and the lines listed: the first ones, up to
   // the limit.
   std::size_t rekordDb = 0;
-  std::vector<FuggosegSor> fuggosegSorok;
+  std::vector<FuggosegSzoveg> fuggosegSzovegek;
   Tablakep jelolt, vegso;
   // The chase by passes over the records in input order: the changes, and
   // the passes run, the last one that changed nothing included. When the

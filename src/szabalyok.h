@@ -98,7 +98,7 @@ inline void fuggosegReszei(std::string_view szovegSor, std::vector<std::string_v
 // Calls f(number, line) for each dependency line of a dependency section, the
 // empty lines passed over; lines are numbered from 1 at the section's start.
 // Stops early when f returns false.
-template <typename F> void fuggosegSoronkent(std::string_view szakasz, F f) {
+template <typename F> void fuggosegSzovegenkent(std::string_view szakasz, F f) {
   SzovegOlvaso olvaso(szakasz);
   for (std::size_t szam = 1; olvaso.pozicio() < szakasz.size(); ++szam) {
     std::string_view szovegSor = olvaso.kovetkezo();

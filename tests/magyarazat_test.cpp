@@ -66,12 +66,12 @@ TEST(Explanation, ListsThePassLoopStepByStepAsThePlainReferenceRunsIt) {
 TEST(Explanation, DependencyLinesCarryTheirFileLineAndTheNamesThatAreNoColumns) {
   Beolvasott b("A,B\nB,C\n\nA->B\n\nQ,A,Q->C,R\n");
   Magyarazat m = magyarazat(b.e, false);
-  ASSERT_EQ(m.fuggosegSorok.size(), 2u);
+  ASSERT_EQ(m.fuggosegSzovegek.size(), 2u);
   EXPECT_EQ(m.rekordDb, 3u);
-  EXPECT_EQ(m.fuggosegSorok[0].sorSzam, 4u);
-  EXPECT_EQ(m.fuggosegSorok[1].sorSzam, 6u);
-  EXPECT_EQ(m.fuggosegSorok[1].szoveg, "Q,A,Q->C,R");
-  const auto &rekordok = m.fuggosegSorok[1].rekordok;
+  EXPECT_EQ(m.fuggosegSzovegek[0].szam, 4u);
+  EXPECT_EQ(m.fuggosegSzovegek[1].szam, 6u);
+  EXPECT_EQ(m.fuggosegSzovegek[1].szoveg, "Q,A,Q->C,R");
+  const auto &rekordok = m.fuggosegSzovegek[1].rekordok;
   ASSERT_EQ(rekordok.size(), 2u);
   EXPECT_EQ(rekordok[0].jobb, "C");
   EXPECT_EQ(rekordok[0].idegen, (std::vector<std::string_view>{"Q"}));
@@ -102,7 +102,7 @@ TEST(Explanation, ListingsStopAtTheirLimits) {
     EXPECT_EQ(m.tablaKicsi, c.tablaKicsi);
     EXPECT_EQ(m.jelolt.empty(), !c.tablaKicsi);
     EXPECT_EQ(m.tankonyviFutott, c.tablaKicsi);
-    EXPECT_EQ(m.fuggosegSorok.size(), c.sorok);
+    EXPECT_EQ(m.fuggosegSzovegek.size(), c.sorok);
     EXPECT_EQ(m.lepesek.size(), c.lepesek);
     EXPECT_EQ(m.csonka, c.csonka);
     // Cut short or not, the verdict is the checker's.

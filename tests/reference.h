@@ -136,7 +136,7 @@ inline std::vector<StoredLine> storedLines(const Ellenorzo &e) {
 inline std::vector<StoredLine> expectedStoredLines(const Ellenorzo &e) {
   std::vector<StoredLine> lines;
   const Oszlop oszlopDb = e.tablaja().oszlopokSzama();
-  fuggosegSoronkent(e.fuggosegSzakasz(), [&](std::size_t, std::string_view sor) {
+  fuggosegSzovegenkent(e.fuggosegSzakasz(), [&](std::size_t, std::string_view sor) {
     StoredLine line;
     bool minden = true;
     fuggosegReszei(
