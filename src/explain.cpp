@@ -24,13 +24,15 @@ const char *const usage = "usage: ljcheck-explain [--textbook] INPUT\n"
 constexpr std::int32_t oszlopListaLimit = 200;
 constexpr std::size_t sorListaLimit = 12;
 
-// Text as it can be read on a terminal: control bytes escaped, every other
-// byte as it is.
+// Text as it can be read on a terminal: control bytes escaped, and the
+// backslash that starts an escape doubled; every other byte as it is.
 std::string lathato(std::string_view szoveg) {
   std::string ki;
   for (char c : szoveg) {
     auto b = static_cast<unsigned char>(c);
-    if (b == '\r') {
+    if (b == '\\') {
+      ki += "\\\\";
+    } else if (b == '\r') {
       ki += "\\r";
     } else if (b == '\t') {
       ki += "\\t";
@@ -51,7 +53,12 @@ std::string megjelenit(std::string_view nev) {
   std::string ki = lathato(nev);
   bool idezni =
       nev.empty() || ki.size() != nev.size() || nev.find_first_of(" \",->") != std::string_view::npos;
-  return idezni ? "\"" + ki + "\"" : ki;
+  if (!idezni)
+    return ki;
+  std::string idezett = "\"";
+  for (char c : ki)
+    idezett += c == '"' ? std::string("\\\"") : std::string(1, c);
+  return idezett + "\"";
 }
 
 std::string lista(const std::vector<std::string> &elemek, const char *elvalaszto) {

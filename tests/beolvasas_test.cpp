@@ -299,17 +299,34 @@ TEST(Reader, ColumnLookupMatchesTheFirstEqualName) {
     EXPECT_EQ(r.e.oszlopSzama(name), column) << name;
 }
 
-TEST(Reader, LookupStaysRightWithManyNames) {
-  // Enough names to make the table grow several times.
-  std::string line;
-  for (int i = 0; i < 5000; ++i)
-    line += (i ? "," : "") + std::to_string(i * 7919 % 5000);
-  Read r(line + "\n");
-  ASSERT_EQ(r.e.tablaja().oszlopokSzama(), 5000);
-  for (int i = 0; i < 5000; ++i)
-    EXPECT_EQ(r.e.attributumLista()[static_cast<std::size_t>(r.e.oszlopSzama(std::to_string(i)))],
-              std::to_string(i));
-  EXPECT_EQ(r.e.oszlopSzama("5000"), 5000);
+TEST(Reader, LookupStaysRightAroundEveryGrowthOfTheNameTables) {
+  // Column counts on both sides of each size at which the name table (64
+  // places, doubling at half full) and the short-name table (1024 places,
+  // sized by the names) grow; short names and long ones, which are looked up
+  // in different tables; dependencies with names that are no columns, which
+  // must not send a lookup round a full table.
+  for (int n :
+       {1, 31, 32, 33, 63, 64, 65, 127, 128, 129, 255, 256, 257, 511, 512, 513, 1023, 1024, 1025, 5000}) {
+    for (const std::string prefix : {"N", "LongName"}) {
+      SCOPED_TRACE(testing::Message() << n << " names like " << prefix << "0");
+      auto name = [&](int i) { return prefix + std::to_string(i * 7919 % n); };
+      std::string text;
+      for (int i = 0; i < n; ++i)
+        text += (i ? "," : "") + name(i);
+      text += "\n" + prefix + "0,Q0\n\nQ->" + prefix + "0\n" + prefix + "0->Q\n" + prefix + "0->Q0," +
+              prefix + std::to_string(n) + "\nQ0," + prefix + "0->" + name(n / 2) + "\n";
+      Read r(text);
+      ASSERT_EQ(r.e.tablaja().oszlopokSzama(), n + 1);
+      for (int i = 0; i < n; ++i)
+        ASSERT_EQ(r.e.attributumLista()[static_cast<std::size_t>(r.e.oszlopSzama(name(i)))], name(i));
+      EXPECT_EQ(r.e.oszlopSzama("Q"), n + 1);
+      EXPECT_EQ(r.e.oszlopSzama(prefix + std::to_string(n)), n + 1);
+      r.e.ellenorizz();
+      EXPECT_EQ(storedLines(r.e), expectedStoredLines(r.e));
+      // Row 0 gains Q0 from the third line, as row 1 has both.
+      EXPECT_EQ(r.e.eredmenye(), lossless);
+    }
+  }
 }
 
 } // namespace

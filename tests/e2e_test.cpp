@@ -99,7 +99,8 @@ protected:
 };
 
 TEST_F(EndToEnd, FixturesGiveTheirOutputFilesExactly) {
-  for (const char *name : {"worked", "crlf", "bytes", "rule", "no-break", "empty", "odd-lines", "example5"}) {
+  for (const char *name :
+       {"worked", "crlf", "bytes", "rule", "no-break", "empty", "odd-lines", "example5", "names"}) {
     SCOPED_TRACE(name);
     std::string fixture = std::string(LJCHECK_FIXTURES) + "/" + name;
     Result r = run({fixture + ".txt", path("out.txt")});
@@ -181,20 +182,37 @@ TEST_F(EndToEnd, OutputReplacesWhatTheFileHeld) {
   EXPECT_EQ(slurp(path("long.txt")), "A,B\r\n\r\n\r\n" + lossless + "\r\n");
 }
 
-TEST_F(EndToEnd, AFifoIsReadToItsEnd) {
-  ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
-  pid_t writer = fork();
-  if (writer == 0) {
-    int fd = open(path("fifo").c_str(), O_WRONLY);
-    std::string text = "A,B\nB,D\n\nA->B\n";
-    (void)!write(fd, text.data(), text.size());
-    close(fd);
-    _exit(0);
+TEST_F(EndToEnd, AFifoIsReadToItsEndWhateverPiecesItArrivesIn) {
+  // The writer pauses between pieces, so that each read returns only part of
+  // the input: a piece may end inside a name, inside the arrow, or between
+  // a CR and its LF.
+  const std::string expected = "A,B\r\nB,D\r\n\r\nA->B\r\n\r\n\r\n" + lossy + "\r\n";
+  const std::vector<std::string> cases[] = {
+      {"A,B\nB,D\n\nA->B\n"},
+      {"A,", "B\nB,D\n\nA-", ">B\n"},
+      {"A,B\r", "\nB,D\r\n\r", "\nA->B\r", "\n"},
+      {"A", ",", "B", "\n", "B,D\n", "\n", "A->B", "\n"},
+  };
+  for (const auto &pieces : cases) {
+    SCOPED_TRACE(testing::PrintToString(pieces));
+    unlink(path("fifo").c_str());
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    pid_t writer = fork();
+    if (writer == 0) {
+      int fd = open(path("fifo").c_str(), O_WRONLY);
+      for (const std::string &piece : pieces) {
+        (void)!write(fd, piece.data(), piece.size());
+        usleep(20000);
+      }
+      close(fd);
+      _exit(0);
+    }
+    Result r = run({path("fifo"), path("out.txt")});
+    waitpid(writer, nullptr, 0);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(slurp(path("out.txt")), expected);
   }
-  Result r = run({path("fifo"), path("out.txt")});
-  waitpid(writer, nullptr, 0);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(slurp(path("out.txt")), "A,B\r\nB,D\r\n\r\nA->B\r\n\r\n\r\n" + lossy + "\r\n");
 }
 
 TEST_F(EndToEnd, LongLinesOfAGigabyteKeepMemoryProportional) {
@@ -256,7 +274,10 @@ Result explain(const std::vector<std::string> &args) {
 }
 
 TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
-  const std::pair<const char *, bool> cases[] = {{"example5", false}, {"rule", true}, {"odd-lines", true}};
+  // names: names with a space, a quote, a backslash and the empty name stay
+  // whole in the listing.
+  const std::pair<const char *, bool> cases[] = {
+      {"example5", false}, {"rule", true}, {"odd-lines", true}, {"names", false}};
   for (const auto &[name, textbook] : cases) {
     SCOPED_TRACE(name);
     std::string fixture = std::string(LJCHECK_FIXTURES) + "/" + name;
@@ -267,6 +288,54 @@ TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, slurp(fixture + ".explain"));
+  }
+}
+
+TEST_F(EndToEnd, ExplainListsInFullUpToEachLimitAndSummarisesPastIt) {
+  // Row i holds G and R(i % kinds), the first row also the names E0, E1,
+  // ...; each line "G->Rk" gives every row that lacks it Rk.
+  auto input = [](int rows, int kinds, int extraColumns, int gains) {
+    std::string text;
+    for (int i = 0; i < rows; ++i) {
+      text += "G,R" + std::to_string(i % kinds);
+      if (i == 0)
+        for (int c = 0; c < extraColumns; ++c)
+          text += ",E" + std::to_string(c);
+      text += "\n";
+    }
+    text += "\n";
+    for (int k = 0; k < gains; ++k)
+      text += "G->R" + std::to_string(k) + "\n";
+    return text;
+  };
+  struct Case {
+    std::string text;
+    std::vector<std::string> present, absent;
+  };
+  const Case cases[] = {
+      // The tableau is shown up to 60 rows and 40 columns.
+      {input(60, 2, 0, 0), {"  row 59  "}, {"not shown"}},
+      {input(61, 2, 0, 0), {"  not shown: 61 rows x 3 columns (shown up to 60 x 40)\n"}, {"  row 0 "}},
+      {input(2, 2, 37, 0), {"  row 1  "}, {"not shown"}},
+      {input(2, 2, 38, 0), {"  not shown: 2 rows x 41 columns (shown up to 60 x 40)\n"}, {"  row 0 "}},
+      // Columns are listed up to 200.
+      {input(2, 2, 197, 0), {"Columns, in byte order (200): E0 "}, {"too many"}},
+      {input(2, 2, 198, 0), {"Columns, in byte order (201): too many to list\n"}, {" E0 "}},
+      // A change lists up to 12 rows.
+      {input(13, 13, 0, 1), {"rows 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 gain R0\n"}, {" more"}},
+      {input(14, 14, 0, 1), {"rows 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 and 1 more gain R0\n"}, {}},
+      // Records are listed up to 200, each line whole.
+      {input(2, 2, 0, 200), {"  line 203: G->R199\n"}, {"more records not listed"}},
+      {input(2, 2, 0, 201), {"  line 203: G->R199\n", "  ... 1 more records not listed\n"}, {"line 204"}},
+  };
+  for (const Case &c : cases) {
+    spit(path("in.txt"), c.text);
+    Result r = explain({path("in.txt")});
+    ASSERT_EQ(r.status, 0);
+    for (const std::string &s : c.present)
+      EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out.substr(0, 3000);
+    for (const std::string &s : c.absent)
+      EXPECT_EQ(r.out.find(s), std::string::npos) << s;
   }
 }
 

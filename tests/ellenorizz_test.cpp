@@ -200,4 +200,42 @@ TEST(Chase, ReverseChainsAndWideRowsAgree) {
   }
 }
 
+TEST(Chase, LinesThatOnlyTheFlowOrderSweepsReach) {
+  // After three sweeps in input order the chase visits the lines in flow
+  // order. Each chain is listed last first, so that in input order it moves
+  // one step a sweep and needs the flow order to finish; the lines after it
+  // read columns that no line writes.
+  const std::pair<std::string, std::string> cases[] = {
+      {"C0,C1,X,Z\nC1,C2\nC2,C3\nC3,C4\nC4,C5\nC5,C6\n\n"
+       "C5->C6\nC4->C5\nC3->C4\nC2->C3\nC1->C2\nC0->C1\nX->Z\n",
+       lossless},
+      // The same with the last link written by a line of two right-hand
+      // names, and a row that can never complete.
+      {"C0,C1,X,Z\nC1,C2\nC2,C3\nC3,C4\nC4,C5\nC5,C6,Y\nY,W\n\n"
+       "C5->C6,W\nC4->C5\nC3->C4\nC2->C3\nC1->C2\nC0->C1\nX->Z\n",
+       lossy},
+  };
+  for (const auto &[text, verdict] : cases) {
+    SCOPED_TRACE(text);
+    Checked fast(text);
+    EXPECT_EQ(fast.e.eredmenye(), verdict);
+    if (verdict == lossy) {
+      Generated g;
+      SzovegOlvaso olvaso(text);
+      for (std::string_view sor = olvaso.kovetkezo(); !sor.empty(); sor = olvaso.kovetkezo()) {
+        g.rows.emplace_back();
+        nevenkent(sor, [&](std::string_view nev) { g.rows.back().emplace_back(nev); });
+      }
+      std::vector<std::string_view> bal, jobb;
+      fuggosegSzovegenkent(fast.e.fuggosegSzakasz(), [&](std::size_t, std::string_view sor) {
+        fuggosegReszei(sor, bal, jobb);
+        for (std::string_view y : jobb)
+          g.deps.push_back({{bal.begin(), bal.end()}, {std::string(y)}});
+        return true;
+      });
+      EXPECT_EQ(fast.table(), reference(g.rows, g.deps).table);
+    }
+  }
+}
+
 } // namespace

@@ -79,29 +79,35 @@ TEST(Explanation, DependencyLinesCarryTheirFileLineAndTheNamesThatAreNoColumns) 
 }
 
 TEST(Explanation, ListingsStopAtTheirLimits) {
-  // 3 rows, 4 records; the first three each change something in pass 1.
+  // 3 rows, 4 columns, 4 records; the first three each change something in
+  // pass 1.
   const std::string text = "A,B\nA,C\nA,D\n\nA->B\nA->C\nA->D\nA->B\n";
   struct Case {
-    std::int32_t tablaSor;
-    std::size_t fuggoseg, lepes;
-    bool tablaKicsi;
+    std::int32_t tablaSor, tablaOszlop;
+    std::size_t fuggoseg, tankonyviFuggoseg, lepes;
+    bool tablaKicsi, tankonyviFutott;
     std::size_t sorok, lepesek;
     bool csonka;
   };
   const Case cases[] = {
-      {3, 4, 4, true, 4, 3, false}, // at every limit
-      {2, 3, 3, false, 3, 3, true}, // one below each: the fourth record is not looked at
+      {4, 5, 5, 5, 5, true, true, 4, 3, false},   // one above each limit
+      {3, 4, 4, 4, 4, true, true, 4, 3, false},   // at every limit
+      {2, 4, 3, 4, 3, false, false, 3, 3, true},  // one below: the fourth record is not looked at
+      {3, 3, 4, 3, 4, false, false, 4, 3, false}, // one column too many; records past the textbook's limit
+      {3, 4, 4, 3, 4, true, false, 4, 3, false},  // records past the textbook's limit alone
   };
   for (const Case &c : cases) {
     Korlatok k;
     k.tablaSor = c.tablaSor;
+    k.tablaOszlop = c.tablaOszlop;
     k.fuggoseg = c.fuggoseg;
+    k.tankonyviFuggoseg = c.tankonyviFuggoseg;
     k.lepes = c.lepes;
     Beolvasott b(text);
     Magyarazat m = magyarazat(b.e, true, k);
     EXPECT_EQ(m.tablaKicsi, c.tablaKicsi);
     EXPECT_EQ(m.jelolt.empty(), !c.tablaKicsi);
-    EXPECT_EQ(m.tankonyviFutott, c.tablaKicsi);
+    EXPECT_EQ(m.tankonyviFutott, c.tankonyviFutott);
     EXPECT_EQ(m.fuggosegSzovegek.size(), c.sorok);
     EXPECT_EQ(m.lepesek.size(), c.lepesek);
     EXPECT_EQ(m.csonka, c.csonka);
