@@ -92,13 +92,13 @@ public:
   // with more names than a count can hold has repeats, as there are not that
   // many columns; it keeps each column once, which fires the same.
   static std::size_t lezar(E *t, std::size_t fej, std::size_t jobbEleje, std::size_t vege) {
-    if (vege == jobbEleje)
-      return fej;
-    if (jobbEleje - fej - 2 > legtobbNev || vege - jobbEleje > legtobbNev)
-      return tomorit(t, fej, jobbEleje, vege);
+    // Whether the right side holds a column is a coin toss on some inputs:
+    // the counts are written either way and the end chosen by a select.
     t[fej] = static_cast<E>(jobbEleje - fej - 2);
     t[fej + 1] = static_cast<E>(vege - jobbEleje);
-    return vege;
+    if (jobbEleje - fej - 2 > legtobbNev || vege - jobbEleje > legtobbNev)
+      return vege != jobbEleje ? tomorit(t, fej, jobbEleje, vege) : fej;
+    return vege != jobbEleje ? vege : fej;
   }
 
   // The lines kept are the first `db` elements.
