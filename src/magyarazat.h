@@ -26,6 +26,7 @@ struct Korlatok {
   std::size_t tankonyviFuggoseg = 2000;
   std::size_t lepes = 300;
   std::uint64_t munka = 50'000'000;
+  std::size_t illesztes = 2000;
 };
 
 // One dependency line with the records the reader makes of it, by name.
@@ -70,6 +71,42 @@ struct Tankonyvi {
   bool vesztesegmentes = false;
 };
 
+// When the classic chase ends with no complete row, its final tableau read
+// as a relation r, one value per symbol, is a counterexample: r satisfies the
+// dependencies, and the join of its projections onto the components holds
+// the tuple of distinguished values, which r lacks.
+struct Ellenpelda {
+  // The projection onto one component: its columns, in order, and the
+  // distinct tuples of r over them, sorted.
+  struct Vetulet {
+    std::vector<Oszlop> oszlopok;
+    std::vector<std::vector<int>> sorok;
+  };
+  Tablakep relacio;
+  // Checked on r: every record whose names are all columns holds, that is,
+  // rows that agree on its left side agree on its right-hand column.
+  std::size_t fuggosegDb = 0;
+  bool fuggosegekTeljesulnek = false;
+  // One per row of the tableau, in order.
+  std::vector<Vetulet> vetuletek;
+  // The join of the projections, sorted, computed on r; not computed when
+  // it grows past the limit.
+  bool illesztesKesz = false;
+  std::vector<std::vector<int>> illesztes;
+  // For the tuple of distinguished values, per component the first row of r
+  // that agrees with it there (so it is in the join), or -1; and whether r
+  // holds it itself.
+  std::vector<std::int32_t> tanuk;
+  bool illesztesben = false;
+  bool relacioban = false;
+};
+
+// Builds the counterexample from the classic chase's final tableau `t`, the
+// columns of each component, and the records whose names are all columns.
+// The join is computed while it stays within `illesztesLimit` tuples.
+Ellenpelda ellenpelda(const Tablakep &t, const std::vector<std::vector<Oszlop>> &komponensek,
+                      const std::vector<FF> &rekordok, std::size_t illesztesLimit);
+
 // Runs the classic chase on `t` (0 distinguished, row i's own symbol i + 1)
 // with the records whose names are all columns, passing over them in order
 // until nothing changes. Lists up to `lepesLimit` steps.
@@ -100,6 +137,9 @@ struct Magyarazat {
   bool tankonyviKert = false;
   bool tankonyviFutott = false;
   Tankonyvi tankonyvi;
+  // When the textbook chase ran and found no complete row.
+  bool vanEllenpelda = false;
+  Ellenpelda ellenpelda;
 };
 
 // Explains the run of a checker that has read its input: runs its test

@@ -100,7 +100,7 @@ protected:
 
 TEST_F(EndToEnd, FixturesGiveTheirOutputFilesExactly) {
   for (const char *name :
-       {"worked", "crlf", "bytes", "rule", "no-break", "empty", "odd-lines", "example5", "names"}) {
+       {"worked", "crlf", "bytes", "rule", "no-break", "empty", "odd-lines", "example5", "names", "lossy"}) {
     SCOPED_TRACE(name);
     std::string fixture = std::string(LJCHECK_FIXTURES) + "/" + name;
     Result r = run({fixture + ".txt", path("out.txt")});
@@ -277,7 +277,7 @@ TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
   // names: names with a space, a quote, a backslash and the empty name stay
   // whole in the listing.
   const std::pair<const char *, bool> cases[] = {
-      {"example5", false}, {"rule", true}, {"odd-lines", true}, {"names", false}};
+      {"example5", false}, {"rule", true}, {"odd-lines", true}, {"names", false}, {"lossy", true}};
   for (const auto &[name, textbook] : cases) {
     SCOPED_TRACE(name);
     std::string fixture = std::string(LJCHECK_FIXTURES) + "/" + name;

@@ -171,4 +171,163 @@ TEST(TextbookChase, ListsStepsUpToTheLimitAndCountsTheRest) {
   EXPECT_EQ(t.lepesek[0].marad, 1);
 }
 
+// Whether the projection of r onto each component holds the restriction of t.
+bool plainInJoin(const Tablakep &r, const std::vector<std::vector<Oszlop>> &components,
+                 const std::vector<int> &t) {
+  return std::all_of(components.begin(), components.end(), [&](const std::vector<Oszlop> &comp) {
+    return std::any_of(r.begin(), r.end(), [&](const std::vector<int> &row) {
+      return std::all_of(comp.begin(), comp.end(), [&](Oszlop o) {
+        return row[static_cast<std::size_t>(o)] == t[static_cast<std::size_t>(o)];
+      });
+    });
+  });
+}
+
+// The join of the projections the plain way: every tuple of values that the
+// columns take in r, kept when it is in the join. Empty when there are more
+// than `most` such tuples to try.
+std::vector<std::vector<int>> plainJoin(const Tablakep &r, const std::vector<std::vector<Oszlop>> &components,
+                                        std::size_t most) {
+  std::size_t width = r[0].size(), tries = 1;
+  std::vector<std::vector<int>> values(width), join;
+  for (std::size_t c = 0; c < width; ++c) {
+    for (const auto &row : r)
+      if (std::find(values[c].begin(), values[c].end(), row[c]) == values[c].end())
+        values[c].push_back(row[c]);
+    tries *= values[c].size();
+    if (tries > most)
+      return {};
+  }
+  std::vector<std::size_t> at(width, 0);
+  for (;;) {
+    std::vector<int> t(width);
+    for (std::size_t c = 0; c < width; ++c)
+      t[c] = values[c][at[c]];
+    if (plainInJoin(r, components, t))
+      join.push_back(t);
+    std::size_t c = 0;
+    while (c < width && ++at[c] == values[c].size())
+      at[c++] = 0;
+    if (c == width)
+      break;
+  }
+  std::sort(join.begin(), join.end());
+  return join;
+}
+
+std::vector<std::vector<Oszlop>> components(const Ellenorzo &e) {
+  std::vector<std::vector<Oszlop>> all;
+  for (std::int32_t i = 0; i < e.tablaja().sorokSzama(); ++i) {
+    std::vector<Oszlop> comp;
+    for (std::string_view n : e.sorNevei(static_cast<std::size_t>(i)))
+      comp.push_back(e.oszlopSzama(n));
+    std::sort(comp.begin(), comp.end());
+    comp.erase(std::unique(comp.begin(), comp.end()), comp.end());
+    all.push_back(comp);
+  }
+  return all;
+}
+
+// Whether r satisfies X -> y the plain way: no two rows agree on X and
+// differ on y.
+bool plainSatisfies(const Tablakep &r, const FF &f) {
+  for (const auto &a : r)
+    for (const auto &b : r) {
+      bool agree = std::all_of(f.bal.begin(), f.bal.end(), [&](Oszlop o) {
+        return a[static_cast<std::size_t>(o)] == b[static_cast<std::size_t>(o)];
+      });
+      if (agree && a[static_cast<std::size_t>(f.jobb[0])] != b[static_cast<std::size_t>(f.jobb[0])])
+        return false;
+    }
+  return true;
+}
+
+// What must hold of an explanation with the textbook chase: a counterexample
+// exactly when no row became complete, and then one that checks out against
+// the plain join and the plain dependency check.
+void expectSoundCounterexample(Ellenorzo &e, const Magyarazat &m) {
+  ASSERT_TRUE(m.tankonyviFutott);
+  ASSERT_EQ(m.vanEllenpelda, !m.tankonyvi.vesztesegmentes && m.sorDb > 0);
+  if (!m.vanEllenpelda)
+    return;
+  const Ellenpelda &p = m.ellenpelda;
+  EXPECT_TRUE(p.fuggosegekTeljesulnek);
+  for (const FF &f : e.fuggosegLista()) {
+    bool columns = std::all_of(f.bal.begin(), f.bal.end(), [&](Oszlop o) { return o < m.oszlopDb; });
+    if (columns && f.jobb[0] < m.oszlopDb) {
+      EXPECT_TRUE(plainSatisfies(p.relacio, f));
+    }
+  }
+  EXPECT_TRUE(p.illesztesben);
+  EXPECT_FALSE(p.relacioban);
+  ASSERT_TRUE(p.illesztesKesz);
+  std::vector<int> distinguished(static_cast<std::size_t>(m.oszlopDb), 0);
+  EXPECT_TRUE(plainInJoin(p.relacio, components(e), distinguished));
+  EXPECT_EQ(std::find(p.relacio.begin(), p.relacio.end(), distinguished), p.relacio.end());
+  for (const std::vector<int> &t : p.illesztes)
+    EXPECT_TRUE(plainInJoin(p.relacio, components(e), t));
+  // The whole join, where trying every tuple stays cheap.
+  std::vector<std::vector<int>> join = plainJoin(p.relacio, components(e), 20000);
+  if (!join.empty()) {
+    EXPECT_EQ(p.illesztes, join);
+  }
+}
+
+TEST(Counterexample, LossyDecompositionsGetARelationThatTheJoinGetsWrong) {
+  const char *cases[] = {
+      "A,B\nB,D\n\nA->B\n",                // examples/lossy.txt
+      "A,B\nB,D\n\n",                      // no dependency at all
+      "A,B\nC,D\n\nA->B\nC->D\n",          // nothing shared
+      "A,B,C\nC,D\nB,D,E\n\nA->B\nD->E\n", // three components
+      "A,,B\n,C\n\n->A\nQ->C\n",           // the empty name, and a record that is no column
+  };
+  for (const char *text : cases) {
+    SCOPED_TRACE(text);
+    Beolvasott b(text);
+    Magyarazat m = magyarazat(b.e, true);
+    EXPECT_EQ(b.e.eredmenye(), Ellenorzo::nemVesztesegmentes);
+    ASSERT_TRUE(m.vanEllenpelda);
+    expectSoundCounterexample(b.e, m);
+  }
+}
+
+TEST(Counterexample, NoneWhereTheTextbookChaseFindsACompleteRow) {
+  // The worked example where the two chases differ: ljcheck says lossy, but
+  // every relation that satisfies the dependencies is the join of its
+  // projections.
+  for (const char *text : {"X,D\nX,E\nA,D,E\n\nX->A\nA->E\nD,E->A\n", "A,B\nB,D\n\nB->D\n"}) {
+    Beolvasott b(text);
+    Magyarazat m = magyarazat(b.e, true);
+    EXPECT_TRUE(m.tankonyvi.vesztesegmentes);
+    EXPECT_FALSE(m.vanEllenpelda);
+  }
+}
+
+TEST(Counterexample, GeneratedInputsCheckOut) {
+  std::mt19937 rng(14);
+  int counterexamples = 0;
+  for (int round = 0; round < 600; ++round) {
+    Generated g = generate(rng);
+    SCOPED_TRACE(testing::PrintToString(g.text));
+    Beolvasott b(g.text);
+    Magyarazat m = magyarazat(b.e, true);
+    expectSoundCounterexample(b.e, m);
+    counterexamples += m.vanEllenpelda;
+  }
+  EXPECT_GT(counterexamples, 50);
+}
+
+TEST(Counterexample, PastTheJoinLimitTheWitnessesStillShowTheMissingTuple) {
+  Beolvasott b("A,B\nB,D\n\nA->B\n");
+  Korlatok k;
+  k.illesztes = 3; // the join has 4 tuples
+  Magyarazat m = magyarazat(b.e, true, k);
+  ASSERT_TRUE(m.vanEllenpelda);
+  EXPECT_FALSE(m.ellenpelda.illesztesKesz);
+  EXPECT_TRUE(m.ellenpelda.illesztes.empty());
+  EXPECT_EQ(m.ellenpelda.tanuk, (std::vector<std::int32_t>{0, 1}));
+  EXPECT_TRUE(m.ellenpelda.illesztesben);
+  EXPECT_FALSE(m.ellenpelda.relacioban);
+}
+
 } // namespace
