@@ -3,6 +3,11 @@
 //   chain-lossy N  the same with Z added to the last row: no row can complete
 //   wide N         one row of N names, a short second row, one dependency
 //   bulk MB        300 rows over 3000 names, then random dependencies up to MB
+//   sparse N       N rows of 5 names of their own and 1 of 100 shared names,
+//                  and shared -> own dependencies
+//   tall N         N rows of 3 names out of 1000, 3000 random dependencies
+//   dense N        N rows of 20 names out of N and one of their own, so that no
+//                  row completes, and 10 N random dependencies
 //   classroom      a ten-line exercise
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +54,51 @@ void bulk(long megabytes) {
   }
 }
 
+void sparse(long rows) {
+  std::mt19937_64 rng(7);
+  for (long r = 0; r < rows; ++r) {
+    for (int k = 0; k < 5; ++k)
+      std::printf("R%ld_%d,", r, k);
+    std::printf("S%ld\n", static_cast<long>(rng() % 100));
+  }
+  std::printf("\n");
+  for (long d = 0; d < rows / 10; ++d)
+    std::printf("S%ld->R%ld_%ld\n", static_cast<long>(rng() % 100), static_cast<long>(rng() % rows),
+                static_cast<long>(rng() % 5));
+}
+
+// Random dependencies over `names` names N0 ...: one or two on the left, one
+// on the right.
+void randomDependencies(std::mt19937_64 &rng, long count, long names) {
+  for (long d = 0; d < count; ++d) {
+    std::string line = "N" + std::to_string(rng() % names);
+    if (rng() % 2)
+      line += ",N" + std::to_string(rng() % names);
+    line += "->N" + std::to_string(rng() % names) + "\n";
+    std::fputs(line.c_str(), stdout);
+  }
+}
+
+void tall(long rows) {
+  std::mt19937_64 rng(11);
+  for (long r = 0; r < rows; ++r)
+    std::printf("N%ld,N%ld,N%ld\n", static_cast<long>(rng() % 1000), static_cast<long>(rng() % 1000),
+                static_cast<long>(rng() % 1000));
+  std::printf("\n");
+  randomDependencies(rng, 3000, 1000);
+}
+
+void dense(long rows) {
+  std::mt19937_64 rng(13);
+  for (long r = 0; r < rows; ++r) {
+    for (int k = 0; k < 20; ++k)
+      std::printf("N%ld,", static_cast<long>(rng() % static_cast<unsigned long>(rows)));
+    std::printf("Own%ld\n", r);
+  }
+  std::printf("\n");
+  randomDependencies(rng, 10 * rows, rows);
+}
+
 void classroom() { std::fputs("A,B,C\nC,D\nB,D,E\nA,E,F\n\nA->B\nC->D\nB,D->E\nE->F\nA,F->C\n", stdout); }
 
 } // namespace
@@ -64,10 +114,16 @@ int main(int argc, char **argv) {
     wide(n);
   else if (what == "bulk" && n > 0)
     bulk(n);
+  else if (what == "sparse" && n > 0)
+    sparse(n);
+  else if (what == "tall" && n > 0)
+    tall(n);
+  else if (what == "dense" && n > 0)
+    dense(n);
   else if (what == "classroom")
     classroom();
   else {
-    std::fprintf(stderr, "usage: %s chain|chain-lossy|wide|bulk N | classroom\n", argv[0]);
+    std::fprintf(stderr, "usage: %s chain|chain-lossy|wide|bulk|sparse|tall|dense N | classroom\n", argv[0]);
     return 2;
   }
   return 0;

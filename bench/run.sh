@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Times build/ljcheck on each workload beside `cat input > output` on the same
-# file (the I/O floor), medians of several runs taken in one go, and the peak
-# memory of one run. Usage: bench/run.sh BUILD_DIR [RUNS]
+# Times build/ljcheck on each workload beside two floors on the same file:
+# `cat input > output`, and ljcheck-floor, which reads the file and writes it
+# back with CR LF line ends (the least work any implementation must do).
+# Medians of several runs taken in one go, and the peak memory of one run.
+# Usage: bench/run.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=${1:-build-release}
 runs=${2:-7}
@@ -10,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-# Seconds of one run of the command, with nanosecond clock.
+# Microseconds of one run of the command.
 timed() {
   local start end
   start=$(date +%s%N)
@@ -19,21 +21,26 @@ timed() {
   echo $(((end - start) / 1000))
 }
 
-printf '%-20s %10s %12s %12s %8s %12s %10s\n' workload input ljcheck cat ratio "peak RSS" verdict
-for workload in "classroom" "chain 20000" "chain-lossy 20000" "wide 1000000" "bulk 200"; do
+seconds() { echo "$1/1000000" | bc -l; }
+
+printf '%-18s %8s %9s %9s %9s %7s %7s %9s %s\n' workload input ljcheck cat floor "/cat" "/floor" "peak RSS" verdict
+for workload in "classroom" "chain 20000" "chain-lossy 20000" "wide 1000000" "bulk 200" \
+  "sparse 20000" "tall 100000" "dense 4096"; do
   in="$work/in.txt"
   "$build/ljcheck-gen" $workload >"$in"
   size=$(stat -c %s "$in")
-  tools=() cats=()
+  tools=() cats=() floors=()
   for ((i = 0; i < runs; i++)); do
     tools+=("$(timed "$build/ljcheck" "$in" "$work/out.txt")")
     cats+=("$(timed sh -c "cat '$in' > '$work/cat.txt'")")
+    floors+=("$(timed "$build/ljcheck-floor" "$in" "$work/floor.txt")")
   done
   tool=$(printf '%s\n' "${tools[@]}" | median)
-  floor=$(printf '%s\n' "${cats[@]}" | median)
+  cat_=$(printf '%s\n' "${cats[@]}" | median)
+  floor=$(printf '%s\n' "${floors[@]}" | median)
   rss=$(/usr/bin/time -f %M "$build/ljcheck" "$in" "$work/out.txt" 2>&1 >/dev/null | tail -1)
   verdict=$(tail -n 1 "$work/out.txt" | tr -d '\r' | iconv -f latin1 -t utf-8)
-  printf '%-20s %9.1fM %10.3f s %10.3f s %7.1fx %9.1f MB %s\n' "$workload" "$(echo "$size/1048576" | bc -l)" \
-    "$(echo "$tool/1000000" | bc -l)" "$(echo "$floor/1000000" | bc -l)" "$(echo "$tool/$floor" | bc -l)" \
-    "$(echo "$rss/1024" | bc -l)" "$verdict"
+  printf '%-18s %7.1fM %7.3f s %7.3f s %7.3f s %6.1fx %6.1fx %6.1f MB %s\n' "$workload" \
+    "$(echo "$size/1048576" | bc -l)" "$(seconds "$tool")" "$(seconds "$cat_")" "$(seconds "$floor")" \
+    "$(echo "$tool/$cat_" | bc -l)" "$(echo "$tool/$floor" | bc -l)" "$(echo "$rss/1024" | bc -l)" "$verdict"
 done
