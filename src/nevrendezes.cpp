@@ -1,0 +1,79 @@
+#include "nevrendezes.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace {
+
+// A name's place in the sort: its first 8 bytes as a big-endian word,
+// zero-padded, how many of them there are (9 for more than 8), and the
+// name's position.
+struct Kulcs {
+  std::uint64_t szo;
+  std::uint32_t hely;
+  std::uint32_t hossz;
+};
+
+Kulcs kulcs(std::string_view nev, std::uint32_t hely) {
+  std::uint64_t szo = 0;
+  std::size_t db = std::min<std::size_t>(nev.size(), 8);
+  for (std::size_t i = 0; i < 8; ++i)
+    szo = szo << 8 | (i < db ? static_cast<unsigned char>(nev[i]) : 0u);
+  return {szo, hely, static_cast<std::uint32_t>(nev.size() > 8 ? 9 : db)};
+}
+
+// Two keys in the order of their names: by the word, then the shorter first,
+// as a name that ends inside the word is a prefix of the other.
+bool elobb(const Kulcs &a, const Kulcs &b) { return a.szo != b.szo ? a.szo < b.szo : a.hossz < b.hossz; }
+
+// Stable counting sort of `be` into `ki` by the 8-bit digit that `digit`
+// gives; false, and nothing done, when every key has the same digit.
+template <typename Digit> bool szamlalo(std::vector<Kulcs> &be, std::vector<Kulcs> &ki, Digit digit) {
+  std::array<std::size_t, 257> kezdet{};
+  for (const Kulcs &k : be)
+    ++kezdet[digit(k) + 1u];
+  if (std::any_of(kezdet.begin(), kezdet.end(), [&](std::size_t n) { return n == be.size(); }))
+    return false;
+  for (std::size_t i = 1; i < kezdet.size(); ++i)
+    kezdet[i] += kezdet[i - 1];
+  for (const Kulcs &k : be)
+    ki[kezdet[digit(k)]++] = k;
+  std::swap(be, ki);
+  return true;
+}
+
+} // namespace
+
+std::vector<std::int32_t> bajtSorrend(const Vektor<std::string_view> &nevek) {
+  std::vector<Kulcs> kulcsok(nevek.size());
+  for (std::size_t i = 0; i < nevek.size(); ++i)
+    kulcsok[i] = kulcs(nevek[i], static_cast<std::uint32_t>(i));
+  if (kulcsok.size() < 256) {
+    std::sort(kulcsok.begin(), kulcsok.end(), elobb);
+  } else {
+    // Least significant digit first: the length, then the word's bytes from
+    // the last; a byte that every name shares costs nothing.
+    std::vector<Kulcs> masik(kulcsok.size());
+    szamlalo(kulcsok, masik, [](const Kulcs &k) { return k.hossz; });
+    for (int bajt = 0; bajt < 8; ++bajt)
+      szamlalo(kulcsok, masik,
+               [bajt](const Kulcs &k) { return static_cast<std::uint32_t>((k.szo >> (8 * bajt)) & 0xFF); });
+  }
+  // Names longer than 8 bytes that share their first 8 are put in order by
+  // the rest.
+  for (std::size_t i = 0; i < kulcsok.size();) {
+    std::size_t j = i + 1;
+    while (j < kulcsok.size() && kulcsok[j].szo == kulcsok[i].szo && kulcsok[j].hossz == kulcsok[i].hossz)
+      ++j;
+    if (j - i > 1 && kulcsok[i].hossz == 9)
+      std::sort(
+          kulcsok.begin() + static_cast<std::ptrdiff_t>(i), kulcsok.begin() + static_cast<std::ptrdiff_t>(j),
+          [&](const Kulcs &a, const Kulcs &b) { return nevek[a.hely].substr(8) < nevek[b.hely].substr(8); });
+    i = j;
+  }
+  std::vector<std::int32_t> sorrend(nevek.size());
+  for (std::size_t i = 0; i < kulcsok.size(); ++i)
+    sorrend[i] = static_cast<std::int32_t>(kulcsok[i].hely);
+  return sorrend;
+}
