@@ -2,15 +2,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "memoria.h"
 #include "tarolas.h"
 
-// The tableau: one bit per cell (set = distinguished), column by column, so
-// that a dependency works on 64 rows with one word operation. A cell once
-// distinguished stays so.
+// The tableau, column by column. A column is a bit column (one bit per row,
+// set = distinguished), so that a dependency works on 64 rows with one word
+// operation; or, while it holds few rows, the list of those rows, so that
+// the memory of a tableau with many rows and many columns follows its
+// distinguished cells. A cell once distinguished stays so.
 class Tabla {
 public:
+  // Tableaus of bit columns up to this many bytes are made whole at the
+  // start, every column a bit column; larger ones start with lists. Tests
+  // lower it to exercise the lists.
+  static inline std::size_t bitOszlopKeret = std::size_t{64} << 20;
+
   Tabla() = default;
   // sorDb rows and oszlopDb columns, no cell distinguished; bad_alloc when it
   // cannot be held.
@@ -18,11 +26,12 @@ public:
 
   std::int32_t sorokSzama() const { return sorDb; }
   std::int32_t oszlopokSzama() const { return oszlopDb; }
-  // Words per column.
+  // Words per bit column, and per set of rows that balSorai gives.
   std::size_t szavak() const { return szoDb; }
   bool oszlop(Oszlop o) const { return o >= 0 && o < oszlopDb; }
 
-  void jelol(std::size_t sor, Oszlop o) { bitek(o)[sor / 64] |= std::uint64_t{1} << (sor % 64); }
+  // Makes a cell distinguished; rows are marked in ascending order.
+  void jelol(std::size_t sor, Oszlop o);
   // -1 when the cell is not distinguished, the column number + 1 when it is;
   // -1 also for a place outside the tableau, such as a name that is no column.
   std::int32_t cella(std::int32_t sor, Oszlop o) const;
@@ -33,14 +42,19 @@ public:
   // the columns `bal` (every row when it is empty) go to `sorok`, one bit a
   // row; returns whether there is any. Then alkalmaz(sorok, y): when some of
   // those rows is distinguished in y too, y becomes distinguished in all of
-  // them. Returns how many words of column y changed, 0 when none did. W is
-  // the number of words per column when it is fixed (1 to 8: the loops
-  // unroll), or 0.
+  // them. Returns how much of column y changed (words of a bit column, rows
+  // of a list), 0 when nothing did. W is the number of words per column when
+  // it is fixed (1 to 8: the loops unroll), or 0.
   template <std::size_t W, typename Lista> bool balSorai(const Lista &bal, std::uint64_t *sorok) const {
     const std::size_t db = W != 0 ? W : szoDb;
     if (bal.size() == 0) {
       mindenSor(sorok);
       return sorDb > 0;
+    }
+    if (!mindBit) {
+      for (std::size_t i = 0; i < bal.size(); ++i)
+        if (!bitOszlop(bal[i]))
+          return balSoraiListaval(std::vector<Oszlop>(bal.begin(), bal.end()), sorok);
     }
     const std::uint64_t *elso = bitek(bal[0]);
     for (std::size_t w = 0; w < db; ++w)
@@ -57,6 +71,8 @@ public:
   }
 
   template <std::size_t W> std::size_t alkalmaz(const std::uint64_t *sorok, Oszlop y) {
+    if (!mindBit && !bitOszlop(y))
+      return listaAlkalmaz(sorok, y);
     const std::size_t db = W != 0 ? W : szoDb;
     std::uint64_t *cel = bitek(y);
     std::uint64_t kozos = 0, uj = 0;
@@ -75,12 +91,39 @@ public:
   }
 
 private:
-  std::uint64_t *bitek(Oszlop o) { return cellak.data() + static_cast<std::size_t>(o) * szoDb; }
-  const std::uint64_t *bitek(Oszlop o) const { return cellak.data() + static_cast<std::size_t>(o) * szoDb; }
+  // A list column's entry in `hely` has this bit set; the rest is its index
+  // in `listak`. A bit column's entry is its offset in `bitTar`.
+  static constexpr std::size_t listaJel = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
+
+  bool bitOszlop(Oszlop o) const { return (hely[static_cast<std::size_t>(o)] & listaJel) == 0; }
+  std::uint64_t *bitek(Oszlop o) {
+    return bitTar.data() +
+           (mindBit ? static_cast<std::size_t>(o) * szoDb : hely[static_cast<std::size_t>(o)]);
+  }
+  const std::uint64_t *bitek(Oszlop o) const {
+    return bitTar.data() +
+           (mindBit ? static_cast<std::size_t>(o) * szoDb : hely[static_cast<std::size_t>(o)]);
+  }
+  std::vector<std::uint32_t> &lista(Oszlop o) {
+    return listak[hely[static_cast<std::size_t>(o)] & ~listaJel];
+  }
+  const std::vector<std::uint32_t> &lista(Oszlop o) const {
+    return listak[hely[static_cast<std::size_t>(o)] & ~listaJel];
+  }
+  bool tartalmaz(Oszlop o, std::size_t sor) const;
   void mindenSor(std::uint64_t *sorok) const;
+  bool balSoraiListaval(const std::vector<Oszlop> &bal, std::uint64_t *sorok) const;
+  std::size_t listaAlkalmaz(const std::uint64_t *sorok, Oszlop y);
+  void bitOszloppa(Oszlop o);
 
   std::int32_t sorDb = 0;
   std::int32_t oszlopDb = 0;
   std::size_t szoDb = 0;
-  Vektor<std::uint64_t> cellak;
+  // Every column a bit column, at o * szoDb: no lookup of `hely` needed.
+  bool mindBit = true;
+  // A list longer than this takes more memory than a bit column.
+  std::size_t listaHatar = 0;
+  Vektor<std::uint64_t> bitTar;
+  std::vector<std::size_t> hely;
+  std::vector<std::vector<std::uint32_t>> listak;
 };

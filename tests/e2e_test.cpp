@@ -256,11 +256,16 @@ TEST_F(EndToEnd, RunningOutOfMemoryEndsWithAMessage) {
 #ifdef LJCHECK_SANITIZED
   GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
 #endif
-  // Every row has a name of its own: the tableau needs rows x columns bits,
-  // about 200 MB here, from an input of a few hundred kilobytes.
+  // A chain that no row completes, listed last first: row i ends with every
+  // column after i, so the final tableau holds half of rows x columns cells,
+  // about 100 MB of bits here, from an input of a megabyte.
+  const int n = 40000;
   std::string text;
-  for (int i = 0; i < 40000; ++i)
-    text += "n" + std::to_string(i) + "\n";
+  for (int i = 0; i + 1 < n; ++i)
+    text += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + (i + 2 == n ? ",Z\n" : "\n");
+  text += "\n";
+  for (int i = n - 2; i >= 0; --i)
+    text += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
   spit(path("in.txt"), text);
   Result r = run({path("in.txt"), path("out.txt")}, LJCHECK_BINARY, 96u << 20);
   EXPECT_EQ(r.status, 2);

@@ -34,6 +34,24 @@ Reference reference(std::vector<Reference::Names> rows, std::vector<Reference::D
   return ref;
 }
 
+// Runs a test body with tableaus of bit columns only, and again with every
+// tableau starting as lists, so that columns cross from lists to bit
+// columns while the chase runs.
+class BothForms : public testing::TestWithParam<bool> {
+protected:
+  void SetUp() override {
+    if (GetParam())
+      Tabla::bitOszlopKeret = 0;
+  }
+  void TearDown() override { Tabla::bitOszlopKeret = keret; }
+
+private:
+  std::size_t keret = Tabla::bitOszlopKeret;
+};
+
+INSTANTIATE_TEST_SUITE_P(Tableau, BothForms, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &i) { return i.param ? "Lists" : "Bits"; });
+
 TEST(Chase, WorkedExamples) {
   struct Case {
     std::string file;
@@ -81,7 +99,7 @@ TEST(Chase, SortsNamesByUnsignedBytes) {
   EXPECT_EQ(r.table(), (std::vector<std::vector<int>>{{1, 2, 3, 4, 5, 6, 7}}));
 }
 
-TEST(Chase, DependencyEdges) {
+TEST_P(BothForms, ChaseDependencyEdges) {
   const std::pair<std::string, std::string> cases[] = {
       // A row with every attribute wins whatever follows.
       {"A,B\nA,B,C,D\n\nA->C\nC,D->A\n", lossless},
@@ -106,7 +124,7 @@ TEST(Chase, DependencyEdges) {
     EXPECT_EQ(Checked(file).e.eredmenye(), verdict) << file;
 }
 
-TEST(Chase, SorraFeltetelAppliesOneDependency) {
+TEST_P(BothForms, SorraFeltetelAppliesOneDependency) {
   FakeFileSystem fs;
   fs.files["in"] = "A,B\nB,D\n";
   Ellenorzo e(fs);
@@ -130,7 +148,7 @@ TEST(Chase, SorraFeltetelAppliesOneDependency) {
   EXPECT_EQ(e.tablaja().cella(1, 0), 1);
 }
 
-TEST(Chase, AgreesWithThePlainPassLoop) {
+TEST_P(BothForms, ChaseAgreesWithThePlainPassLoop) {
   std::mt19937 rng(20261215);
   int lossyCount = 0;
   for (int round = 0; round < 4000; ++round) {
@@ -151,7 +169,7 @@ TEST(Chase, AgreesWithThePlainPassLoop) {
   EXPECT_LT(lossyCount, 3600);
 }
 
-TEST(Chase, AgreesAtEveryTableauWidth) {
+TEST_P(BothForms, ChaseAgreesAtEveryTableauWidth) {
   // Row counts that give columns of one to eight 64-bit words and more, each
   // with its own loops.
   std::mt19937 rng(15122026);
@@ -169,7 +187,7 @@ TEST(Chase, AgreesAtEveryTableauWidth) {
   }
 }
 
-TEST(Chase, ReverseChainsAndWideRowsAgree) {
+TEST_P(BothForms, ChaseOfReverseChainsAndWideRowsAgrees) {
   // Long chains listed last first, with and without a name that keeps every
   // row incomplete, at sizes that cross several 64-row words.
   for (int n : {2, 3, 63, 64, 65, 130}) {
@@ -200,7 +218,7 @@ TEST(Chase, ReverseChainsAndWideRowsAgree) {
   }
 }
 
-TEST(Chase, LinesThatOnlyTheFlowOrderSweepsReach) {
+TEST_P(BothForms, ChaseReachesLinesThatOnlyTheFlowOrderSweepsReach) {
   // After three sweeps in input order the chase visits the lines in flow
   // order. Each chain is listed last first, so that in input order it moves
   // one step a sweep and needs the flow order to finish; the lines after it
