@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build run test test-sanitize bench fuzz windows test-windows install clean
+.PHONY: all build run test test-sanitize test-32 bench fuzz windows test-windows install clean
 
 all: build
 
@@ -24,6 +24,14 @@ test-sanitize:
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure
 
+# Every test on a 32-bit Linux build (4-byte size_t and pointers, no SSE2
+# block scan), run through QEMU: tests/setup-i386.sh, as root, sets that up.
+test-32:
+	cmake -S . -B build-32 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="-m32 -march=i686" \
+	  -DCMAKE_EXE_LINKER_FLAGS=-m32 -DCMAKE_LIBRARY_ARCHITECTURE=i386-linux-gnu
+	cmake --build build-32 -j $(JOBS)
+	cd build-32 && ctest --output-on-failure
+
 bench:
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DLJCHECK_TESTS=OFF
 	cmake --build build-release -j $(JOBS)
@@ -42,12 +50,14 @@ windows:
 	  cmake --build build-$$arch-windows -j $(JOBS) --target ljcheck || exit 1; \
 	done
 
-# The end-to-end checks on the 64-bit build under wine.
-test-windows: windows
-	tests/wine_test.sh build-x86_64-windows/ljcheck.exe build-i686-windows/ljcheck.exe
+# The end-to-end checks on both builds under wine, the 32-bit one through
+# QEMU (tests/setup-i386.sh, as root, sets that up).
+test-windows: windows build
+	tests/wine_test.sh build-x86_64-windows/ljcheck.exe build-i686-windows/ljcheck.exe \
+	  $(BUILD)/ljcheck $(BUILD)/ljcheck-gen
 
 install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-release build-fuzz build-i686-windows build-x86_64-windows
+	rm -rf $(BUILD) build-sanitize build-32 build-release build-fuzz build-i686-windows build-x86_64-windows

@@ -257,9 +257,13 @@ TEST_F(EndToEnd, RunningOutOfMemoryEndsWithAMessage) {
   GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
 #endif
   // A chain that no row completes, listed last first: row i ends with every
-  // column after i, so the final tableau holds half of rows x columns cells,
-  // about 100 MB of bits here, from an input of a megabyte.
-  const int n = 40000;
+  // column after i, so the final tableau holds half of rows x columns cells.
+  // A 64-bit build gets an address space of 96 MB, which 40,000 columns
+  // (about 100 MB of bits) pass; a 32-bit one has its own limit, which QEMU,
+  // where the 32-bit tests run, keeps while it ignores RLIMIT_AS: 200,000
+  // columns need about 2.5 GB.
+  const bool bits32 = sizeof(void *) == 4;
+  const int n = bits32 ? 200000 : 40000;
   std::string text;
   for (int i = 0; i + 1 < n; ++i)
     text += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + (i + 2 == n ? ",Z\n" : "\n");
@@ -267,7 +271,7 @@ TEST_F(EndToEnd, RunningOutOfMemoryEndsWithAMessage) {
   for (int i = n - 2; i >= 0; --i)
     text += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
   spit(path("in.txt"), text);
-  Result r = run({path("in.txt"), path("out.txt")}, LJCHECK_BINARY, 96u << 20);
+  Result r = run({path("in.txt"), path("out.txt")}, LJCHECK_BINARY, bits32 ? 0 : rlim_t{96} << 20);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "ljcheck: elfogyott a memoria (out of memory)\n");
