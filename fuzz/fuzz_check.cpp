@@ -2,7 +2,8 @@
 // memory, and checks what must hold for every input: the output file is the
 // transcript with CR LF line ends, an empty line and one of the two verdicts;
 // the dependency lines kept for the chase are those the general splitting
-// rules give; the verdict and final tableau agree with the plain pass loop.
+// rules give; the verdict and final tableau agree with the plain pass loop,
+// with the tableau's columns as bits or as row lists.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -57,6 +58,9 @@ std::string transcriptOf(const std::string &raw) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   std::string raw(reinterpret_cast<const char *>(data), size);
+  // Inputs of odd length get a tableau of row lists, the rest bit columns.
+  static const std::size_t bitOszlopKeret = Tabla::bitOszlopKeret;
+  Tabla::bitOszlopKeret = size % 2 ? 0 : bitOszlopKeret;
   FakeFileSystem fs;
   fs.files["in"] = raw;
   Ellenorzo e(fs);
