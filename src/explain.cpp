@@ -93,6 +93,7 @@ public:
   Listazo(const Ellenorzo &e, const Magyarazat &m, std::ostream &ki) : e(e), m(m), ki(ki) {}
 
   void listaz() {
+    figyelmeztetesek();
     oszlopok();
     fuggosegek();
     tabla("Tableau after marking (a = distinguished, b = not):", m.jelolt);
@@ -117,6 +118,53 @@ private:
     for (Oszlop o : f.jobb)
       jobb.push_back(oszlopNev(o));
     return lista(bal, ", ") + " -> " + lista(jobb, ", ");
+  }
+
+  void figyelmeztetesek() {
+    if (m.figyelmeztetesDb == 0)
+      return;
+    ki << "Warnings (the verdict is the same either way):\n";
+    const std::vector<Figyelmeztetes> &lista = m.figyelmeztetesek;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+      const Figyelmeztetes &f = lista[i];
+      ki << "  line " << f.sorSzam << ": ";
+      switch (f.fajta) {
+      case Figyelmeztetes::Fajta::szokoz:
+        ki << megjelenit(f.nev) << " has a space at an end, which is part of the name";
+        // The same name being no column is said on the same line.
+        if (i + 1 < lista.size() && lista[i + 1].fajta == Figyelmeztetes::Fajta::nemOszlop &&
+            lista[i + 1].sorSzam == f.sorSzam && lista[i + 1].nev == f.nev) {
+          ki << "; it is not a column, so its records never fire";
+          ++i;
+        }
+        ki << '\n';
+        break;
+      case Figyelmeztetes::Fajta::nemOszlop:
+        if (i + 1 < lista.size() && lista[i + 1].fajta == Figyelmeztetes::Fajta::osszefutott &&
+            lista[i + 1].sorSzam == f.sorSzam && lista[i + 1].nev == f.nev) {
+          // Said once, with the fix.
+          ki << megjelenit(f.nev) << " is not a column, but " << megjelenit(lista[i + 1].elso) << " and "
+             << megjelenit(lista[i + 1].masodik) << " are: separate them with a comma\n";
+          ++i;
+          break;
+        }
+        ki << megjelenit(f.nev) << " is not a column: its records never fire\n";
+        break;
+      case Figyelmeztetes::Fajta::osszefutott:
+        ki << megjelenit(f.nev) << " is not a column, but " << megjelenit(f.elso) << " and "
+           << megjelenit(f.masodik) << " are: separate them with a comma\n";
+        break;
+      case Figyelmeztetes::Fajta::nyil:
+        ki << "no \"->\" in this dependency line";
+        if (!f.nev.empty())
+          ki << "; write " << lathato(f.nev) << " as ->";
+        ki << '\n';
+        break;
+      }
+    }
+    if (m.figyelmeztetesDb > m.figyelmeztetesek.size())
+      ki << "  ... " << m.figyelmeztetesDb - m.figyelmeztetesek.size() << " more warnings not listed\n";
+    ki << '\n';
   }
 
   void oszlopok() {

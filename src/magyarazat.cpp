@@ -23,6 +23,58 @@ std::vector<std::int32_t> oszlopSorai(const Tabla &tabla, Oszlop y) {
   return sorok;
 }
 
+// The traps of each line: names with a space at an end, dependency names
+// that are no column, right-hand names that are two columns run together,
+// dependency lines without "->".
+void figyelmeztetesek(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
+  auto figyelmeztet = [&](Figyelmeztetes f) {
+    if (m.figyelmeztetesDb++ < limit)
+      m.figyelmeztetesek.push_back(f);
+  };
+  auto oszlop = [&](std::string_view nev) { return e.oszlopSzama(nev) < m.oszlopDb; };
+  auto szokoz = [&](std::size_t szam, std::string_view nev) {
+    if (!nev.empty() && (nev.front() == ' ' || nev.back() == ' '))
+      figyelmeztet({Figyelmeztetes::Fajta::szokoz, szam, nev});
+  };
+  // The component lines are the first lines, one per row.
+  SzovegOlvaso komponensek(e.atirat());
+  for (std::int32_t i = 0; i < m.sorDb; ++i)
+    nevenkent(komponensek.kovetkezo(),
+              [&](std::string_view nev) { szokoz(static_cast<std::size_t>(i) + 1, nev); });
+
+  std::vector<std::string_view> bal, jobb;
+  fuggosegSzovegenkent(e.fuggosegSzakasz(), [&](std::size_t szam, std::string_view szovegSor) {
+    szam += static_cast<std::size_t>(m.sorDb) + 1;
+    if (szovegSor.find("->") == std::string_view::npos) {
+      std::string_view nyil;
+      for (std::string_view jel : {"\xE2\x86\x92", "=>", "\xE2\x87\x92", "\xE2\x9F\xB6"})
+        if (nyil.empty() && szovegSor.find(jel) != std::string_view::npos)
+          nyil = jel;
+      // Its names, read by the rules for such lines, would only add noise.
+      figyelmeztet({Figyelmeztetes::Fajta::nyil, szam, nyil});
+      return true;
+    }
+    fuggosegReszei(szovegSor, bal, jobb);
+    std::vector<std::string_view> latott;
+    for (const std::vector<std::string_view> *oldal : {&bal, &jobb})
+      for (std::string_view nev : *oldal) {
+        if (std::find(latott.begin(), latott.end(), nev) != latott.end())
+          continue;
+        latott.push_back(nev);
+        szokoz(szam, nev);
+        if (oszlop(nev))
+          continue;
+        figyelmeztet({Figyelmeztetes::Fajta::nemOszlop, szam, nev});
+        for (std::size_t k = 1; oldal == &jobb && k < nev.size(); ++k)
+          if (oszlop(nev.substr(0, k)) && oszlop(nev.substr(k))) {
+            figyelmeztet({Figyelmeztetes::Fajta::osszefutott, szam, nev, nev.substr(0, k), nev.substr(k)});
+            break;
+          }
+      }
+    return true;
+  });
+}
+
 // Each dependency line, up to the limit, with the records the reader makes
 // of it.
 void fuggosegSzovegek(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
@@ -221,6 +273,7 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   m.sorDb = tabla.sorokSzama();
   m.oszlopDb = tabla.oszlopokSzama();
   m.tablaKicsi = m.sorDb <= korlatok.tablaSor && m.oszlopDb <= korlatok.tablaOszlop;
+  figyelmeztetesek(e, m, korlatok.figyelmeztetes);
   fuggosegSzovegek(e, m, korlatok.fuggoseg);
   if (m.tablaKicsi)
     m.jelolt = pillanatkep(tabla);

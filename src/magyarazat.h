@@ -20,6 +20,7 @@ using Tablakep = std::vector<std::vector<int>>;
 // Past these sizes the listing is summarised, so that explaining stays fast
 // and readable on inputs that ljcheck handles.
 struct Korlatok {
+  std::size_t figyelmeztetes = 50;
   std::int32_t tablaSor = 60;
   std::int32_t tablaOszlop = 40;
   std::size_t fuggoseg = 200;
@@ -27,6 +28,29 @@ struct Korlatok {
   std::size_t lepes = 300;
   std::uint64_t munka = 50'000'000;
   std::size_t illesztes = 2000;
+};
+
+// A trap that exercise files set for a new user. It never changes the
+// verdict: the names are read by the fixed rules all the same.
+struct Figyelmeztetes {
+  enum class Fajta {
+    // `nev` begins or ends with a space, which is part of the name.
+    szokoz,
+    // `nev`, on a dependency line, is no column: its record never fires.
+    nemOszlop,
+    // The right-hand name `nev` is no column, but the column names `elso`
+    // and `masodik` run together.
+    osszefutott,
+    // The dependency line has no "->"; `nev` is the arrow it seems to use
+    // instead, when one is known, else empty. The line's names get no
+    // warnings of their own.
+    nyil,
+  };
+  Fajta fajta;
+  // The line's number in the input file.
+  std::size_t sorSzam;
+  std::string_view nev;
+  std::string_view elso = {}, masodik = {};
 };
 
 // One dependency line with the records the reader makes of it, by name.
@@ -115,6 +139,10 @@ Tankonyvi tankonyviKovetkeztetes(Tablakep t, const std::vector<FF> &rekordok, st
 struct Magyarazat {
   Korlatok korlatok;
   std::int32_t sorDb = 0, oszlopDb = 0;
+  // The first warnings, up to the limit, in the order of the lines, and
+  // how many there are.
+  std::vector<Figyelmeztetes> figyelmeztetesek;
+  std::size_t figyelmeztetesDb = 0;
   // The tableaus are shown, and the textbook chase is run, only up to the
   // size limit.
   bool tablaKicsi = false;

@@ -99,8 +99,8 @@ protected:
 };
 
 TEST_F(EndToEnd, FixturesGiveTheirOutputFilesExactly) {
-  for (const char *name :
-       {"worked", "crlf", "bytes", "rule", "no-break", "empty", "odd-lines", "example5", "names", "lossy"}) {
+  for (const char *name : {"worked", "crlf", "bytes", "rule", "no-break", "empty", "odd-lines", "example5",
+                           "names", "lossy", "traps"}) {
     SCOPED_TRACE(name);
     std::string fixture = std::string(LJCHECK_FIXTURES) + "/" + name;
     Result r = run({fixture + ".txt", path("out.txt")});
@@ -284,9 +284,9 @@ Result explain(const std::vector<std::string> &args) {
 
 TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
   // names: names with a space, a quote, a backslash and the empty name stay
-  // whole in the listing.
-  const std::pair<const char *, bool> cases[] = {
-      {"example5", false}, {"rule", true}, {"odd-lines", true}, {"names", false}, {"lossy", true}};
+  // whole in the listing. traps: the warnings at the top.
+  const std::pair<const char *, bool> cases[] = {{"example5", false}, {"rule", true},  {"odd-lines", true},
+                                                 {"names", false},    {"lossy", true}, {"traps", false}};
   for (const auto &[name, textbook] : cases) {
     SCOPED_TRACE(name);
     std::string fixture = std::string(LJCHECK_FIXTURES) + "/" + name;

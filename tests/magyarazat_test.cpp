@@ -78,6 +78,56 @@ TEST(Explanation, DependencyLinesCarryTheirFileLineAndTheNamesThatAreNoColumns) 
   EXPECT_EQ(rekordok[1].idegen, (std::vector<std::string_view>{"Q", "R"}));
 }
 
+TEST(Explanation, WarnsOfTheTrapsOfExerciseFiles) {
+  using F = Figyelmeztetes::Fajta;
+  struct Expected {
+    F fajta;
+    std::size_t sor;
+    std::string nev, elso = {}, masodik = {};
+  };
+  const std::pair<std::string, std::vector<Expected>> cases[] = {
+      {"A,B\nB,C\n\nB->C\n", {}},
+      // A space at either end of a name, in a component or a dependency.
+      {"A,B\nB, C\n\nA -> B\n",
+       {{F::szokoz, 2, " C"},
+        {F::szokoz, 4, "A "},
+        {F::nemOszlop, 4, "A "},
+        {F::szokoz, 4, " B"},
+        {F::nemOszlop, 4, " B"}}},
+      // Names that are no column, each once a line.
+      {"A,B\n\nQ,Q->A,R\n", {{F::nemOszlop, 3, "Q"}, {F::nemOszlop, 3, "R"}}},
+      // Two column names run together on the right; not on the left.
+      {"A,B,C\n\nA->BC\nBC->A\n",
+       {{F::nemOszlop, 3, "BC"}, {F::osszefutott, 3, "BC", "B", "C"}, {F::nemOszlop, 4, "BC"}}},
+      // Another arrow, or none; such a line's names get no warnings.
+      {"A,B\n\nA\xE2\x86\x92Q\nA=>B\nA-B\n",
+       {{F::nyil, 3, "\xE2\x86\x92"}, {F::nyil, 4, "=>"}, {F::nyil, 5, ""}}},
+  };
+  for (const auto &[text, expected] : cases) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    Beolvasott b(text);
+    std::string before(b.e.atirat());
+    Magyarazat m = magyarazat(b.e, false);
+    ASSERT_EQ(m.figyelmeztetesek.size(), expected.size());
+    EXPECT_EQ(m.figyelmeztetesDb, expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const Figyelmeztetes &f = m.figyelmeztetesek[i];
+      EXPECT_EQ(f.fajta, expected[i].fajta) << i;
+      EXPECT_EQ(f.sorSzam, expected[i].sor) << i;
+      EXPECT_EQ(f.nev, expected[i].nev) << i;
+      EXPECT_EQ(f.elso, expected[i].elso) << i;
+      EXPECT_EQ(f.masodik, expected[i].masodik) << i;
+    }
+    // The verdict is the checker's own.
+    FakeFileSystem fs;
+    fs.files["in"] = text;
+    Ellenorzo plain(fs);
+    plain.beolvasas("in");
+    plain.ellenorizz();
+    EXPECT_EQ(b.e.eredmenye(), plain.eredmenye());
+  }
+}
+
 TEST(Explanation, ListingsStopAtTheirLimits) {
   // 3 rows, 4 columns, 4 records; the first three each change something in
   // pass 1.
