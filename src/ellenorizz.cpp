@@ -256,7 +256,7 @@ void Ellenorzo::dontes() {
 // The sorted position of each column, worked out as soon as the columns are
 // known, so that the reader stores dependency lines by it from the start.
 void Ellenorzo::sorrendMegallapitasa() {
-  std::vector<Oszlop> sorrend = bajtSorrend(attributumok);
+  Vektor<Oszlop> sorrend = bajtSorrend(attributumok);
   ujSzam.assign(attributumok.size() + 1, static_cast<Oszlop>(attributumok.size()));
   for (std::size_t k = 0; k < sorrend.size(); ++k)
     ujSzam[static_cast<std::size_t>(sorrend[k])] = static_cast<Oszlop>(k);

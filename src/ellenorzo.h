@@ -130,7 +130,7 @@ private:
   NevTabla nevTabla;
   // Column number in order of first appearance -> sorted column number; one
   // more entry maps the number of a name that is no column to oszlopDb.
-  std::vector<Oszlop> ujSzam;
+  Vektor<Oszlop> ujSzam;
   std::int32_t oszlopDb = 0;
   std::int32_t sorDb = 0;
   Tabla tabla;

@@ -29,7 +29,7 @@ bool elobb(const Kulcs &a, const Kulcs &b) { return a.szo != b.szo ? a.szo < b.s
 
 // Stable counting sort of `be` into `ki` by the 8-bit digit that `digit`
 // gives; false, and nothing done, when every key has the same digit.
-template <typename Digit> bool szamlalo(std::vector<Kulcs> &be, std::vector<Kulcs> &ki, Digit digit) {
+template <typename Digit> bool szamlalo(Vektor<Kulcs> &be, Vektor<Kulcs> &ki, Digit digit) {
   std::array<std::size_t, 257> kezdet{};
   for (const Kulcs &k : be)
     ++kezdet[digit(k) + 1u];
@@ -45,8 +45,8 @@ template <typename Digit> bool szamlalo(std::vector<Kulcs> &be, std::vector<Kulc
 
 } // namespace
 
-std::vector<std::int32_t> bajtSorrend(const Vektor<std::string_view> &nevek) {
-  std::vector<Kulcs> kulcsok(nevek.size());
+Vektor<std::int32_t> bajtSorrend(const Vektor<std::string_view> &nevek) {
+  Vektor<Kulcs> kulcsok(nevek.size());
   for (std::size_t i = 0; i < nevek.size(); ++i)
     kulcsok[i] = kulcs(nevek[i], static_cast<std::uint32_t>(i));
   if (kulcsok.size() < 256) {
@@ -54,7 +54,7 @@ std::vector<std::int32_t> bajtSorrend(const Vektor<std::string_view> &nevek) {
   } else {
     // Least significant digit first: the length, then the word's bytes from
     // the last; a byte that every name shares costs nothing.
-    std::vector<Kulcs> masik(kulcsok.size());
+    Vektor<Kulcs> masik(kulcsok.size());
     szamlalo(kulcsok, masik, [](const Kulcs &k) { return k.hossz; });
     for (int bajt = 0; bajt < 8; ++bajt)
       szamlalo(kulcsok, masik,
@@ -72,7 +72,7 @@ std::vector<std::int32_t> bajtSorrend(const Vektor<std::string_view> &nevek) {
           [&](const Kulcs &a, const Kulcs &b) { return nevek[a.hely].substr(8) < nevek[b.hely].substr(8); });
     i = j;
   }
-  std::vector<std::int32_t> sorrend(nevek.size());
+  Vektor<std::int32_t> sorrend(nevek.size());
   for (std::size_t i = 0; i < kulcsok.size(); ++i)
     sorrend[i] = static_cast<std::int32_t>(kulcsok[i].hely);
   return sorrend;

@@ -10,4 +10,4 @@
 // first). A radix sort on the names' first 8 bytes, so that a million short
 // names sort without a string compare; names longer than that which share
 // their first 8 bytes are then compared by the rest.
-std::vector<std::int32_t> bajtSorrend(const Vektor<std::string_view> &nevek);
+Vektor<std::int32_t> bajtSorrend(const Vektor<std::string_view> &nevek);

@@ -42,7 +42,7 @@ public:
   }
 
   // Replaces every stored number n by ujSzam[n].
-  void atszamoz(const std::vector<std::int32_t> &ujSzam) {
+  void atszamoz(const Vektor<std::int32_t> &ujSzam) {
     for (Hely &hely : helyek)
       if (hely.szam >= 0)
         hely.szam = ujSzam[static_cast<std::size_t>(hely.szam)];

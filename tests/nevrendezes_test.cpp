@@ -9,6 +9,11 @@
 
 namespace {
 
+std::vector<std::int32_t> order(const Vektor<std::string_view> &names) {
+  Vektor<std::int32_t> o = bajtSorrend(names);
+  return {o.begin(), o.end()};
+}
+
 // The order a plain sort of the names gives.
 std::vector<std::int32_t> plainOrder(const Vektor<std::string_view> &names) {
   std::vector<std::int32_t> order(names.size());
@@ -35,7 +40,7 @@ TEST(NameSort, PlainByteOrder) {
                                           "ABCDEFGH\xFF",
                                           std::string("ABCDEFGH\0", 9)};
   Vektor<std::string_view> names(fixed.begin(), fixed.end());
-  EXPECT_EQ(bajtSorrend(names), plainOrder(names));
+  EXPECT_EQ(order(names), plainOrder(names));
 }
 
 TEST(NameSort, AgreesWithAPlainSortOnRandomNames) {
@@ -61,7 +66,7 @@ TEST(NameSort, AgreesWithAPlainSortOnRandomNames) {
       std::shuffle(owned.begin(), owned.end(), rng);
       Vektor<std::string_view> names(owned.begin(), owned.end());
       SCOPED_TRACE(testing::Message() << names.size() << " names, round " << round);
-      ASSERT_EQ(bajtSorrend(names), plainOrder(names));
+      ASSERT_EQ(order(names), plainOrder(names));
     }
   }
 }
