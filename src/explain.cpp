@@ -163,7 +163,7 @@ private:
       }
     }
     if (m.figyelmeztetesDb > m.figyelmeztetesek.size())
-      ki << "  ... " << m.figyelmeztetesDb - m.figyelmeztetesek.size() << " more warnings not listed\n";
+      ki << "  ... and more, not listed\n";
     ki << '\n';
   }
 

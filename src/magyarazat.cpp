@@ -42,8 +42,12 @@ void figyelmeztetesek(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
     nevenkent(komponensek.kovetkezo(),
               [&](std::string_view nev) { szokoz(static_cast<std::size_t>(i) + 1, nev); });
 
-  std::vector<std::string_view> bal, jobb;
+  std::vector<std::string_view> bal, jobb, latott;
   fuggosegSzovegenkent(e.fuggosegSzakasz(), [&](std::size_t szam, std::string_view szovegSor) {
+    // Past the limit the rest is not looked for, so that a large input
+    // stays quick to explain.
+    if (m.figyelmeztetesDb > limit)
+      return false;
     szam += static_cast<std::size_t>(m.sorDb) + 1;
     if (szovegSor.find("->") == std::string_view::npos) {
       std::string_view nyil;
@@ -55,7 +59,7 @@ void figyelmeztetesek(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
       return true;
     }
     fuggosegReszei(szovegSor, bal, jobb);
-    std::vector<std::string_view> latott;
+    latott.clear();
     for (const std::vector<std::string_view> *oldal : {&bal, &jobb})
       for (std::string_view nev : *oldal) {
         if (std::find(latott.begin(), latott.end(), nev) != latott.end())

@@ -140,7 +140,7 @@ struct Magyarazat {
   Korlatok korlatok;
   std::int32_t sorDb = 0, oszlopDb = 0;
   // The first warnings, up to the limit, in the order of the lines, and
-  // how many there are.
+  // how many were found: past the limit, the rest is not looked for.
   std::vector<Figyelmeztetes> figyelmeztetesek;
   std::size_t figyelmeztetesDb = 0;
   // The tableaus are shown, and the textbook chase is run, only up to the

@@ -128,6 +128,16 @@ TEST(Explanation, WarnsOfTheTrapsOfExerciseFiles) {
   }
 }
 
+TEST(Explanation, WarningsStopAtTheirLimit) {
+  Korlatok k;
+  k.figyelmeztetes = 2;
+  Beolvasott b("A\n\nQ->A\nR->A\nS->A\nT->A\n");
+  Magyarazat m = magyarazat(b.e, false, k);
+  ASSERT_EQ(m.figyelmeztetesek.size(), 2u);
+  EXPECT_EQ(m.figyelmeztetesek[1].nev, "R");
+  EXPECT_GT(m.figyelmeztetesDb, 2u);
+}
+
 TEST(Explanation, ListingsStopAtTheirLimits) {
   // 3 rows, 4 columns, 4 records; the first three each change something in
   // pass 1.
