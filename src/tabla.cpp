@@ -31,9 +31,23 @@ Tabla::Tabla(std::int32_t sorDb, std::int32_t oszlopDb)
     return;
   }
   hely.resize(oszlopok);
-  listak.resize(oszlopok);
+  listak.assign(oszlopok, Lista{0, 0, 0});
   for (std::size_t o = 0; o < oszlopok; ++o)
     hely[o] = o | listaJel;
+}
+
+void Tabla::listaCsere(Oszlop o, const std::uint32_t *sorok, std::size_t db) {
+  Lista &l = lista(o);
+  if (db > l.hely) {
+    // A new place at the end of the block, with room to grow; the old one
+    // is left unused.
+    std::size_t hely = std::max<std::size_t>(2 * db, 2);
+    l.eleje = listaTar.size();
+    l.hely = static_cast<std::uint32_t>(hely);
+    listaTar.resize(listaTar.size() + hely);
+  }
+  std::copy(sorok, sorok + db, listaTar.data() + l.eleje);
+  l.db = static_cast<std::uint32_t>(db);
 }
 
 void Tabla::jelol(std::size_t sor, Oszlop o) {
@@ -41,21 +55,28 @@ void Tabla::jelol(std::size_t sor, Oszlop o) {
     bitek(o)[sor / 64] |= std::uint64_t{1} << (sor % 64);
     return;
   }
-  std::vector<std::uint32_t> &sorok = lista(o);
-  if (sorok.empty() || sorok.back() < sor)
-    sorok.push_back(static_cast<std::uint32_t>(sor));
-  else if (!std::binary_search(sorok.begin(), sorok.end(), static_cast<std::uint32_t>(sor)))
-    sorok.insert(std::lower_bound(sorok.begin(), sorok.end(), static_cast<std::uint32_t>(sor)),
-                 static_cast<std::uint32_t>(sor));
-  if (sorok.size() > listaHatar)
+  const Lista &l = lista(o);
+  auto r = static_cast<std::uint32_t>(sor);
+  const std::uint32_t *eleje = l.begin(listaTar), *vege = l.end(listaTar);
+  if (l.db != 0 && vege[-1] >= r && std::binary_search(eleje, vege, r))
+    return;
+  if (l.db < l.hely && (l.db == 0 || vege[-1] < r)) {
+    listaTar[l.eleje + l.db] = r;
+    ++lista(o).db;
+  } else {
+    std::vector<std::uint32_t> uj(eleje, vege);
+    uj.insert(std::lower_bound(uj.begin(), uj.end(), r), r);
+    listaCsere(o, uj.data(), uj.size());
+  }
+  if (lista(o).db > listaHatar)
     bitOszloppa(o);
 }
 
 bool Tabla::tartalmaz(Oszlop o, std::size_t sor) const {
   if (mindBit || bitOszlop(o))
     return (bitek(o)[sor / 64] >> (sor % 64)) & 1;
-  const std::vector<std::uint32_t> &sorok = lista(o);
-  return std::binary_search(sorok.begin(), sorok.end(), static_cast<std::uint32_t>(sor));
+  const Lista &l = lista(o);
+  return std::binary_search(l.begin(listaTar), l.end(listaTar), static_cast<std::uint32_t>(sor));
 }
 
 std::int32_t Tabla::cella(std::int32_t sor, Oszlop o) const {
@@ -75,12 +96,12 @@ std::int32_t Tabla::elsoTeljesSor() const {
     return -1;
   // With a list column, only its rows can be complete: follow them through
   // the other columns.
-  const std::vector<std::uint32_t> *legrovidebb = nullptr;
+  const Lista *legrovidebb = nullptr;
   for (Oszlop o = 0; !mindBit && o < oszlopDb; ++o)
-    if (!bitOszlop(o) && (!legrovidebb || lista(o).size() < legrovidebb->size()))
+    if (!bitOszlop(o) && (!legrovidebb || lista(o).db < legrovidebb->db))
       legrovidebb = &lista(o);
   if (legrovidebb) {
-    std::vector<std::uint32_t> jeloltek = *legrovidebb;
+    std::vector<std::uint32_t> jeloltek(legrovidebb->begin(listaTar), legrovidebb->end(listaTar));
     for (Oszlop o = 0; o < oszlopDb && !jeloltek.empty(); ++o)
       jeloltek.erase(std::remove_if(jeloltek.begin(), jeloltek.end(),
                                     [&](std::uint32_t sor) { return !tartalmaz(o, sor); }),
@@ -106,11 +127,13 @@ std::int32_t Tabla::elsoTeljesSor() const {
 bool Tabla::balSoraiListaval(const std::vector<Oszlop> &bal, std::uint64_t *sorok) const {
   Oszlop legrovidebb = -1;
   for (Oszlop o : bal)
-    if (!bitOszlop(o) && (legrovidebb < 0 || lista(o).size() < lista(legrovidebb).size()))
+    if (!bitOszlop(o) && (legrovidebb < 0 || lista(o).db < lista(legrovidebb).db))
       legrovidebb = o;
   std::fill(sorok, sorok + szoDb, 0);
   bool van = false;
-  for (std::uint32_t sor : lista(legrovidebb)) {
+  const Lista &l = lista(legrovidebb);
+  for (const std::uint32_t *p = l.begin(listaTar); p != l.end(listaTar); ++p) {
+    std::uint32_t sor = *p;
     bool mind =
         std::all_of(bal.begin(), bal.end(), [&](Oszlop o) { return o == legrovidebb || tartalmaz(o, sor); });
     if (mind)
@@ -121,10 +144,10 @@ bool Tabla::balSoraiListaval(const std::vector<Oszlop> &bal, std::uint64_t *soro
 }
 
 std::size_t Tabla::listaAlkalmaz(const std::uint64_t *sorok, Oszlop y) {
-  std::vector<std::uint32_t> &cel = lista(y);
+  const std::uint32_t *celEleje = lista(y).begin(listaTar), *celVege = lista(y).end(listaTar);
   std::size_t kozos = 0;
-  for (std::uint32_t sor : cel)
-    kozos += (sorok[sor / 64] >> (sor % 64)) & 1;
+  for (const std::uint32_t *p = celEleje; p != celVege; ++p)
+    kozos += (sorok[*p / 64] >> (*p % 64)) & 1;
   if (kozos == 0)
     return 0;
   std::size_t osszes = 0;
@@ -134,31 +157,31 @@ std::size_t Tabla::listaAlkalmaz(const std::uint64_t *sorok, Oszlop y) {
     return 0;
   // Both in ascending order: merge.
   std::vector<std::uint32_t> uj;
-  uj.reserve(cel.size() + osszes - kozos);
-  auto c = cel.begin();
+  uj.reserve(static_cast<std::size_t>(celVege - celEleje) + osszes - kozos);
+  const std::uint32_t *c = celEleje;
   for (std::size_t w = 0; w < szoDb; ++w)
     for (std::uint64_t bitek = sorok[w]; bitek != 0; bitek &= bitek - 1) {
       auto sor = static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(alsoBit(bitek)));
-      while (c != cel.end() && *c < sor)
+      while (c != celVege && *c < sor)
         uj.push_back(*c++);
-      if (c != cel.end() && *c == sor)
+      if (c != celVege && *c == sor)
         ++c;
       uj.push_back(sor);
     }
-  uj.insert(uj.end(), c, cel.end());
-  cel.swap(uj);
-  if (cel.size() > listaHatar)
+  uj.insert(uj.end(), c, celVege);
+  listaCsere(y, uj.data(), uj.size());
+  if (uj.size() > listaHatar)
     bitOszloppa(y);
   return osszes - kozos;
 }
 
 void Tabla::bitOszloppa(Oszlop o) {
-  std::vector<std::uint32_t> sorok;
-  sorok.swap(lista(o));
+  const Lista &l = lista(o);
   std::size_t kezdet = bitTar.size();
   bitTar.resize(kezdet + szoDb);
   std::fill(bitTar.begin() + static_cast<std::ptrdiff_t>(kezdet), bitTar.end(), 0);
-  for (std::uint32_t sor : sorok)
-    bitTar[kezdet + sor / 64] |= std::uint64_t{1} << (sor % 64);
+  for (const std::uint32_t *p = l.begin(listaTar); p != l.end(listaTar); ++p)
+    bitTar[kezdet + *p / 64] |= std::uint64_t{1} << (*p % 64);
+  // The list's place in the block is left unused.
   hely[static_cast<std::size_t>(o)] = kezdet;
 }

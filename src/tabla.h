@@ -30,7 +30,8 @@ public:
   std::size_t szavak() const { return szoDb; }
   bool oszlop(Oszlop o) const { return o >= 0 && o < oszlopDb; }
 
-  // Makes a cell distinguished; rows are marked in ascending order.
+  // Makes a cell distinguished; cheapest when rows come in ascending order,
+  // as marking gives them.
   void jelol(std::size_t sor, Oszlop o);
   // -1 when the cell is not distinguished, the column number + 1 when it is;
   // -1 also for a place outside the tableau, such as a name that is no column.
@@ -95,6 +96,17 @@ private:
   // in `listak`. A bit column's entry is its offset in `bitTar`.
   static constexpr std::size_t listaJel = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
 
+  // Where a list column's rows are in `listaTar`: `db` of them from `eleje`,
+  // with room for `hely` in all. All lists share that one block, so that a
+  // tableau of many short columns is not as many allocations.
+  struct Lista {
+    std::size_t eleje;
+    std::uint32_t db;
+    std::uint32_t hely;
+    const std::uint32_t *begin(const Vektor<std::uint32_t> &tar) const { return tar.data() + eleje; }
+    const std::uint32_t *end(const Vektor<std::uint32_t> &tar) const { return tar.data() + eleje + db; }
+  };
+
   bool bitOszlop(Oszlop o) const { return (hely[static_cast<std::size_t>(o)] & listaJel) == 0; }
   std::uint64_t *bitek(Oszlop o) {
     return bitTar.data() +
@@ -104,12 +116,10 @@ private:
     return bitTar.data() +
            (mindBit ? static_cast<std::size_t>(o) * szoDb : hely[static_cast<std::size_t>(o)]);
   }
-  std::vector<std::uint32_t> &lista(Oszlop o) {
-    return listak[hely[static_cast<std::size_t>(o)] & ~listaJel];
-  }
-  const std::vector<std::uint32_t> &lista(Oszlop o) const {
-    return listak[hely[static_cast<std::size_t>(o)] & ~listaJel];
-  }
+  Lista &lista(Oszlop o) { return listak[hely[static_cast<std::size_t>(o)] & ~listaJel]; }
+  const Lista &lista(Oszlop o) const { return listak[hely[static_cast<std::size_t>(o)] & ~listaJel]; }
+  // Makes the rows of list column o the `db` rows at `sorok`, ascending.
+  void listaCsere(Oszlop o, const std::uint32_t *sorok, std::size_t db);
   bool tartalmaz(Oszlop o, std::size_t sor) const;
   void mindenSor(std::uint64_t *sorok) const;
   bool balSoraiListaval(const std::vector<Oszlop> &bal, std::uint64_t *sorok) const;
@@ -125,5 +135,6 @@ private:
   std::size_t listaHatar = 0;
   Vektor<std::uint64_t> bitTar;
   std::vector<std::size_t> hely;
-  std::vector<std::vector<std::uint32_t>> listak;
+  std::vector<Lista> listak;
+  Vektor<std::uint32_t> listaTar;
 };
