@@ -38,13 +38,13 @@ Tabla::Tabla(std::int32_t sorDb, std::int32_t oszlopDb)
 
 void Tabla::listaCsere(Oszlop o, const std::uint32_t *sorok, std::size_t db) {
   Lista &l = lista(o);
-  if (db > l.hely) {
+  if (db > l.kapacitas) {
     // A new place at the end of the block, with room to grow; the old one
     // is left unused.
-    std::size_t hely = std::max<std::size_t>(2 * db, 2);
+    std::size_t kapacitas = std::max<std::size_t>(2 * db, 2);
     l.eleje = listaTar.size();
-    l.hely = static_cast<std::uint32_t>(hely);
-    listaTar.resize(listaTar.size() + hely);
+    l.kapacitas = static_cast<std::uint32_t>(kapacitas);
+    listaTar.resize(listaTar.size() + kapacitas);
   }
   std::copy(sorok, sorok + db, listaTar.data() + l.eleje);
   l.db = static_cast<std::uint32_t>(db);
@@ -60,7 +60,7 @@ void Tabla::jelol(std::size_t sor, Oszlop o) {
   const std::uint32_t *eleje = l.begin(listaTar), *vege = l.end(listaTar);
   if (l.db != 0 && vege[-1] >= r && std::binary_search(eleje, vege, r))
     return;
-  if (l.db < l.hely && (l.db == 0 || vege[-1] < r)) {
+  if (l.db < l.kapacitas && (l.db == 0 || vege[-1] < r)) {
     listaTar[l.eleje + l.db] = r;
     ++lista(o).db;
   } else {

@@ -97,12 +97,12 @@ private:
   static constexpr std::size_t listaJel = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
 
   // Where a list column's rows are in `listaTar`: `db` of them from `eleje`,
-  // with room for `hely` in all. All lists share that one block, so that a
+  // with room for `kapacitas` in all. All lists share that one block, so that a
   // tableau of many short columns is not as many allocations.
   struct Lista {
     std::size_t eleje;
     std::uint32_t db;
-    std::uint32_t hely;
+    std::uint32_t kapacitas;
     const std::uint32_t *begin(const Vektor<std::uint32_t> &tar) const { return tar.data() + eleje; }
     const std::uint32_t *end(const Vektor<std::uint32_t> &tar) const { return tar.data() + eleje + db; }
   };
