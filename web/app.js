@@ -1,0 +1,591 @@
+'use strict';
+// The page: takes an input, has the worker run the checker on it, and shows
+// the records it returns. Every name from an input is put on the page as
+// text, never as markup.
+/* global SZOVEGEK, PELDAK, ljcheckMunkas */
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+  let nyelv = 'hu';
+  const t = (kulcs, ...ertekek) => {
+    const s = SZOVEGEK[nyelv][kulcs];
+    return typeof s === 'function' ? s(...ertekek) : s;
+  };
+
+  // An element with attributes and children; strings become text nodes.
+  function elem(nev, tulajdonsagok, ...gyerekek) {
+    const e = document.createElement(nev);
+    for (const [k, v] of Object.entries(tulajdonsagok || {})) {
+      if (v === undefined || v === null || v === false) continue;
+      if (k === 'class') e.className = v;
+      else e.setAttribute(k, v === true ? '' : v);
+    }
+    for (const g of gyerekek.flat()) if (g !== null && g !== undefined) e.append(g);
+    return e;
+  }
+
+  // ---- Bytes and names -------------------------------------------------
+
+  // The records carry names as byte strings: one character per byte.
+  function bajtokbol(s) {
+    const b = new Uint8Array(s.length);
+    for (let i = 0; i < s.length; ++i) b[i] = s.charCodeAt(i);
+    return b;
+  }
+
+  let kodolas = 'windows-1250';
+  const dekoderek = {};
+  function dekodol(bajtok) {
+    // ISO 8859-1 is byte = code point; the browsers' decoder of that label
+    // is Windows-1252.
+    if (kodolas === 'iso-8859-1') {
+      let s = '';
+      for (let i = 0; i < bajtok.length; i += 8192) s += String.fromCharCode(...bajtok.subarray(i, i + 8192));
+      return s;
+    }
+    dekoderek[kodolas] = dekoderek[kodolas] || new TextDecoder(kodolas);
+    return dekoderek[kodolas].decode(bajtok);
+  }
+
+  // Control characters escaped, and the backslash that starts an escape
+  // doubled, as ljcheck-explain shows them.
+  function lathato(s) {
+    return s.replace(/[\\\u0000-\u001f\u007f-\u009f]/g, (c) => {
+      if (c === '\\') return '\\\\';
+      if (c === '\r') return '\\r';
+      if (c === '\t') return '\\t';
+      return '\\x' + c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0');
+    });
+  }
+
+  // A name as the user reads it: quoted when it is empty or holds a space,
+  // a quote, a separator or an escape, so that where it ends is clear.
+  function nev(bajtSzoveg) {
+    const nyers = dekodol(bajtokbol(bajtSzoveg));
+    const s = lathato(nyers);
+    if (nyers !== '' && s === nyers && !/[ ",\->]/.test(nyers)) return s;
+    return '"' + s.replace(/"/g, '\\"') + '"';
+  }
+
+  const cp1250 = (() => {
+    const d = new TextDecoder('windows-1250');
+    const m = new Map();
+    for (let b = 0; b < 256; ++b) {
+      const c = d.decode(new Uint8Array([b]));
+      if (c !== '\ufffd' && !m.has(c)) m.set(c, b);
+    }
+    return m;
+  })();
+
+  // Pasted text as the bytes a Hungarian Windows user's file would hold;
+  // a character that Windows-1250 lacks becomes "?".
+  function kodol1250(szoveg) {
+    const bajtok = [];
+    const hianyzo = new Set();
+    for (const c of szoveg) {
+      const b = cp1250.get(c);
+      if (b === undefined) {
+        hianyzo.add(c);
+        bajtok.push(0x3f);
+      } else {
+        bajtok.push(b);
+      }
+    }
+    return { bajtok: Uint8Array.from(bajtok), hianyzo: [...hianyzo] };
+  }
+
+  // ---- The worker --------------------------------------------------------
+
+  let munkas = null;
+  let futas = null; // { forras, meret, kezdet, idozito }
+
+  function ujMunkas() {
+    const forras = '(' + ljcheckMunkas.toString() + ')()';
+    const url = URL.createObjectURL(new Blob([forras], { type: 'text/javascript' }));
+    const w = new Worker(url);
+    URL.revokeObjectURL(url);
+    w.onmessage = (e) => uzenet(e.data);
+    w.onerror = (e) => {
+      e.preventDefault();
+      befejezes();
+      allapot(t('allapotHiba', e.message || ''), false);
+      munkas.terminate();
+      munkas = null;
+    };
+    return w;
+  }
+
+  function allapot(szoveg, fut) {
+    $('allapot-resz').hidden = false;
+    $('allapot').textContent = szoveg;
+    $('forgo').hidden = !fut;
+    $('megszakitas').hidden = !fut;
+  }
+
+  function meretSzoveg(n) {
+    return t('bajt', n);
+  }
+
+  function befejezes() {
+    if (futas) clearInterval(futas.idozito);
+    futas = null;
+  }
+
+  function frissitAllapot() {
+    if (!futas) return;
+    const mp = Math.floor((performance.now() - futas.kezdet) / 1000);
+    allapot(futas.fazis === 'ellenorzes' ? t('allapotEllenorzes', meretSzoveg(futas.meret), mp)
+      : t('allapotBetoltes'), true);
+  }
+
+  function futtat(bajtok, forras, fajlNev) {
+    if (futas) megszakit(false);
+    munkas = munkas || ujMunkas();
+    futas = { forras, fajlNev, meret: bajtok.length, kezdet: performance.now(), fazis: 'betoltes' };
+    // The bytes go to the worker; a small input is kept to be shown.
+    futas.bemenet = bajtok.length <= 65536 ? bajtok.slice() : null;
+    futas.idozito = setInterval(frissitAllapot, 250);
+    frissitAllapot();
+    munkas.postMessage({ bajtok }, [bajtok.buffer]);
+  }
+
+  function megszakit(kiir) {
+    if (!futas) return;
+    befejezes();
+    munkas.terminate();
+    munkas = null;
+    if (kiir) allapot(t('allapotMegszakitva'), false);
+  }
+
+  function uzenet(adat) {
+    if (!futas) return;
+    if (adat.fazis) {
+      futas.fazis = adat.fazis;
+      frissitAllapot();
+      return;
+    }
+    const mp = ((performance.now() - futas.kezdet) / 1000).toFixed(2);
+    const f = futas;
+    befejezes();
+    $('allapot-resz').hidden = true;
+    utolso = {
+      valasz: adat.valasz, kimenet: adat.kimenet, bemenet: f.bemenet, forras: f.forras, fajlNev: f.fajlNev,
+      meret: f.meret, mp,
+    };
+    megjelenit();
+  }
+
+  // ---- Inputs ------------------------------------------------------------
+
+  let utolso = null; // the last result, shown again when the language or encoding changes
+
+  function szovegEllenorzese() {
+    const { bajtok, hianyzo } = kodol1250($('szoveg').value);
+    $('kodolasHiba').hidden = hianyzo.length === 0;
+    $('kodolasHiba').textContent = hianyzo.length ? t('kodolhatatlan', hianyzo.join(' ')) : '';
+    futtat(bajtok, null, 'ljcheck');
+  }
+
+  async function fajlEllenorzese(fajl) {
+    if (!fajl) return;
+    allapot(t('allapotOlvasas'), true);
+    const bajtok = new Uint8Array(await fajl.arrayBuffer());
+    $('kodolasHiba').hidden = true;
+    futtat(bajtok, fajl.name, fajl.name);
+  }
+
+  function hexbol(hex) {
+    const b = new Uint8Array(hex.length / 2);
+    for (let i = 0; i < b.length; ++i) b[i] = parseInt(hex.substr(2 * i, 2), 16);
+    return b;
+  }
+
+  function peldaBetoltese() {
+    const p = PELDAK[Number($('peldak').value)];
+    if (!p) return;
+    const bajtok = hexbol(p.bajtok);
+    // Shown for reading and editing; the check runs on the file's own bytes.
+    $('szoveg').value = new TextDecoder('windows-1250').decode(bajtok).replace(/\r\n/g, '\n');
+    $('kodolasHiba').hidden = true;
+    futtat(bajtok, p.nev, p.nev);
+  }
+
+  // ---- Showing a result --------------------------------------------------
+
+  const szimbolumA = (c) => (c === 0 ? 'a' : 'b');
+
+  function oszlopNev(m, j) {
+    return m.oszlopok && j >= 0 && j < m.oszlopok.length ? nev(m.oszlopok[j]) : '?';
+  }
+
+  function ffSzoveg(m, ff) {
+    return ff.bal.map((j) => oszlopNev(m, j)).join(', ') + ' -> ' + oszlopNev(m, ff.jobb);
+  }
+
+  // The verdict as ljcheck writes it, decoded as its own bytes are meant.
+  function iteletSzoveg(bajtSzoveg) {
+    return new TextDecoder('windows-1250').decode(bajtokbol(bajtSzoveg));
+  }
+
+  function sorokSzoveg(sorok) {
+    const limit = 12;
+    return t('sorok', sorok.slice(0, limit), Math.max(0, sorok.length - limit));
+  }
+
+  // A tableau with the rows' components beside it. `allapot` gives the
+  // cells and what to highlight.
+  function tablaElem(m, allapot, szimbolum) {
+    const fej = elem('tr', null, elem('td'),
+      m.oszlopok.map((_, j) => elem('th', {
+        scope: 'col',
+        class: allapot.bal && allapot.bal.includes(j) ? 'bal' : allapot.jobb === j ? 'jobb' : null,
+      }, oszlopNev(m, j))),
+      elem('th', { scope: 'col' }, t('komponens')));
+    const test = allapot.tabla.map((sor, i) => elem('tr', {
+      class: [allapot.teljes === i ? 'teljes' : '', allapot.sorok && allapot.sorok.includes(i) ? 'erintett' : '']
+        .join(' ').trim() || null,
+      'data-sor': i,
+    }, elem('th', { scope: 'row' }, t('sorFej', i)),
+    sor.map((c, j) => {
+      const valtozott = allapot.valtozott && allapot.valtozott.has(i + ',' + j);
+      return elem('td', {
+        class: [c === 0 ? 'a' : 'b', valtozott ? 'valtozott' : ''].join(' ').trim(),
+        'data-sor': i,
+        'data-oszlop': j,
+        title: valtozott ? t('jelValtozott') : null,
+      }, szimbolum(c, j), valtozott ? elem('span', { class: 'rejtett' }, ' (' + t('jelValtozott') + ')') : null);
+    }),
+    elem('td', { class: 'komponens' }, m.komponensek[i].map(nev).join(','))));
+    return elem('div', { class: 'tabla-doboz' },
+      elem('table', { class: 'tabla' }, elem('caption', null, allapot.cim || t('tablaCim')),
+        elem('thead', null, fej), elem('tbody', null, test)));
+  }
+
+  function jelmagyarazat() {
+    return elem('p', { class: 'jelmagyarazat' },
+      elem('span', { class: 'a' }, 'a'), t('jelKulcs'), ' · ',
+      elem('span', { class: 'valtozott' }, '\u00a0'), t('jelValtozott'), ' · ',
+      elem('span', { class: 'bal' }, '\u00a0'), t('jelBal'), ' · ',
+      elem('span', { class: 'jobb' }, '\u00a0'), t('jelJobb'));
+  }
+
+  // Buttons and the arrow keys step through `allapotok`; each has a
+  // description and, when the tableau is small enough, a tableau.
+  function lejatszo(hely, m, allapotok, szimbolum, kezdo) {
+    let k = kezdo;
+    const leiras = elem('p', { class: 'leiras', 'aria-live': 'polite' });
+    const szam = elem('span', { class: 'lepesszam' });
+    const tablaHely = elem('div');
+    const gomb = (kulcs, cel) => {
+      const g = elem('button', { type: 'button', 'data-lepes': kulcs }, t(kulcs));
+      g.addEventListener('click', () => mutat(cel()));
+      return g;
+    };
+    const gombok = [
+      gomb('elejere', () => 0),
+      gomb('elozo', () => k - 1),
+      gomb('kovetkezo', () => k + 1),
+      gomb('vegere', () => allapotok.length - 1),
+    ];
+    function mutat(uj) {
+      k = Math.max(0, Math.min(allapotok.length - 1, uj));
+      const a = allapotok[k];
+      szam.textContent = t('lepesSzam', k, allapotok.length - 1);
+      leiras.textContent = a.leiras;
+      tablaHely.replaceChildren(a.tabla ? tablaElem(m, a, szimbolum) : '');
+      gombok[0].disabled = gombok[1].disabled = k === 0;
+      gombok[2].disabled = gombok[3].disabled = k === allapotok.length - 1;
+      doboz.dataset.allapot = k;
+    }
+    const doboz = elem('div', {
+      class: 'lejatszo-doboz', tabindex: 0, role: 'group', 'aria-roledescription': 'stepper',
+      'aria-label': t('billentyuk'),
+    }, elem('div', { class: 'vezerlok' }, gombok, szam), leiras, tablaHely,
+    elem('p', { class: 'megjegyzes' }, t('billentyuk')));
+    doboz.addEventListener('keydown', (e) => {
+      const lepes = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[e.key];
+      if (e.key === 'Home') mutat(0);
+      else if (e.key === 'End') mutat(allapotok.length - 1);
+      else if (lepes) mutat(k + lepes);
+      else return;
+      e.preventDefault();
+    });
+    hely.replaceChildren(doboz);
+    mutat(k);
+  }
+
+  function masol(tabla) {
+    return tabla.map((sor) => sor.slice());
+  }
+
+  // The chase ljcheck runs, change by change, from the marked tableau to
+  // the final one.
+  function lancolasAllapotok(m) {
+    const kicsi = m.tablaKicsi && m.sorDb > 0;
+    const allapotok = [{ leiras: m.sorDb === 0 ? t('nincsSor') : t('jeloles'), tabla: kicsi ? m.jelolt : null }];
+    let tabla = kicsi ? masol(m.jelolt) : null;
+    for (const l of m.lepesek) {
+      const valtozott = new Set();
+      const nyeresegek = l.nyeresek.map((n) => {
+        for (const i of n.sorok) {
+          valtozott.add(i + ',' + n.oszlop);
+          if (tabla) tabla[i][n.oszlop] = 0;
+        }
+        return t('nyereseg', sorokSzoveg(n.sorok), n.sorok.length, oszlopNev(m, n.oszlop));
+      });
+      allapotok.push({
+        leiras: t('lepesLeiras', l.menet, ffSzoveg(m, l.rekord), nyeresegek.join('; ')),
+        tabla: tabla && masol(tabla), valtozott, bal: l.rekord.bal, jobb: l.rekord.jobb,
+      });
+    }
+    const vege = [m.csonka ? t('csonka') : t('nincsValtozas', m.menetDb)];
+    if (m.sorDb > 0) vege.push(m.teljesSor >= 0 ? t('vegsoTeljes', m.teljesSor) : t('vegsoNincs'));
+    allapotok.push({ leiras: vege.join(' '), tabla: kicsi ? m.vegso : null, teljes: m.teljesSor });
+    return allapotok;
+  }
+
+  // The textbook's symbols: b with the row and the column the symbol
+  // started in.
+  function tankonyviSzimbolum(m) {
+    const kicsi = m.sorDb <= 10 && m.oszlopDb <= 10;
+    return (c, j) => (c === 0 ? 'a' : 'b' + (c - 1) + (kicsi ? '' : '.') + j);
+  }
+
+  function teljesSor(tabla) {
+    return tabla.findIndex((sor) => sor.every((c) => c === 0));
+  }
+
+  function tankonyviAllapotok(m, tk, szimbolum) {
+    const allapotok = [{ leiras: t('tkKezdet'), tabla: m.jelolt }];
+    let tabla = masol(m.jelolt);
+    for (const l of tk.lepesek) {
+      const j = l.rekord.jobb;
+      const valtozott = new Set();
+      tabla.forEach((sor, i) => {
+        if (sor[j] === l.eltunik) {
+          sor[j] = l.marad;
+          valtozott.add(i + ',' + j);
+        }
+      });
+      allapotok.push({
+        leiras: t('tkLepes', ffSzoveg(m, l.rekord), l.sor1, l.sor2, szimbolum(l.eltunik, j),
+          szimbolum(l.marad, j), oszlopNev(m, j)),
+        tabla: masol(tabla), valtozott, bal: l.rekord.bal, jobb: j, sorok: [l.sor1, l.sor2],
+      });
+    }
+    const teljes = teljesSor(tk.vegso);
+    const vege = [];
+    if (tk.lepesDb > tk.lepesek.length) vege.push(t('tkTobb', tk.lepesDb - tk.lepesek.length));
+    if (tk.lepesDb === 0) vege.push(t('tkSemmi'));
+    vege.push(teljes >= 0 ? t('vegsoTeljes', teljes) : t('vegsoNincs'));
+    allapotok.push({ leiras: vege.join(' '), tabla: tk.vegso, teljes });
+    return allapotok;
+  }
+
+  function figyelmeztetesek(m) {
+    const hely = $('figyelmeztetesek');
+    hely.replaceChildren();
+    if (!m.figyelmeztetesDb) return;
+    const lista = m.figyelmeztetesek;
+    const sorok = [];
+    for (let i = 0; i < lista.length; ++i) {
+      const f = lista[i];
+      const kovetkezo = lista[i + 1];
+      const parja = (fajta) => kovetkezo && kovetkezo.fajta === fajta && kovetkezo.sor === f.sor &&
+        kovetkezo.nev === f.nev;
+      if (f.fajta === 'szokoz' && parja('nemOszlop')) {
+        sorok.push(t('fSzokozNemOszlop', f.sor, nev(f.nev)));
+        ++i;
+      } else if (f.fajta === 'szokoz') {
+        sorok.push(t('fSzokoz', f.sor, nev(f.nev)));
+      } else if (f.fajta === 'nemOszlop' && parja('osszefutott')) {
+        sorok.push(t('fOsszefutott', f.sor, nev(f.nev), nev(kovetkezo.elso), nev(kovetkezo.masodik)));
+        ++i;
+      } else if (f.fajta === 'nemOszlop') {
+        sorok.push(t('fNemOszlop', f.sor, nev(f.nev)));
+      } else if (f.fajta === 'osszefutott') {
+        sorok.push(t('fOsszefutott', f.sor, nev(f.nev), nev(f.elso), nev(f.masodik)));
+      } else if (f.fajta === 'nyil') {
+        // The arrow is UTF-8 or ASCII, whatever the display encoding.
+        sorok.push(t('fNyil', f.sor, f.nev ? new TextDecoder().decode(bajtokbol(f.nev)) : ''));
+      }
+    }
+    if (m.figyelmeztetesDb > lista.length) sorok.push(t('fTobb'));
+    hely.append(elem('p', null, elem('strong', null, t('figyelmeztetesekCim'))),
+      elem('ul', null, sorok.map((s) => elem('li', null, s))));
+  }
+
+  function ellenpeldaElem(m, p, szimbolum) {
+    const mind = m.oszlopok.map((_, j) => j);
+    const ertekek = (sor, oszlopok) => '(' + oszlopok.map((j, k) => szimbolum(sor[k], j)).join(', ') + ')';
+    const nevek = (oszlopok) => oszlopok.map((j) => oszlopNev(m, j)).join(',');
+    const megkulonboztetett = mind.map(() => 0);
+    const resz = [elem('h3', null, t('epCim')),
+      elem('p', null, t('epRelacio')),
+      tablaElem(m, { tabla: p.relacio, cim: 'r' }, szimbolum),
+      elem('p', null, p.fuggosegekTeljesulnek ? t('epTeljesul', p.fuggosegDb) : t('epNemTeljesul')),
+      elem('p', null, t('epVetuletek')),
+      elem('ul', null, p.vetuletek.map((v, i) => elem('li', null, t('epVetulet', i, nevek(v.oszlopok)), ' ',
+        v.sorok.map((s) => ertekek(s, v.oszlopok)).join(' '))))];
+    if (p.illesztesKesz) {
+      resz.push(elem('p', null, t('epIllesztes', p.illesztes.length)),
+        elem('ul', { class: 'illesztes' }, p.illesztes.map((s) => {
+          const jelolt = s.every((c) => c === 0);
+          return elem('li', { class: jelolt ? 'jelolt' : null }, ertekek(s, mind), jelolt ? ' ' + t('epJelolt') : '');
+        })));
+    } else {
+      resz.push(elem('p', null, t('epIllesztesNagy', m.korlatok.illesztes)));
+    }
+    const tanuk = p.tanuk.map((sor, i) => t('epTanu', sor, nevek(p.vetuletek[i].oszlopok)));
+    resz.push(elem('p', null, t('epTanuk', ertekek(megkulonboztetett, mind), tanuk.join(', '))),
+      elem('p', null, p.illesztesben && !p.relacioban ? t('epIgen') : t('epNem', p.illesztesben, p.relacioban)));
+    return resz;
+  }
+
+  function reszletek(m) {
+    $('oszlopok').replaceChildren(elem('p', null, t('oszlopokCim', m.oszlopDb), ' ',
+      m.oszlopok ? m.oszlopok.map(nev).join(' ') : t('oszlopokSok')));
+    let listazott = 0;
+    const tetelek = m.fuggosegSzovegek.map((fs) => {
+      listazott += fs.rekordok.length;
+      return elem('li', null, t('rekordSor', fs.szam, lathato(dekodol(bajtokbol(fs.szoveg)))),
+        elem('ul', null, fs.rekordok.map((r) => elem('li', null,
+          r.bal.map(nev).join(', ') + ' -> ' + nev(r.jobb),
+          r.idegen.length ? '   ' + t('idegen', r.idegen.map(nev).join(', '), r.idegen.length > 1) : ''))));
+    });
+    if (m.rekordDb === 0) tetelek.push(elem('li', null, t('nincsRekord')));
+    if (m.rekordDb > listazott) tetelek.push(elem('li', null, t('rekordTobb', m.rekordDb - listazott)));
+    $('rekordok').replaceChildren(elem('p', null, t('rekordokCim', m.rekordDb)), elem('ul', null, tetelek));
+  }
+
+  function bemenetSzovege(bajtok) {
+    const hely = $('bemenet-szoveg');
+    if (!bajtok) {
+      hely.replaceChildren(elem('p', null, t('bemenetNagy')));
+      return;
+    }
+    const sorok = dekodol(bajtok).replace(/\r\n/g, '\n').split('\n');
+    if (sorok.length > 1 && sorok[sorok.length - 1] === '') sorok.pop();
+    hely.replaceChildren(elem('p', null, t('bemenetCimSzoveg')),
+      elem('ol', null, sorok.map((s) => elem('li', null, lathato(s)))));
+  }
+
+  let kimenetUrl = null;
+
+  function megjelenit() {
+    if (!utolso) return;
+    const { valasz: m, kimenet, forras, meret, mp } = utolso;
+    $('eredmeny').hidden = false;
+    const hiba = $('hiba');
+    hiba.hidden = true;
+    $('kovetkeztetesek').hidden = true;
+    $('reszletek').hidden = true;
+    $('letoltes').hidden = true;
+    $('itelet-angol').textContent = '';
+    $('itelet-ok').textContent = '';
+    $('figyelmeztetesek').replaceChildren();
+    $('bemenet-adat').textContent = t('bemenetAdat', forras === null ? t('beillesztettSzoveg') : forras,
+      meretSzoveg(meret), mp);
+    if (m.hiba || m.elfogyott) {
+      $('itelet').textContent = '';
+      hiba.hidden = false;
+      hiba.textContent = m.hiba ? t('hibaJelentes') + '\n' + m.hiba : t('elfogyott');
+      return;
+    }
+    figyelmeztetesek(m);
+    const itelet = iteletSzoveg(m.eredmeny);
+    const igen = m.teljesSor >= 0;
+    $('itelet').textContent = itelet;
+    $('itelet').className = igen ? 'igen' : 'nem';
+    $('itelet-angol').textContent = igen ? t('iteletIgen') : t('iteletNem');
+    $('itelet-ok').textContent = igen ? t('okTeljes', m.teljesSor) : m.sorDb === 0 ? t('okNincsSor')
+      : t('okNincsTeljes');
+
+    if (kimenetUrl) URL.revokeObjectURL(kimenetUrl);
+    const fajlNev = utolso.fajlNev.replace(/\.[^.]*$/, '') + '.out';
+    kimenetUrl = URL.createObjectURL(new Blob([kimenet], { type: 'application/octet-stream' }));
+    const le = $('letoltes');
+    le.href = kimenetUrl;
+    le.download = fajlNev;
+    le.textContent = t('letoltes', fajlNev);
+    le.hidden = false;
+
+    $('kovetkeztetesek').hidden = false;
+    const kicsi = m.tablaKicsi && m.sorDb > 0;
+    const lancolas = $('lancolas').querySelector('.lejatszo');
+    const allapotok = lancolasAllapotok(m);
+    lejatszo(lancolas, m, allapotok, szimbolumA, 0);
+    if (kicsi) lancolas.append(jelmagyarazat());
+    else if (m.sorDb > 0)
+      lancolas.prepend(elem('p', null, t('tablaNagy', m.sorDb, m.oszlopDb, m.korlatok.tablaSor, m.korlatok.tablaOszlop)));
+
+    const tk = m.tankonyvi;
+    const tkHely = $('tankonyvi').querySelector('.lejatszo');
+    $('elteres').hidden = true;
+    $('ellenpelda').replaceChildren();
+    if (!tk) {
+      tkHely.replaceChildren(elem('p', null, m.sorDb === 0 ? t('nincsSor') : !m.tablaKicsi
+        ? t('tkNemFutott', m.sorDb, m.oszlopDb) : t('tkNemFutottRekord', m.rekordDb)));
+      $('tk-itelet').textContent = '';
+    } else {
+      const szimbolum = tankonyviSzimbolum(m);
+      lejatszo(tkHely, m, tankonyviAllapotok(m, tk, szimbolum), szimbolum, 0);
+      const tkItelet = tk.vesztesegmentes ? 'veszteségmentes' : 'nem veszteségmentes';
+      $('tk-itelet').textContent = t('tkItelet', tkItelet);
+      $('tk-itelet').className = tk.vesztesegmentes ? 'igen' : 'nem';
+      if (tkItelet !== itelet) {
+        $('elteres').hidden = false;
+        $('elteres').textContent = t('elteres');
+      }
+      if (m.ellenpelda) $('ellenpelda').append(...ellenpeldaElem(m, m.ellenpelda, szimbolum));
+      else if (!igen && m.sorDb > 0) $('ellenpelda').append(elem('p', null, t('nincsEllenpelda')));
+    }
+    $('reszletek').hidden = false;
+    reszletek(m);
+    bemenetSzovege(utolso.bemenet);
+  }
+
+  // ---- Language ----------------------------------------------------------
+
+  function szovegekBeallitasa() {
+    document.documentElement.lang = nyelv;
+    for (const e of document.querySelectorAll('[data-szoveg]')) e.textContent = t(e.dataset.szoveg);
+    $('nyelv').textContent = t('nyelvGomb');
+    $('nyelv').lang = nyelv === 'hu' ? 'en' : 'hu';
+    if (futas) frissitAllapot();
+    megjelenit();
+  }
+
+  // ---- Start -------------------------------------------------------------
+
+  PELDAK.forEach((p, i) => $('peldak').append(elem('option', { value: i }, p.nev)));
+  $('nyelv').addEventListener('click', () => {
+    nyelv = nyelv === 'hu' ? 'en' : 'hu';
+    szovegekBeallitasa();
+  });
+  $('ellenoriz').addEventListener('click', szovegEllenorzese);
+  $('fajl').addEventListener('change', (e) => {
+    fajlEllenorzese(e.target.files[0]);
+    e.target.value = '';
+  });
+  $('peldaBetoltes').addEventListener('click', peldaBetoltese);
+  $('megszakitas').addEventListener('click', () => megszakit(true));
+  $('kodolas').addEventListener('change', (e) => {
+    kodolas = e.target.value;
+    megjelenit();
+  });
+  const ejto = $('ejto');
+  ejto.addEventListener('dragover', (e) => {
+    e.preventDefault();
+    ejto.classList.add('folott');
+  });
+  ejto.addEventListener('dragleave', () => ejto.classList.remove('folott'));
+  ejto.addEventListener('drop', (e) => {
+    e.preventDefault();
+    ejto.classList.remove('folott');
+    fajlEllenorzese(e.dataTransfer.files[0]);
+  });
+  szovegekBeallitasa();
+  // The checker loads while the user reads the page.
+  munkas = ujMunkas();
+})();

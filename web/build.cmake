@@ -1,0 +1,25 @@
+# Puts the page together in OUT: the static files, the worker with the
+# checker (CORE) inside, and the bundled examples as bytes, since a page
+# opened from disk may not fetch files.
+file(MAKE_DIRECTORY ${OUT})
+foreach(f index.html style.css app.js szovegek.js)
+  configure_file(${SRC}/${f} ${OUT}/${f} COPYONLY)
+endforeach()
+
+file(READ ${CORE} core)
+file(READ ${SRC}/munkas.js munkas)
+file(WRITE ${OUT}/ljcheck-munkas.js.tmp "// Built by make web: the worker's code, the checker inside. The page\n")
+file(APPEND ${OUT}/ljcheck-munkas.js.tmp "// starts it from this function's source.\nfunction ljcheckMunkas() {\n")
+file(APPEND ${OUT}/ljcheck-munkas.js.tmp "${core}\n${munkas}}\n")
+file(RENAME ${OUT}/ljcheck-munkas.js.tmp ${OUT}/ljcheck-munkas.js)
+
+file(GLOB examples ${EXAMPLES}/*.txt)
+list(SORT examples)
+set(js "// Built by make web: the bundled examples, their bytes in hex.\nconst PELDAK = [\n")
+foreach(f ${examples})
+  get_filename_component(name ${f} NAME)
+  file(READ ${f} hex HEX)
+  string(APPEND js "  { nev: '${name}', bajtok: '${hex}' },\n")
+endforeach()
+string(APPEND js "];\n")
+file(WRITE ${OUT}/peldak.js "${js}")

@@ -1,0 +1,301 @@
+'use strict';
+// The page in Debian's Chromium, headless, opened from disk as a newcomer
+// opens it: files through the picker, the downloaded output file against
+// the native ljcheck's, stepping through both chases, pasted text, a large
+// input, a screenshot.
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { execFileSync } = require('node:child_process');
+const puppeteer = require('puppeteer-core');
+const { gyoker, nativBuild, webBuild, nativKimenet } = require('./kozos');
+
+const oldal = path.join(webBuild, 'page');
+const oldalUrl = 'file://' + path.join(oldal, 'index.html');
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'ljcheck-page-'));
+let bongeszo;
+
+test.before(async () => {
+  bongeszo = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
+  });
+});
+test.after(async () => {
+  await bongeszo.close();
+  fs.rmSync(mappa, { recursive: true, force: true });
+});
+
+// A fresh page that keeps its downloads in a folder of its own and fails
+// the test on any script error.
+async function ujOldal(t, url = oldalUrl) {
+  const p = await bongeszo.newPage();
+  const hibak = [];
+  p.on('pageerror', (e) => hibak.push(e.message));
+  p.on('console', (m) => m.type() === 'error' && hibak.push(m.text()));
+  t.after(async () => {
+    await p.close();
+    assert.deepStrictEqual(hibak, [], 'errors on the page');
+  });
+  const letoltesek = fs.mkdtempSync(path.join(mappa, 'dl-'));
+  const cdp = await p.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: letoltesek });
+  await p.setViewport({ width: 1280, height: 900 });
+  await p.goto(url);
+  return { p, letoltesek };
+}
+
+// Waits for a result other than `elozo` and returns the verdict's text.
+async function eredmeny(p, idokorlat = 20000) {
+  await p.waitForFunction(() => !document.querySelector('#eredmeny').hidden &&
+    document.querySelector('#allapot-resz').hidden, { timeout: idokorlat });
+  return p.$eval('#itelet', (e) => e.textContent);
+}
+
+async function feltoltes(p, fajl) {
+  const elozo = await p.$eval('#bemenet-adat', (e) => e.textContent);
+  const input = await p.$('#fajl');
+  await input.uploadFile(fajl);
+  await p.waitForFunction((e) => document.querySelector('#bemenet-adat').textContent !== e &&
+    document.querySelector('#allapot-resz').hidden, { timeout: 600000 }, elozo);
+}
+
+// Clicks the download link and returns the file's bytes once it is there.
+async function letoltes(p, letoltesek) {
+  const nev = await p.$eval('#letoltes', (e) => e.download);
+  const fajl = path.join(letoltesek, nev);
+  fs.rmSync(fajl, { force: true });
+  await p.click('#letoltes');
+  for (let i = 0; i < 600 && !fs.existsSync(fajl); ++i) await new Promise((r) => setTimeout(r, 100));
+  // Chromium writes to a temporary name and renames it when done.
+  assert.ok(fs.existsSync(fajl), `no download ${nev}`);
+  return fs.readFileSync(fajl);
+}
+
+test('every fixture through the file picker downloads what ljcheck writes', async (t) => {
+  const { p, letoltesek } = await ujOldal(t);
+  const fajlok = [
+    ...fs.readdirSync(path.join(gyoker, 'tests/fixtures')).filter((f) => f.endsWith('.txt'))
+      .map((f) => path.join(gyoker, 'tests/fixtures', f)),
+    ...fs.readdirSync(path.join(gyoker, 'examples')).map((f) => path.join(gyoker, 'examples', f)),
+  ];
+  for (const f of fajlok) {
+    await feltoltes(p, f);
+    const kapott = await letoltes(p, letoltesek);
+    assert.ok(Buffer.compare(kapott, nativKimenet(f)) === 0, `download differs on ${path.basename(f)}`);
+  }
+});
+
+// The cells marked as changed in a stepper's table, as "row,column".
+function valtozottCellak(p, resz) {
+  return p.$$eval(`#${resz} td.valtozott`, (tdk) => tdk.map((td) => `${td.dataset.sor},${td.dataset.oszlop}`));
+}
+
+test('stepping through the worked example where the two chases differ', async (t) => {
+  const { p } = await ujOldal(t);
+  await feltoltes(p, path.join(gyoker, 'examples/textbook-differs.txt'));
+  assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), 'nem veszteségmentes');
+  assert.strictEqual(await p.$eval('#tk-itelet', (e) => e.textContent), 'Tankönyvi ítélet: veszteségmentes');
+  assert.strictEqual(await p.$eval('#elteres', (e) => e.hidden), false);
+
+  // ljcheck's chase: nothing fires; the final tableau has no complete row.
+  await p.click('#lancolas [data-lepes="vegere"]');
+  assert.deepStrictEqual(await valtozottCellak(p, 'lancolas'), []);
+  assert.strictEqual(await p.$('#lancolas tr.teljes'), null);
+
+  // The textbook chase, by the forward button, then the arrow keys back.
+  // Columns in byte order: A D E X.
+  const lepesek = [
+    // cells changed, symbol shown in them, rows compared
+    [['1,0'], 'b00', ['0', '1']], // X -> A: b10 becomes b00 in A
+    [['0,2'], 'a', ['0', '1']], // A -> E: b02 becomes a in E
+    [['0,0', '1,0'], 'a', ['0', '2']], // D, E -> A: b00 becomes a in A
+  ];
+  for (const [cellak, szimbolum, sorok] of lepesek) {
+    await p.click('#tankonyvi [data-lepes="kovetkezo"]');
+    assert.deepStrictEqual(await valtozottCellak(p, 'tankonyvi'), cellak);
+    const szovegek = await p.$$eval('#tankonyvi td.valtozott', (tdk) => tdk.map((td) => td.firstChild.textContent));
+    assert.ok(szovegek.every((s) => s === szimbolum), szovegek.join());
+    assert.deepStrictEqual(await p.$$eval('#tankonyvi tr.erintett', (trk) => trk.map((tr) => tr.dataset.sor)), sorok);
+  }
+  await p.click('#tankonyvi [data-lepes="kovetkezo"]');
+  assert.deepStrictEqual(await p.$$eval('#tankonyvi tr.teljes', (trk) => trk.map((tr) => tr.dataset.sor)), ['0']);
+  await p.focus('#tankonyvi .lejatszo-doboz');
+  await p.keyboard.press('ArrowLeft');
+  await p.keyboard.press('ArrowLeft');
+  assert.deepStrictEqual(await valtozottCellak(p, 'tankonyvi'), ['0,2']);
+
+  // A chase with a change: B -> E gives row 0 the column E.
+  await feltoltes(p, path.join(gyoker, 'examples/lossless.txt'));
+  assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), 'veszteségmentes');
+  await p.focus('#lancolas .lejatszo-doboz');
+  await p.keyboard.press('ArrowRight');
+  assert.deepStrictEqual(await valtozottCellak(p, 'lancolas'), ['0,2']);
+  assert.deepStrictEqual(await p.$$eval('#lancolas th.bal', (th) => th.map((e) => e.textContent)), ['B']);
+  assert.deepStrictEqual(await p.$$eval('#lancolas th.jobb', (th) => th.map((e) => e.textContent)), ['E']);
+  await p.keyboard.press('End');
+  assert.deepStrictEqual(await p.$$eval('#lancolas tr.teljes', (trk) => trk.map((tr) => tr.dataset.sor)), ['0']);
+});
+
+test('pasted text reaches the core as Windows-1250 bytes', async (t) => {
+  const { p, letoltesek } = await ujOldal(t);
+  const szoveg = 'Á,Név\nNév,ő→x\n\nNév->ő→x\n';
+  await p.$eval('#szoveg', (e, s) => { e.value = s; }, szoveg);
+  await p.click('#ellenoriz');
+  await eredmeny(p);
+  // → is not in Windows-1250: the core gets "?" and the page says so.
+  const bemenet = Buffer.from([0xC1, 0x2C, 0x4E, 0xE9, 0x76, 0x0A, 0x4E, 0xE9, 0x76, 0x2C, 0xF5, 0x3F, 0x78, 0x0A,
+    0x0A, 0x4E, 0xE9, 0x76, 0x2D, 0x3E, 0xF5, 0x3F, 0x78, 0x0A]);
+  const f = path.join(mappa, 'pasted.txt');
+  fs.writeFileSync(f, bemenet);
+  assert.ok(Buffer.compare(await letoltes(p, letoltesek), nativKimenet(f)) === 0);
+  assert.match(await p.$eval('#kodolasHiba', (e) => e.textContent), /→/);
+  // The names read back in the chosen encoding.
+  const fejek = () => p.$$eval('#lancolas thead th', (th) => th.map((e) => e.textContent));
+  assert.deepStrictEqual(await fejek(), ['Név', 'Á', 'ő?x', 'komponens']);
+  await p.select('#kodolas', 'iso-8859-1');
+  assert.deepStrictEqual(await fejek(), ['Név', 'Á', 'õ?x', 'komponens']);
+});
+
+test('names from a file are shown as text, never run as markup', async (t) => {
+  const { p } = await ujOldal(t);
+  const f = path.join(mappa, 'markup.txt');
+  fs.writeFileSync(f, '<img src=x onerror=window.betort=1>,B\nB,<b>C</b>\n\nB-><b>C</b>\n');
+  await feltoltes(p, f);
+  assert.strictEqual(await p.$('#eredmeny img, #eredmeny b'), null);
+  assert.strictEqual(await p.evaluate(() => window.betort), undefined);
+  const fejek = await p.$$eval('#lancolas thead th', (th) => th.map((e) => e.textContent));
+  assert.ok(fejek.includes('"<b>C</b>"') || fejek.includes('<b>C</b>'), fejek.join('|'));
+});
+
+test('the interface switches to English and back', async (t) => {
+  const { p } = await ujOldal(t);
+  await feltoltes(p, path.join(gyoker, 'examples/lossy.txt'));
+  const cim = () => p.$eval('#lancolas-cim', (e) => e.textContent);
+  assert.strictEqual(await cim(), 'Az ljcheck követése');
+  await p.click('#nyelv');
+  assert.strictEqual(await cim(), 'The chase ljcheck runs');
+  assert.strictEqual(await p.$eval('html', (e) => e.lang), 'en');
+  // The verdict stays as ljcheck writes it.
+  assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), 'nem veszteségmentes');
+  await p.click('#nyelv');
+  assert.strictEqual(await cim(), 'Az ljcheck követése');
+});
+
+test('a large input completes while the page answers, and a run can be cancelled', async (t) => {
+  const { p, letoltesek } = await ujOldal(t);
+  const f = path.join(mappa, 'bulk.txt');
+  fs.writeFileSync(f, execFileSync(path.join(nativBuild, 'ljcheck-gen'), ['bulk', '50'], { maxBuffer: 1 << 30 }));
+
+  // Cancelled runs leave the page ready for the next one.
+  const input = await p.$('#fajl');
+  await input.uploadFile(f);
+  await p.waitForFunction(() => !document.querySelector('#megszakitas').hidden);
+  await p.click('#megszakitas');
+  assert.match(await p.$eval('#allapot', (e) => e.textContent), /Megszakítva/);
+
+  await input.uploadFile(f);
+  await p.waitForFunction(() => /Ellenőrzés/.test(document.querySelector('#allapot').textContent));
+  // While the worker checks, a click is answered at once.
+  const kezdet = Date.now();
+  await p.click('#nyelv');
+  await p.waitForFunction(() => document.documentElement.lang === 'en', { timeout: 2000 });
+  assert.ok(Date.now() - kezdet < 2000);
+  assert.strictEqual(await p.$eval('#allapot-resz', (e) => e.hidden), false, 'finished before the click');
+  await p.waitForFunction(() => document.querySelector('#allapot-resz').hidden, { timeout: 600000 });
+  assert.ok(Buffer.compare(await letoltes(p, letoltesek), nativKimenet(f)) === 0);
+});
+
+// The pixels of a PNG as RGBA rows; enough of the format for Chromium's
+// screenshots (8-bit RGB or RGBA, not interlaced).
+function pngKepe(png) {
+  let i = 8;
+  let szel = 0;
+  let mag = 0;
+  let tipus = 0;
+  const adat = [];
+  while (i < png.length) {
+    const hossz = png.readUInt32BE(i);
+    const fajta = png.toString('latin1', i + 4, i + 8);
+    const tartalom = png.subarray(i + 8, i + 8 + hossz);
+    if (fajta === 'IHDR') {
+      szel = tartalom.readUInt32BE(0);
+      mag = tartalom.readUInt32BE(4);
+      tipus = tartalom[9];
+      assert.ok(tartalom[8] === 8 && (tipus === 2 || tipus === 6) && tartalom[12] === 0, 'PNG kind');
+    } else if (fajta === 'IDAT') {
+      adat.push(tartalom);
+    }
+    i += 12 + hossz;
+  }
+  const bpp = tipus === 6 ? 4 : 3;
+  const nyers = zlib.inflateSync(Buffer.concat(adat));
+  const sor = szel * bpp;
+  const kep = Buffer.alloc(mag * sor);
+  for (let y = 0; y < mag; ++y) {
+    const szuro = nyers[y * (sor + 1)];
+    for (let x = 0; x < sor; ++x) {
+      const r = nyers[y * (sor + 1) + 1 + x];
+      const a = x >= bpp ? kep[y * sor + x - bpp] : 0;
+      const b = y > 0 ? kep[(y - 1) * sor + x] : 0;
+      const c = x >= bpp && y > 0 ? kep[(y - 1) * sor + x - bpp] : 0;
+      const pa = Math.abs(b - c);
+      const pb = Math.abs(a - c);
+      const pc = Math.abs(a + b - 2 * c);
+      const paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      kep[y * sor + x] = (r + [0, a, b, (a + b) >> 1, paeth][szuro]) & 0xff;
+    }
+  }
+  return { szel, mag, bpp, kep };
+}
+
+test('a screenshot shows the tableau', async (t) => {
+  const { p } = await ujOldal(t);
+  await feltoltes(p, path.join(gyoker, 'examples/textbook-differs.txt'));
+  await p.click('#tankonyvi [data-lepes="kovetkezo"]');
+  await p.click('#tankonyvi [data-lepes="kovetkezo"]');
+  const png = Buffer.from(await p.screenshot({ fullPage: true }));
+  fs.writeFileSync(path.join(webBuild, 'screenshot.png'), png);
+  assert.strictEqual(await p.$eval('#hiba', (e) => e.hidden), true);
+
+  // Within the tableau's box: the distinguished cells' green and the
+  // changed cell's yellow are drawn, and it is not one flat colour.
+  const doboz = await (await p.$('#tankonyvi table.tabla')).boundingBox();
+  const { szel, bpp, kep } = pngKepe(png);
+  const szinek = new Map();
+  for (let y = Math.floor(doboz.y); y < doboz.y + doboz.height; ++y)
+    for (let x = Math.floor(doboz.x); x < doboz.x + doboz.width; ++x) {
+      const k = (y * szel + x) * bpp;
+      const szin = (kep[k] << 16) | (kep[k + 1] << 8) | kep[k + 2];
+      szinek.set(szin, (szinek.get(szin) || 0) + 1);
+    }
+  assert.ok(szinek.size > 20, `only ${szinek.size} colours`);
+  assert.ok((szinek.get(0xd8f0dc) || 0) > 200, 'no distinguished cells drawn');
+  assert.ok((szinek.get(0xffd54a) || 0) > 50, 'no changed cell drawn');
+});
+
+test('served by a static server, the page works the same', async (t) => {
+  const tipusok = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+  const szerver = http.createServer((req, res) => {
+    const nev = path.basename(new URL(req.url, 'http://x').pathname) || 'index.html';
+    const fajl = path.join(oldal, nev);
+    if (!fs.existsSync(fajl)) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': tipusok[path.extname(nev)] || 'application/octet-stream' });
+    res.end(fs.readFileSync(fajl));
+  });
+  await new Promise((r) => szerver.listen(0, '127.0.0.1', r));
+  t.after(() => szerver.close());
+  const { p } = await ujOldal(t, `http://127.0.0.1:${szerver.address().port}/index.html`);
+  await p.select('#peldak', String(await p.$$eval('#peldak option', (o) => o.findIndex((e) => e.textContent === 'lossy.txt'))));
+  await p.click('#peldaBetoltes');
+  assert.strictEqual(await eredmeny(p), 'nem veszteségmentes');
+});
