@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build run test test-sanitize test-32 bench fuzz windows test-windows install clean
+.PHONY: all build run test test-sanitize test-32 bench fuzz windows test-windows web test-web bench-web install clean
 
 all: build
 
@@ -56,8 +56,28 @@ test-windows: windows build
 	tests/wine_test.sh build-x86_64-windows/ljcheck.exe build-i686-windows/ljcheck.exe \
 	  $(BUILD)/ljcheck $(BUILD)/ljcheck-gen
 
+# The page: the checker compiled to WebAssembly with Debian's emscripten and
+# put together in build-web/page; open its index.html from disk or serve the
+# folder. (emcc finds its JavaScript tools through NODE_PATH.)
+EMENV = NODE_PATH=/usr/share/nodejs
+web:
+	$(EMENV) emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
+	$(EMENV) cmake --build build-web -j $(JOBS)
+
+# The core under Node against the native build, and the page in headless
+# Chromium (puppeteer-core, installed into web/test by npm).
+test-web: web build
+	cd web/test && npm ci --no-audit --no-fund --loglevel=error
+	node --test web/test/core_test.js web/test/page_test.js
+
+bench-web: web
+	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DLJCHECK_TESTS=OFF
+	cmake --build build-release -j $(JOBS)
+	bench/web.sh build-release build-web
+
 install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-32 build-release build-fuzz build-i686-windows build-x86_64-windows
+	rm -rf $(BUILD) build-sanitize build-32 build-release build-fuzz build-i686-windows build-x86_64-windows \
+	  build-web web/test/node_modules

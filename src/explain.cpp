@@ -261,6 +261,24 @@ private:
       ki << "  ... the input is large: the rest of the chase ran without listing\n";
     else
       ki << "  pass " << m.menetDb << ": no change\n";
+    if (!m.allasok.empty())
+      ki << "  Why nothing more fires:\n";
+    for (const Allas &a : m.allasok) {
+      std::vector<std::string> bal;
+      for (Oszlop o : a.rekord.bal)
+        bal.push_back(oszlopNev(o));
+      std::string jobb = oszlopNev(a.rekord.jobb[0]);
+      ki << "    " << ffSzoveg(a.rekord) << ": ";
+      if (a.balSorok.empty())
+        ki << "no row is distinguished on " << lista(bal, ", ") << '\n';
+      else if (a.jobbSorok.empty())
+        ki << sorLista(a.balSorok) << (a.balSorok.size() == 1 ? " is" : " are") << " distinguished on "
+           << lista(bal, ", ") << ", " << (a.balSorok.size() == 1 ? "but not" : "none of them") << " in "
+           << jobb << '\n';
+      else
+        ki << sorLista(a.balSorok) << (a.balSorok.size() == 1 ? " is" : " are") << " distinguished on "
+           << lista(bal, ", ") << " and in " << jobb << " already\n";
+    }
     ki << '\n';
   }
 

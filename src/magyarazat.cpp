@@ -148,6 +148,31 @@ void kovetkeztetes(Ellenorzo &e, Magyarazat &m, const Korlatok &korlatok) {
   e.dontes();
 }
 
+// Where each of the first `limit` records whose names are all columns
+// stands in the final tableau, by the firing rule's own first step.
+void allasok(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
+  const Tabla &tabla = e.tablaja();
+  std::vector<std::uint64_t> sorok(tabla.szavak());
+  std::size_t db = 0;
+  e.fuggosegenkent([&](const FF &f) {
+    if (db++ >= limit)
+      return false;
+    if (!std::all_of(f.bal.begin(), f.bal.end(), [&](Oszlop o) { return tabla.oszlop(o); }) ||
+        !tabla.oszlop(f.jobb[0]))
+      return true;
+    Allas allas{f, {}, {}};
+    if (tabla.balSorai<0>(f.bal, sorok.data()))
+      for (std::int32_t i = 0; i < m.sorDb; ++i)
+        if (sorok[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1) {
+          allas.balSorok.push_back(i);
+          if (tabla.cella(i, f.jobb[0]) != -1)
+            allas.jobbSorok.push_back(i);
+        }
+    m.allasok.push_back(std::move(allas));
+    return true;
+  });
+}
+
 } // namespace
 
 Tankonyvi tankonyviKovetkeztetes(Tablakep t, const std::vector<FF> &rekordok, std::size_t lepesLimit) {
@@ -285,6 +310,8 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   if (m.tablaKicsi)
     m.vegso = pillanatkep(tabla);
   m.teljesSor = tabla.elsoTeljesSor();
+  if (m.teljesSor < 0 && m.tablaKicsi)
+    allasok(e, m, korlatok.fuggoseg);
 
   m.tankonyviKert = tankonyvi;
   m.tankonyviFutott = tankonyvi && m.tablaKicsi && m.rekordDb <= korlatok.tankonyviFuggoseg;

@@ -79,6 +79,15 @@ struct Lepes {
   std::vector<Nyereseg> nyeresek;
 };
 
+// Where a record stands in the final tableau: the rows distinguished on its
+// whole left side, and those of them distinguished in its right-hand column
+// too. It changes nothing more: no row is in the first list, or none in the
+// second, or the two are the same.
+struct Allas {
+  FF rekord;
+  std::vector<std::int32_t> balSorok, jobbSorok;
+};
+
 // The classic chase, which equates undistinguished symbols.
 struct Tankonyvi {
   // Rows r1 < r2 agree on the left side of `rekord`, so in its right-hand
@@ -160,6 +169,9 @@ struct Magyarazat {
   bool csonka = false;
   // The first complete row, or -1.
   std::int32_t teljesSor = -1;
+  // When there is none, why the chase ended so: where each record over
+  // columns stands, for the records listed, when the tableau is shown.
+  std::vector<Allas> allasok;
   // The textbook chase, when asked for: not run when the tableau is past
   // the size limit (tablaKicsi) or the records past tankonyviFuggoseg.
   bool tankonyviKert = false;

@@ -48,8 +48,6 @@ inline bool isRegular(const Stat &info) { return S_ISREG(info.st_mode); }
 // Reads and writes are made in pieces of this size at most, well inside what
 // every platform's read and write accept in one call.
 constexpr std::size_t chunk = std::size_t{1} << 30;
-// Spare capacity left after the bytes read, for the caller to append to.
-constexpr std::size_t slack = 128;
 
 class OsOutput : public FileSystem::Output {
 public:
@@ -99,10 +97,10 @@ public:
     }
     // The size is only a hint: the file may grow or shrink while it is read.
     std::size_t size = 0;
-    std::size_t capacity = (sys::isRegular(info) ? static_cast<std::size_t>(info.st_size) : 0) + slack;
+    std::size_t capacity = (sys::isRegular(info) ? static_cast<std::size_t>(info.st_size) : 0) + readSlack;
     bytes.resize(capacity);
     for (;;) {
-      if (capacity - size < slack) {
+      if (capacity - size < readSlack) {
         capacity *= 2;
         bytes.resize(capacity);
       }
@@ -158,7 +156,12 @@ void dropCrBeforeLf(Bajtok &bytes) {
     return; // and data() may be null
   char *begin = bytes.data();
   char *end = begin + bytes.size();
-  char *cr = static_cast<char *>(std::memchr(begin, '\r', bytes.size()));
+  // Most inputs have no CR at all: look 64 bytes at a time, as the writer
+  // does, which is quick where memchr is not (WebAssembly).
+  char *cr = begin;
+  while (end - cr >= 64 && bajtBitek<'\r'>(cr) == 0)
+    cr += 64;
+  cr = static_cast<char *>(std::memchr(cr, '\r', static_cast<std::size_t>(end - cr)));
   if (!cr)
     return;
   char *to = cr;

@@ -24,10 +24,14 @@ public:
     virtual bool close() = 0;
   };
 
+  // Spare capacity that readAll leaves after the bytes, for the caller to
+  // append to without moving them.
+  static constexpr std::size_t readSlack = 128;
+
   virtual ~FileSystem() = default;
   // Reads the whole file. A directory or any other name that cannot be
   // opened as a file gives cannotOpen; an error after the open gives failed.
-  // The bytes keep a little spare capacity for the caller to append to.
+  // The bytes keep readSlack spare capacity.
   virtual Status readAll(const char *name, Bajtok &bytes) = 0;
   // Creates or truncates the file; null when it cannot be opened.
   virtual std::unique_ptr<Output> create(const char *name) = 0;

@@ -13,7 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include <emscripten.h>
+
 #include "magyarazat.h"
+
+// Hands a block of the output file to the page, which keeps a copy: the
+// output is not held in the module's memory as a whole.
+EM_JS(void, kimenetDarab, (const char *bajtok, std::size_t meret),
+      { Module["kimenet"](HEAPU8.subarray(bajtok >>> 0, (bajtok >>> 0) + (meret >>> 0))); });
 
 namespace {
 
@@ -23,11 +30,10 @@ constexpr std::int32_t oszlopListaLimit = 200;
 const char *const bemenetNev = "bemenet";
 const char *const kimenetNev = "kimenet";
 
-// One input file and one output file, both in memory.
+// One input file in memory; the output file goes to the page block by block.
 class MemoriaLemez : public FileSystem {
 public:
   Bajtok bemenet;
-  Bajtok kimenet;
   bool kimenetKesz = false;
 
   Status readAll(const char *name, Bajtok &bytes) override {
@@ -39,7 +45,6 @@ public:
   std::unique_ptr<Output> create(const char *name) override {
     if (std::string_view(name) != kimenetNev)
       return nullptr;
-    kimenet.clear();
     kimenetKesz = false;
     return std::make_unique<Kimenet>(*this);
   }
@@ -49,7 +54,7 @@ private:
   public:
     explicit Kimenet(MemoriaLemez &lemez) : lemez(lemez) {}
     bool write(const char *bytes, std::size_t size) override {
-      lemez.kimenet.insert(lemez.kimenet.end(), bytes, bytes + size);
+      kimenetDarab(bytes, size);
       return true;
     }
     bool close() override {
@@ -223,6 +228,15 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
   j.logikai(m.csonka) << ",\"teljesSor\":";
   j.szam(m.teljesSor);
 
+  j << ",\"allasok\":";
+  j.tomb(m.allasok, [&](const Allas &a) {
+    j << "{\"rekord\":";
+    fuggosegKi(j, a.rekord);
+    j << ",\"balSorok\":";
+    j.szamok(a.balSorok) << ",\"jobbSorok\":";
+    j.szamok(a.jobbSorok) << "}";
+  });
+
   j << ",\"tankonyvi\":";
   if (!m.tankonyviFutott) {
     j << "null";
@@ -265,6 +279,8 @@ char *ljcheck_bemenet(std::size_t meret) {
   valasz.clear();
   valasz.shrink_to_fit();
   try {
+    // With the spare room that the reader appends to.
+    lemez.bemenet.reserve(meret + FileSystem::readSlack);
     lemez.bemenet.resize(meret);
   } catch (const std::bad_alloc &) {
     return nullptr;
@@ -272,21 +288,32 @@ char *ljcheck_bemenet(std::size_t meret) {
   return lemez.bemenet.data();
 }
 
-// Checks the input as ljcheck does, writes its output file, and returns the
-// explanation as a JSON object: "eredmeny" (the verdict as written) and the
-// records; "hiba" (ljcheck's report) when the checker raised one; "elfogyott"
-// when memory ran out. `tankonyvi` also runs the textbook chase.
-const char *ljcheck_futtatas(int tankonyvi) {
+// Checks the input as ljcheck does and returns a JSON object: "eredmeny"
+// (the verdict as written), "kimenet" (whether the output file was written
+// whole: its blocks went to Module.kimenet as they were written) and, with
+// `magyarazattal`, the explanation's records, the textbook chase included;
+// "hiba" (ljcheck's report) when the checker raised one; "elfogyott" when
+// memory ran out.
+const char *ljcheck_futtatas(int magyarazattal) {
   Json j;
   try {
     Ellenorzo e(lemez);
     try {
       e.beolvasas(bemenetNev);
-      Magyarazat m = magyarazat(e, tankonyvi != 0);
-      e.kiiratas(kimenetNev);
-      j << "{\"eredmeny\":";
-      j.bajtok(e.eredmenye()) << ",";
-      magyarazatKi(j, e, m);
+      if (magyarazattal) {
+        Magyarazat m = magyarazat(e, true);
+        e.kiiratas(kimenetNev);
+        j << "{\"eredmeny\":";
+        j.bajtok(e.eredmenye()) << ",\"kimenet\":";
+        j.logikai(lemez.kimenetKesz) << ",";
+        magyarazatKi(j, e, m);
+      } else {
+        e.ellenorizz();
+        e.kiiratas(kimenetNev);
+        j << "{\"eredmeny\":";
+        j.bajtok(e.eredmenye()) << ",\"kimenet\":";
+        j.logikai(lemez.kimenetKesz);
+      }
       j << "}";
     } catch (const Exception &hiba) {
       std::ostringstream jelentes;
@@ -302,9 +329,4 @@ const char *ljcheck_futtatas(int tankonyvi) {
   valasz = std::move(j.ki);
   return valasz.c_str();
 }
-
-// The output file of the last run: its bytes, and their number (0 when no
-// file was written).
-const char *ljcheck_kimenet() { return lemez.kimenet.data(); }
-std::size_t ljcheck_kimenet_meret() { return lemez.kimenetKesz ? lemez.kimenet.size() : 0; }
 }

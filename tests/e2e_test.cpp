@@ -331,7 +331,7 @@ TEST_F(EndToEnd, ExplainListsInFullUpToEachLimitAndSummarisesPastIt) {
       {input(2, 2, 197, 0), {"Columns, in byte order (200): E0 "}, {"too many"}},
       {input(2, 2, 198, 0), {"Columns, in byte order (201): too many to list\n"}, {" E0 "}},
       // A change lists up to 12 rows.
-      {input(13, 13, 0, 1), {"rows 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 gain R0\n"}, {" more"}},
+      {input(13, 13, 0, 1), {"rows 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 gain R0\n"}, {" more gain"}},
       {input(14, 14, 0, 1), {"rows 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 and 1 more gain R0\n"}, {}},
       // Records are listed up to 200, each line whole.
       {input(2, 2, 0, 200), {"  line 203: G->R199\n"}, {"more records not listed"}},

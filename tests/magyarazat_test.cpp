@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "fake_fs.h"
@@ -61,6 +62,60 @@ TEST(Explanation, ListsThePassLoopStepByStepAsThePlainReferenceRunsIt) {
     }
     EXPECT_EQ(b.e.eredmenye(), ref.verdict);
   }
+}
+
+TEST(Explanation, SaysWhereEachRecordStandsWhenNoRowCompletes) {
+  // Against the plain reference's final tableau: the rows distinguished on
+  // the left side, and which of them on the right, record by record.
+  std::mt19937 rng(20261215);
+  int nincsBal = 0, nincsJobb = 0, kesz = 0;
+  for (int round = 0; round < 600; ++round) {
+    Generated g = generate(rng, 0, true);
+    SCOPED_TRACE(testing::PrintToString(g.text));
+    Reference ref;
+    ref.rows = g.rows;
+    ref.deps = g.deps;
+    ref.run();
+    Beolvasott b(g.text);
+    Magyarazat m = magyarazat(b.e, false, korlatlan());
+    if (m.teljesSor >= 0) {
+      // A complete row says why by itself.
+      EXPECT_TRUE(m.allasok.empty());
+      continue;
+    }
+    std::size_t k = 0;
+    b.e.fuggosegenkent([&](const FF &f) {
+      if (f.jobb[0] == m.oszlopDb ||
+          std::any_of(f.bal.begin(), f.bal.end(), [&](Oszlop o) { return o == m.oszlopDb; }))
+        return true;
+      EXPECT_LT(k, m.allasok.size());
+      if (k >= m.allasok.size())
+        return false;
+      const Allas &a = m.allasok[k++];
+      Reference::Names bal, jobb{name(b.e, f.jobb[0])};
+      for (Oszlop o : f.bal)
+        bal.push_back(name(b.e, o));
+      std::vector<std::int32_t> balSorok, jobbSorok;
+      for (std::size_t r = 0; r < ref.rows.size(); ++r)
+        if (ref.distinguished(r, bal)) {
+          balSorok.push_back(static_cast<std::int32_t>(r));
+          if (ref.distinguished(r, jobb))
+            jobbSorok.push_back(static_cast<std::int32_t>(r));
+        }
+      EXPECT_EQ(a.rekord.bal, f.bal);
+      EXPECT_EQ(a.balSorok, balSorok);
+      EXPECT_EQ(a.jobbSorok, jobbSorok);
+      nincsBal += balSorok.empty();
+      nincsJobb += !balSorok.empty() && jobbSorok.empty();
+      kesz += !jobbSorok.empty();
+      return true;
+    });
+    EXPECT_EQ(k, m.allasok.size());
+  }
+  // Each way a record can stand came up.
+  EXPECT_GT(nincsBal, 0);
+  EXPECT_GT(nincsJobb, 0);
+  EXPECT_GT(kesz, 0);
 }
 
 TEST(Explanation, DependencyLinesCarryTheirFileLineAndTheNamesThatAreNoColumns) {

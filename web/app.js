@@ -275,6 +275,7 @@
     let k = kezdo;
     const leiras = elem('p', { class: 'leiras', 'aria-live': 'polite' });
     const szam = elem('span', { class: 'lepesszam' });
+    const reszletHely = elem('div', { class: 'allasok' });
     const tablaHely = elem('div');
     const gomb = (kulcs, cel) => {
       const g = elem('button', { type: 'button', 'data-lepes': kulcs }, t(kulcs));
@@ -292,6 +293,8 @@
       const a = allapotok[k];
       szam.textContent = t('lepesSzam', k, allapotok.length - 1);
       leiras.textContent = a.leiras;
+      reszletHely.replaceChildren(...(a.reszletek ? [elem('p', null, a.reszletek.cim),
+        elem('ul', null, a.reszletek.sorok.map((s) => elem('li', null, s)))] : []));
       tablaHely.replaceChildren(a.tabla ? tablaElem(m, a, szimbolum) : '');
       gombok[0].disabled = gombok[1].disabled = k === 0;
       gombok[2].disabled = gombok[3].disabled = k === allapotok.length - 1;
@@ -300,7 +303,7 @@
     const doboz = elem('div', {
       class: 'lejatszo-doboz', tabindex: 0, role: 'group', 'aria-roledescription': 'stepper',
       'aria-label': t('billentyuk'),
-    }, elem('div', { class: 'vezerlok' }, gombok, szam), leiras, tablaHely,
+    }, elem('div', { class: 'vezerlok' }, gombok, szam), leiras, reszletHely, tablaHely,
     elem('p', { class: 'megjegyzes' }, t('billentyuk')));
     doboz.addEventListener('keydown', (e) => {
       const lepes = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[e.key];
@@ -340,7 +343,18 @@
     }
     const vege = [m.csonka ? t('csonka') : t('nincsValtozas', m.menetDb)];
     if (m.sorDb > 0) vege.push(m.teljesSor >= 0 ? t('vegsoTeljes', m.teljesSor) : t('vegsoNincs'));
-    allapotok.push({ leiras: vege.join(' '), tabla: kicsi ? m.vegso : null, teljes: m.teljesSor });
+    const allasok = m.allasok.map((a) => {
+      const ff = ffSzoveg(m, a.rekord);
+      const bal = a.rekord.bal.map((j) => oszlopNev(m, j)).join(', ');
+      const jobb = oszlopNev(m, a.rekord.jobb);
+      const n = a.balSorok.length;
+      if (n === 0) return t('allasNincsBal', ff, bal);
+      return t(a.jobbSorok.length ? 'allasKesz' : 'allasNincsJobb', ff, sorokSzoveg(a.balSorok), n, bal, jobb);
+    });
+    allapotok.push({
+      leiras: vege.join(' '), tabla: kicsi ? m.vegso : null, teljes: m.teljesSor,
+      reszletek: allasok.length ? { cim: t('allasCim'), sorok: allasok } : null,
+    });
     return allapotok;
   }
 
@@ -503,7 +517,7 @@
 
     if (kimenetUrl) URL.revokeObjectURL(kimenetUrl);
     const fajlNev = utolso.fajlNev.replace(/\.[^.]*$/, '') + '.out';
-    kimenetUrl = URL.createObjectURL(new Blob([kimenet], { type: 'application/octet-stream' }));
+    kimenetUrl = URL.createObjectURL(new Blob(kimenet, { type: 'application/octet-stream' }));
     const le = $('letoltes');
     le.href = kimenetUrl;
     le.download = fajlNev;

@@ -8,15 +8,16 @@ self.onmessage = (e) => {
   magBetoltes.then((mag) => {
     const bajtok = e.data.bajtok;
     self.postMessage({ fazis: 'ellenorzes' });
-    const hely = mag._ljcheck_bemenet(bajtok.length);
+    const hely = mag._ljcheck_bemenet(bajtok.length) >>> 0;
     if (!hely && bajtok.length > 0) {
-      self.postMessage({ valasz: { elfogyott: true }, kimenet: new Uint8Array(0) });
+      self.postMessage({ valasz: { elfogyott: true }, kimenet: [] });
       return;
     }
     mag.HEAPU8.set(bajtok, hely);
+    // The output file's blocks, copied as the checker writes them.
+    const kimenet = [];
+    mag.kimenet = (darab) => kimenet.push(darab.slice());
     const valasz = JSON.parse(mag.UTF8ToString(mag._ljcheck_futtatas(1)));
-    const kezdet = mag._ljcheck_kimenet();
-    const kimenet = mag.HEAPU8.slice(kezdet, kezdet + mag._ljcheck_kimenet_meret());
-    self.postMessage({ valasz, kimenet }, [kimenet.buffer]);
+    self.postMessage({ valasz, kimenet }, kimenet.map((d) => d.buffer));
   });
 };

@@ -69,6 +69,11 @@ const SZOVEGEK = {
       (tobb ? ` és még ${tobb}` : ''),
     nincsValtozas: (menet) => `${menet}. menet: nincs változás, a követés véget ér.`,
     csonka: 'A bemenet nagy: a követés többi része listázás nélkül futott le.',
+    allasCim: 'Miért nem érvényesül már egyik függőség sem:',
+    allasNincsBal: (ff, bal) => `${ff}: egyik sor sem megkülönböztetett ezeken: ${bal}`,
+    allasNincsJobb: (ff, sorok, n, bal, jobb) =>
+      `${ff}: ${sorok} megkülönböztetett ezeken: ${bal}, de ${jobb} oszlopban ${n === 1 ? 'nem' : 'egyik sem'}`,
+    allasKesz: (ff, sorok, n, bal, jobb) => `${ff}: ${sorok} megkülönböztetett ezeken: ${bal}, és ${jobb} oszlopban már az`,
     vegsoTeljes: (sor) => `Végső tábla: a(z) ${sor}. sor teljes.`,
     vegsoNincs: 'Végső tábla: nincs teljes sor.',
     nincsSor: 'A táblának nincs sora.',
@@ -184,6 +189,12 @@ const SZOVEGEK = {
       (tobb ? ` and ${tobb} more` : ''),
     nincsValtozas: (menet) => `pass ${menet}: no change; the chase ends.`,
     csonka: 'The input is large: the rest of the chase ran without listing.',
+    allasCim: 'Why nothing more fires:',
+    allasNincsBal: (ff, bal) => `${ff}: no row is distinguished on ${bal}`,
+    allasNincsJobb: (ff, sorok, n, bal, jobb) =>
+      `${ff}: ${sorok} ${n === 1 ? 'is' : 'are'} distinguished on ${bal}, ${n === 1 ? 'but not' : 'none of them'} in ${jobb}`,
+    allasKesz: (ff, sorok, n, bal, jobb) =>
+      `${ff}: ${sorok} ${n === 1 ? 'is' : 'are'} distinguished on ${bal} and in ${jobb} already`,
     vegsoTeljes: (sor) => `Final tableau: row ${sor} is complete.`,
     vegsoNincs: 'Final tableau: no row is complete.',
     nincsSor: 'The tableau has no rows.',

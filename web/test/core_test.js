@@ -27,7 +27,7 @@ test('the core writes what ljcheck writes', async (t) => {
   });
   for (const f of [...fixturak, ...generalt]) {
     const { valasz, kimenet } = magFuttatasa(mag, fs.readFileSync(f));
-    assert.ok(!valasz.hiba && !valasz.elfogyott, f);
+    assert.ok(valasz.kimenet, f);
     assert.ok(Buffer.compare(kimenet, nativKimenet(f)) === 0, `output differs on ${path.basename(f)}`);
   }
 });

@@ -18,11 +18,12 @@ async function magBetoltese() {
 
 // Runs the core on `bajtok` as the page's worker does.
 function magFuttatasa(m, bajtok) {
-  const hely = m._ljcheck_bemenet(bajtok.length);
+  const hely = m._ljcheck_bemenet(bajtok.length) >>> 0;
   m.HEAPU8.set(bajtok, hely);
+  const darabok = [];
+  m.kimenet = (darab) => darabok.push(Buffer.from(darab));
   const valasz = JSON.parse(m.UTF8ToString(m._ljcheck_futtatas(1)));
-  const kezdet = m._ljcheck_kimenet();
-  return { valasz, kimenet: Buffer.from(m.HEAPU8.slice(kezdet, kezdet + m._ljcheck_kimenet_meret())) };
+  return { valasz, kimenet: Buffer.concat(darabok) };
 }
 
 // The output file that build/ljcheck writes for `fajl`.

@@ -104,10 +104,16 @@ test('stepping through the worked example where the two chases differ', async (t
   assert.strictEqual(await p.$eval('#tk-itelet', (e) => e.textContent), 'Tankönyvi ítélet: veszteségmentes');
   assert.strictEqual(await p.$eval('#elteres', (e) => e.hidden), false);
 
-  // ljcheck's chase: nothing fires; the final tableau has no complete row.
+  // ljcheck's chase: nothing fires; the final tableau has no complete row,
+  // and the page says where each dependency stands.
   await p.click('#lancolas [data-lepes="vegere"]');
   assert.deepStrictEqual(await valtozottCellak(p, 'lancolas'), []);
   assert.strictEqual(await p.$('#lancolas tr.teljes'), null);
+  assert.deepStrictEqual(await p.$$eval('#lancolas .allasok li', (li) => li.map((e) => e.textContent)), [
+    'X -> A: 0, 1. sor megkülönböztetett ezeken: X, de A oszlopban egyik sem',
+    'A -> E: 2. sor megkülönböztetett ezeken: A, és E oszlopban már az',
+    'D, E -> A: 2. sor megkülönböztetett ezeken: D, E, és A oszlopban már az',
+  ]);
 
   // The textbook chase, by the forward button, then the arrow keys back.
   // Columns in byte order: A D E X.
@@ -258,6 +264,7 @@ function pngKepe(png) {
 test('a screenshot shows the tableau', async (t) => {
   const { p } = await ujOldal(t);
   await feltoltes(p, path.join(gyoker, 'examples/textbook-differs.txt'));
+  await p.click('#lancolas [data-lepes="vegere"]');
   await p.click('#tankonyvi [data-lepes="kovetkezo"]');
   await p.click('#tankonyvi [data-lepes="kovetkezo"]');
   const png = Buffer.from(await p.screenshot({ fullPage: true }));
