@@ -27,20 +27,24 @@ Kulcs kulcs(std::string_view nev, std::uint32_t hely) {
 // as a name that ends inside the word is a prefix of the other.
 bool elobb(const Kulcs &a, const Kulcs &b) { return a.szo != b.szo ? a.szo < b.szo : a.hossz < b.hossz; }
 
-// Stable counting sort of `be` into `ki` by the 8-bit digit that `digit`
-// gives; false, and nothing done, when every key has the same digit.
-template <typename Digit> bool szamlalo(Vektor<Kulcs> &be, Vektor<Kulcs> &ki, Digit digit) {
-  std::array<std::size_t, 257> kezdet{};
-  for (const Kulcs &k : be)
-    ++kezdet[digit(k) + 1u];
+// The digits of the sort, least significant first: the length, then the
+// word's bytes from the last.
+constexpr int digitDb = 9;
+std::uint32_t digit(const Kulcs &k, int d) {
+  return d == 0 ? k.hossz : static_cast<std::uint32_t>((k.szo >> (8 * (d - 1))) & 0xFF);
+}
+
+// Stable counting sort of `be` into `ki` by digit d, whose counts (shifted
+// by one place) are `kezdet`; nothing is done when every key has the same
+// digit.
+void szamlalo(Vektor<Kulcs> &be, Vektor<Kulcs> &ki, int d, std::array<std::size_t, 257> &kezdet) {
   if (std::any_of(kezdet.begin(), kezdet.end(), [&](std::size_t n) { return n == be.size(); }))
-    return false;
+    return;
   for (std::size_t i = 1; i < kezdet.size(); ++i)
     kezdet[i] += kezdet[i - 1];
   for (const Kulcs &k : be)
-    ki[kezdet[digit(k)]++] = k;
+    ki[kezdet[digit(k, d)]++] = k;
   std::swap(be, ki);
-  return true;
 }
 
 } // namespace
@@ -52,13 +56,15 @@ Vektor<std::int32_t> bajtSorrend(const Vektor<std::string_view> &nevek) {
   if (kulcsok.size() < 256) {
     std::sort(kulcsok.begin(), kulcsok.end(), elobb);
   } else {
-    // Least significant digit first: the length, then the word's bytes from
-    // the last; a byte that every name shares costs nothing.
+    // The counts of every digit in one pass over the keys; a digit that
+    // every name shares then costs nothing more.
+    std::array<std::array<std::size_t, 257>, digitDb> kezdetek{};
+    for (const Kulcs &k : kulcsok)
+      for (int d = 0; d < digitDb; ++d)
+        ++kezdetek[static_cast<std::size_t>(d)][digit(k, d) + 1u];
     Vektor<Kulcs> masik(kulcsok.size());
-    szamlalo(kulcsok, masik, [](const Kulcs &k) { return k.hossz; });
-    for (int bajt = 0; bajt < 8; ++bajt)
-      szamlalo(kulcsok, masik,
-               [bajt](const Kulcs &k) { return static_cast<std::uint32_t>((k.szo >> (8 * bajt)) & 0xFF); });
+    for (int d = 0; d < digitDb; ++d)
+      szamlalo(kulcsok, masik, d, kezdetek[static_cast<std::size_t>(d)]);
   }
   // Names longer than 8 bytes that share their first 8 are put in order by
   // the rest.

@@ -29,7 +29,7 @@ public:
   // The number of `nev`; a new name is appended to `nevek` and numbered there.
   std::int32_t felvesz(std::string_view nev, Nevek &nevek) {
     if ((nevek.size() + 1) * 2 > helyek.size())
-      novel(nevek);
+      novel();
     std::uint64_t h = hasito(nev);
     Hely &hely = helyek[helye(nev, h, nevek)];
     if (hely.szam >= 0)
@@ -101,7 +101,7 @@ private:
   // The place that holds `nev` (hashed to h), or the empty place where it
   // would go. The table is never more than half full, so there is one.
   std::size_t helye(std::string_view nev, std::uint64_t h, const Nevek &nevek) const {
-    for (std::size_t i = h & maszk;; i = (i + 1) & maszk) {
+    for (std::size_t i = (h >> 32) & maszk;; i = (i + 1) & maszk) {
       const Hely &hely = helyek[i];
       if (hely.szam < 0 || (hely.hash == static_cast<std::uint32_t>(h >> 32) &&
                             egyenlo(nevek[static_cast<std::size_t>(hely.szam)], nev)))
@@ -109,16 +109,20 @@ private:
     }
   }
 
-  void novel(const Nevek &nevek) {
+  // Doubles the table. A place is chosen by the stored half of the hash, so
+  // the names themselves are not read again.
+  void novel() {
     std::size_t meret = helyek.empty() ? 64 : helyek.size() * 2;
-    helyek.assign(meret, Hely{0, -1});
+    Vektor<Hely> regi(meret, Hely{0, -1});
+    regi.swap(helyek);
     maszk = meret - 1;
-    for (std::size_t szam = 0; szam < nevek.size(); ++szam) {
-      std::uint64_t h = hasito(nevek[szam]);
-      std::size_t i = h & maszk;
+    for (const Hely &hely : regi) {
+      if (hely.szam < 0)
+        continue;
+      std::size_t i = hely.hash & maszk;
       while (helyek[i].szam >= 0)
         i = (i + 1) & maszk;
-      helyek[i] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::int32_t>(szam)};
+      helyek[i] = hely;
     }
   }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -164,10 +165,27 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
   j << "\"sorDb\":";
   j.szam(m.sorDb) << ",\"oszlopDb\":";
   j.szam(m.oszlopDb) << ",\"oszlopok\":";
-  if (m.oszlopDb <= oszlopListaLimit)
+  if (m.oszlopDb <= oszlopListaLimit) {
     j.tomb(e.attributumLista(), [&](std::string_view nev) { j.bajtok(nev); });
-  else
-    j << "null";
+  } else {
+    // Too many to list: only the names that the listed steps show.
+    std::set<Oszlop> lathatok;
+    for (const Lepes &l : m.lepesek) {
+      lathatok.insert(l.rekord.bal.begin(), l.rekord.bal.end());
+      lathatok.insert(l.rekord.jobb.begin(), l.rekord.jobb.end());
+    }
+    j << "null,\"nevek\":{";
+    bool elso = true;
+    for (Oszlop o : lathatok) {
+      if (o < 0 || o >= m.oszlopDb)
+        continue;
+      j << (elso ? "\"" : ",\"");
+      j.szam(o) << "\":";
+      j.bajtok(e.attributumLista()[static_cast<std::size_t>(o)]);
+      elso = false;
+    }
+    j << "}";
+  }
   j << ",\"korlatok\":{\"tablaSor\":";
   j.szam(m.korlatok.tablaSor) << ",\"tablaOszlop\":";
   j.szam(m.korlatok.tablaOszlop) << ",\"illesztes\":";

@@ -214,8 +214,10 @@
 
   const szimbolumA = (c) => (c === 0 ? 'a' : 'b');
 
+  // Past 200 columns the records carry only the names that steps show.
   function oszlopNev(m, j) {
-    return m.oszlopok && j >= 0 && j < m.oszlopok.length ? nev(m.oszlopok[j]) : '?';
+    if (m.oszlopok) return j >= 0 && j < m.oszlopok.length ? nev(m.oszlopok[j]) : '?';
+    return m.nevek && j in m.nevek ? nev(m.nevek[j]) : '?';
   }
 
   function ffSzoveg(m, ff) {

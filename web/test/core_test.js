@@ -48,6 +48,10 @@ test('the records agree with the verdict', async () => {
     assert.strictEqual(m.teljesSor, sor, szoveg);
     if (m.sorDb > 0) assert.strictEqual(m.tankonyvi.vesztesegmentes, tankonyvi, szoveg);
   }
+  // Past 200 columns only the names the steps show are sent.
+  const sok = eset('G,' + Array.from({ length: 250 }, (_, i) => 'N' + i).join(',') + '\nG,H\n\nG->H\n');
+  assert.strictEqual(sok.oszlopok, null);
+  assert.deepStrictEqual(sok.nevek, { 0: 'G', 1: 'H' });
   // Names travel as bytes, one character each, and the steps name the rows
   // that changed.
   const m = eset('\xC1,B\nB,\xE9\n\nB->\xE9\n');
