@@ -27,6 +27,7 @@ void Ellenorzo::beolvasas(const char *fajlNev) {
   puffer.adat.reserve(meret + blokkParna);
   std::string_view szovegNezet(puffer.adat.data(), meret);
   SzovegOlvaso olvaso(szovegNezet);
+  nevHelyFoglalas(szovegNezet);
 
   for (std::string_view szovegSor = olvaso.kovetkezo(); !szovegSor.empty(); szovegSor = olvaso.kovetkezo())
     sorErtelmezese(szovegSor);
@@ -52,6 +53,25 @@ void Ellenorzo::beolvasas(const char *fajlNev) {
   // component line without its LF gets that LF too.
   bool utolsoLfNelkul = olvaso.elfogyottE() && meret > 0 && szovegNezet.back() != '\n';
   puffer.adat.insert(puffer.adat.end(), utolsoLfNelkul ? 2 : 1, '\n');
+}
+
+// Room for the names of the component section, which ends at the first
+// empty line: a name per separator or line end at most. Growing the lists
+// one doubling at a time would copy them and touch twice the memory. Only a
+// hint: past a few bytes per byte of input, or when there is no room for
+// it, the lists grow as they fill.
+void Ellenorzo::nevHelyFoglalas(std::string_view szoveg) {
+  std::size_t vege = szoveg.empty() || szoveg[0] == '\n' ? 0 : szoveg.find("\n\n");
+  std::string_view szakasz = szoveg.substr(0, vege == std::string_view::npos ? szoveg.size() : vege + 1);
+  std::size_t legfeljebb = static_cast<std::size_t>(std::count(szakasz.begin(), szakasz.end(), ',') +
+                                                    std::count(szakasz.begin(), szakasz.end(), '\n')) +
+                           1;
+  legfeljebb = std::min(legfeljebb, szoveg.size() / 4 + 1);
+  try {
+    attributumok.reserve(legfeljebb);
+    sorok.reserve(legfeljebb);
+  } catch (const std::bad_alloc &) {
+  }
 }
 
 void Ellenorzo::sorErtelmezese(std::string_view szovegSor) {

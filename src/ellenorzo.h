@@ -101,6 +101,7 @@ private:
     bool kiirva = false;
   };
 
+  void nevHelyFoglalas(std::string_view szoveg);
   void sorErtelmezese(std::string_view szovegSor);
   template <typename E> void fuggosegErtelmezese(Fuggosegek<E> &tar, std::string_view szovegSor);
   template <typename E> void fuggosegSzakaszOlvasasa(Fuggosegek<E> &tar);

@@ -30,6 +30,7 @@ class Listak {
 public:
   using Lista = OszlopSor<Oszlop>;
 
+  void reserve(std::size_t elemDb) { elemek.reserve(elemDb); }
   void ujLista() { kezdet.push_back(elemek.size()); }
   // Appends to the list begun last.
   void hozzaad(Oszlop o) { elemek.push_back(o); }
