@@ -31,6 +31,10 @@ void Ellenorzo::beolvasas(const char *fajlNev) {
 
   for (std::string_view szovegSor = olvaso.kovetkezo(); !szovegSor.empty(); szovegSor = olvaso.kovetkezo())
     sorErtelmezese(szovegSor);
+  // Names that repeat leave most of the room unused: give it back before
+  // the rest is read, as a 32-bit process has little to spare.
+  if (attributumok.capacity() > 2 * attributumok.size() + 1024)
+    attributumok.shrink_to_fit();
   if (attributumok.size() > static_cast<std::size_t>(INT32_MAX) ||
       sorok.size() > static_cast<std::size_t>(INT32_MAX))
     throw std::bad_alloc();
