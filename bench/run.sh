@@ -10,18 +10,7 @@ runs=${2:-7}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
-# Microseconds of one run of the command.
-timed() {
-  local start end
-  start=$(date +%s%N)
-  "$@" >/dev/null
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000))
-}
-
-seconds() { echo "$1/1000000" | bc -l; }
+. "$(dirname "$0")/timing.sh"
 
 printf '%-18s %8s %9s %9s %9s %7s %7s %9s %s\n' workload input ljcheck cat floor "/cat" "/floor" "peak RSS" verdict
 for workload in "classroom" "chain 20000" "chain-lossy 20000" "wide 1000000" "bulk 200" \

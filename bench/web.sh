@@ -11,18 +11,7 @@ runs=${3:-7}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
-# Microseconds of one run of the command.
-timed() {
-  local start end
-  start=$(date +%s%N)
-  "$@" >/dev/null
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000))
-}
-
-seconds() { echo "$1/1000000" | bc -l; }
+. "$(dirname "$0")/timing.sh"
 
 core="$web/ljcheck-core.js"
 printf '%-18s %8s %9s %9s %7s %12s %7s\n' workload input native wasm "/native" "wasm+explain" "/native"

@@ -26,14 +26,6 @@ struct Checked : Beolvasott {
   }
 };
 
-Reference reference(std::vector<Reference::Names> rows, std::vector<Reference::Dependency> deps) {
-  Reference ref;
-  ref.rows = std::move(rows);
-  ref.deps = std::move(deps);
-  ref.run();
-  return ref;
-}
-
 // Runs a test body with tableaus of bit columns only, and again with every
 // tableau starting as lists, so that columns cross from lists to bit
 // columns while the chase runs.

@@ -30,10 +30,7 @@ TEST(Explanation, ListsThePassLoopStepByStepAsThePlainReferenceRunsIt) {
   for (int round = 0; round < 1500; ++round) {
     Generated g = generate(rng, 0, round % 3 == 0);
     SCOPED_TRACE(testing::PrintToString(g.text));
-    Reference ref;
-    ref.rows = g.rows;
-    ref.deps = g.deps;
-    ref.run();
+    Reference ref = reference(g.rows, g.deps);
     Beolvasott b(g.text);
     Magyarazat m = magyarazat(b.e, false, korlatlan());
     ASSERT_FALSE(m.csonka);
@@ -72,10 +69,7 @@ TEST(Explanation, SaysWhereEachRecordStandsWhenNoRowCompletes) {
   for (int round = 0; round < 600; ++round) {
     Generated g = generate(rng, 0, true);
     SCOPED_TRACE(testing::PrintToString(g.text));
-    Reference ref;
-    ref.rows = g.rows;
-    ref.deps = g.deps;
-    ref.run();
+    Reference ref = reference(g.rows, g.deps);
     Beolvasott b(g.text);
     Magyarazat m = magyarazat(b.e, false, korlatlan());
     if (m.teljesSor >= 0) {

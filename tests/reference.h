@@ -158,6 +158,15 @@ inline std::vector<StoredLine> expectedStoredLines(const Ellenorzo &e) {
 
 // Random inputs over a small alphabet, so that names repeat, dependencies
 // chain, and empty names and names that are no columns turn up.
+// The plain reference run to its end on `rows` and `deps`.
+inline Reference reference(std::vector<Reference::Names> rows, std::vector<Reference::Dependency> deps) {
+  Reference ref;
+  ref.rows = std::move(rows);
+  ref.deps = std::move(deps);
+  ref.run();
+  return ref;
+}
+
 struct Generated {
   std::string text;
   std::vector<Reference::Names> rows;
