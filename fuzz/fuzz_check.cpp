@@ -3,7 +3,8 @@
 // transcript with CR LF line ends, an empty line and one of the two verdicts;
 // the dependency lines kept for the chase are those the general splitting
 // rules give; the verdict and final tableau agree with the plain pass loop,
-// with the tableau's columns as bits or as row lists.
+// with the tableau's columns as bits or as row lists, and the dependency
+// section read by one thread or two.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -61,6 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   // Inputs of odd length get a tableau of row lists, the rest bit columns.
   static const std::size_t bitOszlopKeret = Tabla::bitOszlopKeret;
   Tabla::bitOszlopKeret = size % 2 ? 0 : bitOszlopKeret;
+  // Every third length has its dependency section read by two threads.
+  static const std::size_t ketSzalKuszob = Ellenorzo::ketSzalKuszob;
+  Ellenorzo::ketSzalKuszob = size % 3 ? ketSzalKuszob : 0;
   FakeFileSystem fs;
   fs.files["in"] = raw;
   Ellenorzo e(fs);

@@ -86,7 +86,8 @@ void Ellenorzo::sorErtelmezese(std::string_view szovegSor) {
 // One dependency line by the general rules: its left-hand columns, then the
 // right-hand names that are columns; a left-hand name that is no column
 // drops the line.
-template <typename E> void Ellenorzo::fuggosegErtelmezese(Fuggosegek<E> &tar, std::string_view szovegSor) {
+template <typename E>
+void Ellenorzo::fuggosegErtelmezese(Fuggosegek<E> &tar, std::string_view szovegSor) const {
   auto szam = [&](std::string_view nev) { return ujSzam[static_cast<std::size_t>(oszlopSzama(nev))]; };
   // A line of n bytes has at most n + 2 names, and two counts.
   std::size_t fej = tar.vege(), ir = fej + 2, jobbEleje = ir;
@@ -117,11 +118,34 @@ template <typename E> void Ellenorzo::fuggosegSzakaszOlvasasa(Fuggosegek<E> &tar
   puffer.adat.resize(fuggosegVege + blokkParna, '\0');
   puffer.adat[fuggosegVege] = '\n';
 
+  // A large section is read in two halves at once, the second into a store
+  // of its own that is then put after the first; they meet at a LF.
+  std::size_t fele = fuggosegVege;
+  if (fuggosegVege - fuggosegEleje >= ketSzalKuszob) {
+    auto kozep = puffer.adat.begin() + static_cast<std::ptrdiff_t>((fuggosegEleje + fuggosegVege) / 2);
+    fele = static_cast<std::size_t>(std::find(kozep, puffer.adat.end(), '\n') - puffer.adat.begin());
+  }
+  if (fele == fuggosegVege) {
+    fuggosegReszOlvasasa(tar, fuggosegEleje, fuggosegVege);
+  } else {
+    Fuggosegek<E> masodik;
+    runBoth([&] { fuggosegReszOlvasasa(tar, fuggosegEleje, fele); },
+            [&] {
+              masodik.reserve((fuggosegVege - fele) / 2 / sizeof(E));
+              fuggosegReszOlvasasa(masodik, fele + 1, fuggosegVege);
+            });
+    tar.hozzafuz(masodik);
+  }
+  puffer.adat.resize(fuggosegVege);
+}
+
+// The lines of [eleje, vege) into `tar`; a LF is at vege.
+template <typename E>
+void Ellenorzo::fuggosegReszOlvasasa(Fuggosegek<E> &tar, std::size_t eleje, std::size_t vege) const {
   auto szam = [&](std::string_view nev) { return ujSzam[static_cast<std::size_t>(oszlopSzama(nev))]; };
   auto altalanos = [&](std::string_view szovegSor) { fuggosegErtelmezese(tar, szovegSor); };
   // A short section has few names.
-  std::size_t nevDb = std::min(attributumok.size(), fuggosegVege - fuggosegEleje);
+  std::size_t nevDb = std::min(attributumok.size(), vege - eleje);
   BlokkOlvaso<E, decltype(szam), decltype(altalanos)>(tar, oszlopDb, nevDb, szam, altalanos)
-      .olvas(puffer.adat.data(), fuggosegEleje, fuggosegVege);
-  puffer.adat.resize(fuggosegVege);
+      .olvas(puffer.adat.data(), eleje, vege);
 }

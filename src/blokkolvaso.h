@@ -26,7 +26,8 @@ public:
       : tar(tar), nincs(nincs), nevDb(nevDb), szam(szam), altalanos(altalanos) {}
 
   // Reads [eleje, vege) of `alap`, which holds a LF at vege and blokkParna
-  // readable bytes from there.
+  // readable bytes from there. What follows that LF is not read as lines, so
+  // a section can be read in parts, one part's end being the next's start.
   void olvas(const char *alap, std::size_t eleje, std::size_t vege) {
     const char *szakaszVege = alap + vege;
     // Locals, which the compiler can keep in registers through the loop.
@@ -45,6 +46,8 @@ public:
       // the next line's two counts.
       E *t = tar.hely(a.ir, 3 * 64);
       Blokk b = blokk(alap + hol, nyilAtnyulik);
+      if (vege - hol < 63)
+        b.jelek &= (std::uint64_t{2} << (vege - hol)) - 1;
       if (a.atlep && !atlepes(b, a))
         continue;
       // The kinds are read from the words bit by bit, not from the bytes:

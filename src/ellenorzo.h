@@ -33,6 +33,10 @@ public:
   static constexpr const char *nemVesztesegmentes = "nem vesztes\xE9"
                                                     "gmentes";
 
+  // A dependency section of this many bytes or more is read by two threads
+  // at once; tests lower it to try that on small inputs.
+  static inline std::size_t ketSzalKuszob = std::size_t{4} << 20;
+
   Ellenorzo();
   explicit Ellenorzo(FileSystem &lemez);
   Ellenorzo(const Ellenorzo &) = delete;
@@ -103,8 +107,10 @@ private:
 
   void nevHelyFoglalas(std::string_view szoveg);
   void sorErtelmezese(std::string_view szovegSor);
-  template <typename E> void fuggosegErtelmezese(Fuggosegek<E> &tar, std::string_view szovegSor);
+  template <typename E> void fuggosegErtelmezese(Fuggosegek<E> &tar, std::string_view szovegSor) const;
   template <typename E> void fuggosegSzakaszOlvasasa(Fuggosegek<E> &tar);
+  template <typename E>
+  void fuggosegReszOlvasasa(Fuggosegek<E> &tar, std::size_t eleje, std::size_t vege) const;
   void makeTable();
   void sorrendMegallapitasa();
   void rendezes();

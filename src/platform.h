@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,12 @@ public:
 
 // The operating system's files.
 FileSystem &realFileSystem();
+
+// Runs `here` on this thread and `there` on a second one at the same time,
+// or one after the other where the platform has no threads or cannot start
+// one; returns when both have ended. An exception from either is raised
+// here once both have ended, the first one's if both raised.
+void runBoth(const std::function<void()> &here, const std::function<void()> &there);
 
 // Text-mode reading: a CR directly before a LF belongs to the line end and is
 // dropped; any other CR is an ordinary byte.

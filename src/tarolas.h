@@ -102,6 +102,13 @@ public:
     return vege != jobbEleje ? vege : fej;
   }
 
+  // Puts the lines of `masik` after these.
+  void hozzafuz(const Fuggosegek &masik) {
+    E *t = hely(hossz, masik.hossz);
+    std::copy(masik.elemek.data(), masik.elemek.data() + masik.hossz, t + hossz);
+    hossz += masik.hossz;
+  }
+
   // The lines kept are the first `db` elements.
   void hasznalt(std::size_t db) { hossz = db; }
 

@@ -152,6 +152,24 @@ const std::pair<std::string, std::pair<Names, Names>> fixedRuleLines[] = {
     {"A", {{"A"}, {""}}},
 };
 
+// Runs a test body with the dependency section read by one thread, and
+// again by two threads whatever its size, so that the halves meet at every
+// kind of line.
+class BothReaders : public testing::TestWithParam<bool> {
+protected:
+  void SetUp() override {
+    if (GetParam())
+      Ellenorzo::ketSzalKuszob = 0;
+  }
+  void TearDown() override { Ellenorzo::ketSzalKuszob = kuszob; }
+
+private:
+  std::size_t kuszob = Ellenorzo::ketSzalKuszob;
+};
+
+INSTANTIATE_TEST_SUITE_P(Threads, BothReaders, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &i) { return i.param ? "Two" : "One"; });
+
 TEST(Reader, DependencyLinesByTheFixedRules) {
   std::vector<std::string_view> bal, jobb;
   for (const auto &[line, expected] : fixedRuleLines) {
@@ -162,7 +180,7 @@ TEST(Reader, DependencyLinesByTheFixedRules) {
   }
 }
 
-TEST(Reader, KeepsTheLinesThatCanFireWhereverABlockEnds) {
+TEST_P(BothReaders, KeepsTheLinesThatCanFireWhereverABlockEnds) {
   // Each line of the table after 0 to 70 empty lines, so that every byte of
   // it falls on each place of the reader's 64-byte blocks; most of its names
   // are columns, Q is not.
@@ -183,7 +201,7 @@ TEST(Reader, KeepsTheLinesThatCanFireWhereverABlockEnds) {
   }
 }
 
-TEST(Reader, KeepsTheLinesThatCanFireWithMoreColumnsThan16BitsCount) {
+TEST_P(BothReaders, KeepsTheLinesThatCanFireWithMoreColumnsThan16BitsCount) {
   // Column numbers past 65535 take the 32-bit store.
   // Row 0 lacks only C69999, which C1 -> C69999 gives it, as row 1 has both.
   std::string columns;
@@ -196,7 +214,7 @@ TEST(Reader, KeepsTheLinesThatCanFireWithMoreColumnsThan16BitsCount) {
   EXPECT_EQ(r.e.eredmenye(), lossless);
 }
 
-TEST(Reader, ASideLongerThanACountCanSayKeepsEachColumnOnce) {
+TEST_P(BothReaders, ASideLongerThanACountCanSayKeepsEachColumnOnce) {
   // 70000 names on a side, all A or B: the line is kept as A -> B, which
   // fires the same. The second line takes the general rules.
   auto many = [](const std::string &name, const std::string &tail) {
@@ -214,7 +232,7 @@ TEST(Reader, ASideLongerThanACountCanSayKeepsEachColumnOnce) {
   }
 }
 
-TEST(Reader, KeepsTheLinesThatCanFireInRandomText) {
+TEST_P(BothReaders, KeepsTheLinesThatCanFireInRandomText) {
   // Lines from a few bytes that matter to the rules, long and short names.
   std::mt19937 rng(151226);
   const std::vector<std::string> pieces = {"A",  "B",  "",        "Q",        ",",  ",",  "-",   ">",

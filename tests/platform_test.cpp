@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
 #include "fake_fs.h"
 #include "platform.h"
 
@@ -69,6 +74,38 @@ TEST(TextMode, WriteAndCloseFailuresAreReported) {
   TextWriter writer2(*out2);
   writer2.write("A\n");
   EXPECT_FALSE(writer2.close());
+}
+
+TEST(Threads, RunBothRunsEachOnceAndRaisesOnlyOnceBothEnded) {
+  // Which of the two raise: neither, the first, the second, both; the first
+  // one's exception is the one raised when both do. The second is slow, so
+  // that an exception raised before it ended would leave it uncounted.
+  for (int raising = 0; raising < 4; ++raising) {
+    SCOPED_TRACE(raising);
+    std::atomic<int> here{0}, there{0};
+    auto run = [&] {
+      runBoth(
+          [&] {
+            ++here;
+            if (raising & 1)
+              throw std::runtime_error("here");
+          },
+          [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ++there;
+            if (raising & 2)
+              throw std::logic_error("there");
+          });
+    };
+    if (raising == 0)
+      EXPECT_NO_THROW(run());
+    else if (raising & 1)
+      EXPECT_THROW(run(), std::runtime_error);
+    else
+      EXPECT_THROW(run(), std::logic_error);
+    EXPECT_EQ(here, 1);
+    EXPECT_EQ(there, 1);
+  }
 }
 
 } // namespace
