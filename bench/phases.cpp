@@ -27,6 +27,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "usage: %s INPUT OUTPUT [RUNS]\n", argv[0]);
     return 2;
   }
+  keepFreedMemory();
   int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
   std::vector<double> read, check, write;
   for (int i = 0; i < runs; ++i) {

@@ -10,6 +10,7 @@ int main(int argc, char *argv[]) {
               << std::endl;
     return 1;
   }
+  keepFreedMemory();
   try {
     Ellenorzo ellenorzo;
     try {

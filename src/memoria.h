@@ -11,6 +11,12 @@
 // them. Only a hint; a no-op where the OS has no such thing. In platform.cpp.
 void adviseHugePages(void *block, std::size_t bytes);
 
+// Keeps the memory that the process frees for its own later blocks instead
+// of handing it back to the OS: a run reads one input and ends, and fresh
+// pages from the OS cost more than reused ones. For the command-line
+// program, at its start; a no-op where the C library has no such setting.
+void keepFreedMemory();
+
 // The allocator of the lists that can grow large (the input, names, rows,
 // dependency lines, the tableau): a block of 2 MB or more gets the huge-page
 // hint. It also leaves new elements uninitialised where the type allows it,

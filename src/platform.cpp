@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -23,6 +24,9 @@ int _dowildcard = -1;
 #else
 #include <sys/mman.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #ifndef __EMSCRIPTEN__
 #include <system_error>
 #include <thread>
@@ -217,6 +221,15 @@ void runBoth(const std::function<void()> &here, const std::function<void()> &the
     std::rethrow_exception(first.raised);
   if (second.raised)
     std::rethrow_exception(second.raised);
+}
+
+void keepFreedMemory() {
+#if defined(__GLIBC__)
+  // Large blocks would otherwise be mapped apart and unmapped when freed,
+  // and the top of the heap trimmed.
+  mallopt(M_MMAP_THRESHOLD, INT_MAX);
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
+#endif
 }
 
 void dropCrBeforeLf(Bajtok &bytes) {
