@@ -64,6 +64,46 @@ inline bool isRegular(const Stat &info) { return S_ISREG(info.st_mode); }
 // every platform's read and write accept in one call.
 constexpr std::size_t chunk = std::size_t{1} << 30;
 
+// Files from this size on are read in two halves at once, where reading at
+// an offset is possible: the fresh pages that the bytes land in cost more
+// to make ready than the copy, and two threads make them ready side by side.
+constexpr std::size_t halvesFrom = std::size_t{8} << 20;
+
+#ifndef _WIN32
+// Reads exactly `size` bytes from `offset` on without moving the file
+// position; false on an error or a short file.
+bool readExactlyAt(int fd, char *to, std::size_t size, std::size_t offset) {
+  while (size > 0) {
+    auto n = ::pread(fd, to, std::min(size, chunk), static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return false;
+    to += n;
+    size -= static_cast<std::size_t>(n);
+    offset += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+#endif
+
+// The first `size` bytes of the file, read in two halves at once, and the
+// file position put after them; false, with the position untouched, when
+// they could not both be read whole.
+bool readInHalves(int fd, char *to, std::size_t size) {
+#ifdef _WIN32
+  // The C runtime has no read at an offset.
+  (void)fd, (void)to, (void)size;
+  return false;
+#else
+  std::size_t half = size / 2;
+  bool first = false, second = false;
+  runBoth([&] { first = readExactlyAt(fd, to, half, 0); },
+          [&] { second = readExactlyAt(fd, to + half, size - half, half); });
+  return first && second && ::lseek(fd, static_cast<off_t>(size), SEEK_SET) == static_cast<off_t>(size);
+#endif
+}
+
 class OsOutput : public FileSystem::Output {
 public:
   explicit OsOutput(int fd) : fd(fd) {}
@@ -111,9 +151,12 @@ public:
       return Status::cannotOpen;
     }
     // The size is only a hint: the file may grow or shrink while it is read.
-    std::size_t size = 0;
-    std::size_t capacity = (sys::isRegular(info) ? static_cast<std::size_t>(info.st_size) : 0) + readSlack;
+    // What follows the halves is read as any file is; if they came short,
+    // the whole file is.
+    std::size_t expected = sys::isRegular(info) ? static_cast<std::size_t>(info.st_size) : 0;
+    std::size_t capacity = expected + readSlack;
     bytes.resize(capacity);
+    std::size_t size = expected >= halvesFrom && readInHalves(fd, bytes.data(), expected) ? expected : 0;
     for (;;) {
       if (capacity - size < readSlack) {
         capacity *= 2;

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
+#include <unistd.h>
 
 #include "fake_fs.h"
 #include "platform.h"
@@ -74,6 +76,29 @@ TEST(TextMode, WriteAndCloseFailuresAreReported) {
   TextWriter writer2(*out2);
   writer2.write("A\n");
   EXPECT_FALSE(writer2.close());
+}
+
+TEST(RealFiles, ReadAllGivesEveryByteOfSmallAndLargeFiles) {
+  // Sizes around those read in two halves at once, odd and even, and no
+  // byte repeats at a short distance, so that a piece read twice or put in
+  // the wrong place shows.
+  char pattern[] = "/tmp/ljcheck-read-XXXXXX";
+  int fd = mkstemp(pattern);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4097}, (std::size_t{8} << 20) - 1,
+                           std::size_t{8} << 20, (std::size_t{9} << 20) + 12345}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+      bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+    std::ofstream(pattern, std::ios::binary) << bytes;
+    Bajtok read;
+    ASSERT_EQ(realFileSystem().readAll(pattern, read), FileSystem::Status::ok);
+    EXPECT_TRUE(std::string(read.begin(), read.end()) == bytes);
+    EXPECT_GE(read.capacity() - read.size(), FileSystem::readSlack);
+  }
+  unlink(pattern);
 }
 
 TEST(Threads, RunBothRunsEachOnceAndRaisesOnlyOnceBothEnded) {
