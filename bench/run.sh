@@ -3,6 +3,8 @@
 # `cat input > output`, and ljcheck-floor, which reads the file and writes it
 # back with CR LF line ends (the least work any implementation must do).
 # Medians of several runs taken in one go, and the peak memory of one run.
+# Each run starts after a sync, so that none pays for writing back the
+# output of the run before it.
 # Usage: bench/run.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=${1:-build-release}
@@ -20,8 +22,11 @@ for workload in "classroom" "chain 20000" "chain-lossy 20000" "wide 1000000" "bu
   size=$(stat -c %s "$in")
   tools=() cats=() floors=()
   for ((i = 0; i < runs; i++)); do
+    sync
     tools+=("$(timed "$build/ljcheck" "$in" "$work/out.txt")")
+    sync
     cats+=("$(timed sh -c "cat '$in' > '$work/cat.txt'")")
+    sync
     floors+=("$(timed "$build/ljcheck-floor" "$in" "$work/floor.txt")")
   done
   tool=$(printf '%s\n' "${tools[@]}" | median)
