@@ -34,8 +34,9 @@ public:
                                                     "gmentes";
 
   // A dependency section of this many bytes or more is read by two threads
-  // at once; tests lower it to try that on small inputs.
-  static inline std::size_t ketSzalKuszob = std::size_t{4} << 20;
+  // at once, where there is a second thread; tests lower it to try that on
+  // small inputs.
+  static inline std::size_t ketSzalKuszob = secondThread ? std::size_t{4} << 20 : SIZE_MAX;
 
   Ellenorzo();
   explicit Ellenorzo(FileSystem &lemez);

@@ -156,7 +156,8 @@ public:
     std::size_t expected = sys::isRegular(info) ? static_cast<std::size_t>(info.st_size) : 0;
     std::size_t capacity = expected + readSlack;
     bytes.resize(capacity);
-    std::size_t size = expected >= halvesFrom && readInHalves(fd, bytes.data(), expected) ? expected : 0;
+    std::size_t size =
+        secondThread && expected >= halvesFrom && readInHalves(fd, bytes.data(), expected) ? expected : 0;
     for (;;) {
       if (capacity - size < readSlack) {
         capacity *= 2;

@@ -46,6 +46,13 @@ FileSystem &realFileSystem();
 // one; returns when both have ended. An exception from either is raised
 // here once both have ended, the first one's if both raised.
 void runBoth(const std::function<void()> &here, const std::function<void()> &there);
+// Whether runBoth has a second thread here: the page's core runs in a Web
+// Worker without threads of its own.
+#ifdef __EMSCRIPTEN__
+constexpr bool secondThread = false;
+#else
+constexpr bool secondThread = true;
+#endif
 
 // Text-mode reading: a CR directly before a LF belongs to the line end and is
 // dropped; any other CR is an ordinary byte.
