@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "both_ways.h"
 #include "ellenorzo.h"
 #include "fake_fs.h"
 #include "reference.h"
@@ -155,17 +156,7 @@ const std::pair<std::string, std::pair<Names, Names>> fixedRuleLines[] = {
 // Runs a test body with the dependency section read by one thread, and
 // again by two threads whatever its size, so that the halves meet at every
 // kind of line.
-class BothReaders : public testing::TestWithParam<bool> {
-protected:
-  void SetUp() override {
-    if (GetParam())
-      Ellenorzo::ketSzalKuszob = 0;
-  }
-  void TearDown() override { Ellenorzo::ketSzalKuszob = kuszob; }
-
-private:
-  std::size_t kuszob = Ellenorzo::ketSzalKuszob;
-};
+class BothReaders : public BothWays<&Ellenorzo::ketSzalKuszob, 0> {};
 
 INSTANTIATE_TEST_SUITE_P(Threads, BothReaders, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool> &i) { return i.param ? "Two" : "One"; });

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "both_ways.h"
 #include "ellenorzo.h"
 #include "fake_fs.h"
 #include "magyarazat.h"
@@ -29,17 +30,7 @@ struct Checked : Beolvasott {
 // Runs a test body with tableaus of bit columns only, and again with every
 // tableau starting as lists, so that columns cross from lists to bit
 // columns while the chase runs.
-class BothForms : public testing::TestWithParam<bool> {
-protected:
-  void SetUp() override {
-    if (GetParam())
-      Tabla::bitOszlopKeret = 0;
-  }
-  void TearDown() override { Tabla::bitOszlopKeret = keret; }
-
-private:
-  std::size_t keret = Tabla::bitOszlopKeret;
-};
+class BothForms : public BothWays<&Tabla::bitOszlopKeret, 0> {};
 
 INSTANTIATE_TEST_SUITE_P(Tableau, BothForms, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool> &i) { return i.param ? "Lists" : "Bits"; });
