@@ -4,7 +4,7 @@
 // the dependency lines kept for the chase are those the general splitting
 // rules give; the verdict and final tableau agree with the plain pass loop,
 // with the tableau's columns as bits or as row lists, and the dependency
-// section read by one thread or two.
+// section read by one thread or two; and the chase ends at a fixpoint.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -107,6 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 "tableau agrees with the pass loop");
   }
 
+  // Checked last, as a failing check changes the tableau.
+  check(endedAtFixpoint(e), "the chase ends at a complete row or where one more pass changes nothing");
   e.kiiratas("out");
   check(fs.files["out"] == crlf(transcript) + "\r\n" + e.eredmenye() + "\r\n", "output file");
   return 0;

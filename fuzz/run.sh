@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs each fuzz target for the given seconds, seeded from the examples and
-# the test fixtures. A finding stops with a non-zero status and leaves the
-# input in fuzz/artifacts/. Usage: fuzz/run.sh BUILD_DIR SECONDS
+# Runs each fuzz target for the given seconds, seeded from the examples, the
+# test fixtures and fuzz/seeds (chains listed against their flow, which
+# random bytes seldom make). A finding stops with a non-zero status and
+# leaves the input in fuzz/artifacts/. Usage: fuzz/run.sh BUILD_DIR SECONDS
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$1
@@ -11,5 +12,5 @@ for target in fuzz_check; do
   corpus=fuzz/corpus-$target
   mkdir -p "$corpus"
   "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix=fuzz/artifacts/ -print_final_stats=1 "$corpus" examples tests/fixtures
+    -artifact_prefix=fuzz/artifacts/ -print_final_stats=1 "$corpus" examples tests/fixtures fuzz/seeds
 done

@@ -147,9 +147,32 @@ TEST_P(BothForms, ChaseAgreesWithThePlainPassLoop) {
       ++lossyCount;
       ASSERT_EQ(fast.table(), ref.table);
     }
+    ASSERT_TRUE(endedAtFixpoint(fast.e));
   }
   EXPECT_GT(lossyCount, 400);
   EXPECT_LT(lossyCount, 3600);
+}
+
+TEST_P(BothForms, ChaseOfChainsAgainstTheirFlowAgreesAndEndsAtAFixpoint) {
+  // The shapes that run past the sweeps in input order into flow order,
+  // where a line decides from the change times whether to look again.
+  std::mt19937 rng(20261216);
+  int lossyCount = 0;
+  for (int round = 0; round < 3000; ++round) {
+    Generated g = generateFlow(rng);
+    SCOPED_TRACE(testing::PrintToString(g.text));
+    Reference ref = reference(g.rows, g.deps);
+    Checked fast(g.text);
+    ASSERT_EQ(fast.e.eredmenye(), ref.verdict);
+    if (ref.verdict == lossy) {
+      ++lossyCount;
+      ASSERT_EQ(fast.table(), ref.table);
+    }
+    ASSERT_TRUE(endedAtFixpoint(fast.e));
+  }
+  // Both verdicts, each often.
+  EXPECT_GT(lossyCount, 300);
+  EXPECT_LT(lossyCount, 2700);
 }
 
 TEST_P(BothForms, ChaseAgreesAtEveryTableauWidth) {

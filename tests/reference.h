@@ -214,3 +214,91 @@ inline Generated generate(std::mt19937 &rng, std::size_t sorok = 0, bool hianyos
   }
   return g;
 }
+
+// Whether a checked run ended where the chase may end: at a complete row,
+// or at a fixpoint, where one more plain pass over every record changes
+// nothing. A chase that passed over a line it should have looked at fails
+// this even when the verdict happens to come out right. May change the
+// tableau, and then the run is spoilt for further checks.
+inline bool endedAtFixpoint(Ellenorzo &e) {
+  bool teljes = e.tablaja().elsoTeljesSor() >= 0;
+  if (e.eredmenye() != (teljes ? "vesztes\xE9gmentes" : "nem vesztes\xE9gmentes"))
+    return false;
+  if (teljes)
+    return true;
+  for (const FF &f : e.fuggosegLista())
+    if (e.sorraFeltetel(f))
+      return false;
+  return true;
+}
+
+// Inputs of the shapes that reach the fast chase's later sweeps, which the
+// uniform ones above rarely do: chains listed against their flow (so that
+// sweeps in input order advance one link each and the flow order takes
+// over), closed by cycles back into the chain, with lines of several
+// right-hand names, repeated and trivial lines, and some uniform noise.
+inline Generated generateFlow(std::mt19937 &rng) {
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  const std::size_t n = 5 + pick(14);
+  auto S = [](std::size_t i) { return "S" + std::to_string(i); };
+  Generated g;
+  auto row = [&](Reference::Names r) {
+    std::string line;
+    for (std::size_t i = 0; i < r.size(); ++i)
+      line += (i ? "," : "") + r[i];
+    g.text += line + "\n";
+    g.rows.push_back(std::move(r));
+  };
+  std::vector<std::pair<Reference::Names, Reference::Names>> lines;
+  // The chain's links, and a row that can never complete now and then.
+  std::vector<Reference::Names> rows;
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    rows.push_back({S(i), S(i + 1)});
+  rows[0].push_back("X");
+  if (pick(3) == 0)
+    rows[pick(rows.size())].push_back("Z");
+  if (pick(2) == 0)
+    rows.push_back({"Y", "V"});
+  if (pick(3) == 0)
+    std::shuffle(rows.begin(), rows.end(), rng);
+  for (Reference::Names &r : rows)
+    row(r);
+  // Links against the flow, some with a second right-hand name.
+  for (std::size_t i = n - 1; i-- > 0;) {
+    Reference::Names jobb = {S(i + 1)};
+    if (pick(4) == 0)
+      jobb.push_back(pick(2) ? "X" : S(pick(n)));
+    lines.push_back({{S(i)}, jobb});
+  }
+  // A cycle closing on the chain's end, listed before or after it.
+  if (pick(2) == 0) {
+    std::vector<std::pair<Reference::Names, Reference::Names>> cycle = {{{S(n - 1)}, {"Y"}},
+                                                                        {{"Y"}, {"X", "V"}},
+                                                                        {{"V"}, {"Y"}}};
+    lines.insert(pick(2) ? lines.begin() : lines.end(), cycle.begin(), cycle.end());
+  }
+  // Trivial and repeated lines, and a little noise, anywhere.
+  for (std::size_t k = pick(4); k > 0; --k) {
+    std::string a = S(pick(n));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pick(lines.size() + 1)), {{a}, {a}});
+  }
+  for (std::size_t k = pick(3); k > 0; --k)
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pick(lines.size() + 1)),
+                 lines[pick(lines.size())]);
+  for (std::size_t k = pick(3); k > 0; --k)
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(pick(lines.size() + 1)),
+                 {{S(pick(n)), "X"}, {S(pick(n))}});
+  g.text += "\n";
+  for (const auto &[bal, jobb] : lines) {
+    std::string line;
+    for (std::size_t i = 0; i < bal.size(); ++i)
+      line += (i ? "," : "") + bal[i];
+    line += "->";
+    for (std::size_t i = 0; i < jobb.size(); ++i)
+      line += (i ? "," : "") + jobb[i];
+    g.text += line + "\n";
+    for (const std::string &y : jobb)
+      g.deps.push_back({bal, {y}});
+  }
+  return g;
+}
