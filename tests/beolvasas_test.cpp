@@ -223,6 +223,55 @@ TEST_P(BothReaders, ASideLongerThanACountCanSayKeepsEachColumnOnce) {
   }
 }
 
+TEST_P(BothReaders, HalvesMeetAtEveryPlaceOfABlockWhateverStartsTheNextLine) {
+  // A long first line and a short second one: the halves meet at the first
+  // line's LF, which falls on each place of the block that the first half's
+  // scan ends in, with each kind of byte right after it. The second lines
+  // can fire (">B", "" and "-A" are columns), so that one read twice shows.
+  const std::string nextLines[] = {">B->D", ">B,A->B", "->B", "-A->B", ",A->B", "A->B", "\nA->B", "Q->A", "B"};
+  for (std::size_t components : {0, 1, 5}) {
+    std::string text;
+    for (std::size_t i = 0; i < components; ++i)
+      text += "A,B,D\n";
+    text += "A,B\nB,D\n>B,,-A\n\n";
+    for (std::size_t hossz = 64; hossz < 192; ++hossz) {
+      std::string first = "A,B->D";
+      while (first.size() < hossz)
+        first.insert(0, "A,");
+      first.resize(hossz);
+      first.back() = 'D';
+      for (const std::string &next : nextLines) {
+        std::string file = text + first + "\n" + next + "\n";
+        SCOPED_TRACE(testing::PrintToString(file));
+        Read r(file);
+        r.e.ellenorizz();
+        ASSERT_EQ(storedLines(r.e), expectedStoredLines(r.e));
+      }
+    }
+  }
+}
+
+TEST_P(BothReaders, KeepsTheLinesThatCanFireWhenTheComponentsTakeMostOfTheFile) {
+  // The dependency section starts at varied offsets, up to several times
+  // its own length into the file, so that its middle is never the file's.
+  // Some component lines would fire if read as dependency lines.
+  std::mt19937 rng(16122026);
+  auto letter = [&] { return std::string(1, static_cast<char>('A' + rng() % 6)); };
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    for (std::size_t n = 1 + rng() % 40; n > 0; --n)
+      text += letter() + (rng() % 3 ? "," : ",B->") + letter() + "\n";
+    text += "\n";
+    for (std::size_t n = 1 + rng() % 12; n > 0; --n)
+      text += std::string(1, static_cast<char>('A' + rng() % 7)) + "->" +
+              std::string(1, static_cast<char>('A' + rng() % 7)) + (rng() % 4 ? "\n" : ",B\n");
+    SCOPED_TRACE(testing::PrintToString(text));
+    Read r(text);
+    r.e.ellenorizz();
+    ASSERT_EQ(storedLines(r.e), expectedStoredLines(r.e));
+  }
+}
+
 TEST_P(BothReaders, KeepsTheLinesThatCanFireInRandomText) {
   // Lines from a few bytes that matter to the rules, long and short names.
   std::mt19937 rng(151226);

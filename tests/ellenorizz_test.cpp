@@ -189,6 +189,7 @@ TEST_P(BothForms, ChaseAgreesAtEveryTableauWidth) {
       if (ref.verdict == lossy) {
         ASSERT_EQ(fast.table(), ref.table);
       }
+      ASSERT_TRUE(endedAtFixpoint(fast.e));
     }
   }
 }
@@ -220,6 +221,7 @@ TEST_P(BothForms, ChaseOfReverseChainsAndWideRowsAgrees) {
       if (ref.verdict == lossy) {
         EXPECT_EQ(fast.table(), ref.table);
       }
+      EXPECT_TRUE(endedAtFixpoint(fast.e));
     }
   }
 }
