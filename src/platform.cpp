@@ -67,16 +67,13 @@ constexpr std::size_t chunk = std::size_t{1} << 30;
 // Files from this size on are read in two halves at once, where reading at
 // an offset is possible: the fresh pages that the bytes land in cost more
 // to make ready than the copy, and two threads make them ready side by side.
-constexpr std::size_t halvesFrom = std::size_t{8} << 20;
+constexpr std::size_t readInHalvesFrom = std::size_t{8} << 20;
 
-#ifndef _WIN32
-// Reads exactly `size` bytes from `offset` on without moving the file
-// position; false on an error or a short file.
-bool readExactlyAt(int fd, char *to, std::size_t size, std::size_t offset) {
+// Reads exactly `size` bytes from `offset` on; false on an error or a short
+// file.
+bool readExactlyAt(OpenFile &file, char *to, std::size_t size, std::size_t offset) {
   while (size > 0) {
-    auto n = ::pread(fd, to, std::min(size, chunk), static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR)
-      continue;
+    long long n = file.readAt(to, std::min(size, chunk), offset);
     if (n <= 0)
       return false;
     to += n;
@@ -85,24 +82,46 @@ bool readExactlyAt(int fd, char *to, std::size_t size, std::size_t offset) {
   }
   return true;
 }
-#endif
 
 // The first `size` bytes of the file, read in two halves at once, and the
 // file position put after them; false, with the position untouched, when
 // they could not both be read whole.
-bool readInHalves(int fd, char *to, std::size_t size) {
-#ifdef _WIN32
-  // The C runtime has no read at an offset.
-  (void)fd, (void)to, (void)size;
-  return false;
-#else
+bool readInHalves(OpenFile &file, char *to, std::size_t size) {
   std::size_t half = size / 2;
   bool first = false, second = false;
-  runBoth([&] { first = readExactlyAt(fd, to, half, 0); },
-          [&] { second = readExactlyAt(fd, to + half, size - half, half); });
-  return first && second && ::lseek(fd, static_cast<off_t>(size), SEEK_SET) == static_cast<off_t>(size);
-#endif
+  runBoth([&] { first = readExactlyAt(file, to, half, 0); },
+          [&] { second = readExactlyAt(file, to + half, size - half, half); });
+  return first && second && file.seek(size);
 }
+
+} // namespace
+
+bool readWhole(OpenFile &file, std::size_t expected, Bajtok &bytes, std::size_t halvesFrom) {
+  std::size_t capacity = expected + FileSystem::readSlack;
+  bytes.resize(capacity);
+  // What follows the halves is read as any file is; if they came short, the
+  // whole file is.
+  std::size_t size =
+      secondThread && expected >= halvesFrom && readInHalves(file, bytes.data(), expected) ? expected : 0;
+  for (;;) {
+    if (capacity - size < FileSystem::readSlack) {
+      capacity *= 2;
+      bytes.resize(capacity);
+    }
+    long long n = file.read(&bytes[size], std::min(capacity - size, chunk));
+    if (n < 0) {
+      bytes.clear();
+      return false;
+    }
+    if (n == 0)
+      break;
+    size += static_cast<std::size_t>(n);
+  }
+  bytes.resize(size);
+  return true;
+}
+
+namespace {
 
 class OsOutput : public FileSystem::Output {
 public:
@@ -139,6 +158,51 @@ private:
   bool ok = true;
 };
 
+class OsFile : public OpenFile {
+public:
+  // The C runtime of Windows has no read at an offset.
+#ifdef _WIN32
+  static constexpr bool readsAtOffset = false;
+#else
+  static constexpr bool readsAtOffset = true;
+#endif
+
+  explicit OsFile(int fd) : fd(fd) {}
+  ~OsFile() override { sys::close(fd); }
+
+  long long read(char *to, std::size_t n) override {
+    for (;;) {
+      long long got = sys::read(fd, to, n);
+      if (got >= 0 || errno != EINTR)
+        return got;
+    }
+  }
+
+  long long readAt(char *to, std::size_t n, std::size_t offset) override {
+#ifdef _WIN32
+    (void)to, (void)n, (void)offset;
+    return -1;
+#else
+    for (;;) {
+      long long got = ::pread(fd, to, n, static_cast<off_t>(offset));
+      if (got >= 0 || errno != EINTR)
+        return got;
+    }
+#endif
+  }
+
+  bool seek(std::size_t offset) override {
+#ifdef _WIN32
+    return ::_lseeki64(fd, static_cast<long long>(offset), SEEK_SET) == static_cast<long long>(offset);
+#else
+    return ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset);
+#endif
+  }
+
+private:
+  int fd;
+};
+
 class OsFileSystem : public FileSystem {
 public:
   Status readAll(const char *name, Bajtok &bytes) override {
@@ -150,35 +214,10 @@ public:
       sys::close(fd);
       return Status::cannotOpen;
     }
-    // The size is only a hint: the file may grow or shrink while it is read.
-    // What follows the halves is read as any file is; if they came short,
-    // the whole file is.
     std::size_t expected = sys::isRegular(info) ? static_cast<std::size_t>(info.st_size) : 0;
-    std::size_t capacity = expected + readSlack;
-    bytes.resize(capacity);
-    std::size_t size =
-        secondThread && expected >= halvesFrom && readInHalves(fd, bytes.data(), expected) ? expected : 0;
-    for (;;) {
-      if (capacity - size < readSlack) {
-        capacity *= 2;
-        bytes.resize(capacity);
-      }
-      std::size_t room = capacity - size;
-      auto n = sys::read(fd, &bytes[size], std::min(room, chunk));
-      if (n < 0 && errno == EINTR)
-        continue;
-      if (n < 0) {
-        sys::close(fd);
-        bytes.clear();
-        return Status::failed;
-      }
-      if (n == 0)
-        break;
-      size += static_cast<std::size_t>(n);
-    }
-    sys::close(fd);
-    bytes.resize(size);
-    return Status::ok;
+    OsFile file(fd);
+    return readWhole(file, expected, bytes, OsFile::readsAtOffset ? readInHalvesFrom : SIZE_MAX) ? Status::ok
+                                                                                          : Status::failed;
   }
 
   std::unique_ptr<Output> create(const char *name) override {

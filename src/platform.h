@@ -41,6 +41,27 @@ public:
 // The operating system's files.
 FileSystem &realFileSystem();
 
+// An open file as reading a whole one needs it: the seam under readAll, so
+// that tests can make a file that shrinks or grows while it is read.
+class OpenFile {
+public:
+  virtual ~OpenFile() = default;
+  // Bytes read to `to` from the file position on, 0 at the end of the file,
+  // negative on an error.
+  virtual long long read(char *to, std::size_t n) = 0;
+  // The same from `offset` on, leaving the file position where it was.
+  virtual long long readAt(char *to, std::size_t n, std::size_t offset) = 0;
+  virtual bool seek(std::size_t offset) = 0;
+};
+
+// Reads the file from its start to its end into `bytes`, with readSlack
+// spare capacity; false on a read error. `expected`, the size the file had
+// when opened (0 when it has none), is only a hint: the file may shrink or
+// grow while it is read. From `halvesFrom` bytes on, the first `expected`
+// bytes are read in two halves at once with readAt, where there is a
+// second thread.
+bool readWhole(OpenFile &file, std::size_t expected, Bajtok &bytes, std::size_t halvesFrom);
+
 // Runs `here` on this thread and `there` on a second one at the same time,
 // or one after the other where the platform has no threads or cannot start
 // one; returns when both have ended. An exception from either is raised

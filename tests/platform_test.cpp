@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -99,6 +101,78 @@ TEST(RealFiles, ReadAllGivesEveryByteOfSmallAndLargeFiles) {
     EXPECT_GE(read.capacity() - read.size(), FileSystem::readSlack);
   }
   unlink(pattern);
+}
+
+// A file in memory that can change size between the size taken at the open
+// and the reads, and fail on demand. It counts its calls, so that a reader
+// that keeps calling after the end shows instead of hanging.
+class ChangingFile : public OpenFile {
+public:
+  explicit ChangingFile(std::string content) : content(std::move(content)) {}
+  long long read(char *to, std::size_t n) override {
+    long long got = readAt(to, n, position);
+    if (got > 0)
+      position += static_cast<std::size_t>(got);
+    return got;
+  }
+  long long readAt(char *to, std::size_t n, std::size_t offset) override {
+    if (++calls > 10000)
+      return -1;
+    if (offset >= content.size())
+      return 0;
+    // Short reads, as a pipe or a signal may give.
+    n = std::min({n, content.size() - offset, piece});
+    std::memcpy(to, content.data() + offset, n);
+    return static_cast<long long>(n);
+  }
+  bool seek(std::size_t offset) override {
+    position = offset;
+    return true;
+  }
+  std::string content;
+  std::size_t piece = SIZE_MAX;
+  std::size_t position = 0;
+  std::atomic<int> calls{0};
+};
+
+TEST(ReadWhole, AFileThatShrinksOrGrowsWhileReadIsReadAsItIsThen) {
+  // The size taken at the open against the bytes there when read, around
+  // the size read in two halves (16 bytes here) and in pieces of any size.
+  struct Case {
+    std::size_t expected, actual;
+  };
+  const Case cases[] = {{0, 0},   {0, 40},  {5, 5},   {15, 15}, {16, 16}, {17, 17}, {40, 40},  {41, 41},
+                        {16, 0},  {40, 0},  {40, 7},  {40, 20}, {40, 21}, {40, 39}, {17, 16},  {16, 17},
+                        {40, 41}, {40, 80}, {40, 500}};
+  for (const Case &c : cases)
+    for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{7}, SIZE_MAX}) {
+      SCOPED_TRACE(testing::Message() << c.expected << " expected, " << c.actual << " there, pieces of "
+                                      << piece);
+      std::string content(c.actual, '\0');
+      for (std::size_t i = 0; i < c.actual; ++i)
+        content[i] = static_cast<char>('a' + i * 7 % 26);
+      ChangingFile file(content);
+      file.piece = piece;
+      Bajtok bytes;
+      ASSERT_TRUE(readWhole(file, c.expected, bytes, 16));
+      EXPECT_EQ(std::string(bytes.begin(), bytes.end()), content);
+      EXPECT_GE(bytes.capacity() - bytes.size(), FileSystem::readSlack);
+      // The end of the file is found by one read that gives 0, not looked
+      // for again and again.
+      EXPECT_LT(file.calls, 10000);
+    }
+}
+
+TEST(ReadWhole, AReadErrorIsReportedAndLeavesNoBytes) {
+  // Errors at the first read, after some bytes, and in a half.
+  for (std::size_t size : {std::size_t{4}, std::size_t{40}}) {
+    ChangingFile file(std::string(size, 'x'));
+    file.piece = 3;
+    file.calls = 10000 - 2;
+    Bajtok bytes;
+    EXPECT_FALSE(readWhole(file, size, bytes, 16));
+    EXPECT_TRUE(bytes.empty());
+  }
 }
 
 TEST(Threads, RunBothRunsEachOnceAndRaisesOnlyOnceBothEnded) {
