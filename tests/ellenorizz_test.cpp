@@ -107,6 +107,26 @@ TEST_P(BothForms, ChaseDependencyEdges) {
     EXPECT_EQ(Checked(file).e.eredmenye(), verdict) << file;
 }
 
+TEST_P(BothForms, TheCompleteRowNamedIsTheFirst) {
+  std::string many;
+  for (int i = 0; i < 130; ++i)
+    many += i == 70 || i == 100 || i == 129 ? "A,B,D\n" : i % 2 ? "A,B\n" : "D\n";
+  const std::pair<std::string, std::int32_t> cases[] = {
+      {"A,B\nA,B\n", 0},
+      {"A\nA,B\nB\nA,B\n", 1},
+      {"A\nB\n", -1},
+      {many, 70},
+      // Complete from the start, and after the chase.
+      {"A,B\nB,D\nA,B,D\n\nB->D\n", 2},
+      {"A,B\nB,D\nA,D\n\nB->D\nD->B\n", 0},
+      {"A,D\nB,D\nA,B\n\nD->B\n", 0},
+  };
+  for (const auto &[file, row] : cases) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(Checked(file).e.tablaja().elsoTeljesSor(), row);
+  }
+}
+
 TEST_P(BothForms, SorraFeltetelAppliesOneDependency) {
   FakeFileSystem fs;
   fs.files["in"] = "A,B\nB,D\n";
