@@ -112,6 +112,28 @@ TEST(Explanation, SaysWhereEachRecordStandsWhenNoRowCompletes) {
   EXPECT_GT(kesz, 0);
 }
 
+TEST(Explanation, SaysWhereRecordsStandUpToItsLimitsOnly) {
+  // Three records over columns, none firing, and Q->A, which is not listed
+  // as it names no column. The list covers the records up to the listing
+  // limit, and is not made for a tableau past the size limit.
+  const std::string text = "A,B\nC,D\n\nA->C\nQ->A\nB->D\nC->A\n";
+  struct Case {
+    std::size_t fuggoseg;
+    std::int32_t tablaSor;
+    std::size_t allasok;
+  };
+  const Case cases[] = {{5, 2, 3}, {4, 2, 3}, {3, 2, 2}, {2, 2, 1}, {1, 2, 1}, {0, 2, 0}, {4, 1, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fuggoseg << " records, " << c.tablaSor << " rows");
+    Korlatok k;
+    k.fuggoseg = c.fuggoseg;
+    k.tablaSor = c.tablaSor;
+    Beolvasott b(text);
+    Magyarazat m = magyarazat(b.e, false, k);
+    EXPECT_EQ(m.allasok.size(), c.allasok);
+  }
+}
+
 TEST(Explanation, DependencyLinesCarryTheirFileLineAndTheNamesThatAreNoColumns) {
   Beolvasott b("A,B\nB,C\n\nA->B\n\nQ,A,Q->C,R\n");
   Magyarazat m = magyarazat(b.e, false);
@@ -148,6 +170,8 @@ TEST(Explanation, WarnsOfTheTrapsOfExerciseFiles) {
       // Two column names run together on the right; not on the left.
       {"A,B,C\n\nA->BC\nBC->A\n",
        {{F::nemOszlop, 3, "BC"}, {F::osszefutott, 3, "BC", "B", "C"}, {F::nemOszlop, 4, "BC"}}},
+      // Where a name splits two ways, the first split is said.
+      {"A,AB,B,BC,C\n\nA->ABC\n", {{F::nemOszlop, 3, "ABC"}, {F::osszefutott, 3, "ABC", "A", "BC"}}},
       // Another arrow, or none; such a line's names get no warnings.
       {"A,B\n\nA\xE2\x86\x92Q\nA=>B\nA-B\n",
        {{F::nyil, 3, "\xE2\x86\x92"}, {F::nyil, 4, "=>"}, {F::nyil, 5, ""}}},
@@ -324,15 +348,15 @@ std::vector<std::vector<int>> plainJoin(const Tablakep &r, const std::vector<std
   return join;
 }
 
-std::vector<std::vector<Oszlop>> components(const Ellenorzo &e) {
+// Each component's columns, each once, in order: read off the tableau
+// after marking, where its row is distinguished.
+std::vector<std::vector<Oszlop>> components(const Magyarazat &m) {
   std::vector<std::vector<Oszlop>> all;
-  for (std::int32_t i = 0; i < e.tablaja().sorokSzama(); ++i) {
-    std::vector<Oszlop> comp;
-    for (std::string_view n : e.sorNevei(static_cast<std::size_t>(i)))
-      comp.push_back(e.oszlopSzama(n));
-    std::sort(comp.begin(), comp.end());
-    comp.erase(std::unique(comp.begin(), comp.end()), comp.end());
-    all.push_back(comp);
+  for (const std::vector<int> &row : m.jelolt) {
+    all.emplace_back();
+    for (std::size_t j = 0; j < row.size(); ++j)
+      if (row[j] == 0)
+        all.back().push_back(static_cast<Oszlop>(j));
   }
   return all;
 }
@@ -369,14 +393,17 @@ void expectSoundCounterexample(Ellenorzo &e, const Magyarazat &m) {
   }
   EXPECT_TRUE(p.illesztesben);
   EXPECT_FALSE(p.relacioban);
+  ASSERT_EQ(p.vetuletek.size(), components(m).size());
+  for (std::size_t i = 0; i < p.vetuletek.size(); ++i)
+    EXPECT_EQ(p.vetuletek[i].oszlopok, components(m)[i]);
   ASSERT_TRUE(p.illesztesKesz);
   std::vector<int> distinguished(static_cast<std::size_t>(m.oszlopDb), 0);
-  EXPECT_TRUE(plainInJoin(p.relacio, components(e), distinguished));
+  EXPECT_TRUE(plainInJoin(p.relacio, components(m), distinguished));
   EXPECT_EQ(std::find(p.relacio.begin(), p.relacio.end(), distinguished), p.relacio.end());
   for (const std::vector<int> &t : p.illesztes)
-    EXPECT_TRUE(plainInJoin(p.relacio, components(e), t));
+    EXPECT_TRUE(plainInJoin(p.relacio, components(m), t));
   // The whole join, where trying every tuple stays cheap.
-  std::vector<std::vector<int>> join = plainJoin(p.relacio, components(e), 20000);
+  std::vector<std::vector<int>> join = plainJoin(p.relacio, components(m), 20000);
   if (!join.empty()) {
     EXPECT_EQ(p.illesztes, join);
   }
@@ -389,6 +416,7 @@ TEST(Counterexample, LossyDecompositionsGetARelationThatTheJoinGetsWrong) {
       "A,B\nC,D\n\nA->B\nC->D\n",          // nothing shared
       "A,B,C\nC,D\nB,D,E\n\nA->B\nD->E\n", // three components
       "A,,B\n,C\n\n->A\nQ->C\n",           // the empty name, and a record that is no column
+      "A,A,B\nB,D,B\n\nA->B\n",            // names repeated in a component
   };
   for (const char *text : cases) {
     SCOPED_TRACE(text);
