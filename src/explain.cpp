@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "magyarazat.h"
+#include "megjelenites.h"
 
 namespace {
 
@@ -23,43 +24,6 @@ const char *const usage = "usage: ljcheck-explain [--textbook] INPUT\n"
 // Past these sizes a list is summarised.
 constexpr std::int32_t oszlopListaLimit = 200;
 constexpr std::size_t sorListaLimit = 12;
-
-// Text as it can be read on a terminal: control bytes escaped, and the
-// backslash that starts an escape doubled; every other byte as it is.
-std::string lathato(std::string_view szoveg) {
-  std::string ki;
-  for (char c : szoveg) {
-    auto b = static_cast<unsigned char>(c);
-    if (b == '\\') {
-      ki += "\\\\";
-    } else if (b == '\r') {
-      ki += "\\r";
-    } else if (b == '\t') {
-      ki += "\\t";
-    } else if (b < 0x20 || b == 0x7F) {
-      char kod[8];
-      std::snprintf(kod, sizeof kod, "\\x%02X", b);
-      ki += kod;
-    } else {
-      ki += c;
-    }
-  }
-  return ki;
-}
-
-// A name, quoted when it is empty or holds a space, a quote, a separator or
-// a control byte, so that where one name ends is never in doubt.
-std::string megjelenit(std::string_view nev) {
-  std::string ki = lathato(nev);
-  bool idezni =
-      nev.empty() || ki.size() != nev.size() || nev.find_first_of(" \",->") != std::string_view::npos;
-  if (!idezni)
-    return ki;
-  std::string idezett = "\"";
-  for (char c : ki)
-    idezett += c == '"' ? std::string("\\\"") : std::string(1, c);
-  return idezett + "\"";
-}
 
 std::string lista(const std::vector<std::string> &elemek, const char *elvalaszto) {
   std::string ki;
@@ -395,12 +359,7 @@ private:
 
   // The textbook's symbols: a for distinguished, b with the row and the
   // column of the cell it started in.
-  std::string szimbolum(int c, Oszlop j) const {
-    if (c == 0)
-      return "a";
-    bool kicsi = m.sorDb <= 10 && m.oszlopDb <= 10;
-    return "b" + std::to_string(c - 1) + (kicsi ? "" : ".") + std::to_string(j);
-  }
+  std::string szimbolum(int c, Oszlop j) const { return tankonyviSzimbolum(c, j, m.sorDb, m.oszlopDb); }
   std::string szimbolumMagyarazat() const {
     return szimbolum(2, 2) + " = the symbol row 1 started with in column 2, counting from 0";
   }
