@@ -337,12 +337,42 @@ TEST_F(EndToEnd, ExplainListsInFullUpToEachLimitAndSummarisesPastIt) {
       {input(2, 2, 0, 200), {"  line 203: G->R199\n"}, {"more records not listed"}},
       {input(2, 2, 0, 201), {"  line 203: G->R199\n", "  ... 1 more records not listed\n"}, {"line 204"}},
   };
+  // Textbook steps are listed up to 300: rows 0 to n-1 agree on K, so each
+  // K->Cj equates the symbols of rows 1 to n-1 with row 0's.
+  auto textbook = [](int rows, int deps) {
+    std::string text;
+    for (int i = 0; i < rows; ++i)
+      text += "K,R" + std::to_string(i % 2) + "\n";
+    for (int c = 1; c <= deps; ++c)
+      text += (c > 1 ? ",C" : "C") + std::to_string(c);
+    text += "\n\n";
+    for (int c = 1; c <= deps; ++c)
+      text += "K->C" + std::to_string(c) + "\n";
+    return text;
+  };
+  const Case textbookCases[] = {
+      {textbook(24, 13), {"rows 0 and 23 agree on the left, so b23.4 becomes b0.4 in column C13\n\n"},
+       {"more steps"}},
+      {textbook(51, 6), {"rows 0 and 50 agree on the left, so b50.5 becomes b0.5 in column C6\n\nTextbook final"},
+       {"more steps"}},
+      {textbook(44, 7), {"  ... 1 more steps not listed\n"}, {"rows 0 and 43 agree on the left, so b43.6"}},
+      {textbook(55, 6), {"  ... 24 more steps not listed\n"}, {}},
+  };
   for (const Case &c : cases) {
     spit(path("in.txt"), c.text);
     Result r = explain({path("in.txt")});
     ASSERT_EQ(r.status, 0);
     for (const std::string &s : c.present)
       EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out.substr(0, 3000);
+    for (const std::string &s : c.absent)
+      EXPECT_EQ(r.out.find(s), std::string::npos) << s;
+  }
+  for (const Case &c : textbookCases) {
+    spit(path("in.txt"), c.text);
+    Result r = explain({"--textbook", path("in.txt")});
+    ASSERT_EQ(r.status, 0);
+    for (const std::string &s : c.present)
+      EXPECT_NE(r.out.find(s), std::string::npos) << s;
     for (const std::string &s : c.absent)
       EXPECT_EQ(r.out.find(s), std::string::npos) << s;
   }
