@@ -48,10 +48,16 @@ test('the records agree with the verdict', async () => {
     assert.strictEqual(m.teljesSor, sor, szoveg);
     if (m.sorDb > 0) assert.strictEqual(m.tankonyvi.vesztesegmentes, tankonyvi, szoveg);
   }
-  // Past 200 columns only the names the steps show are sent.
-  const sok = eset('G,' + Array.from({ length: 250 }, (_, i) => 'N' + i).join(',') + '\nG,H\n\nG->H\n');
-  assert.strictEqual(sok.oszlopok, null);
-  assert.deepStrictEqual(sok.nevek, { 0: 'G', 1: 'H' });
+  // Up to 200 columns every name is sent; past that only the names the
+  // steps show.
+  const oszlopokkal = (n) => eset('G,' + Array.from({ length: n - 2 }, (_, i) => 'N' + i).join(',') + '\nG,H\n\nG->H\n');
+  assert.strictEqual(oszlopokkal(199).oszlopok.length, 199);
+  assert.strictEqual(oszlopokkal(200).oszlopok.length, 200);
+  for (const n of [201, 250]) {
+    const sok = oszlopokkal(n);
+    assert.strictEqual(sok.oszlopok, null);
+    assert.deepStrictEqual(sok.nevek, { 0: 'G', 1: 'H' });
+  }
   // Names travel as bytes, one character each, and the steps name the rows
   // that changed.
   const m = eset('\xC1,B\nB,\xE9\n\nB->\xE9\n');

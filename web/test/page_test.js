@@ -143,10 +143,50 @@ test('stepping through the worked example where the two chases differ', async (t
   await p.focus('#lancolas .lejatszo-doboz');
   await p.keyboard.press('ArrowRight');
   assert.deepStrictEqual(await valtozottCellak(p, 'lancolas'), ['0,2']);
+  // The gained cell is shown distinguished from this step on.
+  assert.deepStrictEqual(await p.$$eval('#lancolas td.valtozott', (tdk) => tdk.map((td) => td.firstChild.textContent)),
+    ['a']);
   assert.deepStrictEqual(await p.$$eval('#lancolas th.bal', (th) => th.map((e) => e.textContent)), ['B']);
   assert.deepStrictEqual(await p.$$eval('#lancolas th.jobb', (th) => th.map((e) => e.textContent)), ['E']);
   await p.keyboard.press('End');
   assert.deepStrictEqual(await p.$$eval('#lancolas tr.teljes', (trk) => trk.map((tr) => tr.dataset.sor)), ['0']);
+});
+
+test('each listing up to its limit, the symbols and the empty name as the page shows them', async (t) => {
+  const { p } = await ujOldal(t);
+  const betolt = async (nev, szoveg) => {
+    const f = path.join(mappa, nev);
+    fs.writeFileSync(f, szoveg);
+    await feltoltes(p, f);
+  };
+  // Warnings are listed up to 50; "and more" only past that.
+  const figyelmeztetesek = (n) => 'A\n\n' + Array.from({ length: n }, (_, i) => `Q${i}->A\n`).join('');
+  const tobb = () => p.$$eval('#figyelmeztetesek li', (li) => li.map((e) => e.textContent));
+  await betolt('w49.txt', figyelmeztetesek(49));
+  assert.strictEqual((await tobb()).length, 49);
+  await betolt('w50.txt', figyelmeztetesek(50));
+  assert.strictEqual((await tobb()).length, 50);
+  assert.ok(!(await tobb()).some((s) => s.includes('nem listázva')));
+  await betolt('w51.txt', figyelmeztetesek(51));
+  assert.strictEqual((await tobb()).length, 51);
+  assert.match((await tobb())[50], /nem listázva/);
+
+  // Textbook symbols run row and column together up to 10 rows and
+  // columns, and put a dot between them past that.
+  const szimbolumok = () => p.$$eval('#tankonyvi td', (tdk) => tdk.map((td) => td.firstChild && td.firstChild.textContent));
+  const sorok = (n) => Array.from({ length: n }, (_, i) => `K,R${i % 2}\n`).join('');
+  await betolt('s10.txt', sorok(10));
+  await p.click('#tankonyvi [data-lepes="vegere"]');
+  assert.ok((await szimbolumok()).includes('b11'), (await szimbolumok()).join());
+  await betolt('s11.txt', sorok(11));
+  await p.click('#tankonyvi [data-lepes="vegere"]');
+  assert.ok((await szimbolumok()).includes('b1.1'), (await szimbolumok()).join());
+  assert.ok(!(await szimbolumok()).includes('b11'));
+
+  // The empty name is shown quoted, never as a blank.
+  await betolt('empty.txt', 'A,\n,B\n\n->B\n');
+  const fejek = await p.$$eval('#lancolas thead th', (th) => th.map((e) => e.textContent));
+  assert.deepStrictEqual(fejek.slice(0, 3), ['""', 'A', 'B']);
 });
 
 test('pasted text reaches the core as Windows-1250 bytes', async (t) => {
