@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -71,7 +72,7 @@ constexpr std::size_t readInHalvesFrom = std::size_t{8} << 20;
 
 // Reads exactly `size` bytes from `offset` on; false on an error or a short
 // file.
-bool readExactlyAt(OpenFile &file, char *to, std::size_t size, std::size_t offset) {
+bool readExactlyAt(ReadableFile &file, char *to, std::size_t size, std::size_t offset) {
   while (size > 0) {
     long long n = file.readAt(to, std::min(size, chunk), offset);
     if (n <= 0)
@@ -86,7 +87,7 @@ bool readExactlyAt(OpenFile &file, char *to, std::size_t size, std::size_t offse
 // The first `size` bytes of the file, read in two halves at once, and the
 // file position put after them; false, with the position untouched, when
 // they could not both be read whole.
-bool readInHalves(OpenFile &file, char *to, std::size_t size) {
+bool readInHalves(ReadableFile &file, char *to, std::size_t size) {
   std::size_t half = size / 2;
   bool first = false, second = false;
   runBoth([&] { first = readExactlyAt(file, to, half, 0); },
@@ -96,7 +97,7 @@ bool readInHalves(OpenFile &file, char *to, std::size_t size) {
 
 } // namespace
 
-bool readWhole(OpenFile &file, std::size_t expected, Bajtok &bytes, std::size_t halvesFrom) {
+bool readWhole(ReadableFile &file, std::size_t expected, Bajtok &bytes, std::size_t halvesFrom) {
   std::size_t capacity = expected + FileSystem::readSlack;
   bytes.resize(capacity);
   // What follows the halves is read as any file is; if they came short, the
@@ -158,7 +159,7 @@ private:
   bool ok = true;
 };
 
-class OsFile : public OpenFile {
+class OsFile : public ReadableFile {
 public:
   // The C runtime of Windows has no read at an offset.
 #ifdef _WIN32
@@ -216,8 +217,9 @@ public:
     }
     std::size_t expected = sys::isRegular(info) ? static_cast<std::size_t>(info.st_size) : 0;
     OsFile file(fd);
-    return readWhole(file, expected, bytes, OsFile::readsAtOffset ? readInHalvesFrom : SIZE_MAX) ? Status::ok
-                                                                                          : Status::failed;
+    return readWhole(file, expected, bytes, OsFile::readsAtOffset ? readInHalvesFrom : SIZE_MAX)
+               ? Status::ok
+               : Status::failed;
   }
 
   std::unique_ptr<Output> create(const char *name) override {

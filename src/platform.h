@@ -43,9 +43,9 @@ FileSystem &realFileSystem();
 
 // An open file as reading a whole one needs it: the seam under readAll, so
 // that tests can make a file that shrinks or grows while it is read.
-class OpenFile {
+class ReadableFile {
 public:
-  virtual ~OpenFile() = default;
+  virtual ~ReadableFile() = default;
   // Bytes read to `to` from the file position on, 0 at the end of the file,
   // negative on an error.
   virtual long long read(char *to, std::size_t n) = 0;
@@ -60,7 +60,7 @@ public:
 // grow while it is read. From `halvesFrom` bytes on, the first `expected`
 // bytes are read in two halves at once with readAt, where there is a
 // second thread.
-bool readWhole(OpenFile &file, std::size_t expected, Bajtok &bytes, std::size_t halvesFrom);
+bool readWhole(ReadableFile &file, std::size_t expected, Bajtok &bytes, std::size_t halvesFrom);
 
 // Runs `here` on this thread and `there` on a second one at the same time,
 // or one after the other where the platform has no threads or cannot start

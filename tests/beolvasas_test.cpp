@@ -228,7 +228,8 @@ TEST_P(BothReaders, HalvesMeetAtEveryPlaceOfABlockWhateverStartsTheNextLine) {
   // line's LF, which falls on each place of the block that the first half's
   // scan ends in, with each kind of byte right after it. The second lines
   // can fire (">B", "" and "-A" are columns), so that one read twice shows.
-  const std::string nextLines[] = {">B->D", ">B,A->B", "->B", "-A->B", ",A->B", "A->B", "\nA->B", "Q->A", "B"};
+  const std::string nextLines[] = {">B->D", ">B,A->B", "->B",  "-A->B", ",A->B",
+                                   "A->B",  "\nA->B",  "Q->A", "B"};
   for (std::size_t components : {0, 1, 5}) {
     std::string text;
     for (std::size_t i = 0; i < components; ++i)

@@ -351,9 +351,11 @@ TEST_F(EndToEnd, ExplainListsInFullUpToEachLimitAndSummarisesPastIt) {
     return text;
   };
   const Case textbookCases[] = {
-      {textbook(24, 13), {"rows 0 and 23 agree on the left, so b23.4 becomes b0.4 in column C13\n\n"},
+      {textbook(24, 13),
+       {"rows 0 and 23 agree on the left, so b23.4 becomes b0.4 in column C13\n\n"},
        {"more steps"}},
-      {textbook(51, 6), {"rows 0 and 50 agree on the left, so b50.5 becomes b0.5 in column C6\n\nTextbook final"},
+      {textbook(51, 6),
+       {"rows 0 and 50 agree on the left, so b50.5 becomes b0.5 in column C6\n\nTextbook final"},
        {"more steps"}},
       {textbook(44, 7), {"  ... 1 more steps not listed\n"}, {"rows 0 and 43 agree on the left, so b43.6"}},
       {textbook(55, 6), {"  ... 24 more steps not listed\n"}, {}},

@@ -51,9 +51,8 @@ TEST(TextbookSymbols, RowAndColumnRunTogetherOnlyWhileEachHasOneDigit) {
     std::string symbol;
   };
   const Case cases[] = {
-      {0, 3, 4, 4, "a"},      {2, 3, 4, 4, "b13"},      {10, 9, 10, 10, "b99"},
-      {1, 0, 11, 10, "b0.0"}, {1, 0, 10, 11, "b0.0"},   {11, 10, 11, 11, "b10.10"},
-      {0, 12, 20, 20, "a"},   {3, 12, 20, 20, "b2.12"},
+      {0, 3, 4, 4, "a"},      {2, 3, 4, 4, "b13"},        {10, 9, 10, 10, "b99"}, {1, 0, 11, 10, "b0.0"},
+      {1, 0, 10, 11, "b0.0"}, {11, 10, 11, 11, "b10.10"}, {0, 12, 20, 20, "a"},   {3, 12, 20, 20, "b2.12"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(tankonyviSzimbolum(c.c, c.j, c.sorok, c.oszlopok), c.symbol) << c.symbol;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -106,7 +106,7 @@ TEST(RealFiles, ReadAllGivesEveryByteOfSmallAndLargeFiles) {
 // A file in memory that can change size between the size taken at the open
 // and the reads, and fail on demand. It counts its calls, so that a reader
 // that keeps calling after the end shows instead of hanging.
-class ChangingFile : public OpenFile {
+class ChangingFile : public ReadableFile {
 public:
   explicit ChangingFile(std::string content) : content(std::move(content)) {}
   long long read(char *to, std::size_t n) override {
@@ -141,13 +141,13 @@ TEST(ReadWhole, AFileThatShrinksOrGrowsWhileReadIsReadAsItIsThen) {
   struct Case {
     std::size_t expected, actual;
   };
-  const Case cases[] = {{0, 0},   {0, 40},  {5, 5},   {15, 15}, {16, 16}, {17, 17}, {40, 40},  {41, 41},
-                        {16, 0},  {40, 0},  {40, 7},  {40, 20}, {40, 21}, {40, 39}, {17, 16},  {16, 17},
-                        {40, 41}, {40, 80}, {40, 500}};
+  const Case cases[] = {{0, 0},   {0, 40},  {5, 5},   {15, 15}, {16, 16}, {17, 17}, {40, 40},
+                        {41, 41}, {16, 0},  {40, 0},  {40, 7},  {40, 20}, {40, 21}, {40, 39},
+                        {17, 16}, {16, 17}, {40, 41}, {40, 80}, {40, 500}};
   for (const Case &c : cases)
     for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{7}, SIZE_MAX}) {
-      SCOPED_TRACE(testing::Message() << c.expected << " expected, " << c.actual << " there, pieces of "
-                                      << piece);
+      SCOPED_TRACE(testing::Message()
+                   << c.expected << " expected, " << c.actual << " there, pieces of " << piece);
       std::string content(c.actual, '\0');
       for (std::size_t i = 0; i < c.actual; ++i)
         content[i] = static_cast<char>('a' + i * 7 % 26);

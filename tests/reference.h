@@ -272,9 +272,8 @@ inline Generated generateFlow(std::mt19937 &rng) {
   }
   // A cycle closing on the chain's end, listed before or after it.
   if (pick(2) == 0) {
-    std::vector<std::pair<Reference::Names, Reference::Names>> cycle = {{{S(n - 1)}, {"Y"}},
-                                                                        {{"Y"}, {"X", "V"}},
-                                                                        {{"V"}, {"Y"}}};
+    std::vector<std::pair<Reference::Names, Reference::Names>> cycle = {
+        {{S(n - 1)}, {"Y"}}, {{"Y"}, {"X", "V"}}, {{"V"}, {"Y"}}};
     lines.insert(pick(2) ? lines.begin() : lines.end(), cycle.begin(), cycle.end());
   }
   // Trivial and repeated lines, and a little noise, anywhere.
