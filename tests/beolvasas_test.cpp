@@ -153,6 +153,15 @@ const std::pair<std::string, std::pair<Names, Names>> fixedRuleLines[] = {
     {"A", {{"A"}, {""}}},
 };
 
+// Reads `text` and checks that the lines kept for the chase are those the
+// general splitting rules give.
+void keepsWhatTheRulesKeep(const std::string &text) {
+  SCOPED_TRACE(testing::PrintToString(text));
+  Read r(text);
+  r.e.ellenorizz();
+  ASSERT_EQ(storedLines(r.e), expectedStoredLines(r.e));
+}
+
 // Runs a test body with the dependency section read by one thread, and
 // again by two threads whatever its size, so that the halves meet at every
 // kind of line.
@@ -182,10 +191,7 @@ TEST_P(BothReaders, KeepsTheLinesThatCanFireWhereverABlockEnds) {
       for (std::size_t ures = 0; ures <= 70; ++ures) {
         for (const char *vege : {"\nA->B\n", ""}) {
           std::string text = columns + "\n" + std::string(ures, '\n') + line + vege;
-          SCOPED_TRACE(testing::PrintToString(text));
-          Read r(text);
-          r.e.ellenorizz();
-          ASSERT_EQ(storedLines(r.e), expectedStoredLines(r.e));
+          keepsWhatTheRulesKeep(text);
         }
       }
     }
@@ -243,10 +249,7 @@ TEST_P(BothReaders, HalvesMeetAtEveryPlaceOfABlockWhateverStartsTheNextLine) {
       first.back() = 'D';
       for (const std::string &next : nextLines) {
         std::string file = text + first + "\n" + next + "\n";
-        SCOPED_TRACE(testing::PrintToString(file));
-        Read r(file);
-        r.e.ellenorizz();
-        ASSERT_EQ(storedLines(r.e), expectedStoredLines(r.e));
+        keepsWhatTheRulesKeep(file);
       }
     }
   }
@@ -266,10 +269,7 @@ TEST_P(BothReaders, KeepsTheLinesThatCanFireWhenTheComponentsTakeMostOfTheFile) 
     for (std::size_t n = 1 + rng() % 12; n > 0; --n)
       text += std::string(1, static_cast<char>('A' + rng() % 7)) + "->" +
               std::string(1, static_cast<char>('A' + rng() % 7)) + (rng() % 4 ? "\n" : ",B\n");
-    SCOPED_TRACE(testing::PrintToString(text));
-    Read r(text);
-    r.e.ellenorizz();
-    ASSERT_EQ(storedLines(r.e), expectedStoredLines(r.e));
+    keepsWhatTheRulesKeep(text);
   }
 }
 
@@ -282,10 +282,7 @@ TEST_P(BothReaders, KeepsTheLinesThatCanFireInRandomText) {
     std::string text = "A,B,,ABCDEFG,ABCDEFGH,A-,B>\n\n";
     for (std::size_t n = rng() % 60; n > 0; --n)
       text += pieces[rng() % pieces.size()];
-    SCOPED_TRACE(testing::PrintToString(text));
-    Read r(text);
-    r.e.ellenorizz();
-    ASSERT_EQ(storedLines(r.e), expectedStoredLines(r.e));
+    keepsWhatTheRulesKeep(text);
   }
 }
 

@@ -35,6 +35,22 @@ class BothForms : public BothWays<&Tabla::bitOszlopKeret, 0> {};
 INSTANTIATE_TEST_SUITE_P(Tableau, BothForms, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool> &i) { return i.param ? "Lists" : "Bits"; });
 
+// The fast chase on `g` against the plain pass loop: the verdict, the
+// columns, and, when no row completes, the whole final tableau; and it must
+// have ended at a complete row or a fixpoint. Counts the lossy verdicts.
+void checkChase(const Generated &g, int &lossyCount) {
+  SCOPED_TRACE(testing::PrintToString(g.text));
+  Reference ref = reference(g.rows, g.deps);
+  Checked fast(g.text);
+  ASSERT_EQ(fast.e.eredmenye(), ref.verdict);
+  ASSERT_EQ(fast.columns(), ref.columns);
+  if (ref.verdict == lossy) {
+    ++lossyCount;
+    ASSERT_EQ(fast.table(), ref.table);
+  }
+  ASSERT_TRUE(endedAtFixpoint(fast.e));
+}
+
 TEST(Chase, WorkedExamples) {
   struct Case {
     std::string file;
@@ -154,21 +170,8 @@ TEST_P(BothForms, SorraFeltetelAppliesOneDependency) {
 TEST_P(BothForms, ChaseAgreesWithThePlainPassLoop) {
   std::mt19937 rng(20261215);
   int lossyCount = 0;
-  for (int round = 0; round < 4000; ++round) {
-    Generated g = generate(rng);
-    SCOPED_TRACE(testing::PrintToString(g.text));
-    Reference ref = reference(g.rows, g.deps);
-    Checked fast(g.text);
-    ASSERT_EQ(fast.e.eredmenye(), ref.verdict);
-    ASSERT_EQ(fast.columns(), ref.columns);
-    // The fast chase stops at the first complete row; when there is none it
-    // has reached the whole fixpoint.
-    if (ref.verdict == lossy) {
-      ++lossyCount;
-      ASSERT_EQ(fast.table(), ref.table);
-    }
-    ASSERT_TRUE(endedAtFixpoint(fast.e));
-  }
+  for (int round = 0; round < 4000 && !HasFatalFailure(); ++round)
+    checkChase(generate(rng), lossyCount);
   EXPECT_GT(lossyCount, 400);
   EXPECT_LT(lossyCount, 3600);
 }
@@ -178,18 +181,8 @@ TEST_P(BothForms, ChaseOfChainsAgainstTheirFlowAgreesAndEndsAtAFixpoint) {
   // where a line decides from the change times whether to look again.
   std::mt19937 rng(20261216);
   int lossyCount = 0;
-  for (int round = 0; round < 3000; ++round) {
-    Generated g = generateFlow(rng);
-    SCOPED_TRACE(testing::PrintToString(g.text));
-    Reference ref = reference(g.rows, g.deps);
-    Checked fast(g.text);
-    ASSERT_EQ(fast.e.eredmenye(), ref.verdict);
-    if (ref.verdict == lossy) {
-      ++lossyCount;
-      ASSERT_EQ(fast.table(), ref.table);
-    }
-    ASSERT_TRUE(endedAtFixpoint(fast.e));
-  }
+  for (int round = 0; round < 3000 && !HasFatalFailure(); ++round)
+    checkChase(generateFlow(rng), lossyCount);
   // Both verdicts, each often.
   EXPECT_GT(lossyCount, 300);
   EXPECT_LT(lossyCount, 2700);
