@@ -189,6 +189,41 @@ test('each listing up to its limit, the symbols and the empty name as the page s
   assert.deepStrictEqual(fejek.slice(0, 3), ['""', 'A', 'B']);
 });
 
+test('a name with any byte is shown escaped where it cannot be read, and quoted where it must be', async (t) => {
+  const { p } = await ujOldal(t);
+  // "N" and one byte, for every byte that can be inside a name: control
+  // characters (C0, DEL, and the C1 code points that Windows-1250 leaves
+  // undefined) escaped, the backslash doubled; quoted when escaped, empty
+  // or holding a space, a quote or a separator.
+  const bajtok = Array.from({ length: 256 }, (_, b) => b).filter((b) => b !== 0x0A && b !== 0x2C);
+  const dekoder = new TextDecoder('windows-1250');
+  const vart = (b) => {
+    const s = dekoder.decode(Uint8Array.from([0x4E, b]));
+    const esc = [...s].map((c) => {
+      const k = c.codePointAt(0);
+      if (c === '\\') return '\\\\';
+      if (c === '\r') return '\\r';
+      if (c === '\t') return '\\t';
+      if (k < 0x20 || (k >= 0x7F && k <= 0x9F)) return '\\x' + k.toString(16).toUpperCase().padStart(2, '0');
+      return c;
+    }).join('');
+    return esc === s && !/[ ",\->]/.test(s) ? s : '"' + esc.replace(/"/g, '\\"') + '"';
+  };
+  // In two files, as columns are listed up to 200.
+  let mind = '';
+  for (const resz of [bajtok.filter((b) => b < 0x80), bajtok.filter((b) => b >= 0x80)]) {
+    const f = path.join(mappa, `bytes-${resz[0]}.txt`);
+    fs.writeFileSync(f, Buffer.concat([...resz.map((b, i) => Buffer.from(i ? [0x2C, 0x4E, b] : [0x4E, b])),
+      Buffer.from('\n')]));
+    await feltoltes(p, f);
+    const szoveg = await p.$eval('#oszlopok', (e) => e.textContent);
+    const nevek = resz.map(vart).join(' ');
+    assert.ok(szoveg.endsWith(' ' + nevek), szoveg);
+    mind += nevek;
+  }
+  assert.ok(mind.includes('N\\x7F') && mind.includes('"N\\x00"') && mind.includes('"N\\\\"'));
+});
+
 test('pasted text reaches the core as Windows-1250 bytes', async (t) => {
   const { p, letoltesek } = await ujOldal(t);
   const szoveg = 'Á,Név\nNév,ő→x\n\nNév->ő→x\n';
