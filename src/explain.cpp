@@ -3,7 +3,6 @@
 // dependency records, the tableau before and after the chase, each change of
 // the chase pass by pass, and on request the textbook chase beside it.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <new>

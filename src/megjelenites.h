@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "tabla.h"
+#include "tarolas.h"
 
 // Text as it can be read on a terminal: control bytes escaped (\r, \t,
 // \xNN), and the backslash that starts an escape doubled; every other byte

@@ -167,6 +167,14 @@ inline Reference reference(std::vector<Reference::Names> rows, std::vector<Refer
   return ref;
 }
 
+// Names as a line writes them: separated by commas.
+inline std::string joinNames(const Reference::Names &l) {
+  std::string s;
+  for (std::size_t i = 0; i < l.size(); ++i)
+    s += (i ? "," : "") + l[i];
+  return s;
+}
+
 struct Generated {
   std::string text;
   std::vector<Reference::Names> rows;
@@ -187,12 +195,6 @@ inline Generated generate(std::mt19937 &rng, std::size_t sorok = 0, bool hianyos
       n = name();
     return l;
   };
-  auto join = [](const Reference::Names &l) {
-    std::string s;
-    for (std::size_t i = 0; i < l.size(); ++i)
-      s += (i ? "," : "") + l[i];
-    return s;
-  };
   Generated g;
   for (std::size_t r = 0, db = sorok != 0 ? sorok : pick(7); r < db; ++r) {
     Reference::Names row = list(5);
@@ -201,14 +203,14 @@ inline Generated generate(std::mt19937 &rng, std::size_t sorok = 0, bool hianyos
     if (hianyos && r < 2)
       row.push_back(r == 0 ? "Y" : "Z");
     g.rows.push_back(row);
-    g.text += join(row) + "\n";
+    g.text += joinNames(row) + "\n";
   }
   g.text += "\n";
   for (std::size_t d = pick(12); d > 0; --d) {
     Reference::Names bal = list(3), jobb = list(3);
     if (pick(8) == 0)
       jobb[0] = "Q"; // never a column
-    g.text += join(bal) + "->" + join(jobb) + (pick(6) == 0 ? "\n\n" : "\n");
+    g.text += joinNames(bal) + "->" + joinNames(jobb) + (pick(6) == 0 ? "\n\n" : "\n");
     for (const std::string &y : jobb)
       g.deps.push_back({bal, {y}});
   }
@@ -222,7 +224,7 @@ inline Generated generate(std::mt19937 &rng, std::size_t sorok = 0, bool hianyos
 // tableau, and then the run is spoilt for further checks.
 inline bool endedAtFixpoint(Ellenorzo &e) {
   bool teljes = e.tablaja().elsoTeljesSor() >= 0;
-  if (e.eredmenye() != (teljes ? "vesztes\xE9gmentes" : "nem vesztes\xE9gmentes"))
+  if (e.eredmenye() != (teljes ? Ellenorzo::vesztesegmentes : Ellenorzo::nemVesztesegmentes))
     return false;
   if (teljes)
     return true;
@@ -242,13 +244,6 @@ inline Generated generateFlow(std::mt19937 &rng) {
   const std::size_t n = 5 + pick(14);
   auto S = [](std::size_t i) { return "S" + std::to_string(i); };
   Generated g;
-  auto row = [&](Reference::Names r) {
-    std::string line;
-    for (std::size_t i = 0; i < r.size(); ++i)
-      line += (i ? "," : "") + r[i];
-    g.text += line + "\n";
-    g.rows.push_back(std::move(r));
-  };
   std::vector<std::pair<Reference::Names, Reference::Names>> lines;
   // The chain's links, and a row that can never complete now and then.
   std::vector<Reference::Names> rows;
@@ -262,7 +257,8 @@ inline Generated generateFlow(std::mt19937 &rng) {
   if (pick(3) == 0)
     std::shuffle(rows.begin(), rows.end(), rng);
   for (Reference::Names &r : rows)
-    row(r);
+    g.text += joinNames(r) + "\n";
+  g.rows = std::move(rows);
   // Links against the flow, some with a second right-hand name.
   for (std::size_t i = n - 1; i-- > 0;) {
     Reference::Names jobb = {S(i + 1)};
@@ -289,13 +285,7 @@ inline Generated generateFlow(std::mt19937 &rng) {
                  {{S(pick(n)), "X"}, {S(pick(n))}});
   g.text += "\n";
   for (const auto &[bal, jobb] : lines) {
-    std::string line;
-    for (std::size_t i = 0; i < bal.size(); ++i)
-      line += (i ? "," : "") + bal[i];
-    line += "->";
-    for (std::size_t i = 0; i < jobb.size(); ++i)
-      line += (i ? "," : "") + jobb[i];
-    g.text += line + "\n";
+    g.text += joinNames(bal) + "->" + joinNames(jobb) + "\n";
     for (const std::string &y : jobb)
       g.deps.push_back({bal, {y}});
   }
