@@ -86,7 +86,8 @@ private:
   void figyelmeztetesek() {
     if (m.figyelmeztetesDb == 0)
       return;
-    ki << "Warnings (the verdict is the same either way):\n";
+    ki << "Warnings: the input probably does not say what was meant. The verdict below is for the\n"
+          "input as read:\n";
     const std::vector<Figyelmeztetes> &lista = m.figyelmeztetesek;
     for (std::size_t i = 0; i < lista.size(); ++i) {
       const Figyelmeztetes &f = lista[i];
@@ -116,6 +117,12 @@ private:
       case Figyelmeztetes::Fajta::osszefutott:
         ki << megjelenit(f.nev) << " is not a column, but " << megjelenit(f.elso) << " and "
            << megjelenit(f.masodik) << " are: separate them with a comma\n";
+        break;
+      case Figyelmeztetes::Fajta::jeloles:
+        ki << "this component line looks like textbook notation (\"" << lathato(f.nev)
+           << "\"), but it is read as one\n"
+              "    component whose names are separated by commas. Write one component per line (A,B,C),\n"
+              "    then an empty line, then one dependency per line (A,B->C).\n";
         break;
       case Figyelmeztetes::Fajta::nyil:
         ki << "no \"->\" in this dependency line";
@@ -253,6 +260,8 @@ private:
       ki << "  (not lossless: there are no rows)\n";
     else
       ki << "  (not lossless: no row is distinguished in every column)\n";
+    if (m.figyelmeztetesDb > 0)
+      ki << "  This is the verdict for the input as read; see the warnings at the top.\n";
   }
 
   void tankonyvi() {

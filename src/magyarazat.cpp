@@ -1,6 +1,7 @@
 #include "magyarazat.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 
@@ -23,9 +24,24 @@ std::vector<std::int32_t> oszlopSorai(const Tabla &tabla, Oszlop y) {
   return sorok;
 }
 
-// The traps of each line: names with a space at an end, dependency names
-// that are no column, right-hand names that are two columns run together,
-// dependency lines without "->".
+// The first of `jelek` in the line, as a view into it, or empty; where two
+// start at the same place, the one listed first.
+std::string_view tankonyviJel(std::string_view szovegSor, std::initializer_list<std::string_view> jelek) {
+  std::string_view elso;
+  std::size_t elsoHelye = std::string_view::npos;
+  for (std::string_view jel : jelek) {
+    std::size_t hol = szovegSor.find(jel);
+    if (hol < elsoHelye) {
+      elsoHelye = hol;
+      elso = szovegSor.substr(hol, jel.size());
+    }
+  }
+  return elso;
+}
+
+// The traps of each line: component lines in textbook notation, names
+// with a space at an end, dependency names that are no column, right-hand
+// names that are two columns run together, dependency lines without "->".
 void figyelmeztetesek(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
   auto figyelmeztet = [&](Figyelmeztetes f) {
     if (m.figyelmeztetesDb++ < limit)
@@ -38,9 +54,16 @@ void figyelmeztetesek(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
   };
   // The component lines are the first lines, one per row.
   SzovegOlvaso komponensek(e.atirat());
-  for (std::int32_t i = 0; i < m.sorDb; ++i)
-    nevenkent(komponensek.kovetkezo(),
-              [&](std::string_view nev) { szokoz(static_cast<std::size_t>(i) + 1, nev); });
+  for (std::int32_t i = 0; i < m.sorDb; ++i) {
+    std::string_view szovegSor = komponensek.kovetkezo();
+    auto szam = static_cast<std::size_t>(i) + 1;
+    std::string_view jel = tankonyviJel(
+        szovegSor, {"{", "}", "(", ")", "->", "=>", "=", "\xE2\x86\x92", "\xE2\x87\x92", "\xE2\x9F\xB6"});
+    if (!jel.empty())
+      figyelmeztet({Figyelmeztetes::Fajta::jeloles, szam, jel});
+    else
+      nevenkent(szovegSor, [&](std::string_view nev) { szokoz(szam, nev); });
+  }
 
   std::vector<std::string_view> bal, jobb, latott;
   fuggosegSzovegenkent(e.fuggosegSzakasz(), [&](std::size_t szam, std::string_view szovegSor) {
@@ -50,10 +73,7 @@ void figyelmeztetesek(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
       return false;
     szam += static_cast<std::size_t>(m.sorDb) + 1;
     if (szovegSor.find("->") == std::string_view::npos) {
-      std::string_view nyil;
-      for (std::string_view jel : {"\xE2\x86\x92", "=>", "\xE2\x87\x92", "\xE2\x9F\xB6"})
-        if (nyil.empty() && szovegSor.find(jel) != std::string_view::npos)
-          nyil = jel;
+      std::string_view nyil = tankonyviJel(szovegSor, {"\xE2\x86\x92", "=>", "\xE2\x87\x92", "\xE2\x9F\xB6"});
       // Its names, read by the rules for such lines, would only add noise.
       figyelmeztet({Figyelmeztetes::Fajta::nyil, szam, nyil});
       return true;

@@ -45,6 +45,11 @@ struct Figyelmeztetes {
     // instead, when one is known, else empty. The line's names get no
     // warnings of their own.
     nyil,
+    // The component line is written in textbook notation (a bracket, "=",
+    // an arrow): `nev` is the first such mark. Often a whole exercise on
+    // one line, which reads as one component. The line's names get no
+    // warnings of their own.
+    jeloles,
   };
   Fajta fajta;
   // The line's number in the input file.

@@ -139,6 +139,8 @@ const char *fajtaNeve(Figyelmeztetes::Fajta f) {
     return "osszefutott";
   case Figyelmeztetes::Fajta::nyil:
     return "nyil";
+  case Figyelmeztetes::Fajta::jeloles:
+    return "jeloles";
   }
   return "";
 }

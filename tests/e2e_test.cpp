@@ -284,9 +284,11 @@ Result explain(const std::vector<std::string> &args) {
 
 TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
   // names: names with a space, a quote, a backslash and the empty name stay
-  // whole in the listing. traps: the warnings at the top.
+  // whole in the listing. traps: the warnings at the top. one-line: a
+  // whole exercise typed on one line in textbook notation.
   const std::pair<const char *, bool> cases[] = {{"example5", false}, {"rule", true},  {"odd-lines", true},
-                                                 {"names", false},    {"lossy", true}, {"traps", false}};
+                                                 {"names", false},    {"lossy", true}, {"traps", false},
+                                                 {"one-line", false}};
   for (const auto &[name, textbook] : cases) {
     SCOPED_TRACE(name);
     std::string fixture = std::string(LJCHECK_FIXTURES) + "/" + name;

@@ -172,6 +172,13 @@ TEST(Explanation, WarnsOfTheTrapsOfExerciseFiles) {
        {{F::nemOszlop, 3, "BC"}, {F::osszefutott, 3, "BC", "B", "C"}, {F::nemOszlop, 4, "BC"}}},
       // Where a name splits two ways, the first split is said.
       {"A,AB,B,BC,C\n\nA->ABC\n", {{F::nemOszlop, 3, "ABC"}, {F::osszefutott, 3, "ABC", "A", "BC"}}},
+      // A component line in textbook notation, said once at its first mark;
+      // its names get no warnings of their own.
+      {"R(A,B), F = {A->B}\n", {{F::jeloles, 1, "("}}},
+      {"A,B\n{B, C}\nA->B\n", {{F::jeloles, 2, "{"}, {F::jeloles, 3, "->"}}},
+      {"A,B\nB,C\nA=>C\nB\xE2\x86\x92"
+       "C\n",
+       {{F::jeloles, 3, "=>"}, {F::jeloles, 4, "\xE2\x86\x92"}}},
       // Another arrow, or none; such a line's names get no warnings.
       {"A,B\n\nA\xE2\x86\x92Q\nA=>B\nA-B\n",
        {{F::nyil, 3, "\xE2\x86\x92"}, {F::nyil, 4, "=>"}, {F::nyil, 5, ""}}},

@@ -421,6 +421,8 @@
         sorok.push(t('fNemOszlop', f.sor, nev(f.nev)));
       } else if (f.fajta === 'osszefutott') {
         sorok.push(t('fOsszefutott', f.sor, nev(f.nev), nev(f.elso), nev(f.masodik)));
+      } else if (f.fajta === 'jeloles') {
+        sorok.push(t('fJeloles', f.sor, lathato(new TextDecoder().decode(bajtokbol(f.nev)))));
       } else if (f.fajta === 'nyil') {
         // The arrow is UTF-8 or ASCII, whatever the display encoding.
         sorok.push(t('fNyil', f.sor, f.nev ? new TextDecoder().decode(bajtokbol(f.nev)) : ''));
@@ -514,8 +516,8 @@
     $('itelet').textContent = itelet;
     $('itelet').className = igen ? 'igen' : 'nem';
     $('itelet-angol').textContent = igen ? t('iteletIgen') : t('iteletNem');
-    $('itelet-ok').textContent = igen ? t('okTeljes', m.teljesSor) : m.sorDb === 0 ? t('okNincsSor')
-      : t('okNincsTeljes');
+    $('itelet-ok').textContent = (igen ? t('okTeljes', m.teljesSor) : m.sorDb === 0 ? t('okNincsSor')
+      : t('okNincsTeljes')) + (m.figyelmeztetesDb ? ' ' + t('beolvasottra') : '');
 
     if (kimenetUrl) URL.revokeObjectURL(kimenetUrl);
     const fajlNev = utolso.fajlNev.replace(/\.[^.]*$/, '') + '.out';

@@ -38,7 +38,13 @@ const SZOVEGEK = {
     okNincsTeljes: 'A követés végén egyik sor sem megkülönböztetett minden oszlopban, ezért nem veszteségmentes.',
     hibaJelentes: 'A program hibát jelzett (ezt írja a szabványos kimenetre), kimeneti fájl nem készült:',
     elfogyott: 'Elfogyott a memória: a bemenet túl nagy a böngészőnek.',
-    figyelmeztetesekCim: 'Figyelem (az ítélet ettől nem változik):',
+    figyelmeztetesekCim: 'Figyelem: a bemenet valószínűleg nem azt mondja, amit szeretne. A lenti ítélet a ' +
+      'beolvasott bemenetre vonatkozik:',
+    fJeloles: (sor, jel) =>
+      `${sor}. sor: ez a komponenssor tankönyvi jelölésnek látszik („${jel}”), de egyetlen komponensként olvasom, ` +
+      'a neveit vesszők választják el. Írjon soronként egy komponenst (A,B,C), utána egy üres sort, majd ' +
+      'soronként egy függőséget (A,B->C).',
+    beolvasottra: 'Ez az ítélet a beolvasott bemenetre vonatkozik; lásd fent a figyelmeztetéseket.',
     fSzokoz: (sor, nev) => `${sor}. sor: a(z) ${nev} név elején vagy végén szóköz van, ami a név része`,
     fSzokozNemOszlop: (sor, nev) =>
       `${sor}. sor: a(z) ${nev} név elején vagy végén szóköz van, ami a név része; így nem oszlop, a függősége sosem érvényesül`,
@@ -159,7 +165,13 @@ const SZOVEGEK = {
     okNincsTeljes: 'At the end of the chase no row is distinguished in every column, so it is not lossless.',
     hibaJelentes: 'The checker reported an error (it writes this to standard output); no output file was written:',
     elfogyott: 'Out of memory: the input is too large for the browser.',
-    figyelmeztetesekCim: 'Warnings (the verdict is the same either way):',
+    figyelmeztetesekCim: 'Warnings: the input probably does not say what was meant. The verdict below is for ' +
+      'the input as read:',
+    fJeloles: (sor, jel) =>
+      `line ${sor}: this component line looks like textbook notation ("${jel}"), but it is read as one ` +
+      'component, its names separated by commas. Write one component per line (A,B,C), then an empty line, ' +
+      'then one dependency per line (A,B->C).',
+    beolvasottra: 'This is the verdict for the input as read; see the warnings above.',
     fSzokoz: (sor, nev) => `line ${sor}: ${nev} has a space at an end, which is part of the name`,
     fSzokozNemOszlop: (sor, nev) =>
       `line ${sor}: ${nev} has a space at an end, which is part of the name; it is not a column, so its records never fire`,

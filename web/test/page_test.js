@@ -72,9 +72,13 @@ async function letoltes(p, letoltesek) {
   const fajl = path.join(letoltesek, nev);
   fs.rmSync(fajl, { force: true });
   await p.click('#letoltes');
-  for (let i = 0; i < 600 && !fs.existsSync(fajl); ++i) await new Promise((r) => setTimeout(r, 100));
-  // Chromium writes to a temporary name and renames it when done.
-  assert.ok(fs.existsSync(fajl), `no download ${nev}`);
+  // Chromium may reserve the name with an empty file, writes to a
+  // temporary .crdownload name and renames it when done. An output file is
+  // never empty: it ends with the verdict.
+  const kesz = () => fs.existsSync(fajl) && fs.statSync(fajl).size > 0 &&
+    !fs.readdirSync(letoltesek).some((f) => f.endsWith('.crdownload'));
+  for (let i = 0; i < 600 && !kesz(); ++i) await new Promise((r) => setTimeout(r, 100));
+  assert.ok(kesz(), `no download ${nev}`);
   return fs.readFileSync(fajl);
 }
 
@@ -222,6 +226,21 @@ test('a name with any byte is shown escaped where it cannot be read, and quoted 
     mind += nevek;
   }
   assert.ok(mind.includes('N\\x7F') && mind.includes('"N\\x00"') && mind.includes('"N\\\\"'));
+});
+
+test('a homework typed on one line as a textbook writes it is flagged above the verdict', async (t) => {
+  const { p } = await ujOldal(t);
+  await p.$eval('#szoveg', (e, s) => { e.value = s; }, 'R(A,B,C,D), F = {A→B, B→C, CD→A}, ρ = {AD, AC, BCD}');
+  await p.click('#ellenoriz');
+  await eredmeny(p);
+  const figyelmeztetesek = await p.$$eval('#figyelmeztetesek li', (li) => li.map((e) => e.textContent));
+  assert.strictEqual(figyelmeztetesek.length, 1);
+  assert.match(figyelmeztetesek[0], /^1\. sor: ez a komponenssor tankönyvi jelölésnek látszik \(„\(”\)/);
+  assert.match(await p.$eval('#figyelmeztetesek', (e) => e.textContent), /valószínűleg nem azt mondja/);
+  assert.match(await p.$eval('#itelet-ok', (e) => e.textContent), /beolvasott bemenetre vonatkozik/);
+  // Without warnings the reason says nothing of the kind.
+  await feltoltes(p, path.join(gyoker, 'examples/lossless.txt'));
+  assert.doesNotMatch(await p.$eval('#itelet-ok', (e) => e.textContent), /beolvasott/);
 });
 
 test('pasted text reaches the core as Windows-1250 bytes', async (t) => {
