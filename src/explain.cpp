@@ -17,8 +17,9 @@ namespace {
 const char *const usage = "usage: ljcheck-explain [--textbook] INPUT\n"
                           "Shows how ljcheck decides whether the decomposition in INPUT is lossless:\n"
                           "the columns, the dependency records, the tableau, each change of the chase\n"
-                          "and the verdict. --textbook also runs the classic chase, which equates\n"
-                          "undistinguished symbols, and says where the two verdicts differ.\n";
+                          "and the verdict, with the classic chase's verdict where it differs.\n"
+                          "--textbook also lists the classic chase, which equates undistinguished\n"
+                          "symbols, step by step, and a counterexample when there is one.\n";
 
 // Past these sizes a list is summarised.
 constexpr std::int32_t oszlopListaLimit = 200;
@@ -53,7 +54,10 @@ std::string utf8(std::string_view itelet) {
 // Prints the records of an explanation as a text listing.
 class Listazo {
 public:
-  Listazo(const Ellenorzo &e, const Magyarazat &m, std::ostream &ki) : e(e), m(m), ki(ki) {}
+  // `lepesekkel`: the textbook chase's steps are listed too, not only its
+  // verdict where it differs.
+  Listazo(const Ellenorzo &e, const Magyarazat &m, bool lepesekkel, std::ostream &ki)
+      : e(e), m(m), lepesekkel(lepesekkel), ki(ki) {}
 
   void listaz() {
     figyelmeztetesek();
@@ -63,9 +67,9 @@ public:
     kovetkeztetes();
     tabla("Final tableau:", m.vegso);
     itelet();
-    if (m.tankonyviKert)
+    if (lepesekkel)
       tankonyvi();
-    else if (m.teljesSor < 0 && m.sorDb > 0)
+    else if (m.teljesSor < 0 && m.sorDb > 0 && !elter())
       ki << "  Run with --textbook to compare with the chase that equates undistinguished symbols.\n";
   }
 
@@ -262,6 +266,14 @@ private:
       ki << "  (not lossless: no row is distinguished in every column)\n";
     if (m.figyelmeztetesDb > 0)
       ki << "  This is the verdict for the input as read; see the warnings at the top.\n";
+    if (elter())
+      ki << "  The verdicts differ: the textbook chase, which also equates undistinguished symbols, says\n"
+         << "  "
+         << (m.tankonyvi.vesztesegmentes ? "vesztes\xC3\xA9gmentes (lossless)"
+                                         : "nem vesztes\xC3\xA9gmentes (not lossless)")
+         << "; ljcheck follows distinguished cells only.\n"
+         << (lepesekkel ? "  The textbook chase's steps are below.\n"
+                        : "  Run with --textbook for the textbook chase's steps.\n");
   }
 
   void tankonyvi() {
@@ -372,8 +384,12 @@ private:
     return szimbolum(2, 2) + " = the symbol row 1 started with in column 2, counting from 0";
   }
 
+  // Whether the textbook chase ran and reached the other verdict.
+  bool elter() const { return m.tankonyviFutott && m.tankonyvi.vesztesegmentes != (m.teljesSor >= 0); }
+
   const Ellenorzo &e;
   const Magyarazat &m;
+  bool lepesekkel;
   std::ostream &ki;
 };
 
@@ -403,8 +419,10 @@ int main(int argc, char *argv[]) {
   try {
     Ellenorzo ellenorzo;
     ellenorzo.beolvasas(bemenet);
-    Magyarazat m = magyarazat(ellenorzo, tankonyvi);
-    Listazo(ellenorzo, m, std::cout).listaz();
+    // The textbook chase always runs, within its limits, so that a verdict
+    // it differs from says so.
+    Magyarazat m = magyarazat(ellenorzo, true);
+    Listazo(ellenorzo, m, tankonyvi, std::cout).listaz();
   } catch (const Exception &e) {
     std::cerr << "ljcheck-explain: " << e.reason << '\n';
     return 1;

@@ -285,10 +285,12 @@ Result explain(const std::vector<std::string> &args) {
 TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
   // names: names with a space, a quote, a backslash and the empty name stay
   // whole in the listing. traps: the warnings at the top. one-line: a
-  // whole exercise typed on one line in textbook notation.
-  const std::pair<const char *, bool> cases[] = {{"example5", false}, {"rule", true},  {"odd-lines", true},
-                                                 {"names", false},    {"lossy", true}, {"traps", false},
-                                                 {"one-line", false}};
+  // whole exercise typed on one line in textbook notation. homework: the
+  // same typed as an exercise file, where the textbook chase's verdict
+  // differs and is said without --textbook.
+  const std::pair<const char *, bool> cases[] = {{"example5", false}, {"rule", true},     {"odd-lines", true},
+                                                 {"names", false},    {"lossy", true},    {"traps", false},
+                                                 {"one-line", false}, {"homework", false}};
   for (const auto &[name, textbook] : cases) {
     SCOPED_TRACE(name);
     std::string fixture = std::string(LJCHECK_FIXTURES) + "/" + name;

@@ -501,6 +501,8 @@
     $('letoltes').hidden = true;
     $('itelet-angol').textContent = '';
     $('itelet-ok').textContent = '';
+    $('kettos').hidden = true;
+    $('miert').hidden = true;
     $('figyelmeztetesek').replaceChildren();
     $('bemenet-adat').textContent = t('bemenetAdat', forras === null ? t('beillesztettSzoveg') : forras,
       meretSzoveg(meret), mp);
@@ -554,6 +556,11 @@
       if (tkItelet !== itelet) {
         $('elteres').hidden = false;
         $('elteres').textContent = t('elteres');
+        // The headline shows both, the textbook's first, in the same type.
+        $('kettos').hidden = false;
+        $('miert').hidden = false;
+        $('tk-fej').textContent = tkItelet;
+        $('tk-fej').className = tk.vesztesegmentes ? 'igen' : 'nem';
       }
       if (m.ellenpelda) $('ellenpelda').append(...ellenpeldaElem(m, m.ellenpelda, szimbolum));
       else if (!igen && m.sorDb > 0) $('ellenpelda').append(elem('p', null, t('nincsEllenpelda')));

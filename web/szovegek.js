@@ -99,6 +99,10 @@ const SZOVEGEK = {
     tkNemFutottRekord: (n) => `Nem futott: ${n} függőségrekord meghaladja a listázás határát.`,
     tkSemmi: 'Egyik függőség sem azonosít semmit.',
     tkItelet: (itelet) => `Tankönyvi ítélet: ${itelet}`,
+    kettosCim: 'A két követés eltér ezen a bemeneten:',
+    tkSzabaly: 'A tankönyvi követés (a nem megkülönböztetett szimbólumokat is azonosítja):',
+    ljSzabaly: 'Az ljcheck (csak a megkülönböztetett cellákat követi; ezt írja a kimeneti fájlba):',
+    miert: 'Miért tér el a kettő? A tankönyvi követés lépésről lépésre, lent.',
     elteres:
       'A két ítélet eltér. A tankönyvi követés a nem megkülönböztetett szimbólumok azonosításával jutott az ' +
       'ítéletére; az ljcheck csak a megkülönböztetett cellákat követi, és sosem azonosít szimbólumokat.',
@@ -226,6 +230,10 @@ const SZOVEGEK = {
     tkNemFutottRekord: (n) => `Not run: ${n} dependency records is past the listing limit.`,
     tkSemmi: 'No dependency equates anything.',
     tkItelet: (itelet) => `Textbook verdict: ${itelet}`,
+    kettosCim: 'The two chases differ on this input:',
+    tkSzabaly: 'The textbook chase (also equates undistinguished symbols):',
+    ljSzabaly: 'ljcheck (follows distinguished cells only; this goes into the output file):',
+    miert: 'Why do they differ? The textbook chase step by step, below.',
     elteres:
       'The verdicts differ. The textbook chase reached its verdict by equating undistinguished symbols; ' +
       'ljcheck tracks distinguished cells only and never equates them.',

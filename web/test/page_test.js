@@ -107,6 +107,12 @@ test('stepping through the worked example where the two chases differ', async (t
   assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), 'nem veszteségmentes');
   assert.strictEqual(await p.$eval('#tk-itelet', (e) => e.textContent), 'Tankönyvi ítélet: veszteségmentes');
   assert.strictEqual(await p.$eval('#elteres', (e) => e.hidden), false);
+  // The headline shows both verdicts, the textbook's first, in the same type.
+  assert.strictEqual(await p.$eval('#kettos', (e) => e.hidden), false);
+  assert.strictEqual(await p.$eval('#tk-fej', (e) => e.textContent), 'veszteségmentes');
+  const meret = (sel) => p.$eval(sel, (e) => getComputedStyle(e).fontSize);
+  assert.strictEqual(await meret('#tk-fej'), await meret('#itelet'));
+  assert.strictEqual(await p.$eval('#miert a', (e) => e.getAttribute('href')), '#tankonyvi');
 
   // ljcheck's chase: nothing fires; the final tableau has no complete row,
   // and the page says where each dependency stands.
@@ -144,6 +150,9 @@ test('stepping through the worked example where the two chases differ', async (t
   // A chase with a change: B -> E gives row 0 the column E.
   await feltoltes(p, path.join(gyoker, 'examples/lossless.txt'));
   assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), 'veszteségmentes');
+  // Where the two agree, one verdict.
+  assert.strictEqual(await p.$eval('#kettos', (e) => e.hidden), true);
+  assert.strictEqual(await p.$eval('#miert', (e) => e.hidden), true);
   await p.focus('#lancolas .lejatszo-doboz');
   await p.keyboard.press('ArrowRight');
   assert.deepStrictEqual(await valtozottCellak(p, 'lancolas'), ['0,2']);
@@ -367,7 +376,11 @@ test('a screenshot shows the tableau', async (t) => {
 
   // Within the tableau's box: the distinguished cells' green and the
   // changed cell's yellow are drawn, and it is not one flat colour.
+  // The box is given in the window, which the clicks may have scrolled;
+  // the full-page screenshot starts at the top of the page.
   const doboz = await (await p.$('#tankonyvi table.tabla')).boundingBox();
+  doboz.y += await p.evaluate(() => window.scrollY);
+  doboz.x += await p.evaluate(() => window.scrollX);
   const { szel, bpp, kep } = pngKepe(png);
   const szinek = new Map();
   for (let y = Math.floor(doboz.y); y < doboz.y + doboz.height; ++y)
