@@ -39,92 +39,94 @@ std::string_view tankonyviJel(std::string_view szovegSor, std::initializer_list<
   return elso;
 }
 
+// Calls f(line, first record, end of its records) for each dependency line,
+// until f returns false.
+template <typename F> void soronkent(const Feladat &fe, F f) {
+  for (std::size_t i = 0; i < fe.rekordok.size();) {
+    std::size_t vege = i + 1;
+    while (vege < fe.rekordok.size() && fe.rekordok[vege].sor == fe.rekordok[i].sor)
+      ++vege;
+    if (!f(fe.sorok[fe.rekordok[i].sor], i, vege))
+      return;
+    i = vege;
+  }
+}
+
 // The traps of each line: component lines in textbook notation, names
 // with a space at an end, dependency names that are no column, right-hand
 // names that are two columns run together, dependency lines without "->".
-void figyelmeztetesek(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
+void figyelmeztetesek(const Feladat &fe, Magyarazat &m, std::size_t limit) {
   auto figyelmeztet = [&](Figyelmeztetes f) {
     if (m.figyelmeztetesDb++ < limit)
       m.figyelmeztetesek.push_back(f);
   };
-  auto oszlop = [&](std::string_view nev) { return e.oszlopSzama(nev) < m.oszlopDb; };
+  auto oszlop = [&](std::string_view nev) {
+    return std::binary_search(fe.oszlopok.begin(), fe.oszlopok.end(), nev);
+  };
   auto szokoz = [&](std::size_t szam, std::string_view nev) {
     if (!nev.empty() && (nev.front() == ' ' || nev.back() == ' '))
       figyelmeztet({Figyelmeztetes::Fajta::szokoz, szam, nev});
   };
-  // The component lines are the first lines, one per row.
-  SzovegOlvaso komponensek(e.atirat());
-  for (std::int32_t i = 0; i < m.sorDb; ++i) {
-    std::string_view szovegSor = komponensek.kovetkezo();
-    auto szam = static_cast<std::size_t>(i) + 1;
+  for (std::size_t i = 0; i < fe.komponensek.size(); ++i) {
+    const Feladat::Komponens &k = fe.komponensek[i];
     std::string_view jel = tankonyviJel(
-        szovegSor, {"{", "}", "(", ")", "->", "=>", "=", "\xE2\x86\x92", "\xE2\x87\x92", "\xE2\x9F\xB6"});
+        k.szoveg, {"{", "}", "(", ")", "->", "=>", "=", "\xE2\x86\x92", "\xE2\x87\x92", "\xE2\x9F\xB6"});
     if (!jel.empty())
-      figyelmeztet({Figyelmeztetes::Fajta::jeloles, szam, jel});
+      figyelmeztet({Figyelmeztetes::Fajta::jeloles, i + 1, jel});
     else
-      nevenkent(szovegSor, [&](std::string_view nev) { szokoz(szam, nev); });
+      for (std::string_view nev : k.nevek)
+        szokoz(i + 1, nev);
   }
 
-  std::vector<std::string_view> bal, jobb, latott;
-  fuggosegSzovegenkent(e.fuggosegSzakasz(), [&](std::size_t szam, std::string_view szovegSor) {
+  std::vector<std::string_view> latott;
+  soronkent(fe, [&](const Feladat::Sor &sor, std::size_t eleje, std::size_t vege) {
     // Past the limit the rest is not looked for, so that a large input
     // stays quick to explain.
     if (m.figyelmeztetesDb > limit)
       return false;
-    szam += static_cast<std::size_t>(m.sorDb) + 1;
-    if (szovegSor.find("->") == std::string_view::npos) {
-      std::string_view nyil = tankonyviJel(szovegSor, {"\xE2\x86\x92", "=>", "\xE2\x87\x92", "\xE2\x9F\xB6"});
+    if (sor.szoveg.find("->") == std::string_view::npos) {
+      std::string_view nyil =
+          tankonyviJel(sor.szoveg, {"\xE2\x86\x92", "=>", "\xE2\x87\x92", "\xE2\x9F\xB6"});
       // Its names, read by the rules for such lines, would only add noise.
-      figyelmeztet({Figyelmeztetes::Fajta::nyil, szam, nyil});
+      figyelmeztet({Figyelmeztetes::Fajta::nyil, sor.szam, nyil});
       return true;
     }
-    fuggosegReszei(szovegSor, bal, jobb);
     latott.clear();
-    for (const std::vector<std::string_view> *oldal : {&bal, &jobb})
-      for (std::string_view nev : *oldal) {
-        if (std::find(latott.begin(), latott.end(), nev) != latott.end())
-          continue;
-        latott.push_back(nev);
-        szokoz(szam, nev);
-        if (oszlop(nev))
-          continue;
-        figyelmeztet({Figyelmeztetes::Fajta::nemOszlop, szam, nev});
-        for (std::size_t k = 1; oldal == &jobb && k < nev.size(); ++k)
-          if (oszlop(nev.substr(0, k)) && oszlop(nev.substr(k))) {
-            figyelmeztet({Figyelmeztetes::Fajta::osszefutott, szam, nev, nev.substr(0, k), nev.substr(k)});
-            break;
-          }
-      }
+    auto nevet = [&](std::string_view nev, bool jobbOldali) {
+      if (std::find(latott.begin(), latott.end(), nev) != latott.end())
+        return;
+      latott.push_back(nev);
+      szokoz(sor.szam, nev);
+      if (oszlop(nev))
+        return;
+      figyelmeztet({Figyelmeztetes::Fajta::nemOszlop, sor.szam, nev});
+      for (std::size_t k = 1; jobbOldali && k < nev.size(); ++k)
+        if (oszlop(nev.substr(0, k)) && oszlop(nev.substr(k))) {
+          figyelmeztet({Figyelmeztetes::Fajta::osszefutott, sor.szam, nev, nev.substr(0, k), nev.substr(k)});
+          break;
+        }
+    };
+    for (std::string_view nev : fe.balNevei(fe.rekordok[eleje]))
+      nevet(nev, false);
+    for (std::size_t r = eleje; r < vege; ++r)
+      nevet(fe.jobbNeve(fe.rekordok[r]), true);
     return true;
   });
 }
 
-// Each dependency line, up to the limit, with the records the reader makes
-// of it.
-void fuggosegSzovegek(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
-  e.fuggosegenkent([&](const FF &) {
-    ++m.rekordDb;
-    return true;
-  });
+// Each dependency line, up to the limit, with its records.
+void fuggosegSzovegek(const Feladat &fe, Magyarazat &m, std::size_t limit) {
+  m.rekordDb = fe.rekordok.size();
   std::size_t listazott = 0;
-  std::vector<std::string_view> bal, jobb;
-  auto nemOszlop = [&](std::string_view nev) { return e.oszlopSzama(nev) == m.oszlopDb; };
-  fuggosegSzovegenkent(e.fuggosegSzakasz(), [&](std::size_t szam, std::string_view szovegSor) {
-    if (listazott >= std::min(m.rekordDb, limit))
+  soronkent(fe, [&](const Feladat::Sor &sor, std::size_t eleje, std::size_t vege) {
+    if (listazott >= limit)
       return false;
-    fuggosegReszei(szovegSor, bal, jobb);
-    // Before the section: one line per row and the empty line.
-    FuggosegSzoveg fs{static_cast<std::size_t>(m.sorDb) + 1 + szam, szovegSor, {}};
-    for (std::string_view y : jobb) {
-      FuggosegSzoveg::Rekord r{bal, y, {}};
-      for (std::string_view nev : r.bal)
-        if (nemOszlop(nev) && std::find(r.idegen.begin(), r.idegen.end(), nev) == r.idegen.end())
-          r.idegen.push_back(nev);
-      if (nemOszlop(y) && std::find(r.idegen.begin(), r.idegen.end(), y) == r.idegen.end())
-        r.idegen.push_back(y);
-      fs.rekordok.push_back(std::move(r));
+    FuggosegSzoveg fs{sor.szam, sor.szoveg, {}};
+    for (std::size_t r = eleje; r < vege; ++r) {
+      const Feladat::Rekord &rekord = fe.rekordok[r];
+      fs.rekordok.push_back({fe.balNevei(rekord), fe.jobbNeve(rekord), fe.idegenNevei(rekord)});
     }
-    listazott += jobb.size();
+    listazott += vege - eleje;
     m.fuggosegSzovegek.push_back(std::move(fs));
     return true;
   });
@@ -137,21 +139,23 @@ void kovetkeztetes(Ellenorzo &e, Magyarazat &m, const Korlatok &korlatok) {
   const Tabla &tabla = e.tablaja();
   std::uint64_t munka = 0;
   bool valtozott = true;
+  FF f({}, {});
   while (valtozott && !m.csonka) {
     valtozott = false;
     ++m.menetDb;
-    e.fuggosegenkent([&](const FF &f) {
+    for (const Feladat::Rekord &r : m.feladat.rekordok) {
+      m.feladat.ff(r, f);
       munka += (f.bal.size() + f.jobb.size() + 2) * (tabla.szavak() + 1) +
                f.jobb.size() * static_cast<std::size_t>(m.sorDb);
       if (munka > korlatok.munka || m.lepesek.size() >= korlatok.lepes) {
         m.csonka = true;
-        return false;
+        break;
       }
       std::vector<std::vector<std::int32_t>> elotte;
       for (Oszlop y : f.jobb)
         elotte.push_back(oszlopSorai(tabla, y));
       if (!e.sorraFeltetel(f))
-        return true;
+        continue;
       valtozott = true;
       Lepes lepes{m.menetDb, f, {}};
       for (std::size_t k = 0; k < f.jobb.size(); ++k) {
@@ -162,8 +166,7 @@ void kovetkeztetes(Ellenorzo &e, Magyarazat &m, const Korlatok &korlatok) {
           lepes.nyeresek.push_back({f.jobb[k], std::move(uj)});
       }
       m.lepesek.push_back(std::move(lepes));
-      return true;
-    });
+    }
   }
   e.dontes();
 }
@@ -173,24 +176,22 @@ void kovetkeztetes(Ellenorzo &e, Magyarazat &m, const Korlatok &korlatok) {
 void allasok(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
   const Tabla &tabla = e.tablaja();
   std::vector<std::uint64_t> sorok(tabla.szavak());
-  std::size_t db = 0;
-  e.fuggosegenkent([&](const FF &f) {
-    if (db++ >= limit)
-      return false;
-    if (!std::all_of(f.bal.begin(), f.bal.end(), [&](Oszlop o) { return tabla.oszlop(o); }) ||
-        !tabla.oszlop(f.jobb[0]))
-      return true;
+  FF f({}, {});
+  for (std::size_t i = 0; i < m.feladat.rekordok.size() && i < limit; ++i) {
+    const Feladat::Rekord &r = m.feladat.rekordok[i];
+    if (!Feladat::oszlopokon(r))
+      continue;
+    m.feladat.ff(r, f);
     Allas allas{f, {}, {}};
     if (tabla.balSorai<0>(f.bal, sorok.data()))
-      for (std::int32_t i = 0; i < m.sorDb; ++i)
-        if (sorok[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1) {
-          allas.balSorok.push_back(i);
-          if (tabla.cella(i, f.jobb[0]) != -1)
-            allas.jobbSorok.push_back(i);
+      for (std::int32_t s = 0; s < m.sorDb; ++s)
+        if (sorok[static_cast<std::size_t>(s) / 64] >> (s % 64) & 1) {
+          allas.balSorok.push_back(s);
+          if (tabla.cella(s, f.jobb[0]) != -1)
+            allas.jobbSorok.push_back(s);
         }
     m.allasok.push_back(std::move(allas));
-    return true;
-  });
+  }
 }
 
 } // namespace
@@ -314,6 +315,23 @@ Ellenpelda ellenpelda(const Tablakep &t, const std::vector<std::vector<Oszlop>> 
   return e;
 }
 
+namespace {
+
+// The exercise's other questions, each within its budget.
+void elemzesek(Magyarazat &m) {
+  const Feladat &f = m.feladat;
+  const Korlatok &k = m.korlatok;
+  if (f.komponensek.size() == 2) {
+    m.vanKetKomponens = true;
+    m.ketKomponens = ketKomponens(f);
+  }
+  m.megorzes = megorzes(f, k.elemzesMunka, k.fuggoseg);
+  m.komponensElemzesek = komponensElemzesek(f, k.komponensNev, k.elemzesMunka, k.fedes);
+  m.kulcsok = kulcsok(f, k.elemzesMunka);
+}
+
+} // namespace
+
 Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   Magyarazat m;
   m.korlatok = korlatok;
@@ -322,8 +340,9 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   m.sorDb = tabla.sorokSzama();
   m.oszlopDb = tabla.oszlopokSzama();
   m.tablaKicsi = m.sorDb <= korlatok.tablaSor && m.oszlopDb <= korlatok.tablaOszlop;
-  figyelmeztetesek(e, m, korlatok.figyelmeztetes);
-  fuggosegSzovegek(e, m, korlatok.fuggoseg);
+  m.feladat = feladat(e);
+  figyelmeztetesek(m.feladat, m, korlatok.figyelmeztetes);
+  fuggosegSzovegek(m.feladat, m, korlatok.fuggoseg);
   if (m.tablaKicsi)
     m.jelolt = pillanatkep(tabla);
   kovetkeztetes(e, m, korlatok);
@@ -337,26 +356,20 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   m.tankonyviFutott = tankonyvi && m.tablaKicsi && m.rekordDb <= korlatok.tankonyviFuggoseg;
   if (m.tankonyviFutott) {
     std::vector<FF> rekordok;
-    e.fuggosegenkent([&](const FF &f) {
-      bool oszlopok = std::all_of(f.bal.begin(), f.bal.end(), [&](Oszlop o) { return o < m.oszlopDb; });
-      if (oszlopok && f.jobb[0] < m.oszlopDb)
-        rekordok.push_back(f);
-      return true;
-    });
+    for (const Feladat::Rekord &r : m.feladat.rekordok)
+      if (Feladat::oszlopokon(r)) {
+        rekordok.emplace_back(std::vector<Oszlop>{}, std::vector<Oszlop>{});
+        m.feladat.ff(r, rekordok.back());
+      }
     m.tankonyvi = tankonyviKovetkeztetes(m.jelolt, rekordok, korlatok.lepes);
     m.vanEllenpelda = !m.tankonyvi.vesztesegmentes && m.sorDb > 0;
     if (m.vanEllenpelda) {
       std::vector<std::vector<Oszlop>> komponensek;
-      for (std::int32_t i = 0; i < m.sorDb; ++i) {
-        std::vector<Oszlop> oszlopok;
-        for (std::string_view nev : e.sorNevei(static_cast<std::size_t>(i)))
-          oszlopok.push_back(e.oszlopSzama(nev));
-        std::sort(oszlopok.begin(), oszlopok.end());
-        oszlopok.erase(std::unique(oszlopok.begin(), oszlopok.end()), oszlopok.end());
-        komponensek.push_back(std::move(oszlopok));
-      }
+      for (const Feladat::Komponens &k : m.feladat.komponensek)
+        komponensek.push_back(k.oszlopok);
       m.ellenpelda = ellenpelda(m.tankonyvi.vegso, komponensek, rekordok, korlatok.illesztes);
     }
   }
+  elemzesek(m);
   return m;
 }

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "elemzes.h"
 #include "ellenorzo.h"
+#include "feladat.h"
 
 // A tableau as a table of cells: 0 is distinguished ("a"); any other value
 // is the undistinguished symbol that row value - 1 started with ("b" and the
@@ -28,6 +30,13 @@ struct Korlatok {
   std::size_t lepes = 300;
   std::uint64_t munka = 50'000'000;
   std::size_t illesztes = 2000;
+  // The analyses past the chase: names in a component that is projected
+  // (exponential in them), left-reduced dependencies of a projection that
+  // are reduced to a cover, and the work each analysis may do (records
+  // touched by closures, about 2 ns each).
+  std::size_t komponensNev = 20;
+  std::size_t fedes = 2000;
+  std::uint64_t elemzesMunka = 100'000'000;
 };
 
 // A trap that exercise files set for a new user. It never changes the
@@ -152,6 +161,7 @@ Tankonyvi tankonyviKovetkeztetes(Tablakep t, const std::vector<FF> &rekordok, st
 
 struct Magyarazat {
   Korlatok korlatok;
+  Feladat feladat;
   std::int32_t sorDb = 0, oszlopDb = 0;
   // The first warnings, up to the limit, in the order of the lines, and
   // how many were found: past the limit, the rest is not looked for.
@@ -185,6 +195,13 @@ struct Magyarazat {
   // When the textbook chase ran and found no complete row.
   bool vanEllenpelda = false;
   Ellenpelda ellenpelda;
+  // The other questions of the exercise; the shortcut for exactly two
+  // components.
+  bool vanKetKomponens = false;
+  KetKomponens ketKomponens;
+  Megorzes megorzes;
+  std::vector<KomponensElemzes> komponensElemzesek;
+  Kulcsok kulcsok;
 };
 
 // Explains the run of a checker that has read its input: runs its test

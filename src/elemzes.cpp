@@ -1,0 +1,475 @@
+#include "elemzes.h"
+
+#include <algorithm>
+#include <iterator>
+
+Lezaro::Lezaro(const Feladat &f)
+    : f(f), eleje(f.oszlopok.size() + 1, 0), balDb(f.rekordok.size(), 0), hiany(f.rekordok.size(), 0),
+      hianyKor(f.rekordok.size(), 0), bentKor(f.oszlopok.size(), 0) {
+  // Counting first, so that the index is two flat arrays.
+  std::vector<Oszlop> bal;
+  auto kulonbozok = [&](const Feladat::Rekord &r) {
+    bal.assign(f.balja(r), f.balja(r) + r.balDb);
+    std::sort(bal.begin(), bal.end());
+    bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
+  };
+  for (const Feladat::Rekord &r : f.rekordok)
+    if (Feladat::oszlopokon(r)) {
+      kulonbozok(r);
+      for (Oszlop o : bal)
+        ++eleje[static_cast<std::size_t>(o) + 1];
+    }
+  for (std::size_t o = 1; o < eleje.size(); ++o)
+    eleje[o] += eleje[o - 1];
+  rekordjai.resize(eleje.back());
+  std::vector<std::size_t> hely(eleje.begin(), eleje.end() - 1);
+  for (std::size_t i = 0; i < f.rekordok.size(); ++i)
+    if (Feladat::oszlopokon(f.rekordok[i])) {
+      kulonbozok(f.rekordok[i]);
+      balDb[i] = static_cast<std::uint32_t>(bal.size());
+      for (Oszlop o : bal)
+        rekordjai[hely[static_cast<std::size_t>(o)]++] = i;
+    }
+}
+
+void Lezaro::ujKor() {
+  if (++kor == 0) {
+    std::fill(hianyKor.begin(), hianyKor.end(), 0);
+    std::fill(bentKor.begin(), bentKor.end(), 0);
+    kor = 1;
+  }
+}
+
+const std::vector<Oszlop> &Lezaro::lezaras(const Oszlop *x, std::size_t n, std::vector<std::size_t> *okok) {
+  ujKor();
+  ki.clear();
+  if (okok)
+    okok->clear();
+  auto betesz = [&](Oszlop o) {
+    std::uint32_t &k = bentKor[static_cast<std::size_t>(o)];
+    if (k == kor)
+      return false;
+    k = kor;
+    ki.push_back(o);
+    ++munka;
+    return true;
+  };
+  for (std::size_t i = 0; i < n; ++i)
+    betesz(x[i]);
+  for (std::size_t kovetkezo = 0; kovetkezo < ki.size(); ++kovetkezo) {
+    auto o = static_cast<std::size_t>(ki[kovetkezo]);
+    for (std::size_t k = eleje[o]; k < eleje[o + 1]; ++k) {
+      std::size_t r = rekordjai[k];
+      ++munka;
+      if (hianyKor[r] != kor) {
+        hianyKor[r] = kor;
+        hiany[r] = balDb[r];
+      }
+      if (--hiany[r] == 0 && betesz(f.rekordok[r].jobb) && okok)
+        okok->push_back(r);
+    }
+  }
+  return ki;
+}
+
+Lezaras lezaras(const Feladat &f, const Oszlopok &x) {
+  Lezaro lezaro(f);
+  Lezaras l;
+  l.kezdet = x;
+  l.oszlopok = lezaro.lezaras(x, &l.okok);
+  return l;
+}
+
+namespace {
+
+Oszlopok kulonbseg(const Oszlopok &a, const Oszlopok &b) {
+  Oszlopok ki;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(ki));
+  return ki;
+}
+
+bool resze(const Oszlopok &kicsi, const Oszlopok &nagy) {
+  return std::includes(nagy.begin(), nagy.end(), kicsi.begin(), kicsi.end());
+}
+
+Oszlopok rendezve(std::vector<Oszlop> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+} // namespace
+
+KetKomponens ketKomponens(const Feladat &f) {
+  KetKomponens k;
+  const Oszlopok &r1 = f.komponensek[0].oszlopok, &r2 = f.komponensek[1].oszlopok;
+  std::set_intersection(r1.begin(), r1.end(), r2.begin(), r2.end(), std::back_inserter(k.metszet));
+  Lezaro lezaro(f);
+  k.lezart = rendezve(lezaro.lezaras(k.metszet));
+  k.elsot = resze(kulonbseg(r1, r2), k.lezart);
+  k.masodikat = resze(kulonbseg(r2, r1), k.lezart);
+  return k;
+}
+
+Megorzes megorzes(const Feladat &f, std::uint64_t keret, std::size_t listaLimit) {
+  Megorzes m;
+  Lezaro lezaro(f);
+  const std::size_t oszlopDb = f.oszlopok.size();
+  // The components that hold each column.
+  std::vector<std::size_t> eleje(oszlopDb + 1, 0), komponensei;
+  for (const Feladat::Komponens &k : f.komponensek)
+    for (Oszlop o : k.oszlopok)
+      ++eleje[static_cast<std::size_t>(o) + 1];
+  for (std::size_t o = 1; o <= oszlopDb; ++o)
+    eleje[o] += eleje[o - 1];
+  komponensei.resize(eleje.back());
+  {
+    std::vector<std::size_t> hely(eleje.begin(), eleje.end() - 1);
+    for (std::size_t i = 0; i < f.komponensek.size(); ++i)
+      for (Oszlop o : f.komponensek[i].oszlopok)
+        komponensei[hely[static_cast<std::size_t>(o)]++] = i;
+  }
+  std::uint64_t munka = 0;
+  auto elfogyott = [&] { return munka + lezaro.munka > keret; };
+
+  // Z as a stamped set over the columns, with a queue of the components
+  // that gained a column of Z since they were last looked at.
+  std::vector<std::uint32_t> zKor(oszlopDb, 0), sorbanKor(f.komponensek.size(), 0);
+  std::uint32_t kor = 0;
+  std::vector<Oszlop> z, metszet;
+  std::vector<std::size_t> sor;
+  for (std::size_t i = 0; i < f.rekordok.size(); ++i) {
+    const Feladat::Rekord &r = f.rekordok[i];
+    if (!Feladat::oszlopokon(r))
+      continue;
+    const Oszlop *bal = f.balja(r);
+    if (std::find(bal, bal + r.balDb, r.jobb) != bal + r.balDb)
+      continue;
+    // Its names all in one component: preserved without search.
+    bool egyben = false;
+    for (std::size_t k = eleje[static_cast<std::size_t>(r.jobb)];
+         k < eleje[static_cast<std::size_t>(r.jobb) + 1] && !egyben; ++k) {
+      const Oszlopok &ri = f.komponensek[komponensei[k]].oszlopok;
+      munka += r.balDb + 1;
+      egyben = std::all_of(bal, bal + r.balDb,
+                           [&](Oszlop o) { return std::binary_search(ri.begin(), ri.end(), o); });
+    }
+    if (elfogyott())
+      return m;
+    if (egyben)
+      continue;
+
+    if (++kor == 0) {
+      std::fill(zKor.begin(), zKor.end(), 0);
+      std::fill(sorbanKor.begin(), sorbanKor.end(), 0);
+      kor = 1;
+    }
+    z.clear();
+    sor.clear();
+    auto zbe = [&](Oszlop o) {
+      std::uint32_t &k = zKor[static_cast<std::size_t>(o)];
+      if (k == kor)
+        return;
+      k = kor;
+      z.push_back(o);
+      for (std::size_t j = eleje[static_cast<std::size_t>(o)]; j < eleje[static_cast<std::size_t>(o) + 1];
+           ++j)
+        if (sorbanKor[komponensei[j]] != kor) {
+          sorbanKor[komponensei[j]] = kor;
+          sor.push_back(komponensei[j]);
+        }
+    };
+    for (std::uint32_t k = 0; k < r.balDb; ++k)
+      zbe(bal[k]);
+    auto megvan = [&] { return zKor[static_cast<std::size_t>(r.jobb)] == kor; };
+    for (std::size_t kovetkezo = 0; kovetkezo < sor.size() && !megvan(); ++kovetkezo) {
+      std::size_t ki = sor[kovetkezo];
+      // Looked at now with all of Z so far: queue it again only for what
+      // comes after.
+      sorbanKor[ki] = 0;
+      const Oszlopok &ri = f.komponensek[ki].oszlopok;
+      metszet.clear();
+      for (Oszlop o : ri)
+        if (zKor[static_cast<std::size_t>(o)] == kor)
+          metszet.push_back(o);
+      munka += ri.size();
+      for (Oszlop o : lezaro.lezaras(metszet.data(), metszet.size()))
+        if (std::binary_search(ri.begin(), ri.end(), o)) {
+          ++munka;
+          zbe(o);
+        }
+      if (elfogyott())
+        return m;
+    }
+    if (!megvan()) {
+      if (m.megalltak.size() < listaLimit)
+        m.megalltak.push_back(rendezve(z));
+      m.elveszettek.push_back(i);
+    }
+  }
+  m.kesz = true;
+  return m;
+}
+
+namespace {
+
+// The analysis of one component of at most 24 names, over every subset of
+// them as a bit mask in ascending order, so that each subset's maximal
+// proper subsets come before it.
+class KomponensVizsgalo {
+public:
+  KomponensVizsgalo(const Feladat &f, Lezaro &lezaro) : lezaro(lezaro), bitje(f.oszlopok.size(), -1) {}
+
+  // Subsets looked at and closures' work, over every component so far.
+  std::uint64_t munka() const { return lezaro.munka + maszkok; }
+
+  void vizsgal(KomponensElemzes &ke, std::uint64_t keret, std::size_t fedesLimit) {
+    const Oszlopok &ri = ke.oszlopok;
+    const std::size_t k = ri.size();
+    for (std::size_t b = 0; b < k; ++b)
+      bitje[static_cast<std::size_t>(ri[b])] = static_cast<int>(b);
+    const std::uint32_t teljes = (std::uint32_t{1} << k) - 1;
+    lezartja.assign(std::size_t{1} << k, 0);
+    // Left-reduced dependencies X -> A of the projection, as (X, A).
+    std::vector<std::pair<std::uint32_t, int>> redukalt;
+    std::vector<std::uint32_t> kulcsMaszkok;
+    std::vector<Oszlop> x;
+    bool fogyott = false;
+    for (std::uint64_t m64 = 0; m64 <= teljes && !fogyott; ++m64) {
+      auto maszk = static_cast<std::uint32_t>(m64);
+      ++maszkok;
+      std::uint32_t reszek = 0;
+      bool szuperReszek = false;
+      for (std::uint32_t maradek = maszk; maradek; maradek &= maradek - 1) {
+        std::uint32_t c = lezartja[maszk & ~(maradek & (~maradek + 1))];
+        reszek |= c;
+        szuperReszek = szuperReszek || c == teljes;
+      }
+      if (szuperReszek) {
+        lezartja[maszk] = teljes;
+        continue;
+      }
+      x.clear();
+      for (std::uint32_t maradek = maszk; maradek; maradek &= maradek - 1)
+        x.push_back(ri[static_cast<std::size_t>(alsoBitje(maradek))]);
+      std::uint32_t c = maszk;
+      for (Oszlop o : lezaro.lezaras(x.data(), x.size()))
+        if (int b = bitje[static_cast<std::size_t>(o)]; b >= 0)
+          c |= std::uint32_t{1} << b;
+      lezartja[maszk] = c;
+      if (c == teljes)
+        kulcsMaszkok.push_back(maszk);
+      for (std::uint32_t uj = c & ~maszk & ~reszek; uj; uj &= uj - 1)
+        redukalt.push_back({maszk, alsoBitje(uj)});
+      fogyott = munka() > keret;
+    }
+    for (Oszlop o : ri)
+      bitje[static_cast<std::size_t>(o)] = -1;
+    if (fogyott)
+      return;
+    ke.allapot = KomponensElemzes::Allapot::kesz;
+
+    auto oszlopai = [&](std::uint32_t maszk) {
+      Oszlopok ki;
+      for (; maszk; maszk &= maszk - 1)
+        ki.push_back(ri[static_cast<std::size_t>(alsoBitje(maszk))]);
+      return ki;
+    };
+    // Smaller sets first, so that what is listed first reads first.
+    auto kisebb = [](std::uint32_t a, std::uint32_t b) {
+      int pa = nepesseg(a), pb = nepesseg(b);
+      return pa != pb ? pa < pb : a < b;
+    };
+    std::stable_sort(kulcsMaszkok.begin(), kulcsMaszkok.end(), kisebb);
+    std::stable_sort(redukalt.begin(), redukalt.end(), [&](const auto &a, const auto &b) {
+      return a.first != b.first && kisebb(a.first, b.first);
+    });
+    std::uint32_t elsodleges = 0;
+    for (std::uint32_t kulcs : kulcsMaszkok) {
+      ke.kulcsok.push_back(oszlopai(kulcs));
+      elsodleges |= kulcs;
+    }
+
+    // The forms broken, by the left-reduced dependencies: it suffices to
+    // look at them, since a dependency that breaks a form keeps breaking it
+    // with its left side reduced.
+    auto szuper = [&](std::uint32_t maszk) { return lezartja[maszk] == teljes; };
+    auto elsodlegesE = [&](int a) { return (elsodleges >> a & 1) != 0; };
+    const std::pair<std::uint32_t, int> *bcnf = nullptr, *harmadik = nullptr, *masodik = nullptr;
+    std::uint32_t masodikKulcs = 0;
+    for (const auto &d : redukalt) {
+      if (szuper(d.first))
+        continue;
+      if (!bcnf)
+        bcnf = &d;
+      if (elsodlegesE(d.second))
+        continue;
+      if (!harmadik)
+        harmadik = &d;
+      if (!masodik)
+        for (std::uint32_t kulcs : kulcsMaszkok)
+          if ((d.first & kulcs) == d.first && d.first != kulcs) {
+            masodik = &d;
+            masodikKulcs = kulcs;
+            break;
+          }
+    }
+    const std::pair<std::uint32_t, int> *sertes = masodik ? masodik : harmadik ? harmadik : bcnf;
+    ke.normalForma = masodik ? 1 : harmadik ? 2 : bcnf ? 3 : 4;
+    if (sertes) {
+      ke.vanSertes = true;
+      ke.sertes = {oszlopai(sertes->first), ri[static_cast<std::size_t>(sertes->second)]};
+      ke.jobbElsodleges = elsodlegesE(sertes->second);
+      if (masodik)
+        ke.sertettKulcs = oszlopai(masodikKulcs);
+    }
+
+    // A minimal cover: the left-reduced dependencies less each one that the
+    // others imply, those with the larger left side dropped first.
+    if (redukalt.size() > fedesLimit)
+      return;
+    std::vector<bool> marad(redukalt.size(), true);
+    auto kovetkezik = [&](std::size_t kiveve) {
+      std::uint32_t c = redukalt[kiveve].first;
+      for (bool valtozott = true; valtozott;) {
+        valtozott = false;
+        for (std::size_t j = 0; j < redukalt.size(); ++j)
+          if (j != kiveve && marad[j] && (redukalt[j].first & c) == redukalt[j].first &&
+              !(c >> redukalt[j].second & 1)) {
+            c |= std::uint32_t{1} << redukalt[j].second;
+            valtozott = true;
+          }
+      }
+      return (c >> redukalt[kiveve].second & 1) != 0;
+    };
+    for (std::size_t i = redukalt.size(); i-- > 0;)
+      marad[i] = !kovetkezik(i);
+    for (std::size_t i = 0; i < redukalt.size(); ++i)
+      if (marad[i])
+        ke.fedes.push_back({oszlopai(redukalt[i].first), ri[static_cast<std::size_t>(redukalt[i].second)]});
+    ke.fedesKesz = true;
+  }
+
+private:
+  static int alsoBitje(std::uint32_t m) {
+    int i = 0;
+    while (!(m >> i & 1))
+      ++i;
+    return i;
+  }
+  static int nepesseg(std::uint32_t m) {
+    int n = 0;
+    for (; m; m &= m - 1)
+      ++n;
+    return n;
+  }
+
+  Lezaro &lezaro;
+  std::uint64_t maszkok = 0;
+  // A column's bit in the component under analysis, or -1.
+  std::vector<int> bitje;
+  // Per subset X of the component, X⁺ ∩ the component.
+  std::vector<std::uint32_t> lezartja;
+};
+
+} // namespace
+
+std::vector<KomponensElemzes> komponensElemzesek(const Feladat &f, std::size_t nevLimit, std::uint64_t keret,
+                                                 std::size_t fedesLimit) {
+  std::vector<KomponensElemzes> ki(f.komponensek.size());
+  Lezaro lezaro(f);
+  KomponensVizsgalo vizsgalo(f, lezaro);
+  // Past this the masks alone would take too much memory.
+  nevLimit = std::min<std::size_t>(nevLimit, 24);
+  for (std::size_t i = 0; i < ki.size(); ++i) {
+    KomponensElemzes &ke = ki[i];
+    ke.oszlopok = f.komponensek[i].oszlopok;
+    if (ke.oszlopok.size() > nevLimit)
+      ke.allapot = KomponensElemzes::Allapot::tulNagy;
+    else if (vizsgalo.munka() <= keret)
+      vizsgalo.vizsgal(ke, keret, fedesLimit);
+  }
+  return ki;
+}
+
+Kulcsok kulcsok(const Feladat &f, std::uint64_t keret) {
+  Kulcsok k;
+  Lezaro lezaro(f);
+  const std::size_t oszlopDb = f.oszlopok.size();
+  // A name on no right side of a nontrivial record is in every key; one on
+  // right sides only is in none.
+  std::vector<bool> balon(oszlopDb), jobbon(oszlopDb);
+  for (const Feladat::Rekord &r : f.rekordok) {
+    if (!Feladat::oszlopokon(r))
+      continue;
+    const Oszlop *bal = f.balja(r);
+    if (std::find(bal, bal + r.balDb, r.jobb) != bal + r.balDb)
+      continue;
+    jobbon[static_cast<std::size_t>(r.jobb)] = true;
+    for (std::uint32_t i = 0; i < r.balDb; ++i)
+      balon[static_cast<std::size_t>(bal[i])] = true;
+  }
+  Oszlopok mag, kozep;
+  for (std::size_t o = 0; o < oszlopDb; ++o)
+    if (!jobbon[o])
+      mag.push_back(static_cast<Oszlop>(o));
+    else if (balon[o])
+      kozep.push_back(static_cast<Oszlop>(o));
+
+  // Subsets S of the middle names by size, each as ascending indices into
+  // kozep; mag ∪ S is tried unless it holds a key found.
+  std::vector<std::vector<std::size_t>> talalt;
+  std::vector<std::size_t> s;
+  std::vector<Oszlop> jelolt;
+  std::uint64_t munka = 0;
+  for (std::size_t meret = 0; meret <= kozep.size(); ++meret) {
+    s.resize(meret);
+    for (std::size_t i = 0; i < meret; ++i)
+      s[i] = i;
+    bool maradt = true;
+    bool ujKulcsNelkul = true;
+    while (maradt) {
+      bool fedett = false;
+      for (const auto &t : talalt) {
+        munka += t.size();
+        if (std::includes(s.begin(), s.end(), t.begin(), t.end())) {
+          fedett = true;
+          break;
+        }
+      }
+      if (!fedett) {
+        ujKulcsNelkul = false;
+        jelolt = mag;
+        for (std::size_t i : s)
+          jelolt.push_back(kozep[i]);
+        if (lezaro.lezaras(jelolt).size() == oszlopDb) {
+          talalt.push_back(s);
+          k.kulcsok.push_back(rendezve(jelolt));
+        }
+      }
+      if (munka + lezaro.munka > keret)
+        return k;
+      // The next combination of this size.
+      std::size_t i = meret;
+      while (i > 0 && s[i - 1] == kozep.size() - meret + i - 1)
+        --i;
+      if (i == 0) {
+        maradt = false;
+      } else {
+        ++s[i - 1];
+        for (std::size_t j = i; j < meret; ++j)
+          s[j] = s[j - 1] + 1;
+      }
+    }
+    // Every set of this size holds a key: no larger one is minimal.
+    if (ujKulcsNelkul && !talalt.empty())
+      break;
+  }
+  k.kesz = true;
+  for (std::size_t i = 0; i < f.komponensek.size() && k.komponens < 0; ++i)
+    for (const Oszlopok &kulcs : k.kulcsok)
+      if (resze(kulcs, f.komponensek[i].oszlopok)) {
+        k.komponens = static_cast<std::int64_t>(i);
+        break;
+      }
+  return k;
+}

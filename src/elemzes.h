@@ -1,0 +1,130 @@
+#pragma once
+
+// The exercise's other questions, on the model: attribute closures, the
+// two-component shortcut, dependency preservation, each component's keys,
+// projected dependencies and normal form, and the keys of R. F is the
+// records whose names are all columns. Each analysis that can grow past any
+// classroom size works within a budget and says when it ran out.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "feladat.h"
+
+// A set of columns, ascending.
+using Oszlopok = std::vector<Oszlop>;
+
+// Attribute closures under F by the counting algorithm: each record keeps
+// how many of its left-hand names are still missing, so a closure costs the
+// records it touches, not passes over F.
+class Lezaro {
+public:
+  explicit Lezaro(const Feladat &f);
+
+  // X⁺ under F: the columns of x (each once, in order), then each column
+  // added, in order. With `okok`, the record (index into f.rekordok) that
+  // added each. Valid until the next call.
+  const std::vector<Oszlop> &lezaras(const Oszlop *x, std::size_t n,
+                                     std::vector<std::size_t> *okok = nullptr);
+  const std::vector<Oszlop> &lezaras(const Oszlopok &x, std::vector<std::size_t> *okok = nullptr) {
+    return lezaras(x.data(), x.size(), okok);
+  }
+  // Whether o is in the last closure.
+  bool benne(Oszlop o) const { return bentKor[static_cast<std::size_t>(o)] == kor; }
+
+  // Records touched and columns added, over every call: the analyses'
+  // measure of work.
+  std::uint64_t munka = 0;
+
+private:
+  void ujKor();
+
+  const Feladat &f;
+  // For each column, the records of F that have it on their left side,
+  // each once: rekordjai[eleje[o], eleje[o + 1]).
+  std::vector<std::size_t> eleje, rekordjai;
+  // Per record, its distinct left-hand names; the count still missing in
+  // the current call, valid where hianyKor is the call's number.
+  std::vector<std::uint32_t> balDb, hiany, hianyKor;
+  std::vector<std::uint32_t> bentKor;
+  std::uint32_t kor = 0;
+  std::vector<Oszlop> ki;
+};
+
+struct Lezaras {
+  Oszlopok kezdet;
+  // The closure: kezdet's columns, then the added ones in order, each with
+  // the record that added it.
+  std::vector<Oszlop> oszlopok;
+  std::vector<std::size_t> okok;
+};
+Lezaras lezaras(const Feladat &f, const Oszlopok &x);
+
+// For exactly two components R1, R2: R1∩R2, its closure, and which of
+// R1−R2, R2−R1 the closure holds. Lossless when it holds one of them.
+struct KetKomponens {
+  Oszlopok metszet, lezart;
+  bool elsot = false, masodikat = false;
+  bool vesztesegmentes() const { return elsot || masodikat; }
+};
+KetKomponens ketKomponens(const Feladat &f);
+
+// Dependency preservation: each record X -> y of F is checked against the
+// union of F's projections onto the components, without listing them: Z
+// grows from X by (Z∩Ri)⁺∩Ri over every component until nothing changes.
+struct Megorzes {
+  // False when the budget ran out: the answer is not known.
+  bool kesz = false;
+  // The lost records (indices into f.rekordok), in input order; for the
+  // first of them, up to the listing limit, the Z each stopped at.
+  std::vector<std::size_t> elveszettek;
+  std::vector<Oszlopok> megalltak;
+  bool megorzi() const { return elveszettek.empty(); }
+};
+Megorzes megorzes(const Feladat &f, std::uint64_t keret, std::size_t listaLimit);
+
+// One dependency of a component's projection: X -> A.
+struct Vetitett {
+  Oszlopok bal;
+  Oszlop jobb;
+};
+
+struct KomponensElemzes {
+  enum class Allapot {
+    kesz,
+    // More names than the limit: projecting is exponential in them.
+    tulNagy,
+    // The budget ran out on this component or before it.
+    keretFogyott,
+  };
+  Allapot allapot = Allapot::keretFogyott;
+  Oszlopok oszlopok;
+  // Its candidate keys, each ascending, in the order found (smaller first).
+  std::vector<Oszlopok> kulcsok;
+  // A minimal cover of F's projection onto it; empty with fedesKesz false
+  // when the projection has more left-reduced dependencies than the limit.
+  bool fedesKesz = false;
+  std::vector<Vetitett> fedes;
+  // 1, 2, 3, or 4 for BCNF.
+  int normalForma = 0;
+  // The dependency that breaks the next form, when there is one; for a
+  // break of 2NF, the key its left side is a proper part of.
+  bool vanSertes = false;
+  Vetitett sertes{{}, 0};
+  Oszlopok sertettKulcs;
+  // Whether A of `sertes` is prime (in some key).
+  bool jobbElsodleges = false;
+};
+std::vector<KomponensElemzes> komponensElemzesek(const Feladat &f, std::size_t nevLimit, std::uint64_t keret,
+                                                 std::size_t fedesLimit);
+
+// The candidate keys of R under F, each ascending, smaller first; not kesz
+// when the budget ran out. `komponens`: the first component that holds one,
+// or -1.
+struct Kulcsok {
+  bool kesz = false;
+  std::vector<Oszlopok> kulcsok;
+  std::int64_t komponens = -1;
+};
+Kulcsok kulcsok(const Feladat &f, std::uint64_t keret);

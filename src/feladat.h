@@ -1,0 +1,73 @@
+#pragma once
+
+// The exercise as read, built once per input: the schema R (its columns),
+// the components, and every dependency record by column number with its
+// line. The explanation and every analysis work on this value; none reads
+// the text again.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "ellenorzo.h"
+
+struct Feladat {
+  // One dependency line of the file.
+  struct Sor {
+    // The line's number in the input file.
+    std::size_t szam;
+    std::string_view szoveg;
+  };
+  // One record: its left-hand names are nevek[bal, bal + balDb), the
+  // right-hand name is `jobb`; a name that is no column has the number
+  // oszlopDb. A record naming one has its names as text too, in order,
+  // from szovegek[szovegEleje] (left side, then the right-hand name).
+  struct Rekord {
+    std::size_t sor;
+    std::size_t bal;
+    std::uint32_t balDb;
+    Oszlop jobb;
+    std::size_t szovegEleje;
+  };
+  static constexpr std::size_t nincsSzoveg = SIZE_MAX;
+
+  struct Komponens {
+    // Its names as read, repeats kept.
+    std::vector<std::string_view> nevek;
+    // Its columns, each once, ascending.
+    std::vector<Oszlop> oszlopok;
+    // Its line as read.
+    std::string_view szoveg;
+  };
+
+  // R: the names of the component section, in byte order; a name's
+  // position is its column number.
+  std::vector<std::string_view> oszlopok;
+  // The column numbers in the order the exercise first lists them.
+  std::vector<Oszlop> elsoSorrend;
+  std::vector<Komponens> komponensek;
+  std::vector<Sor> sorok;
+  std::vector<Rekord> rekordok;
+  std::vector<Oszlop> nevek;
+  std::vector<std::string_view> szovegek;
+
+  Oszlop oszlopDb() const { return static_cast<Oszlop>(oszlopok.size()); }
+
+  // Whether every name of the record is a column: only such records can
+  // fire, and only they are the F of the analyses.
+  static bool oszlopokon(const Rekord &r) { return r.szovegEleje == nincsSzoveg; }
+
+  const Oszlop *balja(const Rekord &r) const { return nevek.data() + r.bal; }
+  // The record's left-hand names as text; its right-hand name.
+  std::vector<std::string_view> balNevei(const Rekord &r) const;
+  std::string_view jobbNeve(const Rekord &r) const;
+  // The record's names that are no column, each once, in order.
+  std::vector<std::string_view> idegenNevei(const Rekord &r) const;
+  // The record as the chase takes it, in `ki`, whose room is reused.
+  void ff(const Rekord &r, FF &ki) const;
+};
+
+// Builds the exercise from a checker that has read its input and sorted its
+// names (elokeszites).
+Feladat feladat(const Ellenorzo &e);
