@@ -144,13 +144,22 @@ Megorzes megorzes(const Feladat &f, std::uint64_t keret, std::size_t listaLimit)
     const Oszlop *bal = f.balja(r);
     if (std::find(bal, bal + r.balDb, r.jobb) != bal + r.balDb)
       continue;
-    // Its names all in one component: preserved without search.
+    // Its names all in one component: preserved without search. Looked
+    // for among the components of its rarest name.
+    auto darab = [&](Oszlop o) {
+      return eleje[static_cast<std::size_t>(o) + 1] - eleje[static_cast<std::size_t>(o)];
+    };
+    Oszlop ritka = r.jobb;
+    for (std::uint32_t k = 0; k < r.balDb; ++k)
+      if (darab(bal[k]) < darab(ritka))
+        ritka = bal[k];
     bool egyben = false;
-    for (std::size_t k = eleje[static_cast<std::size_t>(r.jobb)];
-         k < eleje[static_cast<std::size_t>(r.jobb) + 1] && !egyben; ++k) {
+    for (std::size_t k = eleje[static_cast<std::size_t>(ritka)];
+         k < eleje[static_cast<std::size_t>(ritka) + 1] && !egyben; ++k) {
       const Oszlopok &ri = f.komponensek[komponensei[k]].oszlopok;
       munka += r.balDb + 1;
-      egyben = std::all_of(bal, bal + r.balDb,
+      egyben = std::binary_search(ri.begin(), ri.end(), r.jobb) &&
+               std::all_of(bal, bal + r.balDb,
                            [&](Oszlop o) { return std::binary_search(ri.begin(), ri.end(), o); });
     }
     if (elfogyott())
@@ -217,7 +226,25 @@ namespace {
 // proper subsets come before it.
 class KomponensVizsgalo {
 public:
-  KomponensVizsgalo(const Feladat &f, Lezaro &lezaro) : lezaro(lezaro), bitje(f.oszlopok.size(), -1) {}
+  KomponensVizsgalo(const Feladat &f, Lezaro &lezaro)
+      : f(f), lezaro(lezaro), bitje(f.oszlopok.size(), -1), jobbEleje(f.oszlopok.size() + 1, 0) {
+    // For each column, the nontrivial records of F with it on the right.
+    auto nemTrivialis = [&](const Feladat::Rekord &r) {
+      return Feladat::oszlopokon(r) &&
+             std::find(f.balja(r), f.balja(r) + r.balDb, r.jobb) == f.balja(r) + r.balDb;
+    };
+    for (const Feladat::Rekord &r : f.rekordok)
+      if (nemTrivialis(r))
+        ++jobbEleje[static_cast<std::size_t>(r.jobb) + 1];
+    for (std::size_t o = 1; o < jobbEleje.size(); ++o)
+      jobbEleje[o] += jobbEleje[o - 1];
+    jobbRekordjai.resize(jobbEleje.back());
+    std::vector<std::size_t> hely(jobbEleje.begin(), jobbEleje.end() - 1);
+    for (std::size_t i = 0; i < f.rekordok.size(); ++i)
+      if (nemTrivialis(f.rekordok[i]))
+        jobbRekordjai[hely[static_cast<std::size_t>(f.rekordok[i].jobb)]++] = i;
+    maszkok += f.rekordok.size();
+  }
 
   // Subsets looked at and closures' work, over every component so far.
   std::uint64_t munka() const { return lezaro.munka + maszkok; }
@@ -229,6 +256,9 @@ public:
       bitje[static_cast<std::size_t>(ri[b])] = static_cast<int>(b);
     const std::uint32_t teljes = (std::uint32_t{1} << k) - 1;
     lezartja.assign(std::size_t{1} << k, 0);
+    const bool bitesen = resz(ri);
+    if (bitesen)
+      teljesLezartja.assign(std::size_t{1} << k, 0);
     // Left-reduced dependencies X -> A of the projection, as (X, A).
     std::vector<std::pair<std::uint32_t, int>> redukalt;
     std::vector<std::uint32_t> kulcsMaszkok;
@@ -237,24 +267,39 @@ public:
     for (std::uint64_t m64 = 0; m64 <= teljes && !fogyott; ++m64) {
       auto maszk = static_cast<std::uint32_t>(m64);
       ++maszkok;
+      // When a maximal proper subset Y already reaches all of X, X's
+      // closure is Y's, and X is no key and the left side of nothing new.
       std::uint32_t reszek = 0;
-      bool szuperReszek = false;
-      for (std::uint32_t maradek = maszk; maradek; maradek &= maradek - 1) {
-        std::uint32_t c = lezartja[maszk & ~(maradek & (~maradek + 1))];
+      std::uint64_t teljesReszek = maszk;
+      bool fedett = false;
+      for (std::uint32_t maradek = maszk; maradek && !fedett; maradek &= maradek - 1) {
+        std::uint32_t y = maszk & ~(maradek & (~maradek + 1));
+        std::uint32_t c = lezartja[y];
         reszek |= c;
-        szuperReszek = szuperReszek || c == teljes;
+        if (bitesen)
+          teljesReszek |= teljesLezartja[y];
+        if ((c & maszk) == maszk) {
+          lezartja[maszk] = c;
+          if (bitesen)
+            teljesLezartja[maszk] = teljesLezartja[y];
+          fedett = true;
+        }
       }
-      if (szuperReszek) {
-        lezartja[maszk] = teljes;
+      if (fedett)
         continue;
-      }
-      x.clear();
-      for (std::uint32_t maradek = maszk; maradek; maradek &= maradek - 1)
-        x.push_back(ri[static_cast<std::size_t>(alsoBitje(maradek))]);
       std::uint32_t c = maszk;
-      for (Oszlop o : lezaro.lezaras(x.data(), x.size()))
-        if (int b = bitje[static_cast<std::size_t>(o)]; b >= 0)
-          c |= std::uint32_t{1} << b;
+      if (bitesen) {
+        std::uint64_t t = bitLezaras(teljesReszek);
+        teljesLezartja[maszk] = t;
+        c = static_cast<std::uint32_t>(t) & teljes;
+      } else {
+        x.clear();
+        for (std::uint32_t maradek = maszk; maradek; maradek &= maradek - 1)
+          x.push_back(ri[static_cast<std::size_t>(alsoBitje(maradek))]);
+        for (Oszlop o : lezaro.lezaras(x.data(), x.size()))
+          if (int b = bitje[static_cast<std::size_t>(o)]; b >= 0 && b < static_cast<int>(k))
+            c |= std::uint32_t{1} << b;
+      }
       lezartja[maszk] = c;
       if (c == teljes)
         kulcsMaszkok.push_back(maszk);
@@ -262,7 +307,7 @@ public:
         redukalt.push_back({maszk, alsoBitje(uj)});
       fogyott = munka() > keret;
     }
-    for (Oszlop o : ri)
+    for (Oszlop o : reszNevek)
       bitje[static_cast<std::size_t>(o)] = -1;
     if (fogyott)
       return;
@@ -350,6 +395,50 @@ public:
   }
 
 private:
+  // The records that bear on the component's closures: those with a
+  // right-hand name in it, or on the left of one that does. When their
+  // names fit in 64 bits (the component's first), closures are passes over
+  // them as masks. The component's names get bits 0..k-1 either way.
+  bool resz(const Oszlopok &ri) {
+    reszNevek = ri;
+    reszRekordok.clear();
+    bool fer = true;
+    for (std::size_t kovetkezo = 0; kovetkezo < reszNevek.size() && fer; ++kovetkezo) {
+      auto o = static_cast<std::size_t>(reszNevek[kovetkezo]);
+      for (std::size_t j = jobbEleje[o]; j < jobbEleje[o + 1] && fer; ++j) {
+        const Feladat::Rekord &r = f.rekordok[jobbRekordjai[j]];
+        ++maszkok;
+        std::uint64_t bal = 0;
+        for (std::uint32_t i = 0; i < r.balDb && fer; ++i) {
+          Oszlop nev = f.balja(r)[i];
+          int &b = bitje[static_cast<std::size_t>(nev)];
+          if (b < 0) {
+            fer = reszNevek.size() < 64;
+            b = static_cast<int>(reszNevek.size());
+            reszNevek.push_back(nev);
+          }
+          bal |= std::uint64_t{1} << (b & 63);
+        }
+        reszRekordok.push_back({bal, std::uint64_t{1} << bitje[o]});
+      }
+    }
+    return fer;
+  }
+
+  // X⁺ over the records of `resz`, as masks.
+  std::uint64_t bitLezaras(std::uint64_t c) {
+    for (bool valtozott = true; valtozott;) {
+      valtozott = false;
+      maszkok += reszRekordok.size();
+      for (const auto &[bal, jobb] : reszRekordok)
+        if (!(c & jobb) && (bal & ~c) == 0) {
+          c |= jobb;
+          valtozott = true;
+        }
+    }
+    return c;
+  }
+
   static int alsoBitje(std::uint32_t m) {
     int i = 0;
     while (!(m >> i & 1))
@@ -363,10 +452,17 @@ private:
     return n;
   }
 
+  const Feladat &f;
   Lezaro &lezaro;
   std::uint64_t maszkok = 0;
   // A column's bit in the component under analysis, or -1.
   std::vector<int> bitje;
+  std::vector<std::size_t> jobbEleje, jobbRekordjai;
+  // The names with a bit, and the records of `resz` as (left, right) masks.
+  std::vector<Oszlop> reszNevek;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> reszRekordok;
+  // Per subset X, X⁺ over the names with a bit, when they fit.
+  std::vector<std::uint64_t> teljesLezartja;
   // Per subset X of the component, X⁺ ∩ the component.
   std::vector<std::uint32_t> lezartja;
 };

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+
+#include "fake_fs.h"
+#include "magyarazat.h"
+#include "reference.h"
+
+namespace {
+
+// The analyses by their definitions, on names, slowly: closures by passes
+// until nothing changes, projections and keys by every subset.
+using Set = std::set<std::string>;
+struct Fd {
+  Set bal;
+  std::string jobb;
+};
+
+Set closure(Set x, const std::vector<Fd> &fds) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const Fd &f : fds)
+      if (std::includes(x.begin(), x.end(), f.bal.begin(), f.bal.end()) && x.insert(f.jobb).second)
+        changed = true;
+  }
+  return x;
+}
+
+std::vector<Set> subsets(const Set &s) {
+  std::vector<std::string> v(s.begin(), s.end());
+  std::vector<Set> out;
+  for (std::size_t mask = 0; mask < (std::size_t{1} << v.size()); ++mask) {
+    Set x;
+    for (std::size_t i = 0; i < v.size(); ++i)
+      if (mask >> i & 1)
+        x.insert(v[i]);
+    out.push_back(x);
+  }
+  return out;
+}
+
+Set intersect(const Set &a, const Set &b) {
+  Set out;
+  std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::inserter(out, out.end()));
+  return out;
+}
+
+bool subset(const Set &a, const Set &b) { return std::includes(b.begin(), b.end(), a.begin(), a.end()); }
+
+// Every nontrivial X -> A of F's projection onto `u`.
+std::vector<Fd> projection(const Set &u, const std::vector<Fd> &fds) {
+  std::vector<Fd> out;
+  for (const Set &x : subsets(u))
+    for (const std::string &a : intersect(closure(x, fds), u))
+      if (!x.count(a))
+        out.push_back({x, a});
+  return out;
+}
+
+std::vector<Set> keysOf(const Set &u, const std::vector<Fd> &fds) {
+  std::vector<Set> supers, keys;
+  for (const Set &x : subsets(u))
+    if (subset(u, closure(x, fds)))
+      supers.push_back(x);
+  for (const Set &x : supers)
+    if (std::none_of(supers.begin(), supers.end(), [&](const Set &y) { return y != x && subset(y, x); }))
+      keys.push_back(x);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+// The highest normal form of `u` among 1..3 and 4 for BCNF, by definition.
+int normalForm(const Set &u, const std::vector<Fd> &fds) {
+  std::vector<Set> keys = keysOf(u, fds);
+  Set prime;
+  for (const Set &k : keys)
+    prime.insert(k.begin(), k.end());
+  bool bcnf = true, third = true, second = true;
+  for (const Fd &f : projection(u, fds)) {
+    bool superkey = subset(u, closure(f.bal, fds));
+    if (superkey)
+      continue;
+    bcnf = false;
+    if (prime.count(f.jobb))
+      continue;
+    third = false;
+    for (const Set &k : keys)
+      if (subset(f.bal, k) && f.bal != k)
+        second = false;
+  }
+  return !second ? 1 : !third ? 2 : !bcnf ? 3 : 4;
+}
+
+struct Exercise {
+  std::string text;
+  std::vector<Set> components;
+  Set r;
+  std::vector<Fd> fds; // the records whose names are all columns
+};
+
+// Small exercises with components of up to seven names over up to eight
+// columns, and now and then a record naming a column that is not one.
+Exercise generateExercise(std::mt19937 &rng) {
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  const std::vector<std::string> alphabet = {"A", "B", "C", "D", "E", "F", "G", "H"};
+  std::size_t names = 2 + pick(7);
+  Exercise ex;
+  for (std::size_t c = 1 + pick(4); c > 0; --c) {
+    Reference::Names line;
+    for (std::size_t n = 1 + pick(7); n > 0; --n)
+      line.push_back(alphabet[pick(names)]);
+    ex.components.push_back(Set(line.begin(), line.end()));
+    ex.r.insert(line.begin(), line.end());
+    ex.text += joinNames(line) + "\n";
+  }
+  ex.text += "\n";
+  for (std::size_t d = pick(10); d > 0; --d) {
+    Reference::Names bal, jobb;
+    for (std::size_t n = 1 + pick(3); n > 0; --n)
+      bal.push_back(alphabet[pick(names)]);
+    for (std::size_t n = 1 + pick(2); n > 0; --n)
+      jobb.push_back(pick(12) == 0 ? "Q" : alphabet[pick(names)]);
+    ex.text += joinNames(bal) + "->" + joinNames(jobb) + "\n";
+    Set b(bal.begin(), bal.end());
+    for (const std::string &y : jobb)
+      if (subset(b, ex.r) && ex.r.count(y))
+        ex.fds.push_back({b, y});
+  }
+  return ex;
+}
+
+struct Analysed {
+  Beolvasott b;
+  Magyarazat m;
+  explicit Analysed(const std::string &text) : b(text), m(magyarazat(b.e, true)) {}
+
+  Set names(const Oszlopok &o) const {
+    Set s;
+    for (Oszlop c : o)
+      s.insert(std::string(m.feladat.oszlopok[static_cast<std::size_t>(c)]));
+    return s;
+  }
+  std::vector<Set> names(const std::vector<Oszlopok> &sets) const {
+    std::vector<Set> out;
+    for (const Oszlopok &o : sets)
+      out.push_back(names(o));
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  Oszlopok columns(const Set &s) const {
+    Oszlopok o;
+    for (const std::string &n : s)
+      o.push_back(b.e.oszlopSzama(n));
+    std::sort(o.begin(), o.end());
+    return o;
+  }
+};
+
+TEST(Analyses, ClosuresAddWhatThePlainPassesAddAndSayWhichRecordAddedEach) {
+  std::mt19937 rng(20261215);
+  for (int round = 0; round < 1500; ++round) {
+    Exercise ex = generateExercise(rng);
+    SCOPED_TRACE(testing::PrintToString(ex.text));
+    Analysed a(ex.text);
+    for (const Set &x : subsets(ex.r)) {
+      if (rng() % 4)
+        continue;
+      Lezaras l = lezaras(a.m.feladat, a.columns(x));
+      Oszlopok all = l.oszlopok;
+      std::sort(all.begin(), all.end());
+      ASSERT_EQ(a.names(all), closure(x, ex.fds));
+      ASSERT_EQ(l.okok.size() + x.size(), l.oszlopok.size());
+      // Each record fires from what came before it and adds its name.
+      for (std::size_t i = 0; i < l.okok.size(); ++i) {
+        const Feladat::Rekord &r = a.m.feladat.rekordok[l.okok[i]];
+        Oszlop added = l.oszlopok[x.size() + i];
+        EXPECT_EQ(r.jobb, added);
+        for (std::uint32_t k = 0; k < r.balDb; ++k)
+          EXPECT_NE(std::find(l.oszlopok.begin(), l.oszlopok.begin() + static_cast<std::ptrdiff_t>(x.size() + i),
+                              a.m.feladat.balja(r)[k]),
+                    l.oszlopok.begin() + static_cast<std::ptrdiff_t>(x.size() + i));
+      }
+    }
+  }
+}
+
+TEST(Analyses, ComponentsKeysCoversAndNormalFormsMatchTheirDefinitions) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 3000; ++round) {
+    Exercise ex = generateExercise(rng);
+    SCOPED_TRACE(testing::PrintToString(ex.text));
+    Analysed a(ex.text);
+    ASSERT_EQ(a.m.komponensElemzesek.size(), ex.components.size());
+    for (std::size_t i = 0; i < ex.components.size(); ++i) {
+      const Set &u = ex.components[i];
+      const KomponensElemzes &ke = a.m.komponensElemzesek[i];
+      ASSERT_EQ(ke.allapot, KomponensElemzes::Allapot::kesz);
+      std::vector<Set> keys = keysOf(u, ex.fds);
+      EXPECT_EQ(a.names(ke.kulcsok), keys);
+      int nf = normalForm(u, ex.fds);
+      EXPECT_EQ(ke.normalForma, nf);
+
+      // The cover: within the component, implies exactly the projection,
+      // each left side reduced and no dependency implied by the others.
+      ASSERT_TRUE(ke.fedesKesz);
+      std::vector<Fd> cover;
+      for (const Vetitett &v : ke.fedes)
+        cover.push_back({a.names(v.bal), std::string(a.m.feladat.oszlopok[static_cast<std::size_t>(v.jobb)])});
+      for (const Set &x : subsets(u))
+        ASSERT_EQ(intersect(closure(x, cover), u), intersect(closure(x, ex.fds), u));
+      for (std::size_t k = 0; k < cover.size(); ++k) {
+        std::vector<Fd> others = cover;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(k));
+        EXPECT_FALSE(closure(cover[k].bal, others).count(cover[k].jobb));
+        for (const std::string &n : cover[k].bal) {
+          Set less = cover[k].bal;
+          less.erase(n);
+          EXPECT_FALSE(closure(less, ex.fds).count(cover[k].jobb));
+        }
+      }
+
+      // The violation breaks the next form, for the reason given.
+      ASSERT_EQ(ke.vanSertes, nf < 4);
+      if (!ke.vanSertes)
+        continue;
+      Set bal = a.names(ke.sertes.bal);
+      std::string jobb(a.m.feladat.oszlopok[static_cast<std::size_t>(ke.sertes.jobb)]);
+      Set cl = closure(bal, ex.fds);
+      EXPECT_TRUE(cl.count(jobb) && !bal.count(jobb));
+      EXPECT_FALSE(subset(u, cl));
+      bool prime = std::any_of(keys.begin(), keys.end(), [&](const Set &k) { return k.count(jobb) > 0; });
+      EXPECT_EQ(ke.jobbElsodleges, prime);
+      EXPECT_EQ(prime, nf == 3);
+      if (nf == 1) {
+        Set key = a.names(ke.sertettKulcs);
+        EXPECT_TRUE(std::find(keys.begin(), keys.end(), key) != keys.end());
+        EXPECT_TRUE(subset(bal, key) && bal != key);
+      }
+    }
+  }
+}
+
+TEST(Analyses, PreservationAndKeysOfRMatchTheirDefinitions) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 3000; ++round) {
+    Exercise ex = generateExercise(rng);
+    SCOPED_TRACE(testing::PrintToString(ex.text));
+    Analysed a(ex.text);
+
+    std::vector<Fd> g;
+    for (const Set &u : ex.components)
+      for (const Fd &f : projection(u, ex.fds))
+        g.push_back(f);
+    std::vector<std::pair<Set, std::string>> lost;
+    for (const Fd &f : ex.fds)
+      if (!closure(f.bal, g).count(f.jobb))
+        lost.push_back({f.bal, f.jobb});
+    const Megorzes &mo = a.m.megorzes;
+    ASSERT_TRUE(mo.kesz);
+    std::vector<std::pair<Set, std::string>> got;
+    for (std::size_t i = 0; i < mo.elveszettek.size(); ++i) {
+      const Feladat::Rekord &r = a.m.feladat.rekordok[mo.elveszettek[i]];
+      std::vector<std::string_view> bal = a.m.feladat.balNevei(r);
+      got.push_back({Set(bal.begin(), bal.end()), std::string(a.m.feladat.jobbNeve(r))});
+      // Where it stopped: closed under the projections, without the name.
+      Set z = a.names(mo.megalltak[i]);
+      EXPECT_EQ(closure(z, g), z);
+      EXPECT_TRUE(subset(got.back().first, z) && !z.count(got.back().second));
+    }
+    EXPECT_EQ(got, lost);
+
+    ASSERT_TRUE(a.m.kulcsok.kesz);
+    std::vector<Set> keys = keysOf(ex.r, ex.fds);
+    EXPECT_EQ(a.names(a.m.kulcsok.kulcsok), keys);
+    std::int64_t holder = -1;
+    for (std::size_t i = 0; i < ex.components.size() && holder < 0; ++i)
+      for (const Set &k : keys)
+        if (subset(k, ex.components[i]))
+          holder = static_cast<std::int64_t>(i);
+    EXPECT_EQ(a.m.kulcsok.komponens, holder);
+
+    // The shortcut for two components agrees with the textbook chase.
+    ASSERT_EQ(a.m.vanKetKomponens, ex.components.size() == 2);
+    if (a.m.vanKetKomponens) {
+      const KetKomponens &k = a.m.ketKomponens;
+      Set common = intersect(ex.components[0], ex.components[1]);
+      EXPECT_EQ(a.names(k.metszet), common);
+      EXPECT_EQ(a.names(k.lezart), closure(common, ex.fds));
+      EXPECT_EQ(k.vesztesegmentes(), a.m.tankonyvi.vesztesegmentes);
+    }
+  }
+}
+
+} // namespace
+
+namespace {
+
+std::string name(std::size_t i) { return "N" + std::to_string(i); }
+
+TEST(Analyses, LargeInputsFinishOrSayWhichLimitTheyHit) {
+  // A component of 64 names is past the projection's limit; R's keys are
+  // still found: N0 alone.
+  {
+    std::string text;
+    for (std::size_t i = 0; i < 64; ++i)
+      text += (i ? "," : "") + name(i);
+    text += "\n\n";
+    for (std::size_t i = 0; i + 1 < 64; ++i)
+      text += name(i) + "->" + name(i + 1) + "\n";
+    Analysed a(text);
+    EXPECT_EQ(a.m.komponensElemzesek[0].allapot, KomponensElemzes::Allapot::tulNagy);
+    ASSERT_TRUE(a.m.kulcsok.kesz);
+    EXPECT_EQ(a.names(a.m.kulcsok.kulcsok), std::vector<Set>{{"N0"}});
+    EXPECT_TRUE(a.m.megorzes.kesz && a.m.megorzes.megorzi());
+  }
+  // 100,000 components around a hub H: each record lies in one of them,
+  // and R's one key is every name but H, which no component holds.
+  {
+    std::string text, deps;
+    Set key;
+    for (std::size_t i = 0; i < 100000; ++i) {
+      text += "H," + name(i) + "\n";
+      deps += name(i) + "->H\n";
+      key.insert(name(i));
+    }
+    Analysed a(text + "\n" + deps);
+    EXPECT_TRUE(a.m.megorzes.kesz && a.m.megorzes.megorzi());
+    ASSERT_TRUE(a.m.kulcsok.kesz);
+    EXPECT_EQ(a.names(a.m.kulcsok.kulcsok), std::vector<Set>{key});
+    EXPECT_EQ(a.m.kulcsok.komponens, -1);
+    for (const KomponensElemzes &ke : a.m.komponensElemzesek)
+      ASSERT_EQ(ke.allapot, KomponensElemzes::Allapot::kesz);
+  }
+  // A million records over two components of 16 names that share one:
+  // every record crosses them, so each needs the search, and the budget
+  // runs out before an answer; R has no key found within it either.
+  {
+    std::mt19937 rng(3);
+    std::string text;
+    for (std::size_t c = 0; c < 2; ++c) {
+      text += name(0);
+      for (std::size_t i = 1; i < 16; ++i)
+        text += "," + name(c * 16 + i);
+      text += "\n";
+    }
+    text += "\n";
+    for (std::size_t d = 0; d < 1000000; ++d)
+      text += name(1 + rng() % 15) + "," + name(17 + rng() % 15) + "->" + name(1 + rng() % 31) + "\n";
+    Analysed a(text);
+    EXPECT_FALSE(a.m.megorzes.kesz);
+    EXPECT_FALSE(a.m.kulcsok.kesz);
+    for (const KomponensElemzes &ke : a.m.komponensElemzesek)
+      EXPECT_NE(ke.allapot, KomponensElemzes::Allapot::tulNagy);
+  }
+}
+
+} // namespace
