@@ -9,21 +9,28 @@
 #include <string>
 #include <vector>
 
-#include "magyarazat.h"
+#include "dokumentum.h"
 #include "megjelenites.h"
 
 namespace {
 
-const char *const usage = "usage: ljcheck-explain [--textbook] INPUT\n"
-                          "Shows how ljcheck decides whether the decomposition in INPUT is lossless:\n"
-                          "the columns, the dependency records, the tableau, each change of the chase\n"
-                          "and the verdict, with the classic chase's verdict where it differs.\n"
-                          "--textbook also lists the classic chase, which equates undistinguished\n"
-                          "symbols, step by step, and a counterexample when there is one.\n";
-
-// Past these sizes a list is summarised.
-constexpr std::int32_t oszlopListaLimit = 200;
-constexpr std::size_t sorListaLimit = 12;
+const char *const usage =
+    "usage: ljcheck-explain [--textbook] [--preservation] [--normal-forms] [--keys] [--all]\n"
+    "                       [--closure NAMES] [--json] INPUT\n"
+    "Shows how ljcheck decides whether the decomposition in INPUT is lossless:\n"
+    "the columns, the dependency records, the tableau, each change of the chase\n"
+    "and the verdict, with the classic chase's verdict where it differs; then, in\n"
+    "short, the exercise's other answers: whether the dependencies are preserved,\n"
+    "each component's normal form, and the keys of R.\n"
+    "  --textbook      the classic chase, which equates undistinguished symbols, step\n"
+    "                  by step, and a counterexample when there is one\n"
+    "  --preservation  each lost dependency, with the set its search stopped at\n"
+    "  --normal-forms  each component's keys, its projected dependencies (a minimal\n"
+    "                  cover) and normal form, and what breaks the next form\n"
+    "  --keys          the candidate keys of R\n"
+    "  --all           all of the above\n"
+    "  --closure NAMES the closure of the columns NAMES (A,B) step by step\n"
+    "  --json          everything as one JSON document instead (see the README)\n";
 
 std::string lista(const std::vector<std::string> &elemek, const char *elvalaszto) {
   std::string ki;
@@ -32,15 +39,22 @@ std::string lista(const std::vector<std::string> &elemek, const char *elvalaszto
   return ki;
 }
 
-std::string sorLista(const std::vector<std::int32_t> &sorok) {
+std::string sorLista(const std::vector<std::int32_t> &sorok, std::size_t limit) {
   std::vector<std::string> szovegek;
-  for (std::size_t i = 0; i < sorok.size() && i < sorListaLimit; ++i)
+  for (std::size_t i = 0; i < sorok.size() && i < limit; ++i)
     szovegek.push_back(std::to_string(sorok[i]));
   std::string ki = (sorok.size() == 1 ? "row " : "rows ") + lista(szovegek, ", ");
-  if (sorok.size() > sorListaLimit)
-    ki += " and " + std::to_string(sorok.size() - sorListaLimit) + " more";
+  if (sorok.size() > limit)
+    ki += " and " + std::to_string(sorok.size() - limit) + " more";
   return ki;
 }
+
+// What ljcheck-explain is asked to show.
+struct Keres {
+  bool tankonyvi = false, megorzes = false, normalFormak = false, kulcsok = false, json = false;
+  bool vanLezaras = false;
+  std::string lezaras;
+};
 
 // The verdict as it reads on a UTF-8 terminal: the output file's byte 0xE9
 // is shown as é.
@@ -54,10 +68,9 @@ std::string utf8(std::string_view itelet) {
 // Prints the records of an explanation as a text listing.
 class Listazo {
 public:
-  // `lepesekkel`: the textbook chase's steps are listed too, not only its
-  // verdict where it differs.
-  Listazo(const Ellenorzo &e, const Magyarazat &m, bool lepesekkel, std::ostream &ki)
-      : e(e), m(m), lepesekkel(lepesekkel), ki(ki) {}
+  Listazo(const Ellenorzo &e, const Magyarazat &m, const Keres &keres, const Lezaras *lezarasa,
+          std::ostream &ki)
+      : e(e), m(m), keres(keres), lepesekkel(keres.tankonyvi), lezarasa(lezarasa), ki(ki) {}
 
   void listaz() {
     figyelmeztetesek();
@@ -71,6 +84,15 @@ public:
       tankonyvi();
     else if (m.teljesSor < 0 && m.sorDb > 0 && !elter())
       ki << "  Run with --textbook to compare with the chase that equates undistinguished symbols.\n";
+    kivonat();
+    if (keres.megorzes)
+      megorzes();
+    if (keres.normalFormak)
+      normalFormak();
+    if (keres.kulcsok)
+      kulcsok();
+    if (lezarasa)
+      lezaras(*lezarasa);
   }
 
 private:
@@ -143,7 +165,7 @@ private:
 
   void oszlopok() {
     ki << "Columns, in byte order (" << m.oszlopDb << "):";
-    if (m.oszlopDb > oszlopListaLimit) {
+    if (m.oszlopDb > m.korlatok.oszlopLista) {
       ki << " too many to list\n\n";
       return;
     }
@@ -226,7 +248,7 @@ private:
     for (const Lepes &lepes : m.lepesek) {
       std::vector<std::string> nyeresek;
       for (const Lepes::Nyereseg &n : lepes.nyeresek)
-        nyeresek.push_back(sorLista(n.sorok) + (n.sorok.size() == 1 ? " gains " : " gain ") +
+        nyeresek.push_back(sorLista(n.sorok, m.korlatok.sorLista) + (n.sorok.size() == 1 ? " gains " : " gain ") +
                            oszlopNev(n.oszlop));
       ki << "  pass " << lepes.menet << ": " << ffSzoveg(lepes.rekord) << " fires; " << lista(nyeresek, "; ")
          << '\n';
@@ -246,11 +268,11 @@ private:
       if (a.balSorok.empty())
         ki << "no row is distinguished on " << lista(bal, ", ") << '\n';
       else if (a.jobbSorok.empty())
-        ki << sorLista(a.balSorok) << (a.balSorok.size() == 1 ? " is" : " are") << " distinguished on "
+        ki << sorLista(a.balSorok, m.korlatok.sorLista) << (a.balSorok.size() == 1 ? " is" : " are") << " distinguished on "
            << lista(bal, ", ") << ", " << (a.balSorok.size() == 1 ? "but not" : "none of them") << " in "
            << jobb << '\n';
       else
-        ki << sorLista(a.balSorok) << (a.balSorok.size() == 1 ? " is" : " are") << " distinguished on "
+        ki << sorLista(a.balSorok, m.korlatok.sorLista) << (a.balSorok.size() == 1 ? " is" : " are") << " distinguished on "
            << lista(bal, ", ") << " and in " << jobb << " already\n";
     }
     ki << '\n';
@@ -387,24 +409,207 @@ private:
   // Whether the textbook chase ran and reached the other verdict.
   bool elter() const { return m.tankonyviFutott && m.tankonyvi.vesztesegmentes != (m.teljesSor >= 0); }
 
+  std::string halmaz(const std::vector<Oszlop> &oszlopok) const {
+    std::vector<std::string> nevek;
+    for (Oszlop o : oszlopok)
+      nevek.push_back(oszlopNev(o));
+    return "{" + lista(nevek, ", ") + "}";
+  }
+
+  std::string halmazok(const std::vector<Oszlopok> &h) const {
+    std::vector<std::string> szovegek;
+    for (const Oszlopok &o : h)
+      szovegek.push_back(halmaz(o));
+    return lista(szovegek, ", ");
+  }
+
+  std::string fuggoseg(const Oszlopok &bal, Oszlop jobb) const {
+    std::vector<std::string> nevek;
+    for (Oszlop o : bal)
+      nevek.push_back(oszlopNev(o));
+    return lista(nevek, ", ") + " -> " + oszlopNev(jobb);
+  }
+
+  std::string rekordSzoveg(std::size_t r) const {
+    const Feladat::Rekord &rekord = m.feladat.rekordok[r];
+    return "line " + std::to_string(m.feladat.sorok[rekord.sor].szam) + ": " +
+           fuggoseg(Oszlopok(m.feladat.balja(rekord), m.feladat.balja(rekord) + rekord.balDb), rekord.jobb);
+  }
+
+  static const char *normalForma(int nf) {
+    static const char *const nevek[] = {"?", "1NF", "2NF", "3NF", "BCNF"};
+    return nevek[nf >= 1 && nf <= 4 ? nf : 0];
+  }
+
+  std::string komponensCim(std::size_t i) const {
+    return "component " + std::to_string(i + 1) + " " + halmaz(m.feladat.komponensek[i].oszlopok);
+  }
+
+  // The other questions in a few lines each.
+  void kivonat() {
+    const Feladat &f = m.feladat;
+    ki << "\nThe other questions";
+    if (!keres.megorzes || !keres.normalFormak || !keres.kulcsok)
+      ki << " (--all shows the steps)";
+    ki << ":\n";
+    if (m.vanKetKomponens) {
+      const KetKomponens &k = m.ketKomponens;
+      ki << "  Two components: R1 \xE2\x88\xA9 R2 = " << halmaz(k.metszet) << ", its closure " << halmaz(k.lezart)
+         << (k.elsot        ? " holds R1 - R2"
+             : k.masodikat ? " holds R2 - R1"
+                           : " holds neither R1 - R2 nor R2 - R1")
+         << ": " << (k.vesztesegmentes() ? "lossless" : "not lossless")
+         << ", as the textbook chase decides.\n";
+    }
+    const Megorzes &mo = m.megorzes;
+    ki << "  Dependencies preserved: ";
+    if (!mo.kesz)
+      ki << "not known: the search ran out of its budget (" << m.korlatok.elemzesMunka << " steps)\n";
+    else if (mo.megorzi())
+      ki << "yes\n";
+    else
+      ki << "no, " << mo.elveszettek.size() << (mo.elveszettek.size() == 1 ? " record is" : " records are")
+         << " lost, the first " << rekordSzoveg(mo.elveszettek[0]) << "\n";
+    ki << "  Normal forms:";
+    const std::size_t listazott = std::min(f.komponensek.size(), m.korlatok.sorLista);
+    for (std::size_t i = 0; i < listazott; ++i) {
+      const KomponensElemzes &ke = m.komponensElemzesek[i];
+      ki << (i ? "; " : " ") << "component " << i + 1 << ": ";
+      if (ke.allapot == KomponensElemzes::Allapot::kesz)
+        ki << normalForma(ke.normalForma);
+      else
+        ki << "not known";
+    }
+    if (f.komponensek.empty())
+      ki << " no components";
+    if (f.komponensek.size() > listazott)
+      ki << "; and " << f.komponensek.size() - listazott << " more";
+    ki << "\n  Keys of R: ";
+    if (!m.kulcsok.kesz)
+      ki << "not known: the search ran out of its budget\n";
+    else
+      ki << halmazok(m.kulcsok.kulcsok) << "; "
+         << (m.kulcsok.komponens >= 0 ? "component " + std::to_string(m.kulcsok.komponens + 1) + " holds one"
+                                      : std::string("no component holds one"))
+         << "\n";
+  }
+
+  void megorzes() {
+    const Megorzes &mo = m.megorzes;
+    ki << "\nDependency preservation: for each record X -> y, Z grows from X by (Z \xE2\x88\xA9 Ri)+ \xE2\x88\xA9 Ri\n"
+          "over every component Ri until nothing changes; y must end in Z. A record whose names all\n"
+          "lie in one component is preserved without search.\n";
+    if (!mo.kesz) {
+      ki << "  not known: the search ran out of its budget (" << m.korlatok.elemzesMunka << " steps)\n";
+      return;
+    }
+    if (mo.megorzi())
+      ki << "  every record is preserved\n";
+    for (std::size_t i = 0; i < mo.elveszettek.size(); ++i) {
+      ki << "  lost: " << rekordSzoveg(mo.elveszettek[i]);
+      if (i < mo.megalltak.size())
+        ki << "; Z stopped at " << halmaz(mo.megalltak[i]);
+      ki << "\n";
+    }
+  }
+
+  void normalFormak() {
+    ki << "\nComponents: keys, projected dependencies (a minimal cover) and normal form:\n";
+    for (std::size_t i = 0; i < m.komponensElemzesek.size(); ++i) {
+      const KomponensElemzes &ke = m.komponensElemzesek[i];
+      ki << "  " << komponensCim(i) << ":\n";
+      if (ke.allapot == KomponensElemzes::Allapot::tulNagy) {
+        ki << "    not analysed: more than " << m.korlatok.komponensNev << " names\n";
+        continue;
+      }
+      if (ke.allapot == KomponensElemzes::Allapot::keretFogyott) {
+        ki << "    not analysed: the analysis ran out of its budget (" << m.korlatok.elemzesMunka << " steps)\n";
+        continue;
+      }
+      ki << "    keys: " << halmazok(ke.kulcsok) << "\n    dependencies: ";
+      if (!ke.fedesKesz)
+        ki << "more than " << m.korlatok.fedes << ", not listed";
+      else if (ke.fedes.empty())
+        ki << "none";
+      std::vector<std::string> fedes;
+      for (const Vetitett &v : ke.fedes)
+        fedes.push_back(fuggoseg(v.bal, v.jobb));
+      ki << lista(fedes, "; ") << "\n    normal form: " << normalForma(ke.normalForma);
+      if (ke.vanSertes) {
+        const std::string bal = halmaz(ke.sertes.bal), jobb = oszlopNev(ke.sertes.jobb);
+        ki << ", not " << normalForma(ke.normalForma + 1) << ": " << fuggoseg(ke.sertes.bal, ke.sertes.jobb)
+           << " holds, and ";
+        if (ke.normalForma == 1)
+          ki << bal << " is a proper part of the key " << halmaz(ke.sertettKulcs) << "; " << jobb
+             << " is not prime";
+        else
+          ki << bal << " is not a superkey of " << halmaz(ke.oszlopok)
+             << (ke.jobbElsodleges ? "" : "; " + jobb + " is not prime");
+      }
+      ki << "\n";
+    }
+  }
+
+  void kulcsok() {
+    ki << "\nKeys of R " << halmaz(m.feladat.elsoSorrend) << ":\n";
+    if (!m.kulcsok.kesz) {
+      ki << "  not known: the search ran out of its budget (" << m.korlatok.elemzesMunka << " steps)\n";
+      return;
+    }
+    for (const Oszlopok &k : m.kulcsok.kulcsok)
+      ki << "  " << halmaz(k) << "\n";
+    if (m.kulcsok.komponens >= 0)
+      ki << "  " << komponensCim(static_cast<std::size_t>(m.kulcsok.komponens)) << " holds one\n";
+    else
+      ki << "  no component holds one\n";
+  }
+
+  void lezaras(const Lezaras &l) {
+    ki << "\nClosure of " << halmaz(l.kezdet) << ":\n";
+    const std::size_t kezdet = l.oszlopok.size() - l.okok.size();
+    for (std::size_t i = 0; i < l.okok.size(); ++i)
+      ki << "  " << rekordSzoveg(l.okok[i]) << " adds " << oszlopNev(l.oszlopok[kezdet + i]) << "\n";
+    if (l.okok.empty())
+      ki << "  no record adds anything\n";
+    Oszlopok rendezett = l.oszlopok;
+    std::sort(rendezett.begin(), rendezett.end());
+    ki << "  " << halmaz(l.kezdet) << "+ = " << halmaz(rendezett) << "\n";
+  }
+
   const Ellenorzo &e;
   const Magyarazat &m;
+  const Keres &keres;
   bool lepesekkel;
+  const Lezaras *lezarasa;
   std::ostream &ki;
 };
 
 } // namespace
 
 int main(int argc, char *argv[]) {
-  bool tankonyvi = false;
+  Keres keres;
   const char *bemenet = nullptr;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+    const std::string kapcsolo = argv[i];
+    if (kapcsolo == "--help" || kapcsolo == "-h") {
       std::cout << usage;
       return 0;
     }
-    if (std::strcmp(argv[i], "--textbook") == 0) {
-      tankonyvi = true;
+    if (kapcsolo == "--textbook") {
+      keres.tankonyvi = true;
+    } else if (kapcsolo == "--preservation") {
+      keres.megorzes = true;
+    } else if (kapcsolo == "--normal-forms") {
+      keres.normalFormak = true;
+    } else if (kapcsolo == "--keys") {
+      keres.kulcsok = true;
+    } else if (kapcsolo == "--all") {
+      keres.tankonyvi = keres.megorzes = keres.normalFormak = keres.kulcsok = true;
+    } else if (kapcsolo == "--json") {
+      keres.json = true;
+    } else if (kapcsolo == "--closure" && i + 1 < argc && !keres.vanLezaras) {
+      keres.vanLezaras = true;
+      keres.lezaras = argv[++i];
     } else if (!bemenet && (argv[i][0] != '-' || argv[i][1] == '\0')) {
       bemenet = argv[i];
     } else {
@@ -422,7 +627,30 @@ int main(int argc, char *argv[]) {
     // The textbook chase always runs, within its limits, so that a verdict
     // it differs from says so.
     Magyarazat m = magyarazat(ellenorzo, true);
-    Listazo(ellenorzo, m, tankonyvi, std::cout).listaz();
+    Lezaras lezaras;
+    if (keres.vanLezaras) {
+      // The names as a component line gives them: between commas.
+      Oszlopok x;
+      bool jo = true;
+      nevenkent(keres.lezaras, [&](std::string_view nev) {
+        Oszlop o = ellenorzo.oszlopSzama(nev);
+        if (o == m.feladat.oszlopDb()) {
+          std::cerr << "ljcheck-explain: --closure: " << megjelenit(nev) << " is not a column\n";
+          jo = false;
+        }
+        x.push_back(o);
+      });
+      if (!jo)
+        return 2;
+      std::sort(x.begin(), x.end());
+      x.erase(std::unique(x.begin(), x.end()), x.end());
+      lezaras = ::lezaras(m.feladat, x);
+    }
+    const Lezaras *kert = keres.vanLezaras ? &lezaras : nullptr;
+    if (keres.json)
+      std::cout << dokumentum(ellenorzo, m, kert) << '\n';
+    else
+      Listazo(ellenorzo, m, keres, kert, std::cout).listaz();
   } catch (const Exception &e) {
     std::cerr << "ljcheck-explain: " << e.reason << '\n';
     return 1;

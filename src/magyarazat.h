@@ -30,6 +30,10 @@ struct Korlatok {
   std::size_t lepes = 300;
   std::uint64_t munka = 50'000'000;
   std::size_t illesztes = 2000;
+  // Past this many columns their names are not listed; past this many rows
+  // a list of rows is summarised.
+  std::int32_t oszlopLista = 200;
+  std::size_t sorLista = 12;
   // The analyses past the chase: names in a component that is projected
   // (exponential in them), left-reduced dependencies of a projection that
   // are reduced to a cover, and the work each analysis may do (records

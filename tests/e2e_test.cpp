@@ -287,20 +287,38 @@ TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
   // whole in the listing. traps: the warnings at the top. one-line: a
   // whole exercise typed on one line in textbook notation. homework: the
   // same typed as an exercise file, where the textbook chase's verdict
-  // differs and is said without --textbook.
-  const std::pair<const char *, bool> cases[] = {{"example5", false}, {"rule", true},     {"odd-lines", true},
-                                                 {"names", false},    {"lossy", true},    {"traps", false},
-                                                 {"one-line", false}, {"homework", false}};
-  for (const auto &[name, textbook] : cases) {
-    SCOPED_TRACE(name);
-    std::string fixture = std::string(LJCHECK_FIXTURES) + "/" + name;
-    std::vector<std::string> args{fixture + ".txt"};
-    if (textbook)
-      args.insert(args.begin(), "--textbook");
+  // differs and is said without --textbook; with --json, the document.
+  // silberschatz and emp-proj: textbook exercises with published answers
+  // (keys A, E, BC, CD and C,D->E, B->D not preserved; every component of
+  // the second in BCNF, the key {SSN, PNUMBER} in WORKS_ON).
+  struct Case {
+    const char *fixture;
+    std::vector<std::string> flags;
+    const char *expected;
+  };
+  const Case cases[] = {
+      {"example5", {}, "example5.explain"},
+      {"rule", {"--textbook"}, "rule.explain"},
+      {"odd-lines", {"--textbook"}, "odd-lines.explain"},
+      {"names", {}, "names.explain"},
+      {"lossy", {"--textbook"}, "lossy.explain"},
+      {"traps", {}, "traps.explain"},
+      {"one-line", {}, "one-line.explain"},
+      {"homework", {}, "homework.explain"},
+      {"homework", {"--json", "--closure", "A,C"}, "homework.json"},
+      {"homework", {"--preservation", "--closure", "C,D,C"}, "homework-closure.explain"},
+      {"silberschatz", {"--all"}, "silberschatz.explain"},
+      {"emp-proj", {"--normal-forms", "--keys"}, "emp-proj.explain"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.expected);
+    const std::string dir = std::string(LJCHECK_FIXTURES) + "/";
+    std::vector<std::string> args = c.flags;
+    args.push_back(dir + c.fixture + ".txt");
     Result r = explain(args);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, slurp(fixture + ".explain"));
+    EXPECT_EQ(r.out, slurp(dir + c.expected));
   }
 }
 
@@ -387,9 +405,9 @@ TEST_F(EndToEnd, ExplainListsInFullUpToEachLimitAndSummarisesPastIt) {
 TEST_F(EndToEnd, ExplainReportsUsageAndInputErrors) {
   Result help = explain({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: ljcheck-explain [--textbook] INPUT\n", 0), 0u);
-  for (const std::vector<std::string> &args :
-       std::vector<std::vector<std::string>>{{}, {"--bogus", "x"}, {"a", "b"}}) {
+  EXPECT_EQ(help.out.rfind("usage: ljcheck-explain [--textbook] ", 0), 0u);
+  for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+           {}, {"--bogus", "x"}, {"a", "b"}, {"--closure"}, {"--closure", "A", "--closure", "B", "x"}}) {
     Result r = explain(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
@@ -402,6 +420,12 @@ TEST_F(EndToEnd, ExplainReportsUsageAndInputErrors) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "ljcheck-explain: Nem tudtam megnyitni a bemeneti fajlt '" + input + "'\n");
   }
+  // A closure of a name that is no column is no question to answer.
+  spit(path("in.txt"), "A,B\n\nA->B\n");
+  Result r = explain({"--closure", "A,Q", path("in.txt")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "ljcheck-explain: --closure: Q is not a column\n");
 }
 
 TEST_F(EndToEnd, ExplainGivesTheVerdictOfLjcheck) {

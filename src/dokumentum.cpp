@@ -1,0 +1,352 @@
+#include "dokumentum.h"
+
+#include <set>
+
+namespace {
+
+void fuggosegKi(Json &j, const FF &f) {
+  j << "{\"bal\":";
+  j.szamok(f.bal) << ",\"jobb\":";
+  j.szam(f.jobb.empty() ? -1 : f.jobb[0]) << "}";
+}
+
+const char *fajtaNeve(Figyelmeztetes::Fajta f) {
+  switch (f) {
+  case Figyelmeztetes::Fajta::szokoz:
+    return "szokoz";
+  case Figyelmeztetes::Fajta::nemOszlop:
+    return "nemOszlop";
+  case Figyelmeztetes::Fajta::osszefutott:
+    return "osszefutott";
+  case Figyelmeztetes::Fajta::nyil:
+    return "nyil";
+  case Figyelmeztetes::Fajta::jeloles:
+    return "jeloles";
+  }
+  return "";
+}
+
+void ellenpeldaKi(Json &j, const Ellenpelda &p) {
+  j << "{\"relacio\":";
+  j.tabla(p.relacio) << ",\"fuggosegDb\":";
+  j.szam(static_cast<long long>(p.fuggosegDb)) << ",\"fuggosegekTeljesulnek\":";
+  j.logikai(p.fuggosegekTeljesulnek) << ",\"vetuletek\":";
+  j.tomb(p.vetuletek, [&](const Ellenpelda::Vetulet &v) {
+    j << "{\"oszlopok\":";
+    j.szamok(v.oszlopok) << ",\"sorok\":";
+    j.tabla(v.sorok) << "}";
+  });
+  j << ",\"illesztesKesz\":";
+  j.logikai(p.illesztesKesz) << ",\"illesztes\":";
+  j.tabla(p.illesztes) << ",\"tanuk\":";
+  j.szamok(p.tanuk) << ",\"illesztesben\":";
+  j.logikai(p.illesztesben) << ",\"relacioban\":";
+  j.logikai(p.relacioban) << "}";
+}
+
+// The chase's records, as the page steps through them.
+void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
+  j << "\"sorDb\":";
+  j.szam(m.sorDb) << ",\"oszlopDb\":";
+  j.szam(m.oszlopDb) << ",\"oszlopok\":";
+  if (m.oszlopDb <= m.korlatok.oszlopLista) {
+    j.tomb(e.attributumLista(), [&](std::string_view nev) { j.bajtok(nev); });
+  } else {
+    // Too many to list: only the names that the listed steps show.
+    std::set<Oszlop> lathatok;
+    for (const Lepes &l : m.lepesek) {
+      lathatok.insert(l.rekord.bal.begin(), l.rekord.bal.end());
+      lathatok.insert(l.rekord.jobb.begin(), l.rekord.jobb.end());
+    }
+    j << "null,\"nevek\":{";
+    bool elso = true;
+    for (Oszlop o : lathatok) {
+      if (o < 0 || o >= m.oszlopDb)
+        continue;
+      j << (elso ? "\"" : ",\"");
+      j.szam(o) << "\":";
+      j.bajtok(e.attributumLista()[static_cast<std::size_t>(o)]);
+      elso = false;
+    }
+    j << "}";
+  }
+  j << ",\"korlatok\":{\"tablaSor\":";
+  j.szam(m.korlatok.tablaSor) << ",\"sorLista\":";
+  j.szam(static_cast<long long>(m.korlatok.sorLista)) << ",\"tablaOszlop\":";
+  j.szam(m.korlatok.tablaOszlop) << ",\"illesztes\":";
+  j.szam(static_cast<long long>(m.korlatok.illesztes)) << "}";
+
+  j << ",\"figyelmeztetesDb\":";
+  j.szam(static_cast<long long>(m.figyelmeztetesDb)) << ",\"figyelmeztetesek\":";
+  j.tomb(m.figyelmeztetesek, [&](const Figyelmeztetes &f) {
+    j << "{\"fajta\":\"" << fajtaNeve(f.fajta) << "\",\"sor\":";
+    j.szam(static_cast<long long>(f.sorSzam)) << ",\"nev\":";
+    j.bajtok(f.nev) << ",\"elso\":";
+    j.bajtok(f.elso) << ",\"masodik\":";
+    j.bajtok(f.masodik) << "}";
+  });
+
+  j << ",\"rekordDb\":";
+  j.szam(static_cast<long long>(m.rekordDb)) << ",\"fuggosegSzovegek\":";
+  j.tomb(m.fuggosegSzovegek, [&](const FuggosegSzoveg &fs) {
+    j << "{\"szam\":";
+    j.szam(static_cast<long long>(fs.szam)) << ",\"szoveg\":";
+    j.bajtok(fs.szoveg) << ",\"rekordok\":";
+    j.tomb(fs.rekordok, [&](const FuggosegSzoveg::Rekord &r) {
+      j << "{\"bal\":";
+      j.tomb(r.bal, [&](std::string_view nev) { j.bajtok(nev); }) << ",\"jobb\":";
+      j.bajtok(r.jobb) << ",\"idegen\":";
+      j.tomb(r.idegen, [&](std::string_view nev) { j.bajtok(nev); }) << "}";
+    });
+    j << "}";
+  });
+
+  j << ",\"tablaKicsi\":";
+  j.logikai(m.tablaKicsi);
+  if (m.tablaKicsi) {
+    j << ",\"komponensek\":[";
+    for (std::int32_t i = 0; i < m.sorDb; ++i) {
+      j << (i ? "," : "");
+      j.tomb(e.sorNevei(static_cast<std::size_t>(i)), [&](std::string_view nev) { j.bajtok(nev); });
+    }
+    j << "],\"jelolt\":";
+    j.tabla(m.jelolt) << ",\"vegso\":";
+    j.tabla(m.vegso);
+  }
+  j << ",\"lepesek\":";
+  j.tomb(m.lepesek, [&](const Lepes &l) {
+    j << "{\"menet\":";
+    j.szam(l.menet) << ",\"rekord\":";
+    fuggosegKi(j, l.rekord);
+    j << ",\"nyeresek\":";
+    j.tomb(l.nyeresek, [&](const Lepes::Nyereseg &n) {
+      j << "{\"oszlop\":";
+      j.szam(n.oszlop) << ",\"sorok\":";
+      j.szamok(n.sorok) << "}";
+    });
+    j << "}";
+  });
+  j << ",\"menetDb\":";
+  j.szam(m.menetDb) << ",\"csonka\":";
+  j.logikai(m.csonka) << ",\"teljesSor\":";
+  j.szam(m.teljesSor);
+
+  j << ",\"allasok\":";
+  j.tomb(m.allasok, [&](const Allas &a) {
+    j << "{\"rekord\":";
+    fuggosegKi(j, a.rekord);
+    j << ",\"balSorok\":";
+    j.szamok(a.balSorok) << ",\"jobbSorok\":";
+    j.szamok(a.jobbSorok) << "}";
+  });
+
+  j << ",\"tankonyvi\":";
+  if (!m.tankonyviFutott) {
+    j << "null";
+  } else {
+    const Tankonyvi &t = m.tankonyvi;
+    j << "{\"lepesek\":";
+    j.tomb(t.lepesek, [&](const Tankonyvi::Lepes &l) {
+      j << "{\"rekord\":";
+      fuggosegKi(j, l.rekord);
+      j << ",\"sor1\":";
+      j.szam(static_cast<long long>(l.sor1)) << ",\"sor2\":";
+      j.szam(static_cast<long long>(l.sor2)) << ",\"eltunik\":";
+      j.szam(l.eltunik) << ",\"marad\":";
+      j.szam(l.marad) << "}";
+    });
+    j << ",\"lepesDb\":";
+    j.szam(static_cast<long long>(t.lepesDb)) << ",\"vegso\":";
+    j.tabla(t.vegso) << ",\"vesztesegmentes\":";
+    j.logikai(t.vesztesegmentes) << "}";
+  }
+  j << ",\"ellenpelda\":";
+  if (m.vanEllenpelda)
+    ellenpeldaKi(j, m.ellenpelda);
+  else
+    j << "null";
+}
+
+
+const char *allapotNeve(KomponensElemzes::Allapot a) {
+  switch (a) {
+  case KomponensElemzes::Allapot::kesz:
+    return "done";
+  case KomponensElemzes::Allapot::tulNagy:
+    return "too_many_names";
+  case KomponensElemzes::Allapot::keretFogyott:
+    return "out_of_budget";
+  }
+  return "";
+}
+
+const char *normalFormaNeve(int nf) {
+  switch (nf) {
+  case 4:
+    return "\"BCNF\"";
+  case 3:
+    return "\"3NF\"";
+  case 2:
+    return "\"2NF\"";
+  case 1:
+    return "\"1NF\"";
+  }
+  return "null";
+}
+
+// The exercise's answers, keyed in English for scripts and graders.
+void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras) {
+  const Feladat &f = m.feladat;
+  auto nev = [&](Oszlop o) { return f.oszlopok[static_cast<std::size_t>(o)]; };
+  auto nevek = [&](const std::vector<Oszlop> &oszlopok) {
+    j.tomb(oszlopok, [&](Oszlop o) { j.bajtok(nev(o)); });
+  };
+  auto halmazok = [&](const std::vector<Oszlopok> &h) { j.tomb(h, [&](const Oszlopok &o) { nevek(o); }); };
+  auto fuggoseg = [&](const Oszlopok &bal, Oszlop jobb) {
+    j << "{\"left\":";
+    nevek(bal);
+    j << ",\"right\":";
+    j.bajtok(nev(jobb)) << "}";
+  };
+
+  j << "\"version\":1,\"verdict\":";
+  j.bajtok(e.eredmenye()) << ",\"columns\":";
+  j.nevek(f.oszlopok) << ",\"exercise_order\":";
+  nevek(f.elsoSorrend);
+
+  j << ",\"components\":[";
+  for (std::size_t i = 0; i < f.komponensek.size(); ++i) {
+    const KomponensElemzes &ke = m.komponensElemzesek[i];
+    const bool kesz = ke.allapot == KomponensElemzes::Allapot::kesz;
+    j << (i ? ",{\"names\":" : "{\"names\":");
+    j.nevek(f.komponensek[i].nevek) << ",\"line\":";
+    j.szam(static_cast<long long>(i + 1)) << ",\"status\":\"" << allapotNeve(ke.allapot) << "\",\"keys\":";
+    if (kesz)
+      halmazok(ke.kulcsok);
+    else
+      j << "null";
+    j << ",\"normal_form\":" << (kesz ? normalFormaNeve(ke.normalForma) : "null") << ",\"violation\":";
+    if (kesz && ke.vanSertes) {
+      j << "{\"left\":";
+      nevek(ke.sertes.bal);
+      j << ",\"right\":";
+      j.bajtok(nev(ke.sertes.jobb)) << ",\"breaks\":";
+      j << (ke.normalForma == 1 ? "\"2NF\"" : ke.normalForma == 2 ? "\"3NF\"" : "\"BCNF\"");
+      j << ",\"right_is_prime\":";
+      j.logikai(ke.jobbElsodleges) << ",\"key\":";
+      if (ke.normalForma == 1)
+        nevek(ke.sertettKulcs);
+      else
+        j << "null";
+      j << "}";
+    } else {
+      j << "null";
+    }
+    j << ",\"cover\":";
+    if (kesz && ke.fedesKesz)
+      j.tomb(ke.fedes, [&](const Vetitett &v) { fuggoseg(v.bal, v.jobb); });
+    else
+      j << "null";
+    j << "}";
+  }
+  j << "]";
+
+  j << ",\"lossless\":{\"verdict\":";
+  j.logikai(m.teljesSor >= 0) << ",\"textbook\":";
+  if (m.tankonyviFutott)
+    j.logikai(m.tankonyvi.vesztesegmentes);
+  else
+    j << "null";
+  j << "},\"two_components\":";
+  if (m.vanKetKomponens) {
+    const KetKomponens &k = m.ketKomponens;
+    j << "{\"intersection\":";
+    nevek(k.metszet);
+    j << ",\"closure\":";
+    nevek(k.lezart);
+    j << ",\"holds_first_minus_second\":";
+    j.logikai(k.elsot) << ",\"holds_second_minus_first\":";
+    j.logikai(k.masodikat) << ",\"lossless\":";
+    j.logikai(k.vesztesegmentes()) << "}";
+  } else {
+    j << "null";
+  }
+
+  const Megorzes &mo = m.megorzes;
+  j << ",\"preservation\":{\"preserved\":";
+  if (mo.kesz)
+    j.logikai(mo.megorzi());
+  else
+    j << "null";
+  j << ",\"lost\":";
+  std::size_t k = 0;
+  j.tomb(mo.elveszettek, [&](std::size_t r) {
+    const Feladat::Rekord &rekord = f.rekordok[r];
+    j << "{\"left\":";
+    j.nevek(f.balNevei(rekord)) << ",\"right\":";
+    j.bajtok(f.jobbNeve(rekord)) << ",\"line\":";
+    j.szam(static_cast<long long>(f.sorok[rekord.sor].szam)) << ",\"stopped_at\":";
+    if (k < mo.megalltak.size())
+      nevek(mo.megalltak[k]);
+    else
+      j << "null";
+    ++k;
+    j << "}";
+  });
+  j << "}";
+
+  j << ",\"keys\":";
+  if (m.kulcsok.kesz)
+    halmazok(m.kulcsok.kulcsok);
+  else
+    j << "null";
+  j << ",\"key_component\":";
+  if (m.kulcsok.kesz && m.kulcsok.komponens >= 0)
+    j.szam(m.kulcsok.komponens + 1);
+  else
+    j << "null";
+
+  j << ",\"closure\":";
+  if (lezaras) {
+    j << "{\"of\":";
+    nevek(lezaras->kezdet);
+    j << ",\"closure\":";
+    nevek(lezaras->oszlopok);
+    j << ",\"steps\":";
+    std::size_t i = lezaras->oszlopok.size() - lezaras->okok.size();
+    j.tomb(lezaras->okok, [&](std::size_t r) {
+      const Feladat::Rekord &rekord = f.rekordok[r];
+      j << "{\"added\":";
+      j.bajtok(nev(lezaras->oszlopok[i++])) << ",\"by\":";
+      fuggoseg(Oszlopok(f.balja(rekord), f.balja(rekord) + rekord.balDb), rekord.jobb);
+      j << ",\"line\":";
+      j.szam(static_cast<long long>(f.sorok[rekord.sor].szam)) << "}";
+    });
+    j << "}";
+  } else {
+    j << "null";
+  }
+
+  const Korlatok &kl = m.korlatok;
+  j << ",\"limits\":{\"names_in_component\":";
+  j.szam(static_cast<long long>(kl.komponensNev)) << ",\"cover\":";
+  j.szam(static_cast<long long>(kl.fedes)) << ",\"analysis_work\":";
+  j.szam(static_cast<long long>(kl.elemzesMunka)) << ",\"listed\":";
+  j.szam(static_cast<long long>(kl.fuggoseg)) << "}";
+}
+
+} // namespace
+
+void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras) {
+  valaszokKi(j, e, m, lezaras);
+  j << ",";
+  magyarazatKi(j, e, m);
+}
+
+std::string dokumentum(const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras) {
+  Json j;
+  j << "{";
+  dokumentumTagjai(j, e, m, lezaras);
+  j << "}";
+  return std::move(j.ki);
+}

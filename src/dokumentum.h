@@ -1,0 +1,17 @@
+#pragma once
+
+// The one JSON document of an exercise: the model, the verdicts and every
+// analysis, with the records of the chase that the page steps through.
+// ljcheck-explain --json prints it; the page reads the same members.
+
+#include <string>
+
+#include "json.h"
+#include "magyarazat.h"
+
+// Writes the document's members without the braces around them, so that
+// the page's answer can carry them beside its own. `lezaras`: the closure
+// asked for, or null.
+void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras);
+
+std::string dokumentum(const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras);
