@@ -167,7 +167,6 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
     j << "null";
 }
 
-
 const char *allapotNeve(KomponensElemzes::Allapot a) {
   switch (a) {
   case KomponensElemzes::Allapot::kesz:

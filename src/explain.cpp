@@ -248,8 +248,8 @@ private:
     for (const Lepes &lepes : m.lepesek) {
       std::vector<std::string> nyeresek;
       for (const Lepes::Nyereseg &n : lepes.nyeresek)
-        nyeresek.push_back(sorLista(n.sorok, m.korlatok.sorLista) + (n.sorok.size() == 1 ? " gains " : " gain ") +
-                           oszlopNev(n.oszlop));
+        nyeresek.push_back(sorLista(n.sorok, m.korlatok.sorLista) +
+                           (n.sorok.size() == 1 ? " gains " : " gain ") + oszlopNev(n.oszlop));
       ki << "  pass " << lepes.menet << ": " << ffSzoveg(lepes.rekord) << " fires; " << lista(nyeresek, "; ")
          << '\n';
     }
@@ -268,12 +268,12 @@ private:
       if (a.balSorok.empty())
         ki << "no row is distinguished on " << lista(bal, ", ") << '\n';
       else if (a.jobbSorok.empty())
-        ki << sorLista(a.balSorok, m.korlatok.sorLista) << (a.balSorok.size() == 1 ? " is" : " are") << " distinguished on "
-           << lista(bal, ", ") << ", " << (a.balSorok.size() == 1 ? "but not" : "none of them") << " in "
-           << jobb << '\n';
+        ki << sorLista(a.balSorok, m.korlatok.sorLista) << (a.balSorok.size() == 1 ? " is" : " are")
+           << " distinguished on " << lista(bal, ", ") << ", "
+           << (a.balSorok.size() == 1 ? "but not" : "none of them") << " in " << jobb << '\n';
       else
-        ki << sorLista(a.balSorok, m.korlatok.sorLista) << (a.balSorok.size() == 1 ? " is" : " are") << " distinguished on "
-           << lista(bal, ", ") << " and in " << jobb << " already\n";
+        ki << sorLista(a.balSorok, m.korlatok.sorLista) << (a.balSorok.size() == 1 ? " is" : " are")
+           << " distinguished on " << lista(bal, ", ") << " and in " << jobb << " already\n";
     }
     ki << '\n';
   }
@@ -454,8 +454,9 @@ private:
     ki << ":\n";
     if (m.vanKetKomponens) {
       const KetKomponens &k = m.ketKomponens;
-      ki << "  Two components: R1 \xE2\x88\xA9 R2 = " << halmaz(k.metszet) << ", its closure " << halmaz(k.lezart)
-         << (k.elsot        ? " holds R1 - R2"
+      ki << "  Two components: R1 \xE2\x88\xA9 R2 = " << halmaz(k.metszet) << ", its closure "
+         << halmaz(k.lezart)
+         << (k.elsot       ? " holds R1 - R2"
              : k.masodikat ? " holds R2 - R1"
                            : " holds neither R1 - R2 nor R2 - R1")
          << ": " << (k.vesztesegmentes() ? "lossless" : "not lossless")
@@ -496,7 +497,8 @@ private:
 
   void megorzes() {
     const Megorzes &mo = m.megorzes;
-    ki << "\nDependency preservation: for each record X -> y, Z grows from X by (Z \xE2\x88\xA9 Ri)+ \xE2\x88\xA9 Ri\n"
+    ki << "\nDependency preservation: for each record X -> y, Z grows from X by (Z \xE2\x88\xA9 Ri)+ "
+          "\xE2\x88\xA9 Ri\n"
           "over every component Ri until nothing changes; y must end in Z. A record whose names all\n"
           "lie in one component is preserved without search.\n";
     if (!mo.kesz) {
@@ -523,7 +525,8 @@ private:
         continue;
       }
       if (ke.allapot == KomponensElemzes::Allapot::keretFogyott) {
-        ki << "    not analysed: the analysis ran out of its budget (" << m.korlatok.elemzesMunka << " steps)\n";
+        ki << "    not analysed: the analysis ran out of its budget (" << m.korlatok.elemzesMunka
+           << " steps)\n";
         continue;
       }
       ki << "    keys: " << halmazok(ke.kulcsok) << "\n    dependencies: ";

@@ -179,7 +179,8 @@ TEST(Analyses, ClosuresAddWhatThePlainPassesAddAndSayWhichRecordAddedEach) {
         Oszlop added = l.oszlopok[x.size() + i];
         EXPECT_EQ(r.jobb, added);
         for (std::uint32_t k = 0; k < r.balDb; ++k)
-          EXPECT_NE(std::find(l.oszlopok.begin(), l.oszlopok.begin() + static_cast<std::ptrdiff_t>(x.size() + i),
+          EXPECT_NE(std::find(l.oszlopok.begin(),
+                              l.oszlopok.begin() + static_cast<std::ptrdiff_t>(x.size() + i),
                               a.m.feladat.balja(r)[k]),
                     l.oszlopok.begin() + static_cast<std::ptrdiff_t>(x.size() + i));
       }
@@ -208,7 +209,8 @@ TEST(Analyses, ComponentsKeysCoversAndNormalFormsMatchTheirDefinitions) {
       ASSERT_TRUE(ke.fedesKesz);
       std::vector<Fd> cover;
       for (const Vetitett &v : ke.fedes)
-        cover.push_back({a.names(v.bal), std::string(a.m.feladat.oszlopok[static_cast<std::size_t>(v.jobb)])});
+        cover.push_back(
+            {a.names(v.bal), std::string(a.m.feladat.oszlopok[static_cast<std::size_t>(v.jobb)])});
       for (const Set &x : subsets(u))
         ASSERT_EQ(intersect(closure(x, cover), u), intersect(closure(x, ex.fds), u));
       for (std::size_t k = 0; k < cover.size(); ++k) {

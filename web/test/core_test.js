@@ -64,3 +64,50 @@ test('the records agree with the verdict', async () => {
   assert.deepStrictEqual(m.oszlopok, ['B', '\xC1', '\xE9']);
   assert.deepStrictEqual(m.lepesek, [{ menet: 1, rekord: { bal: [0], jobb: 2 }, nyeresek: [{ oszlop: 2, sorok: [0] }] }]);
 });
+
+test('the page reads the document that ljcheck-explain --json prints, every documented member with its type', async () => {
+  const mag = await magBetoltese();
+  const nevek = (x) => Array.isArray(x) && x.every((n) => typeof n === 'string');
+  const halmazok = (x) => Array.isArray(x) && x.every(nevek);
+  const fuggoseg = (x) => nevek(x.left) && typeof x.right === 'string';
+  const vagyNull = (f) => (x) => x === null || f(x);
+  const bool = (x) => typeof x === 'boolean';
+  const szam = (x) => Number.isInteger(x);
+  // The members of docs/json.md, each with a check of its type.
+  const dokumentum = {
+    version: (x) => x === 1,
+    verdict: (x) => typeof x === 'string',
+    columns: nevek,
+    exercise_order: nevek,
+    components: (x) => Array.isArray(x) && x.every((k) => nevek(k.names) && szam(k.line) &&
+      ['done', 'too_many_names', 'out_of_budget'].includes(k.status) && vagyNull(halmazok)(k.keys) &&
+      [null, 'BCNF', '3NF', '2NF', '1NF'].includes(k.normal_form) &&
+      vagyNull((v) => fuggoseg(v) && ['2NF', '3NF', 'BCNF'].includes(v.breaks) && bool(v.right_is_prime) &&
+        vagyNull(nevek)(v.key))(k.violation) &&
+      vagyNull((c) => Array.isArray(c) && c.every(fuggoseg))(k.cover)),
+    lossless: (x) => bool(x.verdict) && vagyNull(bool)(x.textbook),
+    two_components: vagyNull((x) => nevek(x.intersection) && nevek(x.closure) && bool(x.holds_first_minus_second) &&
+      bool(x.holds_second_minus_first) && bool(x.lossless)),
+    preservation: (x) => vagyNull(bool)(x.preserved) && Array.isArray(x.lost) &&
+      x.lost.every((l) => fuggoseg(l) && szam(l.line) && vagyNull(nevek)(l.stopped_at)),
+    keys: vagyNull(halmazok),
+    key_component: vagyNull(szam),
+    closure: vagyNull((x) => nevek(x.of) && nevek(x.closure) &&
+      x.steps.every((s) => typeof s.added === 'string' && fuggoseg(s.by) && szam(s.line))),
+    limits: (x) => ['names_in_component', 'cover', 'analysis_work', 'listed'].every((k) => szam(x[k])),
+  };
+  const explain = path.join(nativBuild, 'ljcheck-explain');
+  for (const f of fixturak) {
+    const nativ = JSON.parse(execFileSync(explain, ['--json', f], { maxBuffer: 1 << 30 }));
+    const oldal = magFuttatasa(mag, fs.readFileSync(f)).valasz;
+    for (const [kulcs, jo] of Object.entries(dokumentum))
+      assert.ok(jo(nativ[kulcs]), `${path.basename(f)}: ${kulcs} = ${JSON.stringify(nativ[kulcs])}`);
+    for (const kulcs of Object.keys(nativ))
+      assert.deepStrictEqual(oldal[kulcs], nativ[kulcs], `${path.basename(f)}: ${kulcs}`);
+  }
+  // The closure asked for, on the worked homework.
+  const hazi = path.join(gyoker, 'tests/fixtures/homework.txt');
+  const lezaras = JSON.parse(execFileSync(explain, ['--json', '--closure', 'C,D', hazi])).closure;
+  assert.ok(dokumentum.closure(lezaras));
+  assert.deepStrictEqual(lezaras.closure, ['C', 'D', 'A', 'B']);
+});
