@@ -25,11 +25,13 @@ Lezaro::Lezaro(const Feladat &f)
   std::vector<std::size_t> hely(eleje.begin(), eleje.end() - 1);
   for (std::size_t i = 0; i < f.rekordok.size(); ++i)
     if (Feladat::oszlopokon(f.rekordok[i])) {
+      ++fDb;
       kulonbozok(f.rekordok[i]);
       balDb[i] = static_cast<std::uint32_t>(bal.size());
       for (Oszlop o : bal)
         rekordjai[hely[static_cast<std::size_t>(o)]++] = i;
     }
+  suly = 1 + fDb / 4096;
 }
 
 void Lezaro::ujKor() {
@@ -51,7 +53,7 @@ const std::vector<Oszlop> &Lezaro::lezaras(const Oszlop *x, std::size_t n, std::
       return false;
     k = kor;
     ki.push_back(o);
-    ++munka;
+    munka += suly;
     return true;
   };
   for (std::size_t i = 0; i < n; ++i)
@@ -60,7 +62,7 @@ const std::vector<Oszlop> &Lezaro::lezaras(const Oszlop *x, std::size_t n, std::
     auto o = static_cast<std::size_t>(ki[kovetkezo]);
     for (std::size_t k = eleje[o]; k < eleje[o + 1]; ++k) {
       std::size_t r = rekordjai[k];
-      ++munka;
+      munka += suly;
       if (hianyKor[r] != kor) {
         hianyKor[r] = kor;
         hiany[r] = balDb[r];

@@ -34,7 +34,8 @@ public:
   bool benne(Oszlop o) const { return bentKor[static_cast<std::size_t>(o)] == kor; }
 
   // Records touched and columns added, over every call: the analyses'
-  // measure of work.
+  // measure of work. Each counts more on a large F, whose closures miss
+  // the cache: one step more per 4,096 records of F.
   std::uint64_t munka = 0;
 
 private:
@@ -50,6 +51,8 @@ private:
   std::vector<std::uint32_t> bentKor;
   std::uint32_t kor = 0;
   std::vector<Oszlop> ki;
+  std::size_t fDb = 0;
+  std::uint64_t suly = 1;
 };
 
 struct Lezaras {
