@@ -31,7 +31,7 @@ Lezaro::Lezaro(const Feladat &f)
       for (Oszlop o : bal)
         rekordjai[hely[static_cast<std::size_t>(o)]++] = i;
     }
-  suly = 1 + fDb / 4096;
+  suly = 1 + fDb / 1024;
 }
 
 void Lezaro::ujKor() {
@@ -193,6 +193,8 @@ Megorzes megorzes(const Feladat &f, std::uint64_t keret, std::size_t listaLimit)
       zbe(bal[k]);
     auto megvan = [&] { return zKor[static_cast<std::size_t>(r.jobb)] == kor; };
     for (std::size_t kovetkezo = 0; kovetkezo < sor.size() && !megvan(); ++kovetkezo) {
+      if (elfogyott())
+        return m;
       std::size_t ki = sor[kovetkezo];
       // Looked at now with all of Z so far: queue it again only for what
       // comes after.
@@ -203,14 +205,17 @@ Megorzes megorzes(const Feladat &f, std::uint64_t keret, std::size_t listaLimit)
         if (zKor[static_cast<std::size_t>(o)] == kor)
           metszet.push_back(o);
       munka += ri.size();
+      // All of it in Z already: it has nothing to add.
+      if (metszet.size() == ri.size())
+        continue;
       for (Oszlop o : lezaro.lezaras(metszet.data(), metszet.size()))
         if (std::binary_search(ri.begin(), ri.end(), o)) {
           ++munka;
           zbe(o);
         }
-      if (elfogyott())
-        return m;
     }
+    if (elfogyott())
+      return m;
     if (!megvan()) {
       if (m.megalltak.size() < listaLimit)
         m.megalltak.push_back(rendezve(z));

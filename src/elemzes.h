@@ -35,7 +35,7 @@ public:
 
   // Records touched and columns added, over every call: the analyses'
   // measure of work. Each counts more on a large F, whose closures miss
-  // the cache: one step more per 4,096 records of F.
+  // the cache: one step more per 1,024 records of F.
   std::uint64_t munka = 0;
 
 private:
