@@ -4,18 +4,20 @@
 // --plain), writes the output file. For timing beside the native build.
 // Usage: node bench/web-core.js CORE_JS INPUT OUTPUT [--plain]
 const fs = require('node:fs');
+const path = require('node:path');
+const { magHivasa } = require(path.join(__dirname, '../web/mag.js'));
 const [core, bemenet, kimenet, mod] = process.argv.slice(2);
-require(require('node:path').resolve(core))().then((mag) => {
+require(path.resolve(core))().then((mag) => {
+  const hivas = magHivasa(mag);
   // Read straight into the core's memory, as ljcheck reads into its own.
   const fd = fs.openSync(bemenet, 'r');
   const meret = fs.fstatSync(fd).size;
-  const hely = mag._ljcheck_bemenet(meret) >>> 0;
-  for (let kesz = 0; kesz < meret; ) kesz += fs.readSync(fd, mag.HEAPU8, hely + kesz, meret - kesz, null);
+  const hely = hivas.hely(meret);
+  for (let kesz = 0; kesz < meret; ) kesz += fs.readSync(fd, hely, kesz, meret - kesz, null);
   fs.closeSync(fd);
   const ki = fs.openSync(kimenet, 'w');
-  mag.kimenet = (darab) => {
+  hivas.futtat(mod !== '--plain', (darab) => {
     for (let kesz = 0; kesz < darab.length; ) kesz += fs.writeSync(ki, darab, kesz);
-  };
-  mag._ljcheck_futtatas(mod === '--plain' ? 0 : 1);
+  });
   fs.closeSync(ki);
 });

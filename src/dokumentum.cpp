@@ -218,7 +218,9 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
     const KomponensElemzes &ke = m.komponensElemzesek[i];
     const bool kesz = ke.allapot == KomponensElemzes::Allapot::kesz;
     j << (i ? ",{\"names\":" : "{\"names\":");
-    j.nevek(f.komponensek[i].nevek) << ",\"line\":";
+    j.nevek(f.komponensek[i].nevek) << ",\"columns\":";
+    nevek(f.komponensek[i].oszlopok);
+    j << ",\"line\":";
     j.szam(static_cast<long long>(i + 1)) << ",\"status\":\"" << allapotNeve(ke.allapot) << "\",\"keys\":";
     if (kesz)
       halmazok(ke.kulcsok);
@@ -306,25 +308,10 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
     j << "null";
 
   j << ",\"closure\":";
-  if (lezaras) {
-    j << "{\"of\":";
-    nevek(lezaras->kezdet);
-    j << ",\"closure\":";
-    nevek(lezaras->oszlopok);
-    j << ",\"steps\":";
-    std::size_t i = lezaras->oszlopok.size() - lezaras->okok.size();
-    j.tomb(lezaras->okok, [&](std::size_t r) {
-      const Feladat::Rekord &rekord = f.rekordok[r];
-      j << "{\"added\":";
-      j.bajtok(nev(lezaras->oszlopok[i++])) << ",\"by\":";
-      fuggoseg(Oszlopok(f.balja(rekord), f.balja(rekord) + rekord.balDb), rekord.jobb);
-      j << ",\"line\":";
-      j.szam(static_cast<long long>(f.sorok[rekord.sor].szam)) << "}";
-    });
-    j << "}";
-  } else {
+  if (lezaras)
+    lezarasKi(j, f, *lezaras);
+  else
     j << "null";
-  }
 
   const Korlatok &kl = m.korlatok;
   j << ",\"limits\":{\"names_in_component\":";
@@ -335,6 +322,28 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
 }
 
 } // namespace
+
+void lezarasKi(Json &j, const Feladat &f, const Lezaras &l) {
+  auto nevek = [&](const std::vector<Oszlop> &oszlopok) {
+    j.tomb(oszlopok, [&](Oszlop o) { j.bajtok(f.oszlopok[static_cast<std::size_t>(o)]); });
+  };
+  j << "{\"of\":";
+  nevek(l.kezdet);
+  j << ",\"closure\":";
+  nevek(l.oszlopok);
+  j << ",\"steps\":";
+  std::size_t i = l.oszlopok.size() - l.okok.size();
+  j.tomb(l.okok, [&](std::size_t r) {
+    const Feladat::Rekord &rekord = f.rekordok[r];
+    j << "{\"added\":";
+    j.bajtok(f.oszlopok[static_cast<std::size_t>(l.oszlopok[i++])]) << ",\"by\":{\"left\":";
+    nevek(Oszlopok(f.balja(rekord), f.balja(rekord) + rekord.balDb));
+    j << ",\"right\":";
+    j.bajtok(f.oszlopok[static_cast<std::size_t>(rekord.jobb)]) << "},\"line\":";
+    j.szam(static_cast<long long>(f.sorok[rekord.sor].szam)) << "}";
+  });
+  j << "}";
+}
 
 void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras) {
   valaszokKi(j, e, m, lezaras);

@@ -14,4 +14,7 @@
 // asked for, or null.
 void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras);
 
+// A closure asked for: its names, the closure, and each step.
+void lezarasKi(Json &j, const Feladat &f, const Lezaras &l);
+
 std::string dokumentum(const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras);

@@ -82,6 +82,25 @@ Lezaras lezaras(const Feladat &f, const Oszlopok &x) {
   return l;
 }
 
+bool lezaras(const Feladat &f, std::string_view nevek, Lezaras &ki, std::string_view &nemOszlop) {
+  Oszlopok x;
+  bool jo = true;
+  nevenkent(nevek, [&](std::string_view nev) {
+    Oszlop o = f.oszlopa(nev);
+    if (o == f.oszlopDb() && jo) {
+      nemOszlop = nev;
+      jo = false;
+    }
+    x.push_back(o);
+  });
+  if (!jo)
+    return false;
+  std::sort(x.begin(), x.end());
+  x.erase(std::unique(x.begin(), x.end()), x.end());
+  ki = lezaras(f, x);
+  return true;
+}
+
 namespace {
 
 Oszlopok kulonbseg(const Oszlopok &a, const Oszlopok &b) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "feladat.h"
@@ -63,6 +64,10 @@ struct Lezaras {
   std::vector<std::size_t> okok;
 };
 Lezaras lezaras(const Feladat &f, const Oszlopok &x);
+// The closure of names written as a component line writes them (between
+// commas), as the user asks for it; false, with the first name that is no
+// column in `nemOszlop`, when there is one.
+bool lezaras(const Feladat &f, std::string_view nevek, Lezaras &ki, std::string_view &nemOszlop);
 
 // For exactly two components R1, R2: R1∩R2, its closure, and which of
 // R1−R2, R2−R1 the closure holds. Lossless when it holds one of them.

@@ -631,23 +631,10 @@ int main(int argc, char *argv[]) {
     // it differs from says so.
     Magyarazat m = magyarazat(ellenorzo, true);
     Lezaras lezaras;
-    if (keres.vanLezaras) {
-      // The names as a component line gives them: between commas.
-      Oszlopok x;
-      bool jo = true;
-      nevenkent(keres.lezaras, [&](std::string_view nev) {
-        Oszlop o = ellenorzo.oszlopSzama(nev);
-        if (o == m.feladat.oszlopDb()) {
-          std::cerr << "ljcheck-explain: --closure: " << megjelenit(nev) << " is not a column\n";
-          jo = false;
-        }
-        x.push_back(o);
-      });
-      if (!jo)
-        return 2;
-      std::sort(x.begin(), x.end());
-      x.erase(std::unique(x.begin(), x.end()), x.end());
-      lezaras = ::lezaras(m.feladat, x);
+    std::string_view nemOszlop;
+    if (keres.vanLezaras && !::lezaras(m.feladat, keres.lezaras, lezaras, nemOszlop)) {
+      std::cerr << "ljcheck-explain: --closure: " << megjelenit(nemOszlop) << " is not a column\n";
+      return 2;
     }
     const Lezaras *kert = keres.vanLezaras ? &lezaras : nullptr;
     if (keres.json)

@@ -27,6 +27,11 @@ std::vector<std::string_view> Feladat::idegenNevei(const Rekord &r) const {
   return ki;
 }
 
+Oszlop Feladat::oszlopa(std::string_view nev) const {
+  auto hely = std::lower_bound(oszlopok.begin(), oszlopok.end(), nev);
+  return hely != oszlopok.end() && *hely == nev ? static_cast<Oszlop>(hely - oszlopok.begin()) : oszlopDb();
+}
+
 void Feladat::ff(const Rekord &r, FF &ki) const {
   ki.bal.assign(balja(r), balja(r) + r.balDb);
   ki.jobb.assign(1, r.jobb);

@@ -53,6 +53,8 @@ struct Feladat {
   std::vector<std::string_view> szovegek;
 
   Oszlop oszlopDb() const { return static_cast<Oszlop>(oszlopok.size()); }
+  // A name's column number, or oszlopDb when it is none.
+  Oszlop oszlopa(std::string_view nev) const;
 
   // Whether every name of the record is a column: only such records can
   // fire, and only they are the F of the analyses.

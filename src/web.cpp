@@ -65,9 +65,12 @@ private:
   };
 };
 
-// The state of the last run, read by the page through the functions below.
+// The state of the last run, read by the page through the functions below:
+// the last explained run is kept, so that closures can be asked of it.
 MemoriaLemez lemez;
 std::string valasz;
+std::unique_ptr<Ellenorzo> utolsoEllenorzo;
+std::unique_ptr<Magyarazat> utolsoMagyarazat;
 
 } // namespace
 
@@ -76,6 +79,8 @@ extern "C" {
 // Room for an input of `meret` bytes, for the page to fill before
 // ljcheck_futtatas; null when there is no memory for it.
 char *ljcheck_bemenet(std::size_t meret) {
+  utolsoMagyarazat.reset();
+  utolsoEllenorzo.reset();
   lemez = MemoriaLemez();
   valasz.clear();
   valasz.shrink_to_fit();
@@ -98,21 +103,23 @@ char *ljcheck_bemenet(std::size_t meret) {
 const char *ljcheck_futtatas(int magyarazattal) {
   Json j;
   try {
-    Ellenorzo e(lemez);
+    auto e = std::make_unique<Ellenorzo>(lemez);
     try {
-      e.beolvasas(bemenetNev);
+      e->beolvasas(bemenetNev);
       if (magyarazattal) {
-        Magyarazat m = magyarazat(e, true);
-        e.kiiratas(kimenetNev);
+        auto m = std::make_unique<Magyarazat>(magyarazat(*e, true));
+        e->kiiratas(kimenetNev);
         j << "{\"eredmeny\":";
-        j.bajtok(e.eredmenye()) << ",\"kimenet\":";
+        j.bajtok(e->eredmenye()) << ",\"kimenet\":";
         j.logikai(lemez.kimenetKesz) << ",";
-        dokumentumTagjai(j, e, m, nullptr);
+        dokumentumTagjai(j, *e, *m, nullptr);
+        utolsoEllenorzo = std::move(e);
+        utolsoMagyarazat = std::move(m);
       } else {
-        e.ellenorizz();
-        e.kiiratas(kimenetNev);
+        e->ellenorizz();
+        e->kiiratas(kimenetNev);
         j << "{\"eredmeny\":";
-        j.bajtok(e.eredmenye()) << ",\"kimenet\":";
+        j.bajtok(e->eredmenye()) << ",\"kimenet\":";
         j.logikai(lemez.kimenetKesz);
       }
       j << "}";
@@ -124,8 +131,35 @@ const char *ljcheck_futtatas(int magyarazattal) {
       j.bajtok(jelentes.str()) << "}";
     }
   } catch (const std::bad_alloc &) {
+    utolsoMagyarazat.reset();
+    utolsoEllenorzo.reset();
     lemez = MemoriaLemez();
     j.ki = "{\"elfogyott\":true}";
+  }
+  valasz = std::move(j.ki);
+  return valasz.c_str();
+}
+
+// The closure of the names in `nevek` (`meret` bytes, written as a
+// component line writes them) under the last explained run's dependencies:
+// {"closure": ...} as in the document, or {"nemOszlop": name} for the first
+// name that is no column, or {} when no run was explained.
+const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
+  Json j;
+  if (!utolsoMagyarazat) {
+    j << "{}";
+  } else {
+    const Feladat &f = utolsoMagyarazat->feladat;
+    Lezaras l;
+    std::string_view nemOszlop;
+    if (lezaras(f, std::string_view(nevek, meret), l, nemOszlop)) {
+      j << "{\"closure\":";
+      lezarasKi(j, f, l);
+      j << "}";
+    } else {
+      j << "{\"nemOszlop\":";
+      j.bajtok(nemOszlop) << "}";
+    }
   }
   valasz = std::move(j.ki);
   return valasz.c_str();

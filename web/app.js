@@ -158,6 +158,10 @@
   }
 
   function uzenet(adat) {
+    if (adat.lezarasValasz) {
+      lezarasMegjelenitese(adat.lezarasValasz);
+      return;
+    }
     if (!futas) return;
     if (adat.fazis) {
       futas.fazis = adat.fazis;
@@ -229,8 +233,8 @@
     return new TextDecoder('windows-1250').decode(bajtokbol(bajtSzoveg));
   }
 
-  function sorokSzoveg(sorok) {
-    const limit = 12;
+  function sorokSzoveg(m, sorok) {
+    const limit = m.korlatok.sorLista;
     return t('sorok', sorok.slice(0, limit), Math.max(0, sorok.length - limit));
   }
 
@@ -336,7 +340,7 @@
           valtozott.add(i + ',' + n.oszlop);
           if (tabla) tabla[i][n.oszlop] = 0;
         }
-        return t('nyereseg', sorokSzoveg(n.sorok), n.sorok.length, oszlopNev(m, n.oszlop));
+        return t('nyereseg', sorokSzoveg(m, n.sorok), n.sorok.length, oszlopNev(m, n.oszlop));
       });
       allapotok.push({
         leiras: t('lepesLeiras', l.menet, ffSzoveg(m, l.rekord), nyeresegek.join('; ')),
@@ -351,7 +355,7 @@
       const jobb = oszlopNev(m, a.rekord.jobb);
       const n = a.balSorok.length;
       if (n === 0) return t('allasNincsBal', ff, bal);
-      return t(a.jobbSorok.length ? 'allasKesz' : 'allasNincsJobb', ff, sorokSzoveg(a.balSorok), n, bal, jobb);
+      return t(a.jobbSorok.length ? 'allasKesz' : 'allasNincsJobb', ff, sorokSzoveg(m, a.balSorok), n, bal, jobb);
     });
     allapotok.push({
       leiras: vege.join(' '), tabla: kicsi ? m.vegso : null, teljes: m.teljesSor,
@@ -497,6 +501,7 @@
     const hiba = $('hiba');
     hiba.hidden = true;
     $('kovetkeztetesek').hidden = true;
+    $('kerdesek').hidden = true;
     $('reszletek').hidden = true;
     $('letoltes').hidden = true;
     $('itelet-angol').textContent = '';
@@ -565,9 +570,99 @@
       if (m.ellenpelda) $('ellenpelda').append(...ellenpeldaElem(m, m.ellenpelda, szimbolum));
       else if (!igen && m.sorDb > 0) $('ellenpelda').append(elem('p', null, t('nincsEllenpelda')));
     }
+    $('kerdesek').hidden = false;
+    kerdesek(m);
     $('reszletek').hidden = false;
     reszletek(m);
     bemenetSzovege(utolso.bemenet);
+  }
+
+  // ---- The other questions ----------------------------------------------
+
+  const halmaz = (nevek) => '{' + nevek.map(nev).join(', ') + '}';
+  const fuggoseg = (f) => f.left.map(nev).join(', ') + ' \u2192 ' + nev(f.right);
+
+  function kerdesek(m) {
+    const osszegzes = [];
+    const ket = m.two_components;
+    $('ket').hidden = !ket;
+    if (ket) {
+      const melyik = ket.holds_first_minus_second ? 1 : ket.holds_second_minus_first ? 2 : 0;
+      $('ket-szoveg').textContent = t('ketSzoveg', halmaz(ket.intersection), halmaz(ket.closure), melyik,
+        ket.lossless);
+    }
+
+    const mo = m.preservation;
+    const megorzes = $('megorzes-tartalom');
+    if (mo.preserved === null) {
+      megorzes.replaceChildren(elem('p', null, t('nemIsmert')));
+      osszegzes.push(t('oMegorzes', null, 0));
+    } else if (mo.preserved) {
+      megorzes.replaceChildren(elem('p', { class: 'igen' }, t('megorzesIgen')));
+      osszegzes.push(t('oMegorzes', true, 0));
+    } else {
+      megorzes.replaceChildren(elem('p', { class: 'nem' }, t('megorzesNem', mo.lost.length)),
+        elem('ul', null, mo.lost.map((l) => elem('li', null,
+          t('elveszett', l.line, fuggoseg(l), l.stopped_at ? halmaz(l.stopped_at) : null)))));
+      osszegzes.push(t('oMegorzes', false, mo.lost.length));
+    }
+
+    const nf = m.components.map((k, i) => {
+      const cim = elem('h4', null, t('nfKomponens', i + 1, halmaz(k.columns)));
+      if (k.status === 'too_many_names') return elem('div', null, cim, elem('p', null, t('nfTulNagy', m.limits.names_in_component)));
+      if (k.status !== 'done') return elem('div', null, cim, elem('p', null, t('nfKeret')));
+      const sorok = [
+        elem('li', null, t('nfKulcsok'), k.keys.map(halmaz).join(', ')),
+        elem('li', null, t('nfFuggosegek'), k.cover === null ? t('nfFedesNagy', m.limits.cover)
+          : k.cover.length ? k.cover.map(fuggoseg).join('; ') : t('nfNincs')),
+        elem('li', null, t('nfForma'), elem('strong', null, k.normal_form)),
+      ];
+      const v = k.violation;
+      if (v) {
+        sorok.push(elem('li', null, v.key ? t('nfReszKulcs', v.breaks, fuggoseg(v), halmaz(v.left), halmaz(v.key), nev(v.right))
+          : t('nfNemSzuper', v.breaks, fuggoseg(v), halmaz(v.left), halmaz(k.columns),
+            v.right_is_prime ? null : nev(v.right))));
+      }
+      return elem('div', null, cim, elem('ul', null, sorok));
+    });
+    $('nf-tartalom').replaceChildren(...nf);
+    osszegzes.push(t('oNormalformak', m.components.map((k) => k.normal_form)));
+
+    const kulcsok = $('kulcsok-tartalom');
+    if (m.keys === null) {
+      kulcsok.replaceChildren(elem('p', null, t('nemIsmert')));
+    } else {
+      kulcsok.replaceChildren(elem('p', null, m.keys.map(halmaz).join(', ')),
+        elem('p', null, m.key_component ? t('kulcsKomponens', m.key_component) : t('kulcsNincsKomponens')));
+    }
+    osszegzes.push(t('oKulcsok', m.keys && m.keys.map(halmaz).join(', ')));
+    $('osszegzes').replaceChildren(...osszegzes.map((o) => elem('li', null, o)));
+    $('lezaras-tartalom').replaceChildren();
+  }
+
+  function lezarasKerese() {
+    if (!utolso || !utolso.valasz.components) return;
+    if (!munkas) {
+      lezarasMegjelenitese({});
+      return;
+    }
+    munkas.postMessage({ lezaras: kodol1250($('lezaras-nevek').value).bajtok });
+  }
+
+  function lezarasMegjelenitese(v) {
+    const hely = $('lezaras-tartalom');
+    if (v.nemOszlop !== undefined) {
+      hely.replaceChildren(elem('p', { class: 'figyelem' }, t('lezarasHiba', nev(v.nemOszlop))));
+      return;
+    }
+    if (!v.closure) {
+      hely.replaceChildren(elem('p', { class: 'figyelem' }, t('lezarasNincs')));
+      return;
+    }
+    const l = v.closure;
+    const lepesek = l.steps.map((s) => elem('li', null, t('lezarasLepes', s.line, fuggoseg(s.by), nev(s.added))));
+    hely.replaceChildren(elem('ul', null, lepesek.length ? lepesek : [elem('li', null, t('lezarasNincsLepes'))]),
+      elem('p', null, elem('strong', null, halmaz(l.of) + '\u207A = ' + halmaz(l.closure))));
   }
 
   // ---- Language ----------------------------------------------------------
@@ -594,6 +689,10 @@
     e.target.value = '';
   });
   $('peldaBetoltes').addEventListener('click', peldaBetoltese);
+  $('lezaras-gomb').addEventListener('click', lezarasKerese);
+  $('lezaras-nevek').addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') lezarasKerese();
+  });
   $('megszakitas').addEventListener('click', () => megszakit(true));
   $('kodolas').addEventListener('change', (e) => {
     kodolas = e.target.value;

@@ -7,10 +7,11 @@ foreach(f index.html style.css app.js szovegek.js)
 endforeach()
 
 file(READ ${CORE} core)
+file(READ ${SRC}/mag.js hivas)
 file(READ ${SRC}/munkas.js munkas)
 file(WRITE ${OUT}/ljcheck-munkas.js.tmp "// Built by make web: the worker's code, the checker inside. The page\n")
 file(APPEND ${OUT}/ljcheck-munkas.js.tmp "// starts it from this function's source.\nfunction ljcheckMunkas() {\n")
-file(APPEND ${OUT}/ljcheck-munkas.js.tmp "${core}\n${munkas}}\n")
+file(APPEND ${OUT}/ljcheck-munkas.js.tmp "${core}\n${hivas}\n${munkas}}\n")
 file(RENAME ${OUT}/ljcheck-munkas.js.tmp ${OUT}/ljcheck-munkas.js)
 
 file(GLOB examples ${EXAMPLES}/*.txt)

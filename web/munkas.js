@@ -1,23 +1,26 @@
 // The page's worker: runs the checker on one input at a time, so that the
 // page keeps answering while a large file is checked. The page cancels a
 // run by ending the worker.
-/* global ljcheckMag */
-const magBetoltes = ljcheckMag();
+/* global ljcheckMag, magHivasa */
+const magBetoltes = ljcheckMag().then(magHivasa);
 
 self.onmessage = (e) => {
-  magBetoltes.then((mag) => {
+  magBetoltes.then((hivas) => {
+    if (e.data.lezaras) {
+      self.postMessage({ lezarasValasz: hivas.lezaras(e.data.lezaras) });
+      return;
+    }
     const bajtok = e.data.bajtok;
     self.postMessage({ fazis: 'ellenorzes' });
-    const hely = mag._ljcheck_bemenet(bajtok.length) >>> 0;
-    if (!hely && bajtok.length > 0) {
+    const hely = hivas.hely(bajtok.length);
+    if (!hely) {
       self.postMessage({ valasz: { elfogyott: true }, kimenet: [] });
       return;
     }
-    mag.HEAPU8.set(bajtok, hely);
+    hely.set(bajtok);
     // The output file's blocks, copied as the checker writes them.
     const kimenet = [];
-    mag.kimenet = (darab) => kimenet.push(darab.slice());
-    const valasz = JSON.parse(mag.UTF8ToString(mag._ljcheck_futtatas(1)));
+    const valasz = hivas.futtat(true, (darab) => kimenet.push(darab.slice()));
     self.postMessage({ valasz, kimenet }, kimenet.map((d) => d.buffer));
   });
 };

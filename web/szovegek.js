@@ -134,6 +134,48 @@ const SZOVEGEK = {
     bemenetNagy: 'A bemenet túl nagy a megjelenítéshez.',
     labjegyzet:
       'Az ljcheck C++ kódja WebAssemblyre fordítva, a gépén fut: a bemenet nem hagyja el a böngészőt.',
+    kerdesekCim: 'A feladat további kérdései',
+    ketCim: 'Két komponens: a rövid út',
+    ketSzoveg: (metszet, lezart, melyik, igen) => `R1 ∩ R2 = ${metszet}, lezártja ${lezart}, ` +
+      (melyik === 1 ? 'amely tartalmazza R1 − R2-t' : melyik === 2 ? 'amely tartalmazza R2 − R1-et'
+        : 'amely sem R1 − R2-t, sem R2 − R1-et nem tartalmazza') +
+      `, ezért a felbontás ${igen ? 'veszteségmentes' : 'nem veszteségmentes'}, ahogy a tankönyvi követés is adja.`,
+    megorzesCim: 'Függőségőrzés',
+    megorzesModszer: 'Minden X → y függőségre: Z = X, majd Z-hez minden Ri komponensre hozzávesszük (Z ∩ Ri)⁺ ∩ Ri-t, ' +
+      'amíg Z nő; a függőség megőrzött, ha y bekerül Z-be. Ha egy függőség minden neve egy komponensben van, ' +
+      'keresés nélkül megőrzött.',
+    megorzesIgen: 'Minden függőség megőrzött.',
+    megorzesNem: (n) => `${n} függőség elveszett:`,
+    elveszett: (sor, ff, z) => `${sor}. sor: ${ff}` + (z ? `; Z itt állt meg: ${z}` : ''),
+    nemIsmert: 'Nem ismert: a keresés kifogyott a keretéből.',
+    nfCim: 'Normálformák',
+    nfModszer: 'Minden komponensre: kulcsai, a függőségek vetülete rá (minimális fedésként), a legmagasabb ' +
+      'normálforma (1NF, 2NF, 3NF, BCNF) és a függőség, amely a következőt sérti.',
+    nfKomponens: (i, nevek) => `${i}. komponens ${nevek}`,
+    nfKulcsok: 'kulcsok: ',
+    nfFuggosegek: 'vetített függőségek: ',
+    nfNincs: 'nincs',
+    nfFedesNagy: (n) => `több mint ${n}, nincsenek listázva`,
+    nfForma: 'normálforma: ',
+    nfReszKulcs: (kov, ff, bal, kulcs, jobb) =>
+      `nem ${kov}: ${ff} teljesül, és ${bal} a(z) ${kulcs} kulcs valódi része; ${jobb} nem elsődleges attribútum`,
+    nfNemSzuper: (kov, ff, bal, komp, jobb) => `nem ${kov}: ${ff} teljesül, és ${bal} nem szuperkulcsa ${komp}-nak` +
+      (jobb ? `; ${jobb} nem elsődleges attribútum` : ''),
+    nfTulNagy: (n) => `Nincs elemezve: több mint ${n} neve van (a vetítés ennyi névig pontos).`,
+    nfKeret: 'Nincs elemezve: az elemzés kifogyott a keretéből.',
+    kulcsokCim: 'R kulcsai',
+    kulcsKomponens: (i) => `A(z) ${i}. komponens tartalmaz egyet.`,
+    kulcsNincsKomponens: 'Egyik komponens sem tartalmaz kulcsot.',
+    oMegorzes: (igen, n) => 'Függőségőrző: ' + (igen === null ? 'nem ismert' : igen ? 'igen' : `nem (${n} elveszett)`),
+    oNormalformak: (formak) => 'Normálformák: ' + formak.map((f, i) => `${i + 1}. ${f || 'nem ismert'}`).join('; '),
+    oKulcsok: (kulcsok) => 'R kulcsai: ' + (kulcsok === null ? 'nem ismertek' : kulcsok),
+    lezarasCim: 'Lezárt',
+    lezarasCimke: 'Nevek (vesszővel elválasztva):',
+    lezarasGomb: 'Lezárt',
+    lezarasLepes: (sor, ff, nev) => `${sor}. sor: ${ff} hozzáadja: ${nev}`,
+    lezarasNincsLepes: 'Egyik függőség sem ad hozzá semmit.',
+    lezarasHiba: (nev) => `${nev} nem oszlop.`,
+    lezarasNincs: 'Előbb ellenőrizzen egy bemenetet.',
   },
   en: {
     alcim: 'Is the decomposition lossless? The ljcheck program itself, run in your browser.',
@@ -264,5 +306,46 @@ const SZOVEGEK = {
     bemenetCimSzoveg: 'The input, line by line:',
     bemenetNagy: 'The input is too large to show.',
     labjegyzet: 'ljcheck\'s C++ code compiled to WebAssembly, running on your machine: the input never leaves the browser.',
+    kerdesekCim: 'The exercise\u2019s other questions',
+    ketCim: 'Two components: the shortcut',
+    ketSzoveg: (metszet, lezart, melyik, igen) => `R1 ∩ R2 = ${metszet}; its closure ${lezart} ` +
+      (melyik === 1 ? 'holds R1 − R2' : melyik === 2 ? 'holds R2 − R1' : 'holds neither R1 − R2 nor R2 − R1') +
+      `, so the decomposition is ${igen ? 'lossless' : 'not lossless'}, as the textbook chase finds.`,
+    megorzesCim: 'Dependency preservation',
+    megorzesModszer: 'For each dependency X → y: Z = X, then for every component Ri add (Z ∩ Ri)⁺ ∩ Ri to Z ' +
+      'while Z grows; the dependency is preserved when y ends in Z. A dependency whose names all lie in one ' +
+      'component is preserved without search.',
+    megorzesIgen: 'Every dependency is preserved.',
+    megorzesNem: (n) => `${n} ${n === 1 ? 'dependency is' : 'dependencies are'} lost:`,
+    elveszett: (sor, ff, z) => `line ${sor}: ${ff}` + (z ? `; Z stopped at ${z}` : ''),
+    nemIsmert: 'Not known: the search ran out of its budget.',
+    nfCim: 'Normal forms',
+    nfModszer: 'For each component: its keys, the dependencies projected onto it (as a minimal cover), its ' +
+      'highest normal form (1NF, 2NF, 3NF, BCNF) and the dependency that breaks the next one.',
+    nfKomponens: (i, nevek) => `Component ${i} ${nevek}`,
+    nfKulcsok: 'keys: ',
+    nfFuggosegek: 'projected dependencies: ',
+    nfNincs: 'none',
+    nfFedesNagy: (n) => `more than ${n}, not listed`,
+    nfForma: 'normal form: ',
+    nfReszKulcs: (kov, ff, bal, kulcs, jobb) =>
+      `not ${kov}: ${ff} holds, and ${bal} is a proper part of the key ${kulcs}; ${jobb} is not prime`,
+    nfNemSzuper: (kov, ff, bal, komp, jobb) => `not ${kov}: ${ff} holds, and ${bal} is not a superkey of ${komp}` +
+      (jobb ? `; ${jobb} is not prime` : ''),
+    nfTulNagy: (n) => `Not analysed: more than ${n} names (projections are exact up to that).`,
+    nfKeret: 'Not analysed: the analysis ran out of its budget.',
+    kulcsokCim: 'Keys of R',
+    kulcsKomponens: (i) => `Component ${i} holds one.`,
+    kulcsNincsKomponens: 'No component holds one.',
+    oMegorzes: (igen, n) => 'Dependency-preserving: ' + (igen === null ? 'not known' : igen ? 'yes' : `no (${n} lost)`),
+    oNormalformak: (formak) => 'Normal forms: ' + formak.map((f, i) => `${i + 1}: ${f || 'not known'}`).join('; '),
+    oKulcsok: (kulcsok) => 'Keys of R: ' + (kulcsok === null ? 'not known' : kulcsok),
+    lezarasCim: 'Closure',
+    lezarasCimke: 'Names (separated by commas):',
+    lezarasGomb: 'Closure',
+    lezarasLepes: (sor, ff, nev) => `line ${sor}: ${ff} adds ${nev}`,
+    lezarasNincsLepes: 'No dependency adds anything.',
+    lezarasHiba: (nev) => `${nev} is not a column.`,
+    lezarasNincs: 'Check an input first.',
   },
 };

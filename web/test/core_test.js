@@ -79,7 +79,7 @@ test('the page reads the document that ljcheck-explain --json prints, every docu
     verdict: (x) => typeof x === 'string',
     columns: nevek,
     exercise_order: nevek,
-    components: (x) => Array.isArray(x) && x.every((k) => nevek(k.names) && szam(k.line) &&
+    components: (x) => Array.isArray(x) && x.every((k) => nevek(k.names) && nevek(k.columns) && szam(k.line) &&
       ['done', 'too_many_names', 'out_of_budget'].includes(k.status) && vagyNull(halmazok)(k.keys) &&
       [null, 'BCNF', '3NF', '2NF', '1NF'].includes(k.normal_form) &&
       vagyNull((v) => fuggoseg(v) && ['2NF', '3NF', 'BCNF'].includes(v.breaks) && bool(v.right_is_prime) &&

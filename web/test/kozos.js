@@ -5,6 +5,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
+const { magHivasa } = require('../mag.js');
 
 const gyoker = path.resolve(__dirname, '../..');
 const nativBuild = path.resolve(gyoker, process.env.LJCHECK_BUILD || 'build');
@@ -18,11 +19,10 @@ async function magBetoltese() {
 
 // Runs the core on `bajtok` as the page's worker does.
 function magFuttatasa(m, bajtok) {
-  const hely = m._ljcheck_bemenet(bajtok.length) >>> 0;
-  m.HEAPU8.set(bajtok, hely);
+  const hivas = magHivasa(m);
+  hivas.hely(bajtok.length).set(bajtok);
   const darabok = [];
-  m.kimenet = (darab) => darabok.push(Buffer.from(darab));
-  const valasz = JSON.parse(m.UTF8ToString(m._ljcheck_futtatas(1)));
+  const valasz = hivas.futtat(true, (darab) => darabok.push(Buffer.from(darab)));
   return { valasz, kimenet: Buffer.concat(darabok) };
 }
 
@@ -38,4 +38,4 @@ function nativKimenet(fajl) {
   }
 }
 
-module.exports = { gyoker, nativBuild, webBuild, magBetoltese, magFuttatasa, nativKimenet };
+module.exports = { magHivasa, gyoker, nativBuild, webBuild, magBetoltese, magFuttatasa, nativKimenet };

@@ -252,6 +252,53 @@ test('a homework typed on one line as a textbook writes it is flagged above the 
   assert.doesNotMatch(await p.$eval('#itelet-ok', (e) => e.textContent), /beolvasott/);
 });
 
+test('the other questions: preservation, normal forms, keys and a closure, in both languages, by keyboard', async (t) => {
+  const { p } = await ujOldal(t);
+  const szovegek = (sel) => p.$$eval(sel, (es) => es.map((e) => e.textContent));
+  // The homework: R(A,B,C,D), F = {A->B, B->C, CD->A}, rho = {AD, AC, BCD}.
+  await feltoltes(p, path.join(gyoker, 'tests/fixtures/homework.txt'));
+  assert.deepStrictEqual(await szovegek('#osszegzes li'), [
+    'Függőségőrző: nem (2 elveszett)', 'Normálformák: 1. BCNF; 2. BCNF; 3. 3NF', 'R kulcsai: {A, D}, {B, D}, {C, D}',
+  ]);
+  assert.strictEqual(await p.$eval('#ket', (e) => e.hidden), true);
+  assert.deepStrictEqual(await szovegek('#megorzes-tartalom li'), [
+    '5. sor: A \u2192 B; Z itt állt meg: {A, C}', '7. sor: C, D \u2192 A; Z itt állt meg: {B, C, D}',
+  ]);
+  assert.deepStrictEqual(await szovegek('#nf-tartalom h4'),
+    ['1. komponens {A, D}', '2. komponens {A, C}', '3. komponens {B, C, D}']);
+  const harmadik = await p.$$eval('#nf-tartalom > div:nth-child(3) li', (li) => li.map((e) => e.textContent));
+  assert.deepStrictEqual(harmadik, ['kulcsok: {B, D}, {C, D}', 'vetített függőségek: B \u2192 C; C, D \u2192 B',
+    'normálforma: 3NF', 'nem BCNF: B \u2192 C teljesül, és {B} nem szuperkulcsa {B, C, D}-nak']);
+
+  // A closure typed and asked for with Enter; a name that is no column.
+  await p.focus('#lezaras-nevek');
+  await p.keyboard.type('C,D');
+  await p.keyboard.press('Enter');
+  await p.waitForFunction(() => document.querySelector('#lezaras-tartalom').textContent !== '');
+  assert.deepStrictEqual(await szovegek('#lezaras-tartalom li'),
+    ['7. sor: C, D \u2192 A hozzáadja: A', '5. sor: A \u2192 B hozzáadja: B']);
+  assert.strictEqual(await p.$eval('#lezaras-tartalom strong', (e) => e.textContent), '{C, D}\u207A = {C, D, A, B}');
+  await p.$eval('#lezaras-nevek', (e) => { e.value = ''; });
+  await p.keyboard.type('A,Q');
+  await p.keyboard.press('Enter');
+  await p.waitForFunction(() => /Q/.test(document.querySelector('#lezaras-tartalom').textContent));
+  assert.strictEqual(await p.$eval('#lezaras-tartalom', (e) => e.textContent), 'Q nem oszlop.');
+
+  // Two components in English: the shortcut beside the chase, and a
+  // component that breaks 2NF with the key it is part of.
+  await p.click('#nyelv');
+  const fajl = path.join(mappa, 'two.txt');
+  fs.writeFileSync(fajl, 'A,B,C\nA,D\n\nA,B->C\nB->C\nA->D\n');
+  await feltoltes(p, fajl);
+  assert.strictEqual(await p.$eval('#ket', (e) => e.hidden), false);
+  assert.strictEqual(await p.$eval('#ket-szoveg', (e) => e.textContent), 'R1 \u2229 R2 = {A}; its closure {A, D} ' +
+    'holds R2 \u2212 R1, so the decomposition is lossless, as the textbook chase finds.');
+  assert.deepStrictEqual(await szovegek('#osszegzes li'),
+    ['Dependency-preserving: yes', 'Normal forms: 1: 1NF; 2: BCNF', 'Keys of R: {A, B}']);
+  assert.strictEqual(await p.$eval('#nf-tartalom > div:nth-child(1) li:last-child', (e) => e.textContent),
+    'not 2NF: B \u2192 C holds, and {B} is a proper part of the key {A, B}; C is not prime');
+});
+
 test('pasted text reaches the core as Windows-1250 bytes', async (t) => {
   const { p, letoltesek } = await ujOldal(t);
   const szoveg = 'Á,Név\nNév,ő→x\n\nNév->ő→x\n';

@@ -1,0 +1,33 @@
+'use strict';
+// The one way to call the checker's WebAssembly module `mag`: the page's
+// worker, the page's tests and the bench all go through it.
+function magHivasa(mag) {
+  return {
+    // Room for an input of `meret` bytes in the module's memory, to be
+    // filled at once; null when there is no memory for it.
+    hely(meret) {
+      const hely = mag._ljcheck_bemenet(meret) >>> 0;
+      if (!hely && meret > 0) return null;
+      return mag.HEAPU8.subarray(hely, hely + meret);
+    },
+    // Checks the input put in place, with the document or without it.
+    // `darab` gets each block of the output file, a view to copy at once.
+    futtat(magyarazattal, darab) {
+      mag.kimenet = darab;
+      return JSON.parse(mag.UTF8ToString(mag._ljcheck_futtatas(magyarazattal ? 1 : 0)));
+    },
+    // The closure of names (bytes, between commas) under the last checked
+    // input's dependencies.
+    lezaras(bajtok) {
+      const hely = mag._malloc(bajtok.length + 1) >>> 0;
+      if (!hely) return { elfogyott: true };
+      try {
+        mag.HEAPU8.set(bajtok, hely);
+        return JSON.parse(mag.UTF8ToString(mag._ljcheck_lezaras(hely, bajtok.length)));
+      } finally {
+        mag._free(hely);
+      }
+    },
+  };
+}
+if (typeof module !== 'undefined') module.exports = { magHivasa };
