@@ -1,5 +1,7 @@
 #include "dokumentum.h"
 
+#include "megjelenites.h"
+
 #include <set>
 
 namespace {
@@ -158,7 +160,16 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
     j << ",\"lepesDb\":";
     j.szam(static_cast<long long>(t.lepesDb)) << ",\"vegso\":";
     j.tabla(t.vegso) << ",\"vesztesegmentes\":";
-    j.logikai(t.vesztesegmentes) << "}";
+    j.logikai(t.vesztesegmentes) << ",\"szimbolumok\":[";
+    // Each row's own symbol in each column, as the textbook writes it.
+    for (std::int32_t i = 0; i < m.sorDb; ++i) {
+      j << (i ? "," : "");
+      std::vector<std::string> sor;
+      for (Oszlop o = 0; o < m.oszlopDb; ++o)
+        sor.push_back(tankonyviSzimbolum(static_cast<int>(i) + 1, o, m.sorDb, m.oszlopDb));
+      j.nevek(sor);
+    }
+    j << "]}";
   }
   j << ",\"ellenpelda\":";
   if (m.vanEllenpelda)

@@ -366,9 +366,9 @@
 
   // The textbook's symbols: b with the row and the column the symbol
   // started in.
+  // The textbook's symbols, as the core names them.
   function tankonyviSzimbolum(m) {
-    const kicsi = m.sorDb <= 10 && m.oszlopDb <= 10;
-    return (c, j) => (c === 0 ? 'a' : 'b' + (c - 1) + (kicsi ? '' : '.') + j);
+    return (c, j) => (c === 0 ? 'a' : m.tankonyvi.szimbolumok[c - 1][j]);
   }
 
   function teljesSor(tabla) {
