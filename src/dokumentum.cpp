@@ -16,6 +16,8 @@ const char *fajtaNeve(Figyelmeztetes::Fajta f) {
   switch (f) {
   case Figyelmeztetes::Fajta::szokoz:
     return "szokoz";
+  case Figyelmeztetes::Fajta::szokozNemOszlop:
+    return "szokozNemOszlop";
   case Figyelmeztetes::Fajta::nemOszlop:
     return "nemOszlop";
   case Figyelmeztetes::Fajta::osszefutott:

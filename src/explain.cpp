@@ -114,30 +114,18 @@ private:
       return;
     ki << "Warnings: the input probably does not say what was meant. The verdict below is for the\n"
           "input as read:\n";
-    const std::vector<Figyelmeztetes> &lista = m.figyelmeztetesek;
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-      const Figyelmeztetes &f = lista[i];
+    for (const Figyelmeztetes &f : m.figyelmeztetesek) {
       ki << "  line " << f.sorSzam << ": ";
       switch (f.fajta) {
       case Figyelmeztetes::Fajta::szokoz:
-        ki << megjelenit(f.nev) << " has a space at an end, which is part of the name";
-        // The same name being no column is said on the same line.
-        if (i + 1 < lista.size() && lista[i + 1].fajta == Figyelmeztetes::Fajta::nemOszlop &&
-            lista[i + 1].sorSzam == f.sorSzam && lista[i + 1].nev == f.nev) {
-          ki << "; it is not a column, so its records never fire";
-          ++i;
-        }
-        ki << '\n';
+        ki << megjelenit(f.nev) << " has a space at an end, which is part of the name\n";
+        break;
+      case Figyelmeztetes::Fajta::szokozNemOszlop:
+        ki << megjelenit(f.nev)
+           << " has a space at an end, which is part of the name; it is not a column, so its records never "
+              "fire\n";
         break;
       case Figyelmeztetes::Fajta::nemOszlop:
-        if (i + 1 < lista.size() && lista[i + 1].fajta == Figyelmeztetes::Fajta::osszefutott &&
-            lista[i + 1].sorSzam == f.sorSzam && lista[i + 1].nev == f.nev) {
-          // Said once, with the fix.
-          ki << megjelenit(f.nev) << " is not a column, but " << megjelenit(lista[i + 1].elso) << " and "
-             << megjelenit(lista[i + 1].masodik) << " are: separate them with a comma\n";
-          ++i;
-          break;
-        }
         ki << megjelenit(f.nev) << " is not a column: its records never fire\n";
         break;
       case Figyelmeztetes::Fajta::osszefutott:

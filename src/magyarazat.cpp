@@ -96,15 +96,21 @@ void figyelmeztetesek(const Feladat &fe, Magyarazat &m, std::size_t limit) {
       if (std::find(latott.begin(), latott.end(), nev) != latott.end())
         return;
       latott.push_back(nev);
-      szokoz(sor.szam, nev);
-      if (oszlop(nev))
+      bool szokozos = !nev.empty() && (nev.front() == ' ' || nev.back() == ' ');
+      if (oszlop(nev)) {
+        szokoz(sor.szam, nev);
         return;
-      figyelmeztet({Figyelmeztetes::Fajta::nemOszlop, sor.szam, nev});
+      }
+      if (szokozos) {
+        figyelmeztet({Figyelmeztetes::Fajta::szokozNemOszlop, sor.szam, nev});
+        return;
+      }
       for (std::size_t k = 1; jobbOldali && k < nev.size(); ++k)
         if (oszlop(nev.substr(0, k)) && oszlop(nev.substr(k))) {
           figyelmeztet({Figyelmeztetes::Fajta::osszefutott, sor.szam, nev, nev.substr(0, k), nev.substr(k)});
-          break;
+          return;
         }
+      figyelmeztet({Figyelmeztetes::Fajta::nemOszlop, sor.szam, nev});
     };
     for (std::string_view nev : fe.balNevei(fe.rekordok[eleje]))
       nevet(nev, false);

@@ -43,16 +43,19 @@ struct Korlatok {
   std::uint64_t elemzesMunka = 100'000'000;
 };
 
-// A trap that exercise files set for a new user. It never changes the
-// verdict: the names are read by the fixed rules all the same.
+// A trap that exercise files set for a new user, as it is said: one
+// warning per name and line. It never changes the verdict: the names are
+// read by the fixed rules all the same.
 struct Figyelmeztetes {
   enum class Fajta {
     // `nev` begins or ends with a space, which is part of the name.
     szokoz,
+    // The same on a dependency line, where it makes `nev` no column.
+    szokozNemOszlop,
     // `nev`, on a dependency line, is no column: its record never fires.
     nemOszlop,
     // The right-hand name `nev` is no column, but the column names `elso`
-    // and `masodik` run together.
+    // and `masodik` run together in it.
     osszefutott,
     // The dependency line has no "->"; `nev` is the arrow it seems to use
     // instead, when one is known, else empty. The line's names get no

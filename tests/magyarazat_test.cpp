@@ -160,18 +160,15 @@ TEST(Explanation, WarnsOfTheTrapsOfExerciseFiles) {
       {"A,B\nB,C\n\nB->C\n", {}},
       // A space at either end of a name, in a component or a dependency.
       {"A,B\nB, C\n\nA -> B\n",
-       {{F::szokoz, 2, " C"},
-        {F::szokoz, 4, "A "},
-        {F::nemOszlop, 4, "A "},
-        {F::szokoz, 4, " B"},
-        {F::nemOszlop, 4, " B"}}},
+       {{F::szokoz, 2, " C"}, {F::szokozNemOszlop, 4, "A "}, {F::szokozNemOszlop, 4, " B"}}},
+      // A space at an end of a name that is a column all the same.
+      {"A, B\n\n B->A\n", {{F::szokoz, 1, " B"}, {F::szokoz, 3, " B"}}},
       // Names that are no column, each once a line.
       {"A,B\n\nQ,Q->A,R\n", {{F::nemOszlop, 3, "Q"}, {F::nemOszlop, 3, "R"}}},
       // Two column names run together on the right; not on the left.
-      {"A,B,C\n\nA->BC\nBC->A\n",
-       {{F::nemOszlop, 3, "BC"}, {F::osszefutott, 3, "BC", "B", "C"}, {F::nemOszlop, 4, "BC"}}},
+      {"A,B,C\n\nA->BC\nBC->A\n", {{F::osszefutott, 3, "BC", "B", "C"}, {F::nemOszlop, 4, "BC"}}},
       // Where a name splits two ways, the first split is said.
-      {"A,AB,B,BC,C\n\nA->ABC\n", {{F::nemOszlop, 3, "ABC"}, {F::osszefutott, 3, "ABC", "A", "BC"}}},
+      {"A,AB,B,BC,C\n\nA->ABC\n", {{F::osszefutott, 3, "ABC", "A", "BC"}}},
       // A component line in textbook notation, said once at its first mark;
       // its names get no warnings of their own.
       {"R(A,B), F = {A->B}\n", {{F::jeloles, 1, "("}}},

@@ -407,31 +407,16 @@
     hely.replaceChildren();
     if (!m.figyelmeztetesDb) return;
     const lista = m.figyelmeztetesek;
-    const sorok = [];
-    for (let i = 0; i < lista.length; ++i) {
-      const f = lista[i];
-      const kovetkezo = lista[i + 1];
-      const parja = (fajta) => kovetkezo && kovetkezo.fajta === fajta && kovetkezo.sor === f.sor &&
-        kovetkezo.nev === f.nev;
-      if (f.fajta === 'szokoz' && parja('nemOszlop')) {
-        sorok.push(t('fSzokozNemOszlop', f.sor, nev(f.nev)));
-        ++i;
-      } else if (f.fajta === 'szokoz') {
-        sorok.push(t('fSzokoz', f.sor, nev(f.nev)));
-      } else if (f.fajta === 'nemOszlop' && parja('osszefutott')) {
-        sorok.push(t('fOsszefutott', f.sor, nev(f.nev), nev(kovetkezo.elso), nev(kovetkezo.masodik)));
-        ++i;
-      } else if (f.fajta === 'nemOszlop') {
-        sorok.push(t('fNemOszlop', f.sor, nev(f.nev)));
-      } else if (f.fajta === 'osszefutott') {
-        sorok.push(t('fOsszefutott', f.sor, nev(f.nev), nev(f.elso), nev(f.masodik)));
-      } else if (f.fajta === 'jeloles') {
-        sorok.push(t('fJeloles', f.sor, lathato(new TextDecoder().decode(bajtokbol(f.nev)))));
-      } else if (f.fajta === 'nyil') {
-        // The arrow is UTF-8 or ASCII, whatever the display encoding.
-        sorok.push(t('fNyil', f.sor, f.nev ? new TextDecoder().decode(bajtokbol(f.nev)) : ''));
-      }
-    }
+    const sorok = lista.map((f) => {
+      if (f.fajta === 'szokoz') return t('fSzokoz', f.sor, nev(f.nev));
+      if (f.fajta === 'szokozNemOszlop') return t('fSzokozNemOszlop', f.sor, nev(f.nev));
+      if (f.fajta === 'nemOszlop') return t('fNemOszlop', f.sor, nev(f.nev));
+      if (f.fajta === 'osszefutott') return t('fOsszefutott', f.sor, nev(f.nev), nev(f.elso), nev(f.masodik));
+      // The marks are UTF-8 or ASCII, whatever the display encoding.
+      const jel = new TextDecoder().decode(bajtokbol(f.nev));
+      if (f.fajta === 'jeloles') return t('fJeloles', f.sor, lathato(jel));
+      return t('fNyil', f.sor, jel);
+    });
     if (m.figyelmeztetesDb > lista.length) sorok.push(t('fTobb'));
     hely.append(elem('p', null, elem('strong', null, t('figyelmeztetesekCim'))),
       elem('ul', null, sorok.map((s) => elem('li', null, s))));
