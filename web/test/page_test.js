@@ -366,6 +366,15 @@ test('a large input completes while the page answers, and a run can be cancelled
   assert.strictEqual(await p.$eval('#allapot-resz', (e) => e.hidden), false, 'finished before the click');
   await p.waitForFunction(() => document.querySelector('#allapot-resz').hidden, { timeout: 600000 });
   assert.ok(Buffer.compare(await letoltes(p, letoltesek), nativKimenet(f)) === 0);
+  // The other questions end within their budgets as the native tool's do,
+  // and say so where an answer is not known.
+  const nativ = JSON.parse(execFileSync(path.join(nativBuild, 'ljcheck-explain'), ['--json', f],
+    { maxBuffer: 1 << 30 }));
+  const osszegzes = await p.$$eval('#osszegzes li', (li) => li.map((e) => e.textContent));
+  const mo = nativ.preservation.preserved;
+  assert.strictEqual(osszegzes[0], 'Dependency-preserving: ' + (mo === null ? 'not known' : mo ? 'yes'
+    : `no (${nativ.preservation.lost.length} lost)`));
+  assert.strictEqual(osszegzes[2].startsWith('Keys of R: not known'), nativ.keys === null);
 });
 
 // The pixels of a PNG as RGBA rows; enough of the format for Chromium's
