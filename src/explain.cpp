@@ -4,19 +4,23 @@
 // the chase pass by pass, and on request the textbook chase beside it.
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dokumentum.h"
+#include "importalas.h"
 #include "megjelenites.h"
 
 namespace {
 
 const char *const usage =
     "usage: ljcheck-explain [--textbook] [--preservation] [--normal-forms] [--keys] [--all]\n"
-    "                       [--closure NAMES] [--json] INPUT\n"
+    "                       [--closure NAMES] [--json] [--homework [--letters|--names]] INPUT\n"
     "Shows how ljcheck decides whether the decomposition in INPUT is lossless:\n"
     "the columns, the dependency records, the tableau, each change of the chase\n"
     "and the verdict, with the classic chase's verdict where it differs; then, in\n"
@@ -30,7 +34,10 @@ const char *const usage =
     "  --keys          the candidate keys of R\n"
     "  --all           all of the above\n"
     "  --closure NAMES the closure of the columns NAMES (A,B) step by step\n"
-    "  --json          everything as one JSON document instead (see the README)\n";
+    "  --json          everything as one JSON document instead (see the README)\n"
+    "  --homework      INPUT is written as textbooks write it (R(A,B,C), F = {A->B},\n"
+    "                  rho = {AB, BC}), read as ljcheck-import reads it; with\n"
+    "                  --letters or --names for how a run of letters reads\n";
 
 std::string lista(const std::vector<std::string> &elemek, const char *elvalaszto) {
   std::string ki;
@@ -54,6 +61,23 @@ struct Keres {
   bool tankonyvi = false, megorzes = false, normalFormak = false, kulcsok = false, json = false;
   bool vanLezaras = false;
   std::string lezaras;
+  bool hazi = false;
+  std::optional<Importalt::Olvasat> olvasat;
+};
+
+// The exercise file that a homework became, as the checker's one input.
+class HaziFajl : public FileSystem {
+public:
+  explicit HaziFajl(const std::string &fajl) : fajl(fajl) {}
+  Status readAll(const char *, Bajtok &bytes) override {
+    bytes.reserve(fajl.size() + readSlack);
+    bytes.assign(fajl.begin(), fajl.end());
+    return Status::ok;
+  }
+  std::unique_ptr<Output> create(const char *) override { return nullptr; }
+
+private:
+  const std::string &fajl;
 };
 
 // The verdict as it reads on a UTF-8 terminal: the output file's byte 0xE9
@@ -598,6 +622,12 @@ int main(int argc, char *argv[]) {
       keres.tankonyvi = keres.megorzes = keres.normalFormak = keres.kulcsok = true;
     } else if (kapcsolo == "--json") {
       keres.json = true;
+    } else if (kapcsolo == "--homework") {
+      keres.hazi = true;
+    } else if (kapcsolo == "--letters" && !keres.olvasat) {
+      keres.olvasat = Importalt::Olvasat::betuk;
+    } else if (kapcsolo == "--names" && !keres.olvasat) {
+      keres.olvasat = Importalt::Olvasat::nevek;
     } else if (kapcsolo == "--closure" && i + 1 < argc && !keres.vanLezaras) {
       keres.vanLezaras = true;
       keres.lezaras = argv[++i];
@@ -608,12 +638,46 @@ int main(int argc, char *argv[]) {
       return 2;
     }
   }
-  if (!bemenet) {
+  if (!bemenet || (keres.olvasat && !keres.hazi)) {
     std::cerr << usage;
     return 2;
   }
   try {
-    Ellenorzo ellenorzo;
+    // A homework becomes the exercise file first; what the reader had to
+    // say comes before everything else.
+    std::string hazi;
+    std::unique_ptr<FileSystem> haziFajl;
+    if (keres.hazi) {
+      std::ifstream be(bemenet, std::ios::binary);
+      std::string szoveg((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
+      if (!be.is_open() || be.bad()) {
+        std::cerr << "ljcheck-explain: cannot read '" << bemenet << "'\n";
+        return 1;
+      }
+      Importalt im = importalas(szoveg, keres.olvasat);
+      for (const Importalt::Uzenet &u : im.hibak)
+        std::cerr << "ljcheck-explain: " << bemenet << ":" << uzenetSzovege(u) << '\n';
+      if (!im.hibak.empty())
+        return 1;
+      if (!keres.json) {
+        std::cout << "Homework read as "
+                  << (im.olvasat == Importalt::Olvasat::betuk
+                          ? "letters (AB is A and B; --names reads words)"
+                          : "names (SSN is one name; --letters reads letters)")
+                  << ". The exercise file it makes:\n";
+        SzovegOlvaso sorok(im.fajl);
+        while (sorok.pozicio() < im.fajl.size()) {
+          std::string_view sor = sorok.kovetkezo();
+          std::cout << (sor.empty() ? "" : "  ") << lathato(sor) << '\n';
+        }
+        for (const Importalt::Uzenet &u : im.figyelmeztetesek)
+          std::cout << "Warning: " << bemenet << ":" << uzenetSzovege(u) << '\n';
+        std::cout << '\n';
+      }
+      hazi = std::move(im.fajl);
+      haziFajl = std::make_unique<HaziFajl>(hazi);
+    }
+    Ellenorzo ellenorzo(haziFajl ? *haziFajl : realFileSystem());
     ellenorzo.beolvasas(bemenet);
     // The textbook chase always runs, within its limits, so that a verdict
     // it differs from says so.

@@ -11,17 +11,16 @@
 
 namespace {
 
-const char *const usage =
-    "usage: ljcheck-import [--letters|--names] HOMEWORK EXERCISE\n"
-    "Reads HOMEWORK, an exercise as textbooks write it, for example\n"
-    "  R(A,B,C,D), F = {A->B, B->C, CD->A}, rho = {AD, AC, BCD}\n"
-    "and writes EXERCISE, the file ljcheck reads: one component per line, an\n"
-    "empty line, one dependency per line (A,B->C).\n"
-    "  --letters  each letter is a name: AB is A and B (A1 and B' are names)\n"
-    "  --names    each word is a name: SSN is one name\n"
-    "Without either, the input decides (names when a name has a lowercase letter,\n"
-    "an underscore or an accent, or a list in brackets has a longer word), and\n"
-    "the reading used is said on standard error.\n";
+const char *const usage = "usage: ljcheck-import [--letters|--names] HOMEWORK EXERCISE\n"
+                          "Reads HOMEWORK, an exercise as textbooks write it, for example\n"
+                          "  R(A,B,C,D), F = {A->B, B->C, CD->A}, rho = {AD, AC, BCD}\n"
+                          "and writes EXERCISE, the file ljcheck reads: one component per line, an\n"
+                          "empty line, one dependency per line (A,B->C).\n"
+                          "  --letters  each letter is a name: AB is A and B (A1 and B' are names)\n"
+                          "  --names    each word is a name: SSN is one name\n"
+                          "Without either, the input decides (names when a name has a lowercase letter,\n"
+                          "an underscore or an accent, or a list in brackets has a longer word), and\n"
+                          "the reading used is said on standard error.\n";
 
 } // namespace
 
@@ -67,8 +66,9 @@ int main(int argc, char *argv[]) {
     return 1;
   if (im.valasztott)
     std::cerr << "ljcheck-import: read as "
-              << (im.olvasat == Importalt::Olvasat::betuk ? "letters (AB is A and B); --names reads words"
-                                                         : "names (SSN is one name); --letters reads letters")
+              << (im.olvasat == Importalt::Olvasat::betuk
+                      ? "letters (AB is A and B); --names reads words"
+                      : "names (SSN is one name); --letters reads letters")
               << '\n';
   for (const Importalt::Uzenet &u : im.figyelmeztetesek)
     std::cerr << "ljcheck-import: " << fajlok[0] << ":" << uzenetSzovege(u) << '\n';

@@ -30,7 +30,11 @@ std::u32string dekodol(std::string_view s) {
   std::u32string ki;
   for (std::size_t i = 0; i < s.size();) {
     auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
+    std::size_t n = b < 0x80                ? 1
+                    : b >= 0xC2 && b < 0xE0 ? 2
+                    : b >= 0xE0 && b < 0xF0 ? 3
+                    : b >= 0xF0 && b < 0xF5 ? 4
+                                            : 0;
     char32_t c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
     bool jo = n > 0 && i + n <= s.size();
     for (std::size_t k = 1; jo && k < n; ++k) {
@@ -39,7 +43,8 @@ std::u32string dekodol(std::string_view s) {
       c = c << 6 | (f & 0x3F);
     }
     // Overlong forms, surrogates and past U+10FFFF are not UTF-8.
-    jo = jo && !(n == 3 && c < 0x800) && !(n == 4 && (c < 0x10000 || c > 0x10FFFF)) && !(c >= 0xD800 && c < 0xE000);
+    jo = jo && !(n == 3 && c < 0x800) && !(n == 4 && (c < 0x10000 || c > 0x10FFFF)) &&
+         !(c >= 0xD800 && c < 0xE000);
     if (!jo) {
       ki.clear();
       for (char bajt : s) {
@@ -94,9 +99,10 @@ std::optional<std::string> cp1250Bajtok(std::u32string_view nev) {
 }
 
 bool betu(char32_t c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
-         (c >= 0x370 && c <= 0x3FF) || (c >= 0x400 && c <= 0x4FF) || (c >= 0x1E00 && c <= 0x1EFF) ||
-         (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF);
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x3FF) ||
+         (c >= 0x400 && c <= 0x4FF) || (c >= 0x1E00 && c <= 0x1EFF) || (c >= 0x3040 && c <= 0x30FF) ||
+         (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF);
 }
 // What stays with the letter before it when letters are names: A1, B'.
 bool toldalek(char32_t c) { return (c >= '0' && c <= '9') || c == '\'' || c == 0x2032 || c == '_'; }
@@ -117,7 +123,9 @@ struct Token {
 std::vector<Token> tokenek(const std::u32string &s, Importalt &ki) {
   std::vector<Token> t;
   std::size_t sor = 1, oszlop = 1;
-  auto kezd = [&](std::size_t i, std::u32string_view minta) { return s.compare(i, minta.size(), minta) == 0; };
+  auto kezd = [&](std::size_t i, std::u32string_view minta) {
+    return s.compare(i, minta.size(), minta) == 0;
+  };
   for (std::size_t i = 0; i < s.size();) {
     char32_t c = s[i];
     std::size_t hossz = 1;
@@ -143,7 +151,8 @@ std::vector<Token> tokenek(const std::u32string &s, Importalt &ki) {
       while (i + n < s.size() && s[i + n] >= 'A' && s[i + n] <= 'z' && betu(s[i + n]))
         ++n;
       std::u32string parancs = s.substr(i + 1, n - 1);
-      if (parancs == U"to" || parancs == U"rightarrow" || parancs == U"Rightarrow" || parancs == U"longrightarrow")
+      if (parancs == U"to" || parancs == U"rightarrow" || parancs == U"Rightarrow" ||
+          parancs == U"longrightarrow")
         jel(Jel::nyil, n);
       else if (n == 1 && i + 1 < s.size() && (s[i + 1] == '{' || s[i + 1] == '}'))
         jel(s[i + 1] == '{' ? Jel::nyito : Jel::zaro, 2, '{');
@@ -390,11 +399,13 @@ private:
       return e;
     }
     if (std::size_t nyil = nyilHelye(r); nyil < r.vege) {
-      Elem f{Elem::Fajta::fuggoseg, nevek(r.eleje, nyil), nevek(nyil + 1, r.vege), {}, t[nyil].sor, t[nyil].oszlop};
-      if (nyilHelye({nyil + 1, r.vege}) < r.vege) {
-        const Token &masik = t[nyilHelye({nyil + 1, r.vege})];
-        ki.hibak.push_back({Fajta::olvashatatlan, masik.sor, masik.oszlop, utf8(masik.szoveg)});
-      } else if (f.bal.empty() || f.jobb.empty()) {
+      if (std::size_t masik = nyilHelye({nyil + 1, r.vege}); masik < r.vege) {
+        ki.hibak.push_back({Fajta::olvashatatlan, t[masik].sor, t[masik].oszlop, utf8(t[masik].szoveg)});
+        return e;
+      }
+      Elem f{Elem::Fajta::fuggoseg, nevek(r.eleje, nyil), nevek(nyil + 1, r.vege), {},
+             t[nyil].sor,           t[nyil].oszlop};
+      if (f.bal.empty() || f.jobb.empty()) {
         ki.hibak.push_back({Fajta::uresOldal, t[nyil].sor, t[nyil].oszlop, utf8(t[nyil].szoveg)});
       } else {
         e.push_back(std::move(f));
@@ -447,7 +458,8 @@ private:
 bool nevekOlvasat(const Olvaso &o) {
   const std::vector<Token> &t = o.t;
   auto cimke = [&](std::size_t i) {
-    return i + 1 < t.size() && (t[i + 1].jel == Jel::egyenlo || (t[i + 1].jel == Jel::nyito && t[i + 1].zarojel == '('));
+    return i + 1 < t.size() &&
+           (t[i + 1].jel == Jel::egyenlo || (t[i + 1].jel == Jel::nyito && t[i + 1].zarojel == '('));
   };
   auto tobbBetu = [](const std::u32string &szo) {
     return std::count_if(szo.begin(), szo.end(), [](char32_t c) { return !toldalek(c); }) > 1;
@@ -463,7 +475,8 @@ bool nevekOlvasat(const Olvaso &o) {
     if (t[i].jel != Jel::nyito)
       continue;
     std::size_t zaro = o.par[i];
-    bool oldal = (i > 0 && t[i - 1].jel == Jel::nyil) || (zaro + 1 < t.size() && t[zaro + 1].jel == Jel::nyil);
+    bool oldal =
+        (i > 0 && t[i - 1].jel == Jel::nyil) || (zaro + 1 < t.size() && t[zaro + 1].jel == Jel::nyil);
     if (t[i].zarojel != '(' && !oldal)
       continue;
     bool lista = false, hosszu = false;
@@ -505,7 +518,8 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
     return ki;
 
   // R is a relation named R (or U), or the first relation when it holds
-  // every name of the other components; the other relations are components.
+  // every name of the other components and its name is not numbered (R1);
+  // the other relations are components.
   std::vector<const Elem *> komponensek;
   const Elem *sema = nullptr;
   for (const Elem &x : e.elemek)
@@ -519,7 +533,8 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
   if (!sema) {
     auto elso = std::find_if(komponensek.begin(), komponensek.end(),
                              [](const Elem *x) { return x->fajta == Elem::Fajta::relacio; });
-    if (elso != komponensek.end() && komponensek.size() > 1) {
+    // R1, R2: names that number components.
+    if (elso != komponensek.end() && komponensek.size() > 1 && !toldalek((*elso)->relacioNev.back())) {
       std::vector<std::u32string> nevei = szovegek((*elso)->bal);
       bool mind = std::all_of(komponensek.begin(), komponensek.end(), [&](const Elem *x) {
         return x == *elso || std::all_of(x->bal.begin(), x->bal.end(), [&](const Nev &n) {
@@ -547,7 +562,8 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
       ki.sema.push_back(utf8(n));
     for (const Nev &n : sema->bal)
       if (!komponensNevek.count(n.szoveg) &&
-          std::none_of(ki.hibak.begin(), ki.hibak.end(), [&](const auto &h) { return h.nev == utf8(n.szoveg); }))
+          std::none_of(ki.hibak.begin(), ki.hibak.end(),
+                       [&](const auto &h) { return h.nev == utf8(n.szoveg); }))
         ki.hibak.push_back({Fajta::nincsKomponensben, n.sor, n.oszlop, utf8(n.szoveg)});
     // A name not in R, said once where it first stands.
     std::set<std::u32string> mondott;

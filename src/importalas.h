@@ -24,11 +24,11 @@ struct Importalt {
   struct Uzenet {
     enum class Fajta {
       // Errors: nothing is written.
-      olvashatatlan, // a character that has no place here (`nev`)
-      zarojel,       // a bracket opened and not closed, or closed and not opened
-      uresOldal,     // a dependency with an empty side
-      uresKomponens, // a component with no name
-      nincsKomponens, // no decomposition at all
+      olvashatatlan,     // a character that has no place here (`nev`)
+      zarojel,           // a bracket opened and not closed, or closed and not opened
+      uresOldal,         // a dependency with an empty side
+      uresKomponens,     // a component with no name
+      nincsKomponens,    // no decomposition at all
       nincsKomponensben, // `nev`, a name of R, is in no component
       // Warnings: the file is written all the same.
       nincsSemaban, // `nev`, of a component or a dependency, is not in R

@@ -309,12 +309,14 @@ TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
       {"homework", {"--preservation", "--closure", "C,D,C"}, "homework-closure.explain"},
       {"silberschatz", {"--all"}, "silberschatz.explain"},
       {"emp-proj", {"--normal-forms", "--keys"}, "emp-proj.explain"},
+      {"homework-textbook.hw", {"--homework"}, "homework-textbook.explain"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.expected);
     const std::string dir = std::string(LJCHECK_FIXTURES) + "/";
     std::vector<std::string> args = c.flags;
-    args.push_back(dir + c.fixture + ".txt");
+    const std::string input = c.fixture;
+    args.push_back(dir + input + (input.find('.') == std::string::npos ? ".txt" : ""));
     Result r = explain(args);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
@@ -400,6 +402,55 @@ TEST_F(EndToEnd, ExplainListsInFullUpToEachLimitAndSummarisesPastIt) {
     for (const std::string &s : c.absent)
       EXPECT_EQ(r.out.find(s), std::string::npos) << s;
   }
+}
+
+TEST_F(EndToEnd, ImportWritesTheExerciseFileOrSaysWhyNot) {
+  auto import = [](const std::vector<std::string> &args) {
+    return run(args, "ljcheck-import", 0, LJCHECK_IMPORT);
+  };
+  const std::string homework = std::string(LJCHECK_FIXTURES) + "/homework-textbook.hw";
+  // The homework typed as the textbook writes it becomes the exercise file
+  // typed by hand, which ljcheck then checks as usual.
+  Result r = import({homework, path("ex.txt")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "ljcheck-import: read as letters (AB is A and B); --names reads words\n");
+  EXPECT_EQ(slurp(path("ex.txt")), slurp(std::string(LJCHECK_FIXTURES) + "/homework.txt"));
+  // Asked for a reading, it says nothing of it.
+  spit(path("hw.txt"), "rho = {AD, AC}\nAD -> AC\n");
+  r = import({"--names", path("hw.txt"), path("ex.txt")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(slurp(path("ex.txt")), "AD\nAC\n\nAD->AC\n");
+
+  // A name not in R is a warning; the file is written.
+  spit(path("hw.txt"), "R(A,B), F = {A->Q}, rho = {AB}\n");
+  r = import({"--letters", path("hw.txt"), path("ex.txt")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "ljcheck-import: " + path("hw.txt") + ":1:17: Q is not in R\n");
+  EXPECT_EQ(slurp(path("ex.txt")), "A,B\n\nA->Q\n");
+  // An error: its line and column, status 1, and nothing written.
+  spit(path("hw.txt"), "R(A,B,C)\nrho = {AB}\n");
+  spit(path("ex.txt"), "old content");
+  r = import({path("hw.txt"), path("ex.txt")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ljcheck-import: " + path("hw.txt") +
+                       ":1:7: C is in no component: the components are not a decomposition of R\n");
+  EXPECT_EQ(slurp(path("ex.txt")), "old content");
+  r = import({path("missing.txt"), path("ex.txt")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ljcheck-import: cannot open '" + path("missing.txt") + "'\n");
+  for (const std::vector<std::string> &args :
+       std::vector<std::vector<std::string>>{{},
+                                             {homework},
+                                             {"--bogus", homework, "x"},
+                                             {"--letters", "--names", homework, "x"},
+                                             {"a", "b", "c"}}) {
+    r = import(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("usage: ljcheck-import"), std::string::npos);
+  }
+  EXPECT_EQ(import({"--help"}).status, 0);
 }
 
 TEST_F(EndToEnd, ExplainReportsUsageAndInputErrors) {

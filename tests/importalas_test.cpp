@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "fake_fs.h"
+#include "importalas.h"
+
+namespace {
+
+using Olvasat = Importalt::Olvasat;
+using Fajta = Importalt::Uzenet::Fajta;
+
+TEST(Import, TextbookFormsGiveTheExerciseFile) {
+  struct Case {
+    const char *homework;
+    std::optional<Olvasat> asked;
+    Olvasat read;
+    const char *file;
+  };
+  const auto L = Olvasat::betuk, N = Olvasat::nevek;
+  const Case cases[] = {
+      // The four homework forms a new user typed.
+      {"R(A,B,C,D), F = {A\u2192B, B\u2192C, CD\u2192A}, \u03C1 = {AD, AC, BCD}",
+       {},
+       L,
+       "A,D\nA,C\nB,C,D\n\nA->B\nB->C\nC,D->A\n"},
+      {"\u03C1 = {(A,B,C), (A,D,E)}\nA\u2192BC\n", {}, L, "A,B,C\nA,D,E\n\nA->B,C\n"},
+      {"EMP_PROJ(SSN, PNUMBER, HOURS, ENAME)\n{SSN, PNUMBER} \u2192 HOURS\nSSN -> ENAME\n"
+       "EMP(SSN, ENAME)\nWORKS_ON(SSN, PNUMBER, HOURS)\n",
+       {},
+       N,
+       "SSN,ENAME\nSSN,PNUMBER,HOURS\n\nSSN,PNUMBER->HOURS\nSSN->ENAME\n"},
+      {"AB, ACD, BCD\nA -> B C\nA,B => C\n", {}, L, "A,B\nA,C,D\nB,C,D\n\nA->B,C\nA,B->C\n"},
+      // Schemas: R = (...), R = ABCD, a first relation holding the others.
+      {"R = (A,B,C)\nR1 = AB\nR2 = BC\nA->B", {}, L, "A,B\nB,C\n\nA->B\n"},
+      {"R = ABC\nD = {AB, BC}\nF = {A->B}", {}, L, "A,B\nB,C\n\nA->B\n"},
+      {"S(A,B,C)\nS1(A,B)\nS2(B,C)\n", {}, L, "A,B\nB,C\n\n"},
+      // Relations without a schema are all components.
+      {"R1(A,B), R2(B,C)\nB->C", {}, L, "A,B\nB,C\n\nB->C\n"},
+      // Every arrow, and the separators of East Asian exams.
+      {"R1(A,B)\nR2(B,C)\nA->B\nA=>B\nA\u2192B\nA\u27F6B\nA\u21D2B\nA \\to B\nA \\rightarrow B\n",
+       {},
+       L,
+       "A,B\nB,C\n\nA->B\nA->B\nA->B\nA->B\nA->B\nA->B\nA->B\n"},
+      {"\u03C1 = {AB\uFF0CBC}\uFF1BF = {A\u2192B\uFF1BB\u2192C}", {}, L, "A,B\nB,C\n\nA->B\nB->C\n"},
+      // A set over several lines; a label before a dependency.
+      {"F = {\n  A -> B,\n  B -> C\n}\nD = {AB, BC}\nF: C -> A\n", {}, L, "A,B\nB,C\n\nA->B\nB->C\nC->A\n"},
+      // Digits and primes stay with their letter.
+      {"\u03C1 = {A1B', B'C}\nA1 -> B'", {}, L, "A1,B'\nB',C\n\nA1->B'\n"},
+      // The same input read both ways.
+      {"\u03C1 = {AB, BC}\nAB -> C", L, L, "A,B\nB,C\n\nA,B->C\n"},
+      {"\u03C1 = {AB, BC}\nAB -> C", N, N, "AB\nBC\n\nAB->C\n"},
+      {"\u03C1 = {(SSN, ENAME), (SSN, PNO)}", L, L, "S,N,E,A,M\nS,N,P,O\n\n"},
+      // Lowercase, underscores and accents mean names; Windows-1250 bytes
+      // out, as the page's paste gives.
+      {"R1(n\u00E9v, kor), R2(kor, \u00E1r)\nn\u00E9v -> kor",
+       {},
+       N,
+       "n\xE9v,kor\nkor,\xE1r\n\nn\xE9v->kor\n"},
+      {"R1(a,b), R2(b,c)", {}, N, "a,b\nb,c\n\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.homework);
+    Importalt im = importalas(c.homework, c.asked);
+    ASSERT_TRUE(im.hibak.empty()) << uzenetSzovege(im.hibak[0]);
+    EXPECT_EQ(im.olvasat, c.read);
+    EXPECT_EQ(im.valasztott, !c.asked);
+    EXPECT_EQ(im.fajl, c.file);
+    EXPECT_FALSE(im.utf8);
+  }
+}
+
+TEST(Import, NamesWindows1250LacksAreWrittenInUtf8) {
+  Importalt im = importalas("R1(\u540D, \u0151), R2(\u0151)\n");
+  ASSERT_TRUE(im.hibak.empty());
+  EXPECT_TRUE(im.utf8);
+  EXPECT_EQ(im.fajl, "\u540D,\u0151\n\u0151\n\n");
+  // Input that is not UTF-8 is read as Windows-1250.
+  Importalt cp = importalas("R1(N\xE9v, \xF5r)\nN\xE9v->\xF5r");
+  ASSERT_TRUE(cp.hibak.empty());
+  EXPECT_FALSE(cp.utf8);
+  EXPECT_EQ(cp.fajl, "N\xE9v,\xF5r\n\nN\xE9v->\xF5r\n");
+}
+
+TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
+  struct Case {
+    const char *homework;
+    std::vector<Importalt::Uzenet> errors, warnings;
+  };
+  const Case cases[] = {
+      {"R(A,B,C,D,E), \u03C1 = {AB, BCD}", {{Fajta::nincsKomponensben, 1, 11, "E"}}, {}},
+      {"R(A,B), F = {A->Q}, \u03C1 = {AB}", {}, {{Fajta::nincsSemaban, 1, 17, "Q"}}},
+      {"R(A,B,C)\n\u03C1 = {AB, BCX}\nX->Y",
+       {},
+       {{Fajta::nincsSemaban, 2, 12, "X"}, {Fajta::nincsSemaban, 3, 4, "Y"}}},
+      {"\u03C1 = {AB, B#C}", {{Fajta::olvashatatlan, 1, 11, "#"}}, {}},
+      {"\u03C1 = {AB, BC", {{Fajta::zarojel, 1, 5, "{"}}, {}},
+      {"\u03C1 = {AB, BC)}", {{Fajta::zarojel, 1, 12, ")"}}, {}},
+      {"\u03C1 = {AB}\nF = {-> B}", {{Fajta::uresOldal, 2, 6, "->"}}, {}},
+      {"\u03C1 = {AB}\nA -> B -> C", {{Fajta::olvashatatlan, 2, 8, "->"}}, {}},
+      {"F = {A->B}", {{Fajta::nincsKomponens, 0, 0, ""}}, {}},
+      {"", {{Fajta::nincsKomponens, 0, 0, ""}}, {}},
+      {"\u03C1 = {AB, ()}", {{Fajta::uresKomponens, 1, 10, ""}}, {}},
+      {"R1 = \nR2 = AB", {{Fajta::uresKomponens, 1, 1, "R1"}}, {}},
+      {"\u03C1 = {AB}\n\\frac{A}{B}", {{Fajta::olvashatatlan, 2, 1, "\\frac"}}, {}},
+  };
+  auto same = [](const std::vector<Importalt::Uzenet> &got, const std::vector<Importalt::Uzenet> &want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].fajta, want[i].fajta) << i;
+      EXPECT_EQ(got[i].sor, want[i].sor) << i;
+      EXPECT_EQ(got[i].oszlop, want[i].oszlop) << i;
+      EXPECT_EQ(got[i].nev, want[i].nev) << i;
+    }
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.homework);
+    Importalt im = importalas(c.homework);
+    same(im.hibak, c.errors);
+    same(im.figyelmeztetesek, c.warnings);
+    // Nothing is written when there is an error.
+    EXPECT_EQ(im.fajl.empty(), !c.errors.empty());
+  }
+}
+
+TEST(Import, WhatItWritesIsReadBackAsTheSameExercise) {
+  // Random homework over a few names in the textbook forms: ljcheck's own
+  // reader finds the components and dependencies the importer reported.
+  std::mt19937 rng(99);
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  const char *letters[] = {"A", "B", "C", "D", "E1", "F'"};
+  const char *arrows[] = {"->", "\u2192", "=>", " \\to "};
+  for (int round = 0; round < 500; ++round) {
+    auto side = [&] {
+      std::string s;
+      for (std::size_t n = 1 + pick(3); n > 0; --n)
+        s += letters[pick(6)];
+      return s;
+    };
+    std::string text = "\u03C1 = {";
+    std::size_t comps = 1 + pick(4);
+    for (std::size_t i = 0; i < comps; ++i)
+      text += (i ? ", " : "") + side();
+    text += "}\nF = {";
+    std::size_t deps = pick(5);
+    for (std::size_t i = 0; i < deps; ++i)
+      text += (i ? ", " : "") + side() + arrows[pick(4)] + side();
+    text += "}\n";
+    SCOPED_TRACE(text);
+    Importalt im = importalas(text);
+    ASSERT_TRUE(im.hibak.empty()) << uzenetSzovege(im.hibak[0]);
+    ASSERT_EQ(im.komponensek.size(), comps);
+    ASSERT_EQ(im.fuggosegek.size(), deps);
+    Beolvasott b(im.fajl);
+    b.e.elokeszites();
+    for (std::size_t i = 0; i < comps; ++i) {
+      std::vector<std::string> got;
+      for (std::string_view n : b.e.sorNevei(i))
+        got.emplace_back(n);
+      EXPECT_EQ(got, im.komponensek[i]);
+    }
+    std::size_t records = 0;
+    for (const Importalt::Fuggoseg &f : im.fuggosegek)
+      records += f.jobb.size();
+    EXPECT_EQ(b.e.fuggosegLista().size(), records);
+  }
+}
+
+} // namespace
