@@ -17,6 +17,7 @@
 #include <emscripten.h>
 
 #include "dokumentum.h"
+#include "importalas.h"
 
 // Hands a block of the output file to the page, which keeps a copy: the
 // output is not held in the module's memory as a whole.
@@ -64,6 +65,26 @@ private:
     MemoriaLemez &lemez;
   };
 };
+
+const char *uzenetFajta(Importalt::Uzenet::Fajta f) {
+  switch (f) {
+  case Importalt::Uzenet::Fajta::olvashatatlan:
+    return "olvashatatlan";
+  case Importalt::Uzenet::Fajta::zarojel:
+    return "zarojel";
+  case Importalt::Uzenet::Fajta::uresOldal:
+    return "uresOldal";
+  case Importalt::Uzenet::Fajta::uresKomponens:
+    return "uresKomponens";
+  case Importalt::Uzenet::Fajta::nincsKomponens:
+    return "nincsKomponens";
+  case Importalt::Uzenet::Fajta::nincsKomponensben:
+    return "nincsKomponensben";
+  case Importalt::Uzenet::Fajta::nincsSemaban:
+    return "nincsSemaban";
+  }
+  return "";
+}
 
 // The state of the last run, read by the page through the functions below:
 // the last explained run is kept, so that closures can be asked of it.
@@ -161,6 +182,41 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
       j.bajtok(nemOszlop) << "}";
     }
   }
+  valasz = std::move(j.ki);
+  return valasz.c_str();
+}
+
+// Reads the input put in place by ljcheck_bemenet as a homework in textbook
+// notation (`olvasat`: 0 as the input suggests, 1 letters, 2 names) and puts
+// the exercise file it makes in its place, for ljcheck_futtatas. Returns
+// {"olvasat": "betuk"|"nevek", "valasztott", "hibak", "figyelmeztetesek"
+// (each {"fajta", "sor", "oszlop", "nev"}, the name in UTF-8), "fajl" (the
+// exercise file's bytes, one character each), "utf8"}.
+const char *ljcheck_importalas(int olvasat) {
+  Json j;
+  std::string szoveg(lemez.bemenet.begin(), lemez.bemenet.end());
+  Importalt im = importalas(szoveg, olvasat == 1   ? std::optional{Importalt::Olvasat::betuk}
+                                    : olvasat == 2 ? std::optional{Importalt::Olvasat::nevek}
+                                                   : std::nullopt);
+  auto uzenetek = [&](const std::vector<Importalt::Uzenet> &lista) {
+    j.tomb(lista, [&](const Importalt::Uzenet &u) {
+      j << "{\"fajta\":\"" << uzenetFajta(u.fajta) << "\",\"sor\":";
+      j.szam(static_cast<long long>(u.sor)) << ",\"oszlop\":";
+      j.szam(static_cast<long long>(u.oszlop)) << ",\"nev\":";
+      j.bajtok(u.nev) << "}";
+    });
+  };
+  j << "{\"olvasat\":\"" << (im.olvasat == Importalt::Olvasat::betuk ? "betuk" : "nevek") << "\",\"valasztott\":";
+  j.logikai(im.valasztott) << ",\"hibak\":";
+  uzenetek(im.hibak);
+  j << ",\"figyelmeztetesek\":";
+  uzenetek(im.figyelmeztetesek);
+  j << ",\"fajl\":";
+  j.bajtok(im.fajl) << ",\"utf8\":";
+  j.logikai(im.utf8) << "}";
+  lemez.bemenet.clear();
+  lemez.bemenet.reserve(im.fajl.size() + FileSystem::readSlack);
+  lemez.bemenet.assign(im.fajl.begin(), im.fajl.end());
   valasz = std::move(j.ki);
   return valasz.c_str();
 }

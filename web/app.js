@@ -138,15 +138,17 @@
       : t('allapotBetoltes'), true);
   }
 
-  function futtat(bajtok, forras, fajlNev) {
+  // `olvasat`: null for an exercise file; for a homework in textbook
+  // notation, 0 as the input suggests, 1 letters, 2 names.
+  function futtat(bajtok, forras, fajlNev, olvasat = null) {
     if (futas) megszakit(false);
     munkas = munkas || ujMunkas();
-    futas = { forras, fajlNev, meret: bajtok.length, kezdet: performance.now(), fazis: 'betoltes' };
+    futas = { forras, fajlNev, meret: bajtok.length, kezdet: performance.now(), fazis: 'betoltes', olvasat };
     // The bytes go to the worker; a small input is kept to be shown.
     futas.bemenet = bajtok.length <= 65536 ? bajtok.slice() : null;
     futas.idozito = setInterval(frissitAllapot, 250);
     frissitAllapot();
-    munkas.postMessage({ bajtok }, [bajtok.buffer]);
+    munkas.postMessage({ bajtok, hazi: olvasat !== null, olvasat: olvasat || 0 }, [bajtok.buffer]);
   }
 
   function megszakit(kiir) {
@@ -172,18 +174,41 @@
     const f = futas;
     befejezes();
     $('allapot-resz').hidden = true;
+    // From a homework, the exercise file it made is the input shown.
+    const imp = adat.importalt;
     utolso = {
-      valasz: adat.valasz, kimenet: adat.kimenet, bemenet: f.bemenet, forras: f.forras, fajlNev: f.fajlNev,
-      meret: f.meret, mp,
+      valasz: adat.valasz, kimenet: adat.kimenet, importalt: imp, bemenet: imp ? bajtokbol(imp.fajl) : f.bemenet,
+      forras: f.forras, fajlNev: f.fajlNev, meret: f.meret, mp,
     };
     megjelenit();
+    // On a phone the answer would be below the screen: bring the verdict
+    // (or, when there is none, what says why) into view.
+    const cel = adat.valasz ? $('itelet-doboz') : $('eredmeny');
+    if (cel.getBoundingClientRect().top > window.innerHeight * 0.6) cel.scrollIntoView({ block: 'start' });
   }
 
   // ---- Inputs ------------------------------------------------------------
 
   let utolso = null; // the last result, shown again when the language or encoding changes
 
-  function szovegEllenorzese() {
+  // How the box is read: as in the textbook, or as an exercise file.
+  let mod = 'tankonyv';
+
+  function modBeallitasa(uj) {
+    mod = uj;
+    for (const r of document.querySelectorAll('input[name="mod"]')) r.checked = r.value === mod;
+    $('szoveg-cimke').textContent = t(mod === 'tankonyv' ? 'beillesztesTankonyv' : 'beillesztes');
+    $('tipp').textContent = t(mod === 'tankonyv' ? 'tippTankonyv' : 'tippFajl');
+    $('kodolas-megjegyzes').hidden = mod === 'tankonyv';
+  }
+
+  function szovegEllenorzese(olvasat = 0) {
+    if (mod === 'tankonyv') {
+      // The reader takes UTF-8 and writes the file as ljcheck's users do.
+      $('kodolasHiba').hidden = true;
+      futtat(new TextEncoder().encode($('szoveg').value), null, 'ljcheck', olvasat);
+      return;
+    }
     const { bajtok, hianyzo } = kodol1250($('szoveg').value);
     $('kodolasHiba').hidden = hianyzo.length === 0;
     $('kodolasHiba').textContent = hianyzo.length ? t('kodolhatatlan', hianyzo.join(' ')) : '';
@@ -208,10 +233,11 @@
     const p = PELDAK[Number($('peldak').value)];
     if (!p) return;
     const bajtok = hexbol(p.bajtok);
+    modBeallitasa(p.tankonyvi ? 'tankonyv' : 'fajl');
     // Shown for reading and editing; the check runs on the file's own bytes.
-    $('szoveg').value = new TextDecoder('windows-1250').decode(bajtok).replace(/\r\n/g, '\n');
+    $('szoveg').value = new TextDecoder(p.tankonyvi ? 'utf-8' : 'windows-1250').decode(bajtok).replace(/\r\n/g, '\n');
     $('kodolasHiba').hidden = true;
-    futtat(bajtok, p.nev, p.nev);
+    futtat(bajtok, p.nev, p.nev, p.tankonyvi ? 0 : null);
   }
 
   // ---- Showing a result --------------------------------------------------
@@ -483,6 +509,7 @@
     if (!utolso) return;
     const { valasz: m, kimenet, forras, meret, mp } = utolso;
     $('eredmeny').hidden = false;
+    hazi(utolso.importalt);
     const hiba = $('hiba');
     hiba.hidden = true;
     $('kovetkeztetesek').hidden = true;
@@ -496,6 +523,12 @@
     $('figyelmeztetesek').replaceChildren();
     $('bemenet-adat').textContent = t('bemenetAdat', forras === null ? t('beillesztettSzoveg') : forras,
       meretSzoveg(meret), mp);
+    // A homework that cannot be read gets no verdict.
+    $('itelet-doboz').hidden = !m;
+    if (!m) {
+      $('reszletek').hidden = true;
+      return;
+    }
     if (m.hiba || m.elfogyott) {
       $('itelet').textContent = '';
       hiba.hidden = false;
@@ -560,6 +593,40 @@
     $('reszletek').hidden = false;
     reszletek(m);
     bemenetSzovege(utolso.bemenet);
+  }
+
+  // ---- A homework in textbook notation --------------------------------
+
+  let haziUrl = null;
+
+  function haziUzenet(u) {
+    const nevSzoveg = new TextDecoder().decode(bajtokbol(u.nev));
+    return (u.sor ? t('iHely', u.sor, u.oszlop) : '') + t('i_' + u.fajta, nevSzoveg);
+  }
+
+  function hazi(imp) {
+    $('hazi').hidden = !imp;
+    if (!imp) return;
+    const betuk = imp.olvasat === 'betuk';
+    $('hazi-hibak').replaceChildren(...(imp.hibak.length ? [elem('p', { class: 'figyelem' },
+      elem('strong', null, t('haziHibaCim'))), elem('ul', null, imp.hibak.map((u) => elem('li', null, haziUzenet(u))))]
+      : []));
+    $('olvasat').textContent = t('olvasat', betuk, imp.valasztott);
+    $('olvasat-valtas').textContent = t('olvasatValtas', betuk);
+    $('olvasat-valtas').dataset.olvasat = betuk ? '2' : '1';
+    $('hazi-figyelmeztetesek').replaceChildren(...imp.figyelmeztetesek.map((u) => elem('li', null, haziUzenet(u))));
+    const vanFajl = imp.hibak.length === 0;
+    $('hazi-fajl').hidden = !vanFajl;
+    $('hazi-letoltes').hidden = !vanFajl;
+    if (!vanFajl) return;
+    // The file as ljcheck reads it; its names as the display encoding shows them.
+    const bajtok = bajtokbol(imp.fajl);
+    $('hazi-fajl').textContent = (imp.utf8 ? new TextDecoder() : { decode: dekodol }).decode(bajtok);
+    if (haziUrl) URL.revokeObjectURL(haziUrl);
+    haziUrl = URL.createObjectURL(new Blob([bajtok], { type: 'text/plain' }));
+    $('hazi-letoltes').href = haziUrl;
+    $('hazi-letoltes').download = t('feladatFajlNev');
+    $('hazi-letoltes').textContent = t('feladatLetoltes', t('feladatFajlNev'));
   }
 
   // ---- The other questions ----------------------------------------------
@@ -656,6 +723,7 @@
     document.documentElement.lang = nyelv;
     for (const e of document.querySelectorAll('[data-szoveg]')) e.textContent = t(e.dataset.szoveg);
     $('nyelv').textContent = t('nyelvGomb');
+    modBeallitasa(mod);
     $('nyelv').lang = nyelv === 'hu' ? 'en' : 'hu';
     if (futas) frissitAllapot();
     megjelenit();
@@ -668,7 +736,13 @@
     nyelv = nyelv === 'hu' ? 'en' : 'hu';
     szovegekBeallitasa();
   });
-  $('ellenoriz').addEventListener('click', szovegEllenorzese);
+  $('ellenoriz').addEventListener('click', () => szovegEllenorzese(0));
+  $('olvasat-valtas').addEventListener('click', (e) => {
+    modBeallitasa('tankonyv');
+    szovegEllenorzese(Number(e.target.dataset.olvasat));
+  });
+  for (const r of document.querySelectorAll('input[name="mod"]'))
+    r.addEventListener('change', () => modBeallitasa(r.value));
   $('fajl').addEventListener('change', (e) => {
     fajlEllenorzese(e.target.files[0]);
     e.target.value = '';

@@ -16,6 +16,12 @@ function magHivasa(mag) {
       mag.kimenet = darab;
       return JSON.parse(mag.UTF8ToString(mag._ljcheck_futtatas(magyarazattal ? 1 : 0)));
     },
+    // Reads the input put in place as a homework in textbook notation (0 as
+    // the input suggests, 1 letters, 2 names) and puts the exercise file it
+    // makes in its place.
+    importalas(olvasat) {
+      return JSON.parse(mag.UTF8ToString(mag._ljcheck_importalas(olvasat)));
+    },
     // The closure of names (bytes, between commas) under the last checked
     // input's dependencies.
     lezaras(bajtok) {

@@ -18,9 +18,16 @@ self.onmessage = (e) => {
       return;
     }
     hely.set(bajtok);
+    // A homework becomes the exercise file first; with errors, nothing is
+    // checked.
+    const importalt = e.data.hazi ? hivas.importalas(e.data.olvasat) : null;
+    if (importalt && importalt.hibak.length) {
+      self.postMessage({ importalt, valasz: null, kimenet: [] });
+      return;
+    }
     // The output file's blocks, copied as the checker writes them.
     const kimenet = [];
     const valasz = hivas.futtat(true, (darab) => kimenet.push(darab.slice()));
-    self.postMessage({ valasz, kimenet }, kimenet.map((d) => d.buffer));
+    self.postMessage({ importalt, valasz, kimenet }, kimenet.map((d) => d.buffer));
   });
 };

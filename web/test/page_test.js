@@ -237,8 +237,9 @@ test('a name with any byte is shown escaped where it cannot be read, and quoted 
   assert.ok(mind.includes('N\\x7F') && mind.includes('"N\\x00"') && mind.includes('"N\\\\"'));
 });
 
-test('a homework typed on one line as a textbook writes it is flagged above the verdict', async (t) => {
+test('typed as an exercise file, a homework on one line as a textbook writes it is flagged above the verdict', async (t) => {
   const { p } = await ujOldal(t);
+  await p.click('input[name="mod"][value="fajl"]');
   await p.$eval('#szoveg', (e, s) => { e.value = s; }, 'R(A,B,C,D), F = {A→B, B→C, CD→A}, ρ = {AD, AC, BCD}');
   await p.click('#ellenoriz');
   await eredmeny(p);
@@ -299,9 +300,69 @@ test('the other questions: preservation, normal forms, keys and a closure, in bo
     'not 2NF: B \u2192 C holds, and {B} is a proper part of the key {A, B}; C is not prime');
 });
 
+test('homework typed as the textbook writes it gets the verdict the course expects, or says why not', async (t) => {
+  const { p } = await ujOldal(t);
+  // The box reads textbook notation unless told otherwise.
+  assert.strictEqual(await p.$eval('input[name="mod"]:checked', (e) => e.value), 'tankonyv');
+  const begepel = async (szoveg) => {
+    const elozo = await p.$eval('#bemenet-adat', (e) => e.textContent + performance.now());
+    await p.$eval('#szoveg', (e) => { e.value = ''; });
+    await p.type('#szoveg', szoveg);
+    await p.click('#ellenoriz');
+    await p.waitForFunction(() => document.querySelector('#allapot-resz').hidden &&
+      !document.querySelector('#eredmeny').hidden, { timeout: 20000 }, elozo);
+    await p.waitForFunction(() => !document.querySelector('#hazi').hidden);
+  };
+  const fejlec = () => p.evaluate(() => {
+    const lathato = (id) => !document.getElementById(id).closest('[hidden]');
+    return {
+      tankonyvi: lathato('kettos') ? document.getElementById('tk-fej').textContent : null,
+      ljcheck: lathato('itelet-doboz') ? document.getElementById('itelet').textContent : null,
+    };
+  });
+  const esetek = [
+    // homework, the textbook's verdict where the headline shows both, ljcheck's
+    ['R(A,B,C,D), F = {A\u2192B, B\u2192C, CD\u2192A}, \u03C1 = {AD, AC, BCD}', 'veszteségmentes',
+      'nem veszteségmentes', 'A,D\nA,C\nB,C,D\n\nA->B\nB->C\nC,D->A\n'],
+    ['\u03C1 = {(A,B,C), (A,D,E)}\nA\u2192BC', null, 'veszteségmentes', 'A,B,C\nA,D,E\n\nA->B,C\n'],
+    ['EMP_PROJ(SSN, PNUMBER, HOURS, ENAME)\n{SSN, PNUMBER} \u2192 HOURS\nSSN \u2192 ENAME\n' +
+      'EMP(SSN, ENAME)\nWORKS_ON(SSN, PNUMBER, HOURS)', null, 'veszteségmentes',
+    'SSN,ENAME\nSSN,PNUMBER,HOURS\n\nSSN,PNUMBER->HOURS\nSSN->ENAME\n'],
+    ['AB, ACD, BCD', null, 'nem veszteségmentes', 'A,B\nA,C,D\nB,C,D\n\n'],
+  ];
+  for (const [hazi, tankonyvi, ljcheck, fajl] of esetek) {
+    await begepel(hazi);
+    assert.deepStrictEqual(await fejlec(), { tankonyvi, ljcheck }, hazi);
+    assert.strictEqual(await p.$eval('#hazi-fajl', (e) => e.textContent), fajl, hazi);
+    assert.strictEqual(await p.$eval('#figyelmeztetesek', (e) => e.textContent), '', hazi);
+  }
+  // The reading is said, and one click reads the other way.
+  await begepel('\u03C1 = {AB, BC}\nAB -> C');
+  assert.strictEqual(await p.$eval('#olvasat', (e) => e.textContent),
+    'Betűnként olvasva: AB két név, A és B. (A bemenet alapján választva.)');
+  assert.strictEqual(await p.$eval('#hazi-fajl', (e) => e.textContent), 'A,B\nB,C\n\nA,B->C\n');
+  const elozo = await p.$eval('#bemenet-adat', (e) => e.textContent);
+  await p.click('#olvasat-valtas');
+  await p.waitForFunction((e) => document.querySelector('#allapot-resz').hidden &&
+    document.querySelector('#hazi-fajl').textContent === 'AB\nBC\n\nAB->C\n', { timeout: 20000 }, elozo);
+  assert.strictEqual(await p.$eval('#olvasat', (e) => e.textContent), 'Szavanként olvasva: SSN egy név.');
+  // What the exercise file cannot say: no verdict, the place of the fault.
+  await begepel('R(A,B,C,D,E), \u03C1 = {AB, BCD}');
+  assert.deepStrictEqual(await fejlec(), { tankonyvi: null, ljcheck: null });
+  assert.deepStrictEqual(await p.$$eval('#hazi-hibak li', (li) => li.map((e) => e.textContent)),
+    ['1. sor, 11. oszlop: E egyik komponensben sincs: a komponensek nem R felbontása']);
+  assert.strictEqual(await p.$eval('#hazi-fajl', (e) => e.hidden), true);
+  await p.click('#nyelv');
+  assert.deepStrictEqual(await p.$$eval('#hazi-hibak li', (li) => li.map((e) => e.textContent)),
+    ['line 1, column 11: E is in no component: the components are not a decomposition of R']);
+  // The examples open on a homework in textbook notation.
+  assert.strictEqual(await p.$eval('#peldak', (e) => e.options[e.selectedIndex].textContent), 'homework.hw');
+});
+
 test('pasted text reaches the core as Windows-1250 bytes', async (t) => {
   const { p, letoltesek } = await ujOldal(t);
   const szoveg = 'Á,Név\nNév,ő→x\n\nNév->ő→x\n';
+  await p.click('input[name="mod"][value="fajl"]');
   await p.$eval('#szoveg', (e, s) => { e.value = s; }, szoveg);
   await p.click('#ellenoriz');
   await eredmeny(p);
