@@ -221,7 +221,23 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
     j.bajtok(nev(jobb)) << "}";
   };
 
-  j << "\"version\":1,\"verdict\":";
+  j << "\"version\":1,\"input\":\""
+    << (m.bemenet == Magyarazat::Bemenet::ures        ? "empty"
+        : m.bemenet == Magyarazat::Bemenet::nemSzoveg ? "binary"
+                                                      : "text")
+    << "\",\"text_encoding\":\"";
+  switch (kodolasa(e.atirat())) {
+  case Kodolas::ascii:
+    j << "ascii";
+    break;
+  case Kodolas::utf8:
+    j << "utf-8";
+    break;
+  case Kodolas::nyolcBites:
+    j << "8-bit";
+    break;
+  }
+  j << "\",\"verdict\":";
   j.bajtok(e.eredmenye()) << ",\"columns\":";
   j.nevek(f.oszlopok) << ",\"exercise_order\":";
   nevek(f.elsoSorrend);

@@ -97,6 +97,15 @@ public:
       : e(e), m(m), keres(keres), lepesekkel(keres.tankonyvi), lezarasa(lezarasa), ki(ki) {}
 
   void listaz() {
+    // An empty input asks nothing: no verdict.
+    if (m.bemenet == Magyarazat::Bemenet::ures) {
+      ki << "Nothing to check: the input is empty (ljcheck writes \"" << utf8(e.eredmenye())
+         << "\" for it, as there are no rows).\n";
+      return;
+    }
+    if (m.bemenet == Magyarazat::Bemenet::nemSzoveg)
+      ki << "This input is not text: it holds a NUL byte, or control bytes in more than one byte in ten.\n"
+            "Is it the right file? Everything below is for its bytes as read.\n\n";
     figyelmeztetesek();
     oszlopok();
     fuggosegek();
@@ -378,7 +387,8 @@ private:
         nevek.push_back(oszlopNev(o));
       for (const std::vector<int> &sor : v.sorok)
         sorok.push_back(ertekek(sor, v.oszlopok));
-      ki << "  row " << i << " onto " << lista(nevek, ",") << ": " << lista(sorok, " ") << '\n';
+      ki << "  r projected onto " << lista(nevek, ",") << " (component " << i + 1
+         << "): " << lista(sorok, " ") << '\n';
     }
     std::vector<std::string> oszlopNevek;
     for (Oszlop j : mind)

@@ -1,5 +1,7 @@
 #include "importalas.h"
 
+#include "megjelenites.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -28,31 +30,19 @@ constexpr char16_t cp1250[128] = {
 // byte it leaves undefined keeps its value, as browsers decode it).
 std::u32string dekodol(std::string_view s) {
   std::u32string ki;
+  if (kodolasa(s) == Kodolas::nyolcBites) {
+    for (char bajt : s) {
+      auto u = static_cast<unsigned char>(bajt);
+      ki += u < 0x80 ? char32_t{u} : cp1250[u - 0x80] ? char32_t{cp1250[u - 0x80]} : char32_t{u};
+    }
+    return ki;
+  }
   for (std::size_t i = 0; i < s.size();) {
     auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80                ? 1
-                    : b >= 0xC2 && b < 0xE0 ? 2
-                    : b >= 0xE0 && b < 0xF0 ? 3
-                    : b >= 0xF0 && b < 0xF5 ? 4
-                                            : 0;
+    std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
     char32_t c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
-    bool jo = n > 0 && i + n <= s.size();
-    for (std::size_t k = 1; jo && k < n; ++k) {
-      auto f = static_cast<unsigned char>(s[i + k]);
-      jo = (f & 0xC0) == 0x80;
-      c = c << 6 | (f & 0x3F);
-    }
-    // Overlong forms, surrogates and past U+10FFFF are not UTF-8.
-    jo = jo && !(n == 3 && c < 0x800) && !(n == 4 && (c < 0x10000 || c > 0x10FFFF)) &&
-         !(c >= 0xD800 && c < 0xE000);
-    if (!jo) {
-      ki.clear();
-      for (char bajt : s) {
-        auto u = static_cast<unsigned char>(bajt);
-        ki += u < 0x80 ? char32_t{u} : cp1250[u - 0x80] ? char32_t{cp1250[u - 0x80]} : char32_t{u};
-      }
-      return ki;
-    }
+    for (std::size_t k = 1; k < n; ++k)
+      c = c << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     ki += c;
     i += n;
   }

@@ -204,9 +204,15 @@ void allasok(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
 
 Tankonyvi tankonyviKovetkeztetes(Tablakep t, const std::vector<FF> &rekordok, std::size_t lepesLimit) {
   Tankonyvi eredmeny;
-  for (bool valtozott = true; valtozott;) {
+  auto teljes = [](const std::vector<int> &sor) {
+    return std::all_of(sor.begin(), sor.end(), [](int c) { return c == 0; });
+  };
+  // Like ljcheck, it stops at the first complete row.
+  bool kesz = std::any_of(t.begin(), t.end(), teljes);
+  for (bool valtozott = !kesz; valtozott && !kesz;) {
     valtozott = false;
-    for (const FF &f : rekordok) {
+    for (std::size_t k = 0; k < rekordok.size() && !kesz; ++k) {
+      const FF &f = rekordok[k];
       auto y = static_cast<std::size_t>(f.jobb[0]);
       // The first row with each combination of left-hand symbols.
       std::map<std::vector<int>, std::size_t> elso;
@@ -227,12 +233,14 @@ Tankonyvi tankonyviKovetkeztetes(Tablakep t, const std::vector<FF> &rekordok, st
         valtozott = true;
         if (++eredmeny.lepesDb <= lepesLimit)
           eredmeny.lepesek.push_back({f, hely->second, r, eltunik, marad});
+        if (marad == 0 && std::any_of(t.begin(), t.end(), teljes)) {
+          kesz = true;
+          break;
+        }
       }
     }
   }
-  eredmeny.vesztesegmentes = std::any_of(t.begin(), t.end(), [](const std::vector<int> &sor) {
-    return std::all_of(sor.begin(), sor.end(), [](int c) { return c == 0; });
-  });
+  eredmeny.vesztesegmentes = kesz;
   eredmeny.vegso = std::move(t);
   return eredmeny;
 }
@@ -323,6 +331,21 @@ Ellenpelda ellenpelda(const Tablakep &t, const std::vector<std::vector<Oszlop>> 
 
 namespace {
 
+Magyarazat::Bemenet bemenetFajta(std::string_view atirat) {
+  std::size_t vezerlo = 0;
+  bool ures = true;
+  for (char c : atirat) {
+    auto b = static_cast<unsigned char>(c);
+    if (b == 0)
+      return Magyarazat::Bemenet::nemSzoveg;
+    ures = ures && (b == ' ' || b == '\t' || b == '\r' || b == '\n');
+    vezerlo += (b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F;
+  }
+  return ures                           ? Magyarazat::Bemenet::ures
+         : vezerlo * 10 > atirat.size() ? Magyarazat::Bemenet::nemSzoveg
+                                        : Magyarazat::Bemenet::szoveg;
+}
+
 // The exercise's other questions, each within its budget.
 void elemzesek(Magyarazat &m) {
   const Feladat &f = m.feladat;
@@ -346,6 +369,7 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   m.sorDb = tabla.sorokSzama();
   m.oszlopDb = tabla.oszlopokSzama();
   m.tablaKicsi = m.sorDb <= korlatok.tablaSor && m.oszlopDb <= korlatok.tablaOszlop;
+  m.bemenet = bemenetFajta(e.atirat());
   m.feladat = feladat(e);
   figyelmeztetesek(m.feladat, m, korlatok.figyelmeztetes);
   fuggosegSzovegek(m.feladat, m, korlatok.fuggoseg);

@@ -163,11 +163,16 @@ Ellenpelda ellenpelda(const Tablakep &t, const std::vector<std::vector<Oszlop>> 
 
 // Runs the classic chase on `t` (0 distinguished, row i's own symbol i + 1)
 // with the records whose names are all columns, passing over them in order
-// until nothing changes. Lists up to `lepesLimit` steps.
+// until nothing changes or, as ljcheck does, a row is complete. Lists up to
+// `lepesLimit` steps.
 Tankonyvi tankonyviKovetkeztetes(Tablakep t, const std::vector<FF> &rekordok, std::size_t lepesLimit);
 
 struct Magyarazat {
   Korlatok korlatok;
+  // What the input is: text, nothing but spaces and line ends (nothing to
+  // check), or not text at all (a NUL byte, or more than one byte in ten a
+  // control byte).
+  enum class Bemenet { szoveg, ures, nemSzoveg } bemenet = Bemenet::szoveg;
   Feladat feladat;
   std::int32_t sorDb = 0, oszlopDb = 0;
   // The first warnings, up to the limit, in the order of the lines, and

@@ -23,3 +23,8 @@ std::string megjelenit(std::string_view nev);
 // with the row it started in (c - 1) and the column; the two numbers are
 // run together only while each has one digit.
 std::string tankonyviSzimbolum(int c, Oszlop j, std::int32_t sorDb, std::int32_t oszlopDb);
+
+// How a text's bytes are best read: plain ASCII, valid UTF-8 with a byte of
+// 0x80 or more, or else an 8-bit code page (Windows-1250 here).
+enum class Kodolas { ascii, utf8, nyolcBites };
+Kodolas kodolasa(std::string_view szoveg);

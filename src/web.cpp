@@ -206,7 +206,8 @@ const char *ljcheck_importalas(int olvasat) {
       j.bajtok(u.nev) << "}";
     });
   };
-  j << "{\"olvasat\":\"" << (im.olvasat == Importalt::Olvasat::betuk ? "betuk" : "nevek") << "\",\"valasztott\":";
+  j << "{\"olvasat\":\"" << (im.olvasat == Importalt::Olvasat::betuk ? "betuk" : "nevek")
+    << "\",\"valasztott\":";
   j.logikai(im.valasztott) << ",\"hibak\":";
   uzenetek(im.hibak);
   j << ",\"figyelmeztetesek\":";

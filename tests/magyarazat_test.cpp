@@ -284,6 +284,12 @@ TEST(TextbookChase, EquatesSymbolsUntilNothingChanges) {
        {{0, 0, 0}, {2, 0, 0}},
        true},
       {"no records", {{0, 1}, {2, 0}}, {}, 0, {{0, 1}, {2, 0}}, false},
+      {"it stops at the first complete row: A->B completes row 1, B->C is not applied",
+       {{0, 0, 1}, {0, 2, 0}, {3, 0, 3}},
+       {FF({0}, {1}), FF({1}, {2})},
+       1,
+       {{0, 0, 1}, {0, 0, 0}, {3, 0, 3}},
+       true},
       {"no rows", {}, {FF({0}, {1})}, 0, {}, false},
   };
   for (const Case &c : cases) {

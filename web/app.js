@@ -6,7 +6,13 @@
 
 (function () {
   const $ = (id) => document.getElementById(id);
+  // The language chosen last time, where the browser lets the page keep it.
   let nyelv = 'hu';
+  try {
+    if (localStorage.getItem('ljcheck-nyelv') === 'en') nyelv = 'en';
+  } catch (e) {
+    // Storage may be off; Hungarian then.
+  }
   const t = (kulcs, ...ertekek) => {
     const s = SZOVEGEK[nyelv][kulcs];
     return typeof s === 'function' ? s(...ertekek) : s;
@@ -180,6 +186,13 @@
       valasz: adat.valasz, kimenet: adat.kimenet, importalt: imp, bemenet: imp ? bajtokbol(imp.fajl) : f.bemenet,
       forras: f.forras, fajlNev: f.fajlNev, meret: f.meret, mp,
     };
+    // Names read as the core finds the bytes best read; the choice stays
+    // shown and can be changed.
+    const kodolasok = { 'utf-8': 'utf-8', '8-bit': 'windows-1250' };
+    if (adat.valasz && kodolasok[adat.valasz.text_encoding]) {
+      kodolas = kodolasok[adat.valasz.text_encoding];
+      $('kodolas').value = kodolas;
+    }
     megjelenit();
     // On a phone the answer would be below the screen: bring the verdict
     // (or, when there is none, what says why) into view.
@@ -431,6 +444,7 @@
   function figyelmeztetesek(m) {
     const hely = $('figyelmeztetesek');
     hely.replaceChildren();
+    if (m.input === 'binary') hely.append(elem('p', null, elem('strong', null, t('nemSzoveg'))));
     if (!m.figyelmeztetesDb) return;
     const lista = m.figyelmeztetesek;
     const sorok = lista.map((f) => {
@@ -505,6 +519,18 @@
 
   let kimenetUrl = null;
 
+  // The output file, byte for byte what ljcheck writes.
+  function letoltesBeallitasa(kimenet) {
+    if (kimenetUrl) URL.revokeObjectURL(kimenetUrl);
+    const fajlNev = utolso.fajlNev.replace(/\.[^.]*$/, '') + '.out';
+    kimenetUrl = URL.createObjectURL(new Blob(kimenet, { type: 'application/octet-stream' }));
+    const le = $('letoltes');
+    le.href = kimenetUrl;
+    le.download = fajlNev;
+    le.textContent = t('letoltes', fajlNev);
+    le.hidden = false;
+  }
+
   function megjelenit() {
     if (!utolso) return;
     const { valasz: m, kimenet, forras, meret, mp } = utolso;
@@ -535,6 +561,13 @@
       hiba.textContent = m.hiba ? t('hibaJelentes') + '\n' + m.hiba : t('elfogyott');
       return;
     }
+    // An empty input asks nothing: no verdict, no steps.
+    if (m.input === 'empty') {
+      $('itelet').textContent = '';
+      $('itelet-ok').textContent = t('uresBemenet');
+      letoltesBeallitasa(kimenet);
+      return;
+    }
     figyelmeztetesek(m);
     const itelet = iteletSzoveg(m.eredmeny);
     const igen = m.teljesSor >= 0;
@@ -542,16 +575,9 @@
     $('itelet').className = igen ? 'igen' : 'nem';
     $('itelet-angol').textContent = igen ? t('iteletIgen') : t('iteletNem');
     $('itelet-ok').textContent = (igen ? t('okTeljes', m.teljesSor) : m.sorDb === 0 ? t('okNincsSor')
-      : t('okNincsTeljes')) + (m.figyelmeztetesDb ? ' ' + t('beolvasottra') : '');
+      : t('okNincsTeljes')) + (m.figyelmeztetesDb || m.input === 'binary' ? ' ' + t('beolvasottra') : '');
 
-    if (kimenetUrl) URL.revokeObjectURL(kimenetUrl);
-    const fajlNev = utolso.fajlNev.replace(/\.[^.]*$/, '') + '.out';
-    kimenetUrl = URL.createObjectURL(new Blob(kimenet, { type: 'application/octet-stream' }));
-    const le = $('letoltes');
-    le.href = kimenetUrl;
-    le.download = fajlNev;
-    le.textContent = t('letoltes', fajlNev);
-    le.hidden = false;
+    letoltesBeallitasa(kimenet);
 
     $('kovetkeztetesek').hidden = false;
     const kicsi = m.tablaKicsi && m.sorDb > 0;
@@ -734,6 +760,11 @@
   PELDAK.forEach((p, i) => $('peldak').append(elem('option', { value: i }, p.nev)));
   $('nyelv').addEventListener('click', () => {
     nyelv = nyelv === 'hu' ? 'en' : 'hu';
+    try {
+      localStorage.setItem('ljcheck-nyelv', nyelv);
+    } catch (e) {
+      // A page that may not store anything just forgets.
+    }
     szovegekBeallitasa();
   });
   $('ellenoriz').addEventListener('click', () => szovegEllenorzese(0));

@@ -114,7 +114,7 @@ const SZOVEGEK = {
     epTeljesul: (n) => `Ellenőrizve: r teljesíti mind a(z) ${n} függőségrekordot, amelynek minden neve oszlop.`,
     epNemTeljesul: 'Az ellenőrzés nem sikerült: r nem teljesít minden függőségrekordot.',
     epVetuletek: 'r vetületei a komponensekre:',
-    epVetulet: (sor, nevek) => `${sor}. sor, ${nevek}:`,
+    epVetulet: (sor, nevek) => `r vetülete ${nevek}-ra (${sor + 1}. komponens):`,
     epIllesztes: (n) => `A vetületek illesztése (${n} sor):`,
     epIllesztesNagy: (n) => `A vetületek illesztése: nem listázva, több mint ${n} sor.`,
     epJelolt: '← az illesztésben van, r-ben nincs',
@@ -199,6 +199,9 @@ const SZOVEGEK = {
     i_nincsSemaban: (nev) => `${nev} nincs R-ben`,
     feladatFajlNev: 'feladat.txt',
     feladatLetoltes: (nev) => `A feladatfájl letöltése (${nev})`,
+    uresBemenet: 'Nincs mit ellenőrizni: a bemenet üres.',
+    nemSzoveg: 'Ez a bemenet nem szöveg: NUL bájtot tartalmaz, vagy minden tizedik bájtjánál több vezérlőbájt. ' +
+      'Biztosan ezt a fájlt akarta ellenőrizni? A lenti eredmény a bájtjaira vonatkozik, ahogy beolvastam őket.',
   },
   en: {
     alcim: 'Is the decomposition lossless? The ljcheck program itself, run in your browser.',
@@ -310,7 +313,7 @@ const SZOVEGEK = {
     epTeljesul: (n) => `Checked: r satisfies the ${n} dependency records whose names are all columns.`,
     epNemTeljesul: 'Check failed: r does not satisfy every dependency record whose names are all columns.',
     epVetuletek: 'Projections of r onto the components:',
-    epVetulet: (sor, nevek) => `row ${sor} onto ${nevek}:`,
+    epVetulet: (sor, nevek) => `r projected onto ${nevek} (component ${sor + 1}):`,
     epIllesztes: (n) => `Join of the projections (${n} ${n === 1 ? 'tuple' : 'tuples'}):`,
     epIllesztesNagy: (n) => `Join of the projections: not listed, past ${n} tuples.`,
     epJelolt: '← in the join, not in r',
@@ -393,5 +396,8 @@ const SZOVEGEK = {
     i_nincsSemaban: (nev) => `${nev} is not in R`,
     feladatFajlNev: 'exercise.txt',
     feladatLetoltes: (nev) => `Download the exercise file (${nev})`,
+    uresBemenet: 'Nothing to check: the input is empty.',
+    nemSzoveg: 'This input is not text: it holds a NUL byte, or control bytes in more than one byte in ten. ' +
+      'Is it the right file? What follows is for its bytes as read.',
   },
 };

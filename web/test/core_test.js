@@ -76,6 +76,8 @@ test('the page reads the document that ljcheck-explain --json prints, every docu
   // The members of docs/json.md, each with a check of its type.
   const dokumentum = {
     version: (x) => x === 1,
+    input: (x) => ['text', 'empty', 'binary'].includes(x),
+    text_encoding: (x) => ['ascii', 'utf-8', '8-bit'].includes(x),
     verdict: (x) => typeof x === 'string',
     columns: nevek,
     exercise_order: nevek,

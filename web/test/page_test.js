@@ -35,17 +35,22 @@ test.after(async () => {
 // A fresh page that keeps its downloads in a folder of its own and fails
 // the test on any script error.
 async function ujOldal(t, url = oldalUrl) {
-  const p = await bongeszo.newPage();
+  // A context of its own, so that what one test leaves in the page's
+  // storage (the language) never reaches another.
+  const kornyezet = await bongeszo.createBrowserContext();
+  const p = await kornyezet.newPage();
   const hibak = [];
   p.on('pageerror', (e) => hibak.push(e.message));
   p.on('console', (m) => m.type() === 'error' && hibak.push(m.text()));
   t.after(async () => {
-    await p.close();
+    await kornyezet.close();
     assert.deepStrictEqual(hibak, [], 'errors on the page');
   });
   const letoltesek = fs.mkdtempSync(path.join(mappa, 'dl-'));
   const cdp = await p.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: letoltesek });
+  await cdp.send('Browser.setDownloadBehavior', {
+    behavior: 'allow', downloadPath: letoltesek, browserContextId: kornyezet.id,
+  });
   await p.setViewport({ width: 1280, height: 900 });
   await p.goto(url);
   return { p, letoltesek };
@@ -305,12 +310,12 @@ test('homework typed as the textbook writes it gets the verdict the course expec
   // The box reads textbook notation unless told otherwise.
   assert.strictEqual(await p.$eval('input[name="mod"]:checked', (e) => e.value), 'tankonyv');
   const begepel = async (szoveg) => {
-    const elozo = await p.$eval('#bemenet-adat', (e) => e.textContent + performance.now());
     await p.$eval('#szoveg', (e) => { e.value = ''; });
     await p.type('#szoveg', szoveg);
+    // The click shows the running state at once; the result hides it.
     await p.click('#ellenoriz');
     await p.waitForFunction(() => document.querySelector('#allapot-resz').hidden &&
-      !document.querySelector('#eredmeny').hidden, { timeout: 20000 }, elozo);
+      !document.querySelector('#eredmeny').hidden, { timeout: 20000 });
     await p.waitForFunction(() => !document.querySelector('#hazi').hidden);
   };
   const fejlec = () => p.evaluate(() => {
@@ -359,6 +364,39 @@ test('homework typed as the textbook writes it gets the verdict the course expec
   assert.strictEqual(await p.$eval('#peldak', (e) => e.options[e.selectedIndex].textContent), 'homework.hw');
 });
 
+test('an empty input gets no verdict; bytes that are not text are named, and the page keeps the screen\'s width', async (t) => {
+  const { p } = await ujOldal(t);
+  for (const mod of ['tankonyv', 'fajl']) {
+    await p.click(`input[name="mod"][value="${mod}"]`);
+    await p.$eval('#szoveg', (e) => { e.value = ' \n'; });
+    // Two runs may well say the same of the input: wait for a new saying.
+    await p.$eval('#bemenet-adat', (e) => { e.textContent = ''; });
+    await p.click('#ellenoriz');
+    await p.waitForFunction(() => document.querySelector('#allapot-resz').hidden &&
+      document.querySelector('#bemenet-adat').textContent !== '');
+    // Typed as a textbook writes it, there is no decomposition to check;
+    // as an exercise file, nothing to check.
+    if (mod === 'tankonyv') {
+      assert.match(await p.$eval('#hazi-hibak', (e) => e.textContent), /nincs felbontás/);
+    } else {
+      assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), '');
+      assert.strictEqual(await p.$eval('#itelet-ok', (e) => e.textContent), 'Nincs mit ellenőrizni: a bemenet üres.');
+      assert.strictEqual(await p.$eval('#kovetkeztetesek', (e) => e.hidden), true);
+    }
+  }
+  for (const szelesseg of [1280, 375]) {
+    await p.setViewport({ width: szelesseg, height: 900 });
+    const f = path.join(mappa, 'junk.bin');
+    let x = 7;
+    fs.writeFileSync(f, Buffer.from(Array.from({ length: 8192 }, () => (x = (x * 1103515245 + 12345) % 2147483648) % 256)));
+    await feltoltes(p, f);
+    assert.match(await p.$eval('#figyelmeztetesek', (e) => e.textContent), /^Ez a bemenet nem szöveg/);
+    assert.match(await p.$eval('#itelet-ok', (e) => e.textContent), /beolvasott bemenetre/);
+    await p.$eval('#reszletek', (e) => { e.open = true; });
+    assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), `${szelesseg} px`);
+  }
+});
+
 test('pasted text reaches the core as Windows-1250 bytes', async (t) => {
   const { p, letoltesek } = await ujOldal(t);
   const szoveg = 'Á,Név\nNév,ő→x\n\nNév->ő→x\n';
@@ -401,8 +439,15 @@ test('the interface switches to English and back', async (t) => {
   assert.strictEqual(await p.$eval('html', (e) => e.lang), 'en');
   // The verdict stays as ljcheck writes it.
   assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), 'nem veszteségmentes');
+  // The choice is kept for the next visit.
+  await p.reload();
+  assert.strictEqual(await p.$eval('html', (e) => e.lang), 'en');
+  assert.strictEqual(await p.$eval('#bemenet-cim', (e) => e.textContent), 'Input');
   await p.click('#nyelv');
+  await feltoltes(p, path.join(gyoker, 'examples/lossy.txt'));
   assert.strictEqual(await cim(), 'Az ljcheck követése');
+  await p.reload();
+  assert.strictEqual(await p.$eval('html', (e) => e.lang), 'hu');
 });
 
 test('a large input completes while the page answers, and a run can be cancelled', async (t) => {
