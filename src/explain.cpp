@@ -99,8 +99,8 @@ public:
   void listaz() {
     // An empty input asks nothing: no verdict.
     if (m.bemenet == Magyarazat::Bemenet::ures) {
-      ki << "Nothing to check: the input is empty (ljcheck writes \"" << utf8(e.eredmenye())
-         << "\" for it, as there are no rows).\n";
+      ki << "Nothing to check: the input holds nothing but spaces and line ends (ljcheck writes \""
+         << utf8(e.eredmenye()) << "\" for it).\n";
       return;
     }
     if (m.bemenet == Magyarazat::Bemenet::nemSzoveg)

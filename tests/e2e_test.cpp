@@ -498,9 +498,14 @@ TEST_F(EndToEnd, ExplainGivesTheVerdictOfLjcheck) {
     ASSERT_EQ(r.status, 0) << text;
     // Shown for a UTF-8 terminal, with the byte of the output file named.
     std::string shown = verdict.substr(0, verdict.size() - 8) + "\xC3\xA9gmentes";
-    EXPECT_NE(r.out.find("\nVerdict: " + shown + "   (in the output file, \xC3\xA9 is the byte 0xE9)\n"),
-              std::string::npos)
-        << testing::PrintToString(text);
+    // Spaces and line ends alone ask nothing: no verdict of the listing's own.
+    if (text.find_first_not_of(" \n") == std::string::npos)
+      EXPECT_EQ(r.out, "Nothing to check: the input holds nothing but spaces and line ends (ljcheck writes \"" +
+                           shown + "\" for it).\n");
+    else
+      EXPECT_NE(r.out.find("\nVerdict: " + shown + "   (in the output file, \xC3\xA9 is the byte 0xE9)\n"),
+                std::string::npos)
+          << testing::PrintToString(text);
     lossyCount += verdict == lossy;
   }
   EXPECT_GT(lossyCount, 10);
