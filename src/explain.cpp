@@ -49,7 +49,7 @@ std::string lista(const std::vector<std::string> &elemek, const char *elvalaszto
 std::string sorLista(const std::vector<std::int32_t> &sorok, std::size_t limit) {
   std::vector<std::string> szovegek;
   for (std::size_t i = 0; i < sorok.size() && i < limit; ++i)
-    szovegek.push_back(std::to_string(sorok[i]));
+    szovegek.push_back(std::to_string(sorok[i] + 1));
   std::string ki = (sorok.size() == 1 ? "row " : "rows ") + lista(szovegek, ", ");
   if (sorok.size() > limit)
     ki += " and " + std::to_string(sorok.size() - limit) + " more";
@@ -230,14 +230,14 @@ private:
         w = std::max(w, cella(i, j).size());
       szelesseg.push_back(w);
     }
-    std::string fej = "row " + std::to_string(std::max(0, m.sorDb - 1));
+    std::string fej = "row " + std::to_string(m.sorDb);
     ki << "  " << std::string(fej.size(), ' ');
     for (Oszlop j = 0; j < m.oszlopDb; ++j)
       ki << "  " << oszlopNev(j)
          << std::string(szelesseg[static_cast<std::size_t>(j)] - oszlopNev(j).size(), ' ');
     ki << "    component\n";
     for (std::int32_t i = 0; i < m.sorDb; ++i) {
-      std::string cim = "row " + std::to_string(i);
+      std::string cim = "row " + std::to_string(i + 1);
       ki << "  " << cim << std::string(fej.size() - cim.size(), ' ');
       for (Oszlop j = 0; j < m.oszlopDb; ++j) {
         std::string c = cella(i, j);
@@ -302,7 +302,7 @@ private:
   void itelet() {
     ki << "Verdict: " << utf8(e.eredmenye()) << "   (in the output file, \xC3\xA9 is the byte 0xE9)\n";
     if (m.teljesSor >= 0)
-      ki << "  (lossless: row " << m.teljesSor << " is distinguished in every column)\n";
+      ki << "  (lossless: row " << m.teljesSor + 1 << " is distinguished in every column)\n";
     else if (m.sorDb == 0)
       ki << "  (not lossless: there are no rows)\n";
     else
@@ -331,7 +331,7 @@ private:
     }
     const Tankonyvi &t = m.tankonyvi;
     for (const Tankonyvi::Lepes &l : t.lepesek)
-      ki << "  " << ffSzoveg(l.rekord) << ": rows " << l.sor1 << " and " << l.sor2
+      ki << "  " << ffSzoveg(l.rekord) << ": rows " << l.sor1 + 1 << " and " << l.sor2 + 1
          << " agree on the left, so " << szimbolum(l.eltunik, l.rekord.jobb[0]) << " becomes "
          << szimbolum(l.marad, l.rekord.jobb[0]) << " in column " << oszlopNev(l.rekord.jobb[0]) << '\n';
     if (t.lepesDb > t.lepesek.size())
@@ -410,7 +410,7 @@ private:
       ki << (i == 0                    ? " "
              : i + 1 == p.tanuk.size() ? " and "
                                        : ", ")
-         << "with row " << p.tanuk[i] << " on " << lista(nevek, ",");
+         << "with row " << p.tanuk[i] + 1 << " on " << lista(nevek, ",");
     }
     ki << ".\n";
     if (p.illesztesben && !p.relacioban)
@@ -425,7 +425,7 @@ private:
   // column of the cell it started in.
   std::string szimbolum(int c, Oszlop j) const { return tankonyviSzimbolum(c, j, m.sorDb, m.oszlopDb); }
   std::string szimbolumMagyarazat() const {
-    return szimbolum(2, 2) + " = the symbol row 1 started with in column 2, counting from 0";
+    return szimbolum(1, 1) + " = the symbol row 1 started with in column 2";
   }
 
   // Whether the textbook chase ran and reached the other verdict.

@@ -38,8 +38,9 @@ std::string megjelenit(std::string_view nev) {
 std::string tankonyviSzimbolum(int c, Oszlop j, std::int32_t sorDb, std::int32_t oszlopDb) {
   if (c == 0)
     return "a";
-  bool egyJegy = sorDb <= 10 && oszlopDb <= 10;
-  return "b" + std::to_string(c - 1) + (egyJegy ? "" : ".") + std::to_string(j);
+  // Rows and columns counted from 1, as textbooks count them.
+  bool egyJegy = sorDb <= 9 && oszlopDb <= 9;
+  return "b" + std::to_string(c) + (egyJegy ? "" : ".") + std::to_string(j + 1);
 }
 
 Kodolas kodolasa(std::string_view s) {

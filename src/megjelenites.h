@@ -20,8 +20,9 @@ std::string megjelenit(std::string_view nev);
 
 // The textbook's symbol for cell value `c` in column `j` of a tableau of
 // `sorDb` rows and `oszlopDb` columns: "a" when distinguished (0), else b
-// with the row it started in (c - 1) and the column; the two numbers are
-// run together only while each has one digit.
+// with the row it started in and the column, both counted from 1 (b12 is
+// row 1's symbol in column 2); the two numbers are run together only while
+// each has one digit.
 std::string tankonyviSzimbolum(int c, Oszlop j, std::int32_t sorDb, std::int32_t oszlopDb);
 
 // How a text's bytes are best read: plain ASCII, valid UTF-8 with a byte of

@@ -348,21 +348,21 @@ TEST_F(EndToEnd, ExplainListsInFullUpToEachLimitAndSummarisesPastIt) {
   const Case cases[] = {
       // The tableau is shown up to 60 rows and 40 columns.
       {input(60, 2, 0, 0), {"  row 59  "}, {"not shown"}},
-      {input(61, 2, 0, 0), {"  not shown: 61 rows x 3 columns (shown up to 60 x 40)\n"}, {"  row 0 "}},
+      {input(61, 2, 0, 0), {"  not shown: 61 rows x 3 columns (shown up to 60 x 40)\n"}, {"  row 1 "}},
       {input(2, 2, 37, 0), {"  row 1  "}, {"not shown"}},
-      {input(2, 2, 38, 0), {"  not shown: 2 rows x 41 columns (shown up to 60 x 40)\n"}, {"  row 0 "}},
+      {input(2, 2, 38, 0), {"  not shown: 2 rows x 41 columns (shown up to 60 x 40)\n"}, {"  row 1 "}},
       // Columns are listed up to 200.
       {input(2, 2, 197, 0), {"Columns, in byte order (200): E0 "}, {"too many"}},
       {input(2, 2, 198, 0), {"Columns, in byte order (201): too many to list\n"}, {" E0 "}},
       // A change lists up to 12 rows.
-      {input(13, 13, 0, 1), {"rows 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 gain R0\n"}, {" more gain"}},
-      {input(14, 14, 0, 1), {"rows 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 and 1 more gain R0\n"}, {}},
+      {input(13, 13, 0, 1), {"rows 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 gain R0\n"}, {" more gain"}},
+      {input(14, 14, 0, 1), {"rows 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 and 1 more gain R0\n"}, {}},
       // Records are listed up to 200, each line whole.
       {input(2, 2, 0, 200), {"  line 203: G->R199\n"}, {"more records not listed"}},
       {input(2, 2, 0, 201), {"  line 203: G->R199\n", "  ... 1 more records not listed\n"}, {"line 204"}},
   };
   // Textbook steps are listed up to 300: rows 0 to n-1 agree on K, so each
-  // K->Cj equates the symbols of rows 1 to n-1 with row 0's.
+  // K->Cj equates the symbols of rows 2 to n with row 1's.
   auto textbook = [](int rows, int deps) {
     std::string text;
     for (int i = 0; i < rows; ++i)
@@ -376,12 +376,12 @@ TEST_F(EndToEnd, ExplainListsInFullUpToEachLimitAndSummarisesPastIt) {
   };
   const Case textbookCases[] = {
       {textbook(24, 13),
-       {"rows 0 and 23 agree on the left, so b23.4 becomes b0.4 in column C13\n\n"},
+       {"rows 1 and 24 agree on the left, so b24.5 becomes b1.5 in column C13\n\n"},
        {"more steps"}},
       {textbook(51, 6),
-       {"rows 0 and 50 agree on the left, so b50.5 becomes b0.5 in column C6\n\nTextbook final"},
+       {"rows 1 and 51 agree on the left, so b51.6 becomes b1.6 in column C6\n\nTextbook final"},
        {"more steps"}},
-      {textbook(44, 7), {"  ... 1 more steps not listed\n"}, {"rows 0 and 43 agree on the left, so b43.6"}},
+      {textbook(44, 7), {"  ... 1 more steps not listed\n"}, {"rows 1 and 44 agree on the left, so b44.7"}},
       {textbook(55, 6), {"  ... 24 more steps not listed\n"}, {}},
   };
   for (const Case &c : cases) {
@@ -500,8 +500,9 @@ TEST_F(EndToEnd, ExplainGivesTheVerdictOfLjcheck) {
     std::string shown = verdict.substr(0, verdict.size() - 8) + "\xC3\xA9gmentes";
     // Spaces and line ends alone ask nothing: no verdict of the listing's own.
     if (text.find_first_not_of(" \n") == std::string::npos)
-      EXPECT_EQ(r.out, "Nothing to check: the input holds nothing but spaces and line ends (ljcheck writes \"" +
-                           shown + "\" for it).\n");
+      EXPECT_EQ(r.out,
+                "Nothing to check: the input holds nothing but spaces and line ends (ljcheck writes \"" +
+                    shown + "\" for it).\n");
     else
       EXPECT_NE(r.out.find("\nVerdict: " + shown + "   (in the output file, \xC3\xA9 is the byte 0xE9)\n"),
                 std::string::npos)

@@ -50,9 +50,11 @@ TEST(TextbookSymbols, RowAndColumnRunTogetherOnlyWhileEachHasOneDigit) {
     std::int32_t sorok, oszlopok;
     std::string symbol;
   };
+  // Row and column counted from 1: value c is row c's own symbol.
   const Case cases[] = {
-      {0, 3, 4, 4, "a"},      {2, 3, 4, 4, "b13"},        {10, 9, 10, 10, "b99"}, {1, 0, 11, 10, "b0.0"},
-      {1, 0, 10, 11, "b0.0"}, {11, 10, 11, 11, "b10.10"}, {0, 12, 20, 20, "a"},   {3, 12, 20, 20, "b2.12"},
+      {0, 3, 4, 4, "a"},         {2, 3, 4, 4, "b24"},   {1, 0, 4, 4, "b11"},
+      {9, 8, 9, 9, "b99"},       {1, 0, 10, 9, "b1.1"}, {1, 0, 9, 10, "b1.1"},
+      {10, 9, 10, 10, "b10.10"}, {0, 12, 20, 20, "a"},  {3, 11, 20, 20, "b3.12"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(tankonyviSzimbolum(c.c, c.j, c.sorok, c.oszlopok), c.symbol) << c.symbol;

@@ -272,8 +272,10 @@
     return new TextDecoder('windows-1250').decode(bajtokbol(bajtSzoveg));
   }
 
+  // Rows as people count them, from 1, up to the core's listing limit.
   function sorokSzoveg(m, sorok) {
     const limit = m.korlatok.sorLista;
+    sorok = sorok.map((i) => i + 1);
     return t('sorok', sorok.slice(0, limit), Math.max(0, sorok.length - limit));
   }
 
@@ -290,7 +292,7 @@
       class: [allapot.teljes === i ? 'teljes' : '', allapot.sorok && allapot.sorok.includes(i) ? 'erintett' : '']
         .join(' ').trim() || null,
       'data-sor': i,
-    }, elem('th', { scope: 'row' }, t('sorFej', i)),
+    }, elem('th', { scope: 'row' }, t('sorFej', i + 1)),
     sor.map((c, j) => {
       const valtozott = allapot.valtozott && allapot.valtozott.has(i + ',' + j);
       return elem('td', {
@@ -336,7 +338,7 @@
     function mutat(uj) {
       k = Math.max(0, Math.min(allapotok.length - 1, uj));
       const a = allapotok[k];
-      szam.textContent = t('lepesSzam', k, allapotok.length - 1);
+      szam.textContent = t('lepesSzam', k + 1, allapotok.length);
       leiras.textContent = a.leiras;
       reszletHely.replaceChildren(...(a.reszletek ? [elem('p', null, a.reszletek.cim),
         elem('ul', null, a.reszletek.sorok.map((s) => elem('li', null, s)))] : []));
@@ -387,7 +389,7 @@
       });
     }
     const vege = [m.csonka ? t('csonka') : t('nincsValtozas', m.menetDb)];
-    if (m.sorDb > 0) vege.push(m.teljesSor >= 0 ? t('vegsoTeljes', m.teljesSor) : t('vegsoNincs'));
+    if (m.sorDb > 0) vege.push(m.teljesSor >= 0 ? t('vegsoTeljes', m.teljesSor + 1) : t('vegsoNincs'));
     const allasok = m.allasok.map((a) => {
       const ff = ffSzoveg(m, a.rekord);
       const bal = a.rekord.bal.map((j) => oszlopNev(m, j)).join(', ');
@@ -427,7 +429,7 @@
         }
       });
       allapotok.push({
-        leiras: t('tkLepes', ffSzoveg(m, l.rekord), l.sor1, l.sor2, szimbolum(l.eltunik, j),
+        leiras: t('tkLepes', ffSzoveg(m, l.rekord), l.sor1 + 1, l.sor2 + 1, szimbolum(l.eltunik, j),
           szimbolum(l.marad, j), oszlopNev(m, j)),
         tabla: masol(tabla), valtozott, bal: l.rekord.bal, jobb: j, sorok: [l.sor1, l.sor2],
       });
@@ -436,7 +438,7 @@
     const vege = [];
     if (tk.lepesDb > tk.lepesek.length) vege.push(t('tkTobb', tk.lepesDb - tk.lepesek.length));
     if (tk.lepesDb === 0) vege.push(t('tkSemmi'));
-    vege.push(teljes >= 0 ? t('vegsoTeljes', teljes) : t('vegsoNincs'));
+    vege.push(teljes >= 0 ? t('vegsoTeljes', teljes + 1) : t('vegsoNincs'));
     allapotok.push({ leiras: vege.join(' '), tabla: tk.vegso, teljes });
     return allapotok;
   }
@@ -483,7 +485,7 @@
     } else {
       resz.push(elem('p', null, t('epIllesztesNagy', m.korlatok.illesztes)));
     }
-    const tanuk = p.tanuk.map((sor, i) => t('epTanu', sor, nevek(p.vetuletek[i].oszlopok)));
+    const tanuk = p.tanuk.map((sor, i) => t('epTanu', sor + 1, nevek(p.vetuletek[i].oszlopok)));
     resz.push(elem('p', null, t('epTanuk', ertekek(megkulonboztetett, mind), tanuk.join(', '))),
       elem('p', null, p.illesztesben && !p.relacioban ? t('epIgen') : t('epNem', p.illesztesben, p.relacioban)));
     return resz;
@@ -574,7 +576,7 @@
     $('itelet').textContent = itelet;
     $('itelet').className = igen ? 'igen' : 'nem';
     $('itelet-angol').textContent = igen ? t('iteletIgen') : t('iteletNem');
-    $('itelet-ok').textContent = (igen ? t('okTeljes', m.teljesSor) : m.sorDb === 0 ? t('okNincsSor')
+    $('itelet-ok').textContent = (igen ? t('okTeljes', m.teljesSor + 1) : m.sorDb === 0 ? t('okNincsSor')
       : t('okNincsTeljes')) + (m.figyelmeztetesDb || m.input === 'binary' ? ' ' + t('beolvasottra') : '');
 
     letoltesBeallitasa(kimenet);

@@ -61,7 +61,7 @@ const SZOVEGEK = {
     tankonyviCim: 'A tankönyvi követés',
     tankonyviMagyarazat:
       'A klasszikus változat a nem megkülönböztetett szimbólumokat is azonosítja. A b12 azt a szimbólumot jelöli, ' +
-      'amellyel az 1. sor a 2. oszlopban indult (0-tól számolva).',
+      'amellyel az 1. sor a 2. oszlopban indult.',
     elozo: '← Előző',
     kovetkezo: 'Következő →',
     elejere: 'Elejére',
@@ -259,7 +259,7 @@ const SZOVEGEK = {
     tankonyviCim: 'The textbook chase',
     tankonyviMagyarazat:
       'The classic chase also equates undistinguished symbols. b12 is the symbol row 1 started with in ' +
-      'column 2, counting from 0.',
+      'column 2.',
     elozo: '← Back',
     kovetkezo: 'Forward →',
     elejere: 'Start',

@@ -125,18 +125,20 @@ test('stepping through the worked example where the two chases differ', async (t
   assert.deepStrictEqual(await valtozottCellak(p, 'lancolas'), []);
   assert.strictEqual(await p.$('#lancolas tr.teljes'), null);
   assert.deepStrictEqual(await p.$$eval('#lancolas .allasok li', (li) => li.map((e) => e.textContent)), [
-    'X -> A: 0, 1. sor megkülönböztetett ezeken: X, de A oszlopban egyik sem',
-    'A -> E: 2. sor megkülönböztetett ezeken: A, és E oszlopban már az',
-    'D, E -> A: 2. sor megkülönböztetett ezeken: D, E, és A oszlopban már az',
+    'X -> A: 1, 2. sor megkülönböztetett ezeken: X, de A oszlopban egyik sem',
+    'A -> E: 3. sor megkülönböztetett ezeken: A, és E oszlopban már az',
+    'D, E -> A: 3. sor megkülönböztetett ezeken: D, E, és A oszlopban már az',
   ]);
 
   // The textbook chase, by the forward button, then the arrow keys back.
   // Columns in byte order: A D E X.
   const lepesek = [
     // cells changed, symbol shown in them, rows compared
-    [['1,0'], 'b00', ['0', '1']], // X -> A: b10 becomes b00 in A
-    [['0,2'], 'a', ['0', '1']], // A -> E: b02 becomes a in E
-    [['0,0', '1,0'], 'a', ['0', '2']], // D, E -> A: b00 becomes a in A
+    // (data-sor and data-oszlop are positions, from 0; the symbols count
+    // rows and columns from 1)
+    [['1,0'], 'b11', ['0', '1']], // X -> A: b21 becomes b11 in A
+    [['0,2'], 'a', ['0', '1']], // A -> E: b13 becomes a in E
+    [['0,0', '1,0'], 'a', ['0', '2']], // D, E -> A: b11 becomes a in A
   ];
   for (const [cellak, szimbolum, sorok] of lepesek) {
     await p.click('#tankonyvi [data-lepes="kovetkezo"]');
@@ -189,17 +191,18 @@ test('each listing up to its limit, the symbols and the empty name as the page s
   assert.strictEqual((await tobb()).length, 51);
   assert.match((await tobb())[50], /nem listázva/);
 
-  // Textbook symbols run row and column together up to 10 rows and
-  // columns, and put a dot between them past that.
+  // Textbook symbols, rows and columns counted from 1, run row and column
+  // together up to 9 rows and columns, and put a dot between them past
+  // that. Columns K R0 R1: row 1 (K,R0) has its own symbol in R1.
   const szimbolumok = () => p.$$eval('#tankonyvi td', (tdk) => tdk.map((td) => td.firstChild && td.firstChild.textContent));
   const sorok = (n) => Array.from({ length: n }, (_, i) => `K,R${i % 2}\n`).join('');
+  await betolt('s9.txt', sorok(9));
+  await p.click('#tankonyvi [data-lepes="vegere"]');
+  assert.ok((await szimbolumok()).includes('b13'), (await szimbolumok()).join());
   await betolt('s10.txt', sorok(10));
   await p.click('#tankonyvi [data-lepes="vegere"]');
-  assert.ok((await szimbolumok()).includes('b11'), (await szimbolumok()).join());
-  await betolt('s11.txt', sorok(11));
-  await p.click('#tankonyvi [data-lepes="vegere"]');
-  assert.ok((await szimbolumok()).includes('b1.1'), (await szimbolumok()).join());
-  assert.ok(!(await szimbolumok()).includes('b11'));
+  assert.ok((await szimbolumok()).includes('b1.3'), (await szimbolumok()).join());
+  assert.ok(!(await szimbolumok()).includes('b13'));
 
   // The empty name is shown quoted, never as a blank.
   await betolt('empty.txt', 'A,\n,B\n\n->B\n');
