@@ -158,6 +158,12 @@
   }
 
   function megszakit(kiir) {
+    // A file still being read is not checked once it is in.
+    if (olvasas) {
+      olvasas = 0;
+      if (kiir) allapot(t('allapotMegszakitva'), false);
+      return;
+    }
     if (!futas) return;
     befejezes();
     munkas.terminate();
@@ -228,10 +234,19 @@
     futtat(bajtok, null, 'ljcheck');
   }
 
+  // The file read under way, by its number, or 0.
+  let olvasas = 0;
+  let olvasasSzam = 0;
+
   async function fajlEllenorzese(fajl) {
     if (!fajl) return;
+    const sajat = ++olvasasSzam;
+    olvasas = sajat;
     allapot(t('allapotOlvasas'), true);
     const bajtok = new Uint8Array(await fajl.arrayBuffer());
+    // Cancelled, or another file chosen, while this one was read.
+    if (olvasas !== sajat) return;
+    olvasas = 0;
     $('kodolasHiba').hidden = true;
     futtat(bajtok, fajl.name, fajl.name);
   }
