@@ -318,10 +318,19 @@
       }, szimbolum(c, j), valtozott ? elem('span', { class: 'rejtett' }, ' (' + t('jelValtozott') + ')') : null);
     }),
     elem('td', { class: 'komponens' }, m.komponensek[i].map(nev).join(','))));
-    return elem('div', { class: 'tabla-doboz' },
+    const doboz = elem('div', { class: 'tabla-doboz' },
       elem('table', { class: 'tabla' }, elem('caption', null, allapot.cim || t('tablaCim')),
         elem('thead', null, fej), elem('tbody', null, test)));
+    const keret = elem('div', { class: 'tabla-keret' }, doboz, elem('p', { class: 'gorgetes-tipp' }, t('gorgetheto')));
+    gorgetesFigyelo.observe(doboz);
+    return keret;
   }
+
+  // A tableau wider than its room says that it scrolls.
+  const gorgetesFigyelo = new ResizeObserver((bejegyzesek) => {
+    for (const { target } of bejegyzesek)
+      target.parentElement.classList.toggle('gorgetheto', target.scrollWidth > target.clientWidth + 1);
+  });
 
   function jelmagyarazat() {
     return elem('p', { class: 'jelmagyarazat' },

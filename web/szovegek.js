@@ -202,6 +202,7 @@ const SZOVEGEK = {
     uresBemenet: 'Nincs mit ellenőrizni: a bemenet üres.',
     nemSzoveg: 'Ez a bemenet nem szöveg: NUL bájtot tartalmaz, vagy minden tizedik bájtjánál több vezérlőbájt. ' +
       'Biztosan ezt a fájlt akarta ellenőrizni? A lenti eredmény a bájtjaira vonatkozik, ahogy beolvastam őket.',
+    gorgetheto: 'A tábla szélesebb a helyénél: görgesse oldalra →',
   },
   en: {
     alcim: 'Is the decomposition lossless? The ljcheck program itself, run in your browser.',
@@ -399,5 +400,6 @@ const SZOVEGEK = {
     uresBemenet: 'Nothing to check: the input is empty.',
     nemSzoveg: 'This input is not text: it holds a NUL byte, or control bytes in more than one byte in ten. ' +
       'Is it the right file? What follows is for its bytes as read.',
+    gorgetheto: 'The tableau is wider than its room: scroll sideways →',
   },
 };

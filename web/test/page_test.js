@@ -400,6 +400,23 @@ test('an empty input gets no verdict; bytes that are not text are named, and the
   }
 });
 
+test('a tableau wider than the screen says that it scrolls; one that fits does not', async (t) => {
+  const { p } = await ujOldal(t);
+  const f = path.join(mappa, 'wide-tableau.txt');
+  // Ten one-letter columns: wider than a phone, narrower than a stepper's
+  // half of a wide screen.
+  const nevek = 'ABCDEFGHIJ'.split('');
+  fs.writeFileSync(f, nevek.join(',') + '\n' + nevek.slice(0, 4).join(',') + '\n\n');
+  const tipp = () => p.$$eval('#lancolas .gorgetes-tipp', (ps) => ps.map((e) => getComputedStyle(e).display));
+  for (const [szelesseg, vart] of [[375, 'block'], [1280, 'none']]) {
+    await p.setViewport({ width: szelesseg, height: 900 });
+    await feltoltes(p, f);
+    await p.waitForFunction((v) => [...document.querySelectorAll('#lancolas .gorgetes-tipp')]
+      .every((e) => getComputedStyle(e).display === v), {}, vart);
+    assert.deepStrictEqual(await tipp(), [vart], `${szelesseg} px`);
+  }
+});
+
 test('pasted text reaches the core as Windows-1250 bytes', async (t) => {
   const { p, letoltesek } = await ujOldal(t);
   const szoveg = 'Á,Név\nNév,ő→x\n\nNév->ő→x\n';
