@@ -146,8 +146,10 @@ std::vector<Token> tokenek(const std::u32string &s, Importalt &ki) {
         jel(Jel::nyil, n);
       else if (n == 1 && i + 1 < s.size() && (s[i + 1] == '{' || s[i + 1] == '}'))
         jel(s[i + 1] == '{' ? Jel::nyito : Jel::zaro, 2, '{');
-      else
-        ki.hibak.push_back({Fajta::olvashatatlan, sor, oszlop, utf8(s.substr(i, n))}), hossz = n;
+      else {
+        ki.hibak.push_back({Fajta::olvashatatlan, sor, oszlop, utf8(s.substr(i, n))});
+        hossz = n;
+      }
     } else if (c == '=' || c == ':') {
       jel(Jel::egyenlo, 1);
     } else if (c == '{' || c == '(' || c == '[') {
