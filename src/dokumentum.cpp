@@ -74,6 +74,8 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
     }
     j << "}";
   }
+  j << ",\"sorrend\":";
+  j.szamok(m.feladat.elsoSorrend);
   j << ",\"korlatok\":{\"tablaSor\":";
   j.szam(m.korlatok.tablaSor) << ",\"sorLista\":";
   j.szam(static_cast<long long>(m.korlatok.sorLista)) << ",\"tablaOszlop\":";
@@ -163,12 +165,14 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
     j.szam(static_cast<long long>(t.lepesDb)) << ",\"vegso\":";
     j.tabla(t.vegso) << ",\"vesztesegmentes\":";
     j.logikai(t.vesztesegmentes) << ",\"szimbolumok\":[";
-    // Each row's own symbol in each column, as the textbook writes it.
+    // Each row's own symbol in each column, as the textbook writes it, the
+    // columns counted in the order they are shown.
     for (std::int32_t i = 0; i < m.sorDb; ++i) {
       j << (i ? "," : "");
       std::vector<std::string> sor;
       for (Oszlop o = 0; o < m.oszlopDb; ++o)
-        sor.push_back(tankonyviSzimbolum(static_cast<int>(i) + 1, o, m.sorDb, m.oszlopDb));
+        sor.push_back(tankonyviSzimbolum(static_cast<int>(i) + 1,
+                                         m.feladat.helye[static_cast<std::size_t>(o)], m.sorDb, m.oszlopDb));
       j.nevek(sor);
     }
     j << "]}";

@@ -184,15 +184,20 @@ private:
     ki << '\n';
   }
 
+  // In the order the exercise lists them, as every tableau below shows
+  // them; the byte order the checker numbers them in, said once.
   void oszlopok() {
-    ki << "Columns, in byte order (" << m.oszlopDb << "):";
+    ki << "Columns (" << m.oszlopDb << "):";
     if (m.oszlopDb > m.korlatok.oszlopLista) {
       ki << " too many to list\n\n";
       return;
     }
+    for (Oszlop o : m.feladat.elsoSorrend)
+      ki << ' ' << oszlopNev(o);
+    ki << "\n  (ljcheck numbers them in byte order:";
     for (std::string_view nev : e.attributumLista())
       ki << ' ' << megjelenit(nev);
-    ki << "\n\n";
+    ki << ")\n\n";
   }
 
   void fuggosegek() {
@@ -223,23 +228,24 @@ private:
 
   // Rows of cells under the column names, each cell given by `cella`.
   template <typename Cella> void racs(Cella cella) {
-    std::vector<std::size_t> szelesseg;
-    for (Oszlop j = 0; j < m.oszlopDb; ++j) {
+    const std::vector<Oszlop> &sorrend = m.feladat.elsoSorrend;
+    std::vector<std::size_t> szelesseg(static_cast<std::size_t>(m.oszlopDb));
+    for (Oszlop j : sorrend) {
       std::size_t w = oszlopNev(j).size();
       for (std::int32_t i = 0; i < m.sorDb; ++i)
         w = std::max(w, cella(i, j).size());
-      szelesseg.push_back(w);
+      szelesseg[static_cast<std::size_t>(j)] = w;
     }
     std::string fej = "row " + std::to_string(m.sorDb);
     ki << "  " << std::string(fej.size(), ' ');
-    for (Oszlop j = 0; j < m.oszlopDb; ++j)
+    for (Oszlop j : sorrend)
       ki << "  " << oszlopNev(j)
          << std::string(szelesseg[static_cast<std::size_t>(j)] - oszlopNev(j).size(), ' ');
     ki << "    component\n";
     for (std::int32_t i = 0; i < m.sorDb; ++i) {
       std::string cim = "row " + std::to_string(i + 1);
       ki << "  " << cim << std::string(fej.size() - cim.size(), ' ');
-      for (Oszlop j = 0; j < m.oszlopDb; ++j) {
+      for (Oszlop j : sorrend) {
         std::string c = cella(i, j);
         ki << "  " << c << std::string(szelesseg[static_cast<std::size_t>(j)] - c.size(), ' ');
       }
@@ -360,6 +366,14 @@ private:
   }
 
   // A tuple of values, one per column of `oszlopok`.
+  // A tuple over every column, its values in the order the columns are shown.
+  std::vector<int> sorrendben(const std::vector<int> &sor) const {
+    std::vector<int> ki;
+    for (Oszlop o : m.feladat.elsoSorrend)
+      ki.push_back(sor[static_cast<std::size_t>(o)]);
+    return ki;
+  }
+
   std::string ertekek(const std::vector<int> &sor, const std::vector<Oszlop> &oszlopok) const {
     std::vector<std::string> szovegek;
     for (std::size_t k = 0; k < oszlopok.size(); ++k)
@@ -369,9 +383,7 @@ private:
 
   void ellenpelda() {
     const Ellenpelda &p = m.ellenpelda;
-    std::vector<Oszlop> mind(static_cast<std::size_t>(m.oszlopDb));
-    for (Oszlop j = 0; j < m.oszlopDb; ++j)
-      mind[static_cast<std::size_t>(j)] = j;
+    const std::vector<Oszlop> &mind = m.feladat.elsoSorrend;
     const std::vector<int> megkulonboztetett(mind.size(), 0);
     ki << "\nCounterexample: the textbook final tableau read as a relation r, one value per symbol.\n";
     if (p.fuggosegekTeljesulnek)
@@ -397,8 +409,8 @@ private:
       ki << "Join of the projections, over (" << lista(oszlopNevek, ", ") << "), " << p.illesztes.size()
          << (p.illesztes.size() == 1 ? " tuple" : " tuples") << ":\n";
       for (const std::vector<int> &sor : p.illesztes)
-        ki << "  " << ertekek(sor, mind) << (sor == megkulonboztetett ? "   <- in the join, not in r" : "")
-           << '\n';
+        ki << "  " << ertekek(sorrendben(sor), mind)
+           << (sor == megkulonboztetett ? "   <- in the join, not in r" : "") << '\n';
     } else {
       ki << "Join of the projections: not listed, past " << m.korlatok.illesztes << " tuples.\n";
     }
@@ -423,9 +435,12 @@ private:
 
   // The textbook's symbols: a for distinguished, b with the row and the
   // column of the cell it started in.
-  std::string szimbolum(int c, Oszlop j) const { return tankonyviSzimbolum(c, j, m.sorDb, m.oszlopDb); }
+  // Columns are counted where they are shown, in the exercise's order.
+  std::string szimbolum(int c, Oszlop j) const {
+    return tankonyviSzimbolum(c, m.feladat.helye[static_cast<std::size_t>(j)], m.sorDb, m.oszlopDb);
+  }
   std::string szimbolumMagyarazat() const {
-    return szimbolum(1, 1) + " = the symbol row 1 started with in column 2";
+    return tankonyviSzimbolum(1, 1, m.sorDb, m.oszlopDb) + " = the symbol row 1 started with in column 2";
   }
 
   // Whether the textbook chase ran and reached the other verdict.

@@ -59,6 +59,9 @@ Feladat feladat(const Ellenorzo &e) {
     k.oszlopok.erase(std::unique(k.oszlopok.begin(), k.oszlopok.end()), k.oszlopok.end());
     f.komponensek.push_back(std::move(k));
   }
+  f.helye.resize(f.oszlopok.size());
+  for (std::size_t i = 0; i < f.elsoSorrend.size(); ++i)
+    f.helye[static_cast<std::size_t>(f.elsoSorrend[i])] = static_cast<Oszlop>(i);
 
   // Before the dependency section: one line per component and the empty line.
   const std::size_t elotte = f.komponensek.size() + 1;

@@ -44,8 +44,10 @@ struct Feladat {
   // R: the names of the component section, in byte order; a name's
   // position is its column number.
   std::vector<std::string_view> oszlopok;
-  // The column numbers in the order the exercise first lists them.
+  // The column numbers in the order the exercise first lists them, the
+  // order people read them in; and each column's place in that order.
   std::vector<Oszlop> elsoSorrend;
+  std::vector<Oszlop> helye;
   std::vector<Komponens> komponensek;
   std::vector<Sor> sorok;
   std::vector<Rekord> rekordok;

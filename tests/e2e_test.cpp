@@ -352,8 +352,8 @@ TEST_F(EndToEnd, ExplainListsInFullUpToEachLimitAndSummarisesPastIt) {
       {input(2, 2, 37, 0), {"  row 1  "}, {"not shown"}},
       {input(2, 2, 38, 0), {"  not shown: 2 rows x 41 columns (shown up to 60 x 40)\n"}, {"  row 1 "}},
       // Columns are listed up to 200.
-      {input(2, 2, 197, 0), {"Columns, in byte order (200): E0 "}, {"too many"}},
-      {input(2, 2, 198, 0), {"Columns, in byte order (201): too many to list\n"}, {" E0 "}},
+      {input(2, 2, 197, 0), {"Columns (200): G R0 E0 "}, {"too many"}},
+      {input(2, 2, 198, 0), {"Columns (201): too many to list\n"}, {" E0 "}},
       // A change lists up to 12 rows.
       {input(13, 13, 0, 1), {"rows 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 gain R0\n"}, {" more gain"}},
       {input(14, 14, 0, 1), {"rows 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 and 1 more gain R0\n"}, {}},
@@ -376,12 +376,12 @@ TEST_F(EndToEnd, ExplainListsInFullUpToEachLimitAndSummarisesPastIt) {
   };
   const Case textbookCases[] = {
       {textbook(24, 13),
-       {"rows 1 and 24 agree on the left, so b24.5 becomes b1.5 in column C13\n\n"},
+       {"rows 1 and 24 agree on the left, so b24.16 becomes b1.16 in column C13\n\n"},
        {"more steps"}},
       {textbook(51, 6),
-       {"rows 1 and 51 agree on the left, so b51.6 becomes b1.6 in column C6\n\nTextbook final"},
+       {"rows 1 and 51 agree on the left, so b51.9 becomes b1.9 in column C6\n\nTextbook final"},
        {"more steps"}},
-      {textbook(44, 7), {"  ... 1 more steps not listed\n"}, {"rows 1 and 44 agree on the left, so b44.7"}},
+      {textbook(44, 7), {"  ... 1 more steps not listed\n"}, {"rows 1 and 44 agree on the left, so b44.10"}},
       {textbook(55, 6), {"  ... 24 more steps not listed\n"}, {}},
   };
   for (const Case &c : cases) {

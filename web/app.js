@@ -298,7 +298,7 @@
   // cells and what to highlight.
   function tablaElem(m, allapot, szimbolum) {
     const fej = elem('tr', null, elem('td'),
-      m.oszlopok.map((_, j) => elem('th', {
+      m.sorrend.map((j) => elem('th', {
         scope: 'col',
         class: allapot.bal && allapot.bal.includes(j) ? 'bal' : allapot.jobb === j ? 'jobb' : null,
       }, oszlopNev(m, j))),
@@ -308,7 +308,9 @@
         .join(' ').trim() || null,
       'data-sor': i,
     }, elem('th', { scope: 'row' }, t('sorFej', i + 1)),
-    sor.map((c, j) => {
+    // Columns in the order the exercise lists them, as the core gives it.
+    m.sorrend.map((j) => {
+      const c = sor[j];
       const valtozott = allapot.valtozott && allapot.valtozott.has(i + ',' + j);
       return elem('td', {
         class: [c === 0 ? 'a' : 'b', valtozott ? 'valtozott' : ''].join(' ').trim(),
@@ -489,10 +491,12 @@
   }
 
   function ellenpeldaElem(m, p, szimbolum) {
-    const mind = m.oszlopok.map((_, j) => j);
+    const mind = m.sorrend;
     const ertekek = (sor, oszlopok) => '(' + oszlopok.map((j, k) => szimbolum(sor[k], j)).join(', ') + ')';
+    // A tuple over every column, shown in the columns' order.
+    const teljesErtekek = (sor) => '(' + mind.map((j) => szimbolum(sor[j], j)).join(', ') + ')';
     const nevek = (oszlopok) => oszlopok.map((j) => oszlopNev(m, j)).join(',');
-    const megkulonboztetett = mind.map(() => 0);
+    const megkulonboztetett = m.oszlopok.map(() => 0);
     const resz = [elem('h3', null, t('epCim')),
       elem('p', null, t('epRelacio')),
       tablaElem(m, { tabla: p.relacio, cim: 'r' }, szimbolum),
@@ -504,20 +508,21 @@
       resz.push(elem('p', null, t('epIllesztes', p.illesztes.length)),
         elem('ul', { class: 'illesztes' }, p.illesztes.map((s) => {
           const jelolt = s.every((c) => c === 0);
-          return elem('li', { class: jelolt ? 'jelolt' : null }, ertekek(s, mind), jelolt ? ' ' + t('epJelolt') : '');
+          return elem('li', { class: jelolt ? 'jelolt' : null }, teljesErtekek(s), jelolt ? ' ' + t('epJelolt') : '');
         })));
     } else {
       resz.push(elem('p', null, t('epIllesztesNagy', m.korlatok.illesztes)));
     }
     const tanuk = p.tanuk.map((sor, i) => t('epTanu', sor + 1, nevek(p.vetuletek[i].oszlopok)));
-    resz.push(elem('p', null, t('epTanuk', ertekek(megkulonboztetett, mind), tanuk.join(', '))),
+    resz.push(elem('p', null, t('epTanuk', teljesErtekek(megkulonboztetett), tanuk.join(', '))),
       elem('p', null, p.illesztesben && !p.relacioban ? t('epIgen') : t('epNem', p.illesztesben, p.relacioban)));
     return resz;
   }
 
   function reszletek(m) {
     $('oszlopok').replaceChildren(elem('p', null, t('oszlopokCim', m.oszlopDb), ' ',
-      m.oszlopok ? m.oszlopok.map(nev).join(' ') : t('oszlopokSok')));
+      m.oszlopok ? m.sorrend.map((j) => nev(m.oszlopok[j])).join(' ') : t('oszlopokSok')),
+    ...(m.oszlopok ? [elem('p', { class: 'megjegyzes' }, t('oszlopokBajtsorrend', m.oszlopok.map(nev).join(' ')))] : []));
     let listazott = 0;
     const tetelek = m.fuggosegSzovegek.map((fs) => {
       listazott += fs.rekordok.length;

@@ -134,11 +134,13 @@ test('stepping through the worked example where the two chases differ', async (t
   // Columns in byte order: A D E X.
   const lepesek = [
     // cells changed, symbol shown in them, rows compared
-    // (data-sor and data-oszlop are positions, from 0; the symbols count
-    // rows and columns from 1)
-    [['1,0'], 'b11', ['0', '1']], // X -> A: b21 becomes b11 in A
+    // (data-sor and data-oszlop are row and column numbers from 0, the
+    // columns in byte order: A D E X; the page shows the columns as the
+    // exercise lists them, X D E A, and the symbols count rows and those
+    // columns from 1)
+    [['1,0'], 'b14', ['0', '1']], // X -> A: b24 becomes b14 in A
     [['0,2'], 'a', ['0', '1']], // A -> E: b13 becomes a in E
-    [['0,0', '1,0'], 'a', ['0', '2']], // D, E -> A: b11 becomes a in A
+    [['0,0', '1,0'], 'a', ['0', '2']], // D, E -> A: b14 becomes a in A
   ];
   for (const [cellak, szimbolum, sorok] of lepesek) {
     await p.click('#tankonyvi [data-lepes="kovetkezo"]');
@@ -204,10 +206,11 @@ test('each listing up to its limit, the symbols and the empty name as the page s
   assert.ok((await szimbolumok()).includes('b1.3'), (await szimbolumok()).join());
   assert.ok(!(await szimbolumok()).includes('b13'));
 
-  // The empty name is shown quoted, never as a blank.
+  // The empty name is shown quoted, never as a blank; the columns as the
+  // exercise lists them.
   await betolt('empty.txt', 'A,\n,B\n\n->B\n');
   const fejek = await p.$$eval('#lancolas thead th', (th) => th.map((e) => e.textContent));
-  assert.deepStrictEqual(fejek.slice(0, 3), ['""', 'A', 'B']);
+  assert.deepStrictEqual(fejek.slice(0, 3), ['A', '""', 'B']);
 });
 
 test('a name with any byte is shown escaped where it cannot be read, and quoted where it must be', async (t) => {
@@ -433,9 +436,9 @@ test('pasted text reaches the core as Windows-1250 bytes', async (t) => {
   assert.match(await p.$eval('#kodolasHiba', (e) => e.textContent), /→/);
   // The names read back in the chosen encoding.
   const fejek = () => p.$$eval('#lancolas thead th', (th) => th.map((e) => e.textContent));
-  assert.deepStrictEqual(await fejek(), ['Név', 'Á', 'ő?x', 'komponens']);
+  assert.deepStrictEqual(await fejek(), ['Á', 'Név', 'ő?x', 'komponens']);
   await p.select('#kodolas', 'iso-8859-1');
-  assert.deepStrictEqual(await fejek(), ['Név', 'Á', 'õ?x', 'komponens']);
+  assert.deepStrictEqual(await fejek(), ['Á', 'Név', 'õ?x', 'komponens']);
 });
 
 test('names from a file are shown as text, never run as markup', async (t) => {
