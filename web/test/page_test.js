@@ -403,7 +403,7 @@ test('an empty input gets no verdict; bytes that are not text are named, and the
   }
 });
 
-test('a tableau wider than the screen says that it scrolls; one that fits does not', async (t) => {
+test('after a check the verdict is on the screen; a tableau wider than the screen says that it scrolls', async (t) => {
   const { p } = await ujOldal(t);
   const f = path.join(mappa, 'wide-tableau.txt');
   // Ten one-letter columns: wider than a phone, narrower than a stepper's
@@ -413,10 +413,14 @@ test('a tableau wider than the screen says that it scrolls; one that fits does n
   const tipp = () => p.$$eval('#lancolas .gorgetes-tipp', (ps) => ps.map((e) => getComputedStyle(e).display));
   for (const [szelesseg, vart] of [[375, 'block'], [1280, 'none']]) {
     await p.setViewport({ width: szelesseg, height: 900 });
+    await p.evaluate(() => window.scrollTo(0, 0));
     await feltoltes(p, f);
     await p.waitForFunction((v) => [...document.querySelectorAll('#lancolas .gorgetes-tipp')]
       .every((e) => getComputedStyle(e).display === v), {}, vart);
     assert.deepStrictEqual(await tipp(), [vart], `${szelesseg} px`);
+    // After the check the verdict is on the screen, on a phone too.
+    const hol = await p.$eval('#itelet-doboz', (e) => e.getBoundingClientRect().top);
+    assert.ok(hol > -2 && hol < 900 * 0.6, `${szelesseg} px: the verdict at ${hol}`);
   }
 });
 
