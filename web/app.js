@@ -247,6 +247,12 @@
     // Cancelled, or another file chosen, while this one was read.
     if (olvasas !== sajat) return;
     olvasas = 0;
+    // The box shows what is checked: the file, as an exercise file (a large
+    // one is not put in the box, and the box says so).
+    modBeallitasa('fajl');
+    const kicsiFajl = bajtok.length <= 65536;
+    $('szoveg').value = kicsiFajl ? new TextDecoder('windows-1250').decode(bajtok).replace(/\r\n/g, '\n') : '';
+    $('szoveg').placeholder = kicsiFajl ? '' : t('nagyFajl', fajl.name);
     $('kodolasHiba').hidden = true;
     futtat(bajtok, fajl.name, fajl.name);
   }

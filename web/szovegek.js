@@ -204,6 +204,7 @@ const SZOVEGEK = {
     nemSzoveg: 'Ez a bemenet nem szöveg: NUL bájtot tartalmaz, vagy minden tizedik bájtjánál több vezérlőbájt. ' +
       'Biztosan ezt a fájlt akarta ellenőrizni? A lenti eredmény a bájtjaira vonatkozik, ahogy beolvastam őket.',
     gorgetheto: 'A tábla szélesebb a helyénél: görgesse oldalra →',
+    nagyFajl: (nev) => `${nev}: túl nagy ahhoz, hogy itt látsszon; az ellenőrzés a fájlon fut.`,
   },
   en: {
     alcim: 'Is the decomposition lossless? The ljcheck program itself, run in your browser.',
@@ -403,5 +404,6 @@ const SZOVEGEK = {
     nemSzoveg: 'This input is not text: it holds a NUL byte, or control bytes in more than one byte in ten. ' +
       'Is it the right file? What follows is for its bytes as read.',
     gorgetheto: 'The tableau is wider than its room: scroll sideways →',
+    nagyFajl: (nev) => `${nev}: too large to show here; the check runs on the file.`,
   },
 };

@@ -89,6 +89,10 @@ async function letoltes(p, letoltesek) {
 
 test('every fixture through the file picker downloads what ljcheck writes', async (t) => {
   const { p, letoltesek } = await ujOldal(t);
+  // A chosen file is what the box shows, read as an exercise file.
+  await feltoltes(p, path.join(gyoker, 'examples/lossy.txt'));
+  assert.strictEqual(await p.$eval('#szoveg', (e) => e.value), fs.readFileSync(path.join(gyoker, 'examples/lossy.txt'), 'latin1'));
+  assert.strictEqual(await p.$eval('input[name="mod"]:checked', (e) => e.value), 'fajl');
   const fajlok = [
     ...fs.readdirSync(path.join(gyoker, 'tests/fixtures')).filter((f) => f.endsWith('.txt'))
       .map((f) => path.join(gyoker, 'tests/fixtures', f)),
