@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "fake_fs.h"
 #include "importalas.h"
+#include "reference.h"
 
 namespace {
 
@@ -31,14 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       continue;
     }
     check(!im.komponensek.empty(), "a file without components");
-    Beolvasott b(im.fajl);
-    b.e.elokeszites();
-    check(b.e.tablaja().sorokSzama() == static_cast<std::int32_t>(im.komponensek.size()),
-          "the file's components differ from those reported");
-    std::size_t records = 0;
-    for (const Importalt::Fuggoseg &f : im.fuggosegek)
-      records += f.jobb.size();
-    check(b.e.fuggosegLista().size() == records, "the file's dependency records differ from those reported");
+    std::string differs = readBackDiffers(im);
+    check(differs.empty(), differs.c_str());
   }
   return 0;
 }

@@ -211,19 +211,23 @@ const char *normalFormaNeve(int nf) {
 }
 
 // The exercise's answers, keyed in English for scripts and graders.
+// Columns by their names, and a dependency as {"left": [...], "right": ...}.
+void oszlopNevek(Json &j, const Feladat &f, const std::vector<Oszlop> &oszlopok) {
+  j.tomb(oszlopok, [&](Oszlop o) { j.bajtok(f.oszlopok[static_cast<std::size_t>(o)]); });
+}
+void balJobb(Json &j, const Feladat &f, const Oszlopok &bal, Oszlop jobb) {
+  j << "{\"left\":";
+  oszlopNevek(j, f, bal);
+  j << ",\"right\":";
+  j.bajtok(f.oszlopok[static_cast<std::size_t>(jobb)]) << "}";
+}
+
 void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras) {
   const Feladat &f = m.feladat;
   auto nev = [&](Oszlop o) { return f.oszlopok[static_cast<std::size_t>(o)]; };
-  auto nevek = [&](const std::vector<Oszlop> &oszlopok) {
-    j.tomb(oszlopok, [&](Oszlop o) { j.bajtok(nev(o)); });
-  };
+  auto nevek = [&](const std::vector<Oszlop> &oszlopok) { oszlopNevek(j, f, oszlopok); };
   auto halmazok = [&](const std::vector<Oszlopok> &h) { j.tomb(h, [&](const Oszlopok &o) { nevek(o); }); };
-  auto fuggoseg = [&](const Oszlopok &bal, Oszlop jobb) {
-    j << "{\"left\":";
-    nevek(bal);
-    j << ",\"right\":";
-    j.bajtok(nev(jobb)) << "}";
-  };
+  auto fuggoseg = [&](const Oszlopok &bal, Oszlop jobb) { balJobb(j, f, bal, jobb); };
 
   j << "\"version\":1,\"input\":\""
     << (m.bemenet == Magyarazat::Bemenet::ures        ? "empty"
@@ -357,22 +361,18 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
 } // namespace
 
 void lezarasKi(Json &j, const Feladat &f, const Lezaras &l) {
-  auto nevek = [&](const std::vector<Oszlop> &oszlopok) {
-    j.tomb(oszlopok, [&](Oszlop o) { j.bajtok(f.oszlopok[static_cast<std::size_t>(o)]); });
-  };
   j << "{\"of\":";
-  nevek(l.kezdet);
+  oszlopNevek(j, f, l.kezdet);
   j << ",\"closure\":";
-  nevek(l.oszlopok);
+  oszlopNevek(j, f, l.oszlopok);
   j << ",\"steps\":";
   std::size_t i = l.oszlopok.size() - l.okok.size();
   j.tomb(l.okok, [&](std::size_t r) {
     const Feladat::Rekord &rekord = f.rekordok[r];
     j << "{\"added\":";
-    j.bajtok(f.oszlopok[static_cast<std::size_t>(l.oszlopok[i++])]) << ",\"by\":{\"left\":";
-    nevek(Oszlopok(f.balja(rekord), f.balja(rekord) + rekord.balDb));
-    j << ",\"right\":";
-    j.bajtok(f.oszlopok[static_cast<std::size_t>(rekord.jobb)]) << "},\"line\":";
+    j.bajtok(f.oszlopok[static_cast<std::size_t>(l.oszlopok[i++])]) << ",\"by\":";
+    balJobb(j, f, Oszlopok(f.balja(rekord), f.balja(rekord) + rekord.balDb), rekord.jobb);
+    j << ",\"line\":";
     j.szam(static_cast<long long>(f.sorok[rekord.sor].szam)) << "}";
   });
   j << "}";

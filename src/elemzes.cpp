@@ -4,33 +4,24 @@
 #include <iterator>
 
 Lezaro::Lezaro(const Feladat &f)
-    : f(f), eleje(f.oszlopok.size() + 1, 0), balDb(f.rekordok.size(), 0), hiany(f.rekordok.size(), 0),
-      hianyKor(f.rekordok.size(), 0), bentKor(f.oszlopok.size(), 0) {
-  // Counting first, so that the index is two flat arrays.
+    : f(f), balDb(f.rekordok.size(), 0), hiany(f.rekordok.size(), 0), hianyKor(f.rekordok.size(), 0),
+      bentKor(f.oszlopok.size(), 0) {
   std::vector<Oszlop> bal;
-  auto kulonbozok = [&](const Feladat::Rekord &r) {
-    bal.assign(f.balja(r), f.balja(r) + r.balDb);
-    std::sort(bal.begin(), bal.end());
-    bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
-  };
-  for (const Feladat::Rekord &r : f.rekordok)
-    if (Feladat::oszlopokon(r)) {
-      kulonbozok(r);
-      for (Oszlop o : bal)
-        ++eleje[static_cast<std::size_t>(o) + 1];
-    }
-  for (std::size_t o = 1; o < eleje.size(); ++o)
-    eleje[o] += eleje[o - 1];
-  rekordjai.resize(eleje.back());
-  std::vector<std::size_t> hely(eleje.begin(), eleje.end() - 1);
-  for (std::size_t i = 0; i < f.rekordok.size(); ++i)
-    if (Feladat::oszlopokon(f.rekordok[i])) {
-      ++fDb;
-      kulonbozok(f.rekordok[i]);
+  balon = OszlopJegyzek(f.oszlopok.size(), [&](auto tesz) {
+    for (std::size_t i = 0; i < f.rekordok.size(); ++i) {
+      const Feladat::Rekord &r = f.rekordok[i];
+      if (!Feladat::oszlopokon(r))
+        continue;
+      bal.assign(f.balja(r), f.balja(r) + r.balDb);
+      std::sort(bal.begin(), bal.end());
+      bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
       balDb[i] = static_cast<std::uint32_t>(bal.size());
       for (Oszlop o : bal)
-        rekordjai[hely[static_cast<std::size_t>(o)]++] = i;
+        tesz(o, i);
     }
+  });
+  auto fDb =
+      static_cast<std::size_t>(std::count_if(f.rekordok.begin(), f.rekordok.end(), Feladat::oszlopokon));
   suly = 1 + fDb / 1024;
 }
 
@@ -59,9 +50,9 @@ const std::vector<Oszlop> &Lezaro::lezaras(const Oszlop *x, std::size_t n, std::
   for (std::size_t i = 0; i < n; ++i)
     betesz(x[i]);
   for (std::size_t kovetkezo = 0; kovetkezo < ki.size(); ++kovetkezo) {
-    auto o = static_cast<std::size_t>(ki[kovetkezo]);
-    for (std::size_t k = eleje[o]; k < eleje[o + 1]; ++k) {
-      std::size_t r = rekordjai[k];
+    Oszlop o = ki[kovetkezo];
+    for (std::size_t k = balon.kezdete(o); k < balon.vege(o); ++k) {
+      std::size_t r = balon[k];
       munka += suly;
       if (hianyKor[r] != kor) {
         hianyKor[r] = kor;
@@ -120,35 +111,28 @@ Oszlopok rendezve(std::vector<Oszlop> v) {
 
 } // namespace
 
-KetKomponens ketKomponens(const Feladat &f) {
+KetKomponens ketKomponens(Lezaro &lezaro) {
+  const Feladat &f = lezaro.feladat();
   KetKomponens k;
   const Oszlopok &r1 = f.komponensek[0].oszlopok, &r2 = f.komponensek[1].oszlopok;
   std::set_intersection(r1.begin(), r1.end(), r2.begin(), r2.end(), std::back_inserter(k.metszet));
-  Lezaro lezaro(f);
   k.lezart = rendezve(lezaro.lezaras(k.metszet));
   k.elsot = resze(kulonbseg(r1, r2), k.lezart);
   k.masodikat = resze(kulonbseg(r2, r1), k.lezart);
   return k;
 }
 
-Megorzes megorzes(const Feladat &f, std::uint64_t keret, std::size_t listaLimit) {
+Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaLimit) {
+  const Feladat &f = lezaro.feladat();
   Megorzes m;
-  Lezaro lezaro(f);
+  lezaro.munka = 0;
   const std::size_t oszlopDb = f.oszlopok.size();
   // The components that hold each column.
-  std::vector<std::size_t> eleje(oszlopDb + 1, 0), komponensei;
-  for (const Feladat::Komponens &k : f.komponensek)
-    for (Oszlop o : k.oszlopok)
-      ++eleje[static_cast<std::size_t>(o) + 1];
-  for (std::size_t o = 1; o <= oszlopDb; ++o)
-    eleje[o] += eleje[o - 1];
-  komponensei.resize(eleje.back());
-  {
-    std::vector<std::size_t> hely(eleje.begin(), eleje.end() - 1);
+  const OszlopJegyzek komponensei(oszlopDb, [&](auto tesz) {
     for (std::size_t i = 0; i < f.komponensek.size(); ++i)
       for (Oszlop o : f.komponensek[i].oszlopok)
-        komponensei[hely[static_cast<std::size_t>(o)]++] = i;
-  }
+        tesz(o, i);
+  });
   std::uint64_t munka = 0;
   auto elfogyott = [&] { return munka + lezaro.munka > keret; };
 
@@ -163,20 +147,17 @@ Megorzes megorzes(const Feladat &f, std::uint64_t keret, std::size_t listaLimit)
     if (!Feladat::oszlopokon(r))
       continue;
     const Oszlop *bal = f.balja(r);
-    if (std::find(bal, bal + r.balDb, r.jobb) != bal + r.balDb)
+    if (f.trivialis(r))
       continue;
     // Its names all in one component: preserved without search. Looked
     // for among the components of its rarest name.
-    auto darab = [&](Oszlop o) {
-      return eleje[static_cast<std::size_t>(o) + 1] - eleje[static_cast<std::size_t>(o)];
-    };
+    auto darab = [&](Oszlop o) { return komponensei.vege(o) - komponensei.kezdete(o); };
     Oszlop ritka = r.jobb;
     for (std::uint32_t k = 0; k < r.balDb; ++k)
       if (darab(bal[k]) < darab(ritka))
         ritka = bal[k];
     bool egyben = false;
-    for (std::size_t k = eleje[static_cast<std::size_t>(ritka)];
-         k < eleje[static_cast<std::size_t>(ritka) + 1] && !egyben; ++k) {
+    for (std::size_t k = komponensei.kezdete(ritka); k < komponensei.vege(ritka) && !egyben; ++k) {
       const Oszlopok &ri = f.komponensek[komponensei[k]].oszlopok;
       munka += r.balDb + 1;
       egyben = std::binary_search(ri.begin(), ri.end(), r.jobb) &&
@@ -201,8 +182,7 @@ Megorzes megorzes(const Feladat &f, std::uint64_t keret, std::size_t listaLimit)
         return;
       k = kor;
       z.push_back(o);
-      for (std::size_t j = eleje[static_cast<std::size_t>(o)]; j < eleje[static_cast<std::size_t>(o) + 1];
-           ++j)
+      for (std::size_t j = komponensei.kezdete(o); j < komponensei.vege(o); ++j)
         if (sorbanKor[komponensei[j]] != kor) {
           sorbanKor[komponensei[j]] = kor;
           sor.push_back(komponensei[j]);
@@ -253,22 +233,13 @@ namespace {
 class KomponensVizsgalo {
 public:
   KomponensVizsgalo(const Feladat &f, Lezaro &lezaro)
-      : f(f), lezaro(lezaro), bitje(f.oszlopok.size(), -1), jobbEleje(f.oszlopok.size() + 1, 0) {
-    // For each column, the nontrivial records of F with it on the right.
-    auto nemTrivialis = [&](const Feladat::Rekord &r) {
-      return Feladat::oszlopokon(r) &&
-             std::find(f.balja(r), f.balja(r) + r.balDb, r.jobb) == f.balja(r) + r.balDb;
-    };
-    for (const Feladat::Rekord &r : f.rekordok)
-      if (nemTrivialis(r))
-        ++jobbEleje[static_cast<std::size_t>(r.jobb) + 1];
-    for (std::size_t o = 1; o < jobbEleje.size(); ++o)
-      jobbEleje[o] += jobbEleje[o - 1];
-    jobbRekordjai.resize(jobbEleje.back());
-    std::vector<std::size_t> hely(jobbEleje.begin(), jobbEleje.end() - 1);
-    for (std::size_t i = 0; i < f.rekordok.size(); ++i)
-      if (nemTrivialis(f.rekordok[i]))
-        jobbRekordjai[hely[static_cast<std::size_t>(f.rekordok[i].jobb)]++] = i;
+      : f(f), lezaro(lezaro), bitje(f.oszlopok.size(), -1),
+        // For each column, the nontrivial records of F with it on the right.
+        jobbon(f.oszlopok.size(), [&](auto tesz) {
+          for (std::size_t i = 0; i < f.rekordok.size(); ++i)
+            if (Feladat::oszlopokon(f.rekordok[i]) && !f.trivialis(f.rekordok[i]))
+              tesz(f.rekordok[i].jobb, i);
+        }) {
     maszkok += f.rekordok.size();
   }
 
@@ -431,8 +402,8 @@ private:
     bool fer = true;
     for (std::size_t kovetkezo = 0; kovetkezo < reszNevek.size() && fer; ++kovetkezo) {
       auto o = static_cast<std::size_t>(reszNevek[kovetkezo]);
-      for (std::size_t j = jobbEleje[o]; j < jobbEleje[o + 1] && fer; ++j) {
-        const Feladat::Rekord &r = f.rekordok[jobbRekordjai[j]];
+      for (std::size_t j = jobbon.kezdete(o); j < jobbon.vege(o) && fer; ++j) {
+        const Feladat::Rekord &r = f.rekordok[jobbon[j]];
         ++maszkok;
         std::uint64_t bal = 0;
         for (std::uint32_t i = 0; i < r.balDb && fer; ++i) {
@@ -483,7 +454,7 @@ private:
   std::uint64_t maszkok = 0;
   // A column's bit in the component under analysis, or -1.
   std::vector<int> bitje;
-  std::vector<std::size_t> jobbEleje, jobbRekordjai;
+  OszlopJegyzek jobbon;
   // The names with a bit, and the records of `resz` as (left, right) masks.
   std::vector<Oszlop> reszNevek;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> reszRekordok;
@@ -495,10 +466,11 @@ private:
 
 } // namespace
 
-std::vector<KomponensElemzes> komponensElemzesek(const Feladat &f, std::size_t nevLimit, std::uint64_t keret,
+std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nevLimit, std::uint64_t keret,
                                                  std::size_t fedesLimit) {
+  const Feladat &f = lezaro.feladat();
   std::vector<KomponensElemzes> ki(f.komponensek.size());
-  Lezaro lezaro(f);
+  lezaro.munka = 0;
   KomponensVizsgalo vizsgalo(f, lezaro);
   // Past this the masks alone would take too much memory.
   nevLimit = std::min<std::size_t>(nevLimit, 24);
@@ -513,9 +485,10 @@ std::vector<KomponensElemzes> komponensElemzesek(const Feladat &f, std::size_t n
   return ki;
 }
 
-Kulcsok kulcsok(const Feladat &f, std::uint64_t keret) {
+Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret) {
+  const Feladat &f = lezaro.feladat();
   Kulcsok k;
-  Lezaro lezaro(f);
+  lezaro.munka = 0;
   const std::size_t oszlopDb = f.oszlopok.size();
   // A name on no right side of a nontrivial record is in every key; one on
   // right sides only is in none.
@@ -524,7 +497,7 @@ Kulcsok kulcsok(const Feladat &f, std::uint64_t keret) {
     if (!Feladat::oszlopokon(r))
       continue;
     const Oszlop *bal = f.balja(r);
-    if (std::find(bal, bal + r.balDb, r.jobb) != bal + r.balDb)
+    if (f.trivialis(r))
       continue;
     jobbon[static_cast<std::size_t>(r.jobb)] = true;
     for (std::uint32_t i = 0; i < r.balDb; ++i)

@@ -3,8 +3,10 @@
 // The exercise's other questions, on the model: attribute closures, the
 // two-component shortcut, dependency preservation, each component's keys,
 // projected dependencies and normal form, and the keys of R. F is the
-// records whose names are all columns. Each analysis that can grow past any
-// classroom size works within a budget and says when it ran out.
+// records whose names are all columns. The analyses of an exercise share
+// one Lezaro, its index of F built once. Each analysis that can grow past
+// any classroom size works within a budget of its own, counted from its
+// start, and says when it ran out.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,29 @@
 
 // A set of columns, ascending.
 using Oszlopok = std::vector<Oszlop>;
+
+// For each column, a list of items (records, components) in one flat
+// array: column o's items are elemek[kezdete(o), vege(o)).
+class OszlopJegyzek {
+public:
+  OszlopJegyzek() = default;
+  // `felsorol(tesz)` calls tesz(column, item) for every pair, the same
+  // pairs each of the two times it is called: once to count, once to fill.
+  template <typename F> OszlopJegyzek(std::size_t oszlopDb, F felsorol) : eleje(oszlopDb + 1, 0) {
+    felsorol([&](Oszlop o, std::size_t) { ++eleje[static_cast<std::size_t>(o) + 1]; });
+    for (std::size_t o = 1; o < eleje.size(); ++o)
+      eleje[o] += eleje[o - 1];
+    elemek.resize(eleje.back());
+    std::vector<std::size_t> hely(eleje.begin(), eleje.end() - 1);
+    felsorol([&](Oszlop o, std::size_t elem) { elemek[hely[static_cast<std::size_t>(o)]++] = elem; });
+  }
+  std::size_t kezdete(Oszlop o) const { return eleje[static_cast<std::size_t>(o)]; }
+  std::size_t vege(Oszlop o) const { return eleje[static_cast<std::size_t>(o) + 1]; }
+  std::size_t operator[](std::size_t k) const { return elemek[k]; }
+
+private:
+  std::vector<std::size_t> eleje, elemek;
+};
 
 // Attribute closures under F by the counting algorithm: each record keeps
 // how many of its left-hand names are still missing, so a closure costs the
@@ -33,6 +58,7 @@ public:
   }
   // Whether o is in the last closure.
   bool benne(Oszlop o) const { return bentKor[static_cast<std::size_t>(o)] == kor; }
+  const Feladat &feladat() const { return f; }
 
   // Records touched and columns added, over every call: the analyses'
   // measure of work. Each counts more on a large F, whose closures miss
@@ -44,15 +70,14 @@ private:
 
   const Feladat &f;
   // For each column, the records of F that have it on their left side,
-  // each once: rekordjai[eleje[o], eleje[o + 1]).
-  std::vector<std::size_t> eleje, rekordjai;
+  // each once.
+  OszlopJegyzek balon;
   // Per record, its distinct left-hand names; the count still missing in
   // the current call, valid where hianyKor is the call's number.
   std::vector<std::uint32_t> balDb, hiany, hianyKor;
   std::vector<std::uint32_t> bentKor;
   std::uint32_t kor = 0;
   std::vector<Oszlop> ki;
-  std::size_t fDb = 0;
   std::uint64_t suly = 1;
 };
 
@@ -76,7 +101,7 @@ struct KetKomponens {
   bool elsot = false, masodikat = false;
   bool vesztesegmentes() const { return elsot || masodikat; }
 };
-KetKomponens ketKomponens(const Feladat &f);
+KetKomponens ketKomponens(Lezaro &lezaro);
 
 // Dependency preservation: each record X -> y of F is checked against the
 // union of F's projections onto the components, without listing them: Z
@@ -90,7 +115,7 @@ struct Megorzes {
   std::vector<Oszlopok> megalltak;
   bool megorzi() const { return elveszettek.empty(); }
 };
-Megorzes megorzes(const Feladat &f, std::uint64_t keret, std::size_t listaLimit);
+Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaLimit);
 
 // One dependency of a component's projection: X -> A.
 struct Vetitett {
@@ -124,7 +149,7 @@ struct KomponensElemzes {
   // Whether A of `sertes` is prime (in some key).
   bool jobbElsodleges = false;
 };
-std::vector<KomponensElemzes> komponensElemzesek(const Feladat &f, std::size_t nevLimit, std::uint64_t keret,
+std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nevLimit, std::uint64_t keret,
                                                  std::size_t fedesLimit);
 
 // The candidate keys of R under F, each ascending, smaller first; not kesz
@@ -135,4 +160,4 @@ struct Kulcsok {
   std::vector<Oszlopok> kulcsok;
   std::int64_t komponens = -1;
 };
-Kulcsok kulcsok(const Feladat &f, std::uint64_t keret);
+Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret);

@@ -4,9 +4,7 @@
 // the chase pass by pass, and on request the textbook chase beside it.
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
@@ -507,7 +505,7 @@ private:
       ki << "yes\n";
     else
       ki << "no, " << mo.elveszettek.size() << (mo.elveszettek.size() == 1 ? " record is" : " records are")
-         << " lost, the first " << rekordSzoveg(mo.elveszettek[0]) << "\n";
+         << " lost; the first, " << rekordSzoveg(mo.elveszettek[0]) << "\n";
     ki << "  Normal forms:";
     const std::size_t listazott = std::min(f.komponensek.size(), m.korlatok.sorLista);
     for (std::size_t i = 0; i < listazott; ++i) {
@@ -673,27 +671,26 @@ int main(int argc, char *argv[]) {
     std::string hazi;
     std::unique_ptr<FileSystem> haziFajl;
     if (keres.hazi) {
-      std::ifstream be(bemenet, std::ios::binary);
-      std::string szoveg((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
-      if (!be.is_open() || be.bad()) {
-        std::cerr << "ljcheck-explain: cannot read '" << bemenet << "'\n";
+      Bajtok bajtok;
+      FileSystem::Status status = realFileSystem().readAll(bemenet, bajtok);
+      if (status != FileSystem::Status::ok) {
+        std::cerr << "ljcheck-explain: cannot "
+                  << (status == FileSystem::Status::cannotOpen ? "open" : "read") << " '" << bemenet << "'\n";
         return 1;
       }
-      Importalt im = importalas(szoveg, keres.olvasat);
+      Importalt im = importalas(std::string_view(bajtok.data(), bajtok.size()), keres.olvasat);
       for (const Importalt::Uzenet &u : im.hibak)
         std::cerr << "ljcheck-explain: " << bemenet << ":" << uzenetSzovege(u) << '\n';
       if (!im.hibak.empty())
         return 1;
       if (!keres.json) {
-        std::cout << "Homework read as "
-                  << (im.olvasat == Importalt::Olvasat::betuk
-                          ? "letters (AB is A and B; --names reads words)"
-                          : "names (SSN is one name; --letters reads letters)")
-                  << ". The exercise file it makes:\n";
+        // Numbered, since everything below names the file's lines.
+        std::cout << "Homework read as " << olvasatSzovege(im.olvasat) << ". The exercise file it makes:\n";
         SzovegOlvaso sorok(im.fajl);
-        while (sorok.pozicio() < im.fajl.size()) {
+        for (std::size_t szam = 1; sorok.pozicio() < im.fajl.size(); ++szam) {
           std::string_view sor = sorok.kovetkezo();
-          std::cout << (sor.empty() ? "" : "  ") << lathato(sor) << '\n';
+          std::cout << (szam < 10 ? "   " : "  ") << szam << (sor.empty() ? "" : "  ") << lathato(sor)
+                    << '\n';
         }
         for (const Importalt::Uzenet &u : im.figyelmeztetesek)
           std::cout << "Warning: " << bemenet << ":" << uzenetSzovege(u) << '\n';

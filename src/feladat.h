@@ -5,6 +5,7 @@
 // line. The explanation and every analysis work on this value; none reads
 // the text again.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -63,6 +64,10 @@ struct Feladat {
   static bool oszlopokon(const Rekord &r) { return r.szovegEleje == nincsSzoveg; }
 
   const Oszlop *balja(const Rekord &r) const { return nevek.data() + r.bal; }
+  // Whether the record's right-hand name is on its left side too.
+  bool trivialis(const Rekord &r) const {
+    return std::find(balja(r), balja(r) + r.balDb, r.jobb) != balja(r) + r.balDb;
+  }
   // The record's left-hand names as text; its right-hand name.
   std::vector<std::string_view> balNevei(const Rekord &r) const;
   std::string_view jobbNeve(const Rekord &r) const;

@@ -1,13 +1,12 @@
 // ljcheck-import: reads an exercise written as textbooks write it and
 // writes the exercise file that ljcheck reads.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "importalas.h"
+#include "platform.h"
 
 namespace {
 
@@ -49,33 +48,29 @@ int main(int argc, char *argv[]) {
     std::cerr << usage;
     return 2;
   }
-  std::ifstream be(fajlok[0], std::ios::binary);
-  if (!be) {
+  Bajtok bajtok;
+  switch (realFileSystem().readAll(fajlok[0], bajtok)) {
+  case FileSystem::Status::ok:
+    break;
+  case FileSystem::Status::cannotOpen:
     std::cerr << "ljcheck-import: cannot open '" << fajlok[0] << "'\n";
     return 1;
-  }
-  std::string szoveg((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
-  if (be.bad()) {
+  case FileSystem::Status::failed:
     std::cerr << "ljcheck-import: cannot read '" << fajlok[0] << "'\n";
     return 1;
   }
-  Importalt im = importalas(szoveg, olvasat);
+  Importalt im = importalas(std::string_view(bajtok.data(), bajtok.size()), olvasat);
   for (const Importalt::Uzenet &u : im.hibak)
     std::cerr << "ljcheck-import: " << fajlok[0] << ":" << uzenetSzovege(u) << '\n';
   if (!im.hibak.empty())
     return 1;
   if (im.valasztott)
-    std::cerr << "ljcheck-import: read as "
-              << (im.olvasat == Importalt::Olvasat::betuk
-                      ? "letters (AB is A and B); --names reads words"
-                      : "names (SSN is one name); --letters reads letters")
-              << '\n';
+    std::cerr << "ljcheck-import: read as " << olvasatSzovege(im.olvasat) << '\n';
   for (const Importalt::Uzenet &u : im.figyelmeztetesek)
     std::cerr << "ljcheck-import: " << fajlok[0] << ":" << uzenetSzovege(u) << '\n';
-  std::ofstream ki(fajlok[1], std::ios::binary | std::ios::trunc);
-  ki << im.fajl;
-  ki.close();
-  if (!ki) {
+  std::unique_ptr<FileSystem::Output> ki = realFileSystem().create(fajlok[1]);
+  bool irva = ki && ki->write(im.fajl.data(), im.fajl.size());
+  if (!ki || !ki->close() || !irva) {
     std::remove(fajlok[1]);
     std::cerr << "ljcheck-import: cannot write '" << fajlok[1] << "'\n";
     return 1;

@@ -636,3 +636,8 @@ std::string uzenetSzovege(const Importalt::Uzenet &u) {
   }
   return hol;
 }
+
+const char *olvasatSzovege(Importalt::Olvasat olvasat) {
+  return olvasat == Importalt::Olvasat::betuk ? "letters (AB is A and B); --names reads words"
+                                              : "names (SSN is one name); --letters reads letters";
+}

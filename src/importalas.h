@@ -68,3 +68,6 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
 // A message as the command-line tools say it: "LINE:COLUMN: text", or
 // " text" for the whole input.
 std::string uzenetSzovege(const Importalt::Uzenet &u);
+
+// How the reading reads, in a few words with the other one's flag.
+const char *olvasatSzovege(Importalt::Olvasat olvasat);

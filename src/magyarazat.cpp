@@ -350,13 +350,14 @@ Magyarazat::Bemenet bemenetFajta(std::string_view atirat) {
 void elemzesek(Magyarazat &m) {
   const Feladat &f = m.feladat;
   const Korlatok &k = m.korlatok;
+  Lezaro lezaro(f);
   if (f.komponensek.size() == 2) {
     m.vanKetKomponens = true;
-    m.ketKomponens = ketKomponens(f);
+    m.ketKomponens = ketKomponens(lezaro);
   }
-  m.megorzes = megorzes(f, k.elemzesMunka, k.fuggoseg);
-  m.komponensElemzesek = komponensElemzesek(f, k.komponensNev, k.elemzesMunka, k.fedes);
-  m.kulcsok = kulcsok(f, k.elemzesMunka);
+  m.megorzes = megorzes(lezaro, k.elemzesMunka, k.fuggoseg);
+  m.komponensElemzesek = komponensElemzesek(lezaro, k.komponensNev, k.elemzesMunka, k.fedes);
+  m.kulcsok = kulcsok(lezaro, k.elemzesMunka);
 }
 
 } // namespace

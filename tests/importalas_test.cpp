@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
-#include "fake_fs.h"
 #include "importalas.h"
+#include "reference.h"
 
 namespace {
 
@@ -152,18 +152,7 @@ TEST(Import, WhatItWritesIsReadBackAsTheSameExercise) {
     ASSERT_TRUE(im.hibak.empty()) << uzenetSzovege(im.hibak[0]);
     ASSERT_EQ(im.komponensek.size(), comps);
     ASSERT_EQ(im.fuggosegek.size(), deps);
-    Beolvasott b(im.fajl);
-    b.e.elokeszites();
-    for (std::size_t i = 0; i < comps; ++i) {
-      std::vector<std::string> got;
-      for (std::string_view n : b.e.sorNevei(i))
-        got.emplace_back(n);
-      EXPECT_EQ(got, im.komponensek[i]);
-    }
-    std::size_t records = 0;
-    for (const Importalt::Fuggoseg &f : im.fuggosegek)
-      records += f.jobb.size();
-    EXPECT_EQ(b.e.fuggosegLista().size(), records);
+    EXPECT_EQ(readBackDiffers(im), "");
   }
 }
 

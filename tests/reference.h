@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ellenorzo.h"
+#include "fake_fs.h"
+#include "importalas.h"
 
 // Plain versions of what the checker does fast, for the tests and the fuzzer
 // to compare against.
@@ -290,4 +292,32 @@ inline Generated generateFlow(std::mt19937 &rng) {
       g.deps.push_back({bal, {y}});
   }
   return g;
+}
+
+// Where ljcheck's own reader disagrees with what the importer says its
+// exercise file holds: the components (their names, where the file holds
+// them as the importer reports them: UTF-8, or plain ASCII) and the count of
+// dependency records. Empty when they agree.
+inline std::string readBackDiffers(const Importalt &im) {
+  Beolvasott b(im.fajl);
+  b.e.elokeszites();
+  if (b.e.tablaja().sorokSzama() != static_cast<std::int32_t>(im.komponensek.size()))
+    return "the file's components differ from those reported";
+  for (std::size_t i = 0; i < im.komponensek.size(); ++i) {
+    std::vector<std::string> got;
+    for (std::string_view n : b.e.sorNevei(i))
+      got.emplace_back(n);
+    const std::vector<std::string> &want = im.komponensek[i];
+    bool ascii = std::all_of(want.begin(), want.end(), [](const std::string &n) {
+      return std::all_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    });
+    if (got.size() != want.size() || ((im.utf8 || ascii) && got != want))
+      return "component " + std::to_string(i + 1) + "'s names differ from those reported";
+  }
+  std::size_t records = 0;
+  for (const Importalt::Fuggoseg &f : im.fuggosegek)
+    records += f.jobb.size();
+  if (b.e.fuggosegLista().size() != records)
+    return "the file's dependency records differ from those reported";
+  return {};
 }
