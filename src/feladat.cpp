@@ -1,29 +1,42 @@
 #include "feladat.h"
 
 #include <algorithm>
+#include <new>
 
 std::vector<std::string_view> Feladat::balNevei(const Rekord &r) const {
-  std::vector<std::string_view> ki;
-  for (std::uint32_t i = 0; i < r.balDb; ++i)
-    ki.push_back(oszlopokon(r) ? oszlopok[static_cast<std::size_t>(nevek[r.bal + i])]
-                               : szovegek[r.szovegEleje + i]);
+  std::vector<std::string_view> ki, jobb;
+  if (oszlopokon(r)) {
+    for (std::uint32_t i = 0; i < r.balDb; ++i)
+      ki.push_back(oszlopok[static_cast<std::size_t>(nevek[r.bal + i])]);
+    return ki;
+  }
+  fuggosegReszei(sorok[r.sor].szoveg, ki, jobb);
   return ki;
 }
 
 std::string_view Feladat::jobbNeve(const Rekord &r) const {
-  return oszlopokon(r) ? oszlopok[static_cast<std::size_t>(r.jobb)] : szovegek[r.szovegEleje + r.balDb];
+  if (oszlopokon(r))
+    return oszlopok[static_cast<std::size_t>(r.jobb)];
+  std::string_view ki;
+  std::uint32_t hanyadik = 0;
+  fuggosegReszei(
+      sorok[r.sor].szoveg, [](std::string_view) {},
+      [&](std::string_view nev) {
+        if (hanyadik++ == r.jobbSzama)
+          ki = nev;
+      });
+  return ki;
 }
 
 std::vector<std::string_view> Feladat::idegenNevei(const Rekord &r) const {
   std::vector<std::string_view> ki;
   if (oszlopokon(r))
     return ki;
-  for (std::uint32_t i = 0; i <= r.balDb; ++i) {
-    Oszlop o = i < r.balDb ? nevek[r.bal + i] : r.jobb;
-    std::string_view nev = szovegek[r.szovegEleje + i];
-    if (o == oszlopDb() && std::find(ki.begin(), ki.end(), nev) == ki.end())
+  std::vector<std::string_view> nevei = balNevei(r);
+  nevei.push_back(jobbNeve(r));
+  for (std::string_view nev : nevei)
+    if (oszlopa(nev) == oszlopDb() && std::find(ki.begin(), ki.end(), nev) == ki.end())
       ki.push_back(nev);
-  }
   return ki;
 }
 
@@ -65,30 +78,37 @@ Feladat feladat(const Ellenorzo &e) {
 
   // Before the dependency section: one line per component and the empty line.
   const std::size_t elotte = f.komponensek.size() + 1;
-  std::vector<std::string_view> balSzoveg;
-  fuggosegSzovegenkent(e.fuggosegSzakasz(), [&](std::size_t szam, std::string_view szoveg) {
+  const std::string_view szakasz = e.fuggosegSzakasz();
+  f.sorok.reserve(static_cast<std::size_t>(std::count(szakasz.begin(), szakasz.end(), '\n')) + 1);
+  // Indices are 32 bits, as the checker's own store's are 31.
+  auto szamlalo = [](std::size_t n) {
+    if (n > UINT32_MAX)
+      throw std::bad_alloc();
+    return static_cast<std::uint32_t>(n);
+  };
+  fuggosegSzovegenkent(szakasz, [&](std::size_t szam, std::string_view szoveg) {
+    const std::uint32_t sor = szamlalo(f.sorok.size());
     f.sorok.push_back({elotte + szam, szoveg});
-    std::size_t bal = f.nevek.size();
+    const std::uint32_t bal = szamlalo(f.nevek.size());
+    // Once a left-hand name is no column, none of the line's records is
+    // in F: the rest is not looked up.
     bool idegen = false;
-    balSzoveg.clear();
+    std::uint32_t jobbSzama = 0;
     fuggosegReszei(
         szoveg,
         [&](std::string_view nev) {
+          if (idegen)
+            return;
           Oszlop o = e.oszlopSzama(nev);
-          idegen = idegen || o == oszlopDb;
+          idegen = o == oszlopDb;
           f.nevek.push_back(o);
-          balSzoveg.push_back(nev);
         },
         [&](std::string_view nev) {
-          Oszlop o = e.oszlopSzama(nev);
-          Feladat::Rekord r{f.sorok.size() - 1, bal, static_cast<std::uint32_t>(f.nevek.size() - bal), o,
-                            Feladat::nincsSzoveg};
-          if (idegen || o == oszlopDb) {
-            r.szovegEleje = f.szovegek.size();
-            f.szovegek.insert(f.szovegek.end(), balSzoveg.begin(), balSzoveg.end());
-            f.szovegek.push_back(nev);
-          }
-          f.rekordok.push_back(r);
+          if (idegen && jobbSzama == 0)
+            f.nevek.resize(bal);
+          Oszlop o = idegen ? oszlopDb : e.oszlopSzama(nev);
+          f.rekordok.push_back(
+              {sor, bal, static_cast<std::uint32_t>(f.nevek.size() - bal), o, jobbSzama++, o != oszlopDb});
         });
     return true;
   });

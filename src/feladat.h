@@ -20,18 +20,19 @@ struct Feladat {
     std::size_t szam;
     std::string_view szoveg;
   };
-  // One record: its left-hand names are nevek[bal, bal + balDb), the
-  // right-hand name is `jobb`; a name that is no column has the number
-  // oszlopDb. A record naming one has its names as text too, in order,
-  // from szovegek[szovegEleje] (left side, then the right-hand name).
+  // One record. A record whose names are all columns (one of F) has its
+  // left-hand columns at nevek[bal, bal + balDb) and its right-hand one in
+  // `jobb`. Any other record has only its line and which right-hand name of
+  // the line it is: its names are read from the line's text when shown,
+  // which a large input never pays for.
   struct Rekord {
-    std::size_t sor;
-    std::size_t bal;
+    std::uint32_t sor;
+    std::uint32_t bal;
     std::uint32_t balDb;
     Oszlop jobb;
-    std::size_t szovegEleje;
+    std::uint32_t jobbSzama;
+    bool oszlopokon;
   };
-  static constexpr std::size_t nincsSzoveg = SIZE_MAX;
 
   struct Komponens {
     // Its names as read, repeats kept.
@@ -53,7 +54,6 @@ struct Feladat {
   std::vector<Sor> sorok;
   std::vector<Rekord> rekordok;
   std::vector<Oszlop> nevek;
-  std::vector<std::string_view> szovegek;
 
   Oszlop oszlopDb() const { return static_cast<Oszlop>(oszlopok.size()); }
   // A name's column number, or oszlopDb when it is none.
@@ -61,19 +61,21 @@ struct Feladat {
 
   // Whether every name of the record is a column: only such records can
   // fire, and only they are the F of the analyses.
-  static bool oszlopokon(const Rekord &r) { return r.szovegEleje == nincsSzoveg; }
+  static bool oszlopokon(const Rekord &r) { return r.oszlopokon; }
 
+  // For records of F only.
   const Oszlop *balja(const Rekord &r) const { return nevek.data() + r.bal; }
   // Whether the record's right-hand name is on its left side too.
   bool trivialis(const Rekord &r) const {
     return std::find(balja(r), balja(r) + r.balDb, r.jobb) != balja(r) + r.balDb;
   }
-  // The record's left-hand names as text; its right-hand name.
+  // The record's left-hand names as text; its right-hand name, valid while
+  // the transcript is.
   std::vector<std::string_view> balNevei(const Rekord &r) const;
   std::string_view jobbNeve(const Rekord &r) const;
   // The record's names that are no column, each once, in order.
   std::vector<std::string_view> idegenNevei(const Rekord &r) const;
-  // The record as the chase takes it, in `ki`, whose room is reused.
+  // A record of F as the chase takes it, in `ki`, whose room is reused.
   void ff(const Rekord &r, FF &ki) const;
 };
 

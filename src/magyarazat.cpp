@@ -150,6 +150,9 @@ void kovetkeztetes(Ellenorzo &e, Magyarazat &m, const Korlatok &korlatok) {
     valtozott = false;
     ++m.menetDb;
     for (const Feladat::Rekord &r : m.feladat.rekordok) {
+      // The others never fire.
+      if (!Feladat::oszlopokon(r))
+        continue;
       m.feladat.ff(r, f);
       munka += (f.bal.size() + f.jobb.size() + 2) * (tabla.szavak() + 1) +
                f.jobb.size() * static_cast<std::size_t>(m.sorDb);
