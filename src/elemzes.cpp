@@ -485,10 +485,32 @@ std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nev
   return ki;
 }
 
-Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret) {
+namespace {
+
+// The keys of R, when R is small enough to be a component: every subset as
+// a mask, as for the components, which a search by closures could not
+// finish for a classroom's 20 names.
+bool kisKulcsok(Lezaro &lezaro, std::uint64_t keret, Kulcsok &k) {
   const Feladat &f = lezaro.feladat();
-  Kulcsok k;
-  lezaro.munka = 0;
+  KomponensElemzes r;
+  for (Oszlop o = 0; o < f.oszlopDb(); ++o)
+    r.oszlopok.push_back(o);
+  KomponensVizsgalo(f, lezaro).vizsgal(r, keret, 0);
+  if (r.allapot != KomponensElemzes::Allapot::kesz)
+    return false;
+  // In the order of the search by size below: smaller first, then
+  // lexicographic.
+  k.kulcsok = std::move(r.kulcsok);
+  std::sort(k.kulcsok.begin(), k.kulcsok.end(), [](const Oszlopok &a, const Oszlopok &b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
+  return true;
+}
+
+// Candidate keys by size, each lexicographically after the one before:
+// mag ∪ S over the subsets S of kozep.
+bool nagyKulcsok(Lezaro &lezaro, std::uint64_t keret, Kulcsok &k) {
+  const Feladat &f = lezaro.feladat();
   const std::size_t oszlopDb = f.oszlopok.size();
   // A name on no right side of a nontrivial record is in every key; one on
   // right sides only is in none.
@@ -542,7 +564,7 @@ Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret) {
         }
       }
       if (munka + lezaro.munka > keret)
-        return k;
+        return false;
       // The next combination of this size.
       std::size_t i = meret;
       while (i > 0 && s[i - 1] == kozep.size() - meret + i - 1)
@@ -559,7 +581,19 @@ Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret) {
     if (ujKulcsNelkul && !talalt.empty())
       break;
   }
-  k.kesz = true;
+  return true;
+}
+
+} // namespace
+
+Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevLimit) {
+  const Feladat &f = lezaro.feladat();
+  Kulcsok k;
+  lezaro.munka = 0;
+  k.kesz = f.oszlopok.size() <= std::min<std::size_t>(nevLimit, 24) ? kisKulcsok(lezaro, keret, k)
+                                                                    : nagyKulcsok(lezaro, keret, k);
+  if (!k.kesz)
+    return k;
   for (std::size_t i = 0; i < f.komponensek.size() && k.komponens < 0; ++i)
     for (const Oszlopok &kulcs : k.kulcsok)
       if (resze(kulcs, f.komponensek[i].oszlopok)) {

@@ -152,12 +152,13 @@ struct KomponensElemzes {
 std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nevLimit, std::uint64_t keret,
                                                  std::size_t fedesLimit);
 
-// The candidate keys of R under F, each ascending, smaller first; not kesz
-// when the budget ran out. `komponens`: the first component that holds one,
-// or -1.
+// The candidate keys of R under F, each ascending, smaller first, then
+// lexicographic; not kesz when the budget ran out. `komponens`: the first
+// component that holds one, or -1. Up to `nevLimit` columns R is searched as
+// the components are.
 struct Kulcsok {
   bool kesz = false;
   std::vector<Oszlopok> kulcsok;
   std::int64_t komponens = -1;
 };
-Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret);
+Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevLimit);

@@ -12,6 +12,7 @@
 
 #include "dokumentum.h"
 #include "importalas.h"
+#include "memoria.h"
 #include "megjelenites.h"
 
 namespace {
@@ -625,6 +626,7 @@ private:
 } // namespace
 
 int main(int argc, char *argv[]) {
+  keepFreedMemory();
   Keres keres;
   const char *bemenet = nullptr;
   for (int i = 1; i < argc; ++i) {

@@ -360,7 +360,7 @@ void elemzesek(Magyarazat &m) {
   }
   m.megorzes = megorzes(lezaro, k.elemzesMunka, k.fuggoseg);
   m.komponensElemzesek = komponensElemzesek(lezaro, k.komponensNev, k.elemzesMunka, k.fedes);
-  m.kulcsok = kulcsok(lezaro, k.elemzesMunka);
+  m.kulcsok = kulcsok(lezaro, k.elemzesMunka, k.komponensNev);
 }
 
 } // namespace
