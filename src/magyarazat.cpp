@@ -375,11 +375,16 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   m.tablaKicsi = m.sorDb <= korlatok.tablaSor && m.oszlopDb <= korlatok.tablaOszlop;
   m.bemenet = bemenetFajta(e.atirat());
   m.feladat = feladat(e);
+  if (m.feladat.rekordok.size() > korlatok.osztalyRekord) {
+    std::uint64_t aranyos = korlatok.bajtonkent * e.atirat().size();
+    m.korlatok.munka = std::min(m.korlatok.munka, aranyos);
+    m.korlatok.elemzesMunka = std::min(m.korlatok.elemzesMunka, aranyos);
+  }
   figyelmeztetesek(m.feladat, m, korlatok.figyelmeztetes);
   fuggosegSzovegek(m.feladat, m, korlatok.fuggoseg);
   if (m.tablaKicsi)
     m.jelolt = pillanatkep(tabla);
-  kovetkeztetes(e, m, korlatok);
+  kovetkeztetes(e, m, m.korlatok);
   if (m.tablaKicsi)
     m.vegso = pillanatkep(tabla);
   m.teljesSor = tabla.elsoTeljesSor();

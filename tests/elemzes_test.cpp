@@ -135,7 +135,7 @@ Exercise generateExercise(std::mt19937 &rng) {
 struct Analysed {
   Beolvasott b;
   Magyarazat m;
-  explicit Analysed(const std::string &text) : b(text), m(magyarazat(b.e, true)) {}
+  explicit Analysed(const std::string &text, const Korlatok &k = {}) : b(text), m(magyarazat(b.e, true, k)) {}
 
   Set names(const Oszlopok &o) const {
     Set s;
@@ -302,6 +302,14 @@ namespace {
 
 std::string name(std::size_t i) { return "N" + std::to_string(i); }
 
+// The whole budget, as an exercise of classroom size gets it, so that the
+// search itself is what is tried.
+Korlatok wholeBudget() {
+  Korlatok k;
+  k.osztalyRekord = SIZE_MAX;
+  return k;
+}
+
 TEST(Analyses, LargeInputsFinishOrSayWhichLimitTheyHit) {
   // A component of 64 names is past the projection's limit; R's keys are
   // still found: N0 alone.
@@ -312,7 +320,7 @@ TEST(Analyses, LargeInputsFinishOrSayWhichLimitTheyHit) {
     text += "\n\n";
     for (std::size_t i = 0; i + 1 < 64; ++i)
       text += name(i) + "->" + name(i + 1) + "\n";
-    Analysed a(text);
+    Analysed a(text, wholeBudget());
     EXPECT_EQ(a.m.komponensElemzesek[0].allapot, KomponensElemzes::Allapot::tulNagy);
     ASSERT_TRUE(a.m.kulcsok.kesz);
     EXPECT_EQ(a.names(a.m.kulcsok.kulcsok), std::vector<Set>{{"N0"}});
@@ -328,7 +336,7 @@ TEST(Analyses, LargeInputsFinishOrSayWhichLimitTheyHit) {
       deps += name(i) + "->H\n";
       key.insert(name(i));
     }
-    Analysed a(text + "\n" + deps);
+    Analysed a(text + "\n" + deps, wholeBudget());
     EXPECT_TRUE(a.m.megorzes.kesz && a.m.megorzes.megorzi());
     ASSERT_TRUE(a.m.kulcsok.kesz);
     EXPECT_EQ(a.names(a.m.kulcsok.kulcsok), std::vector<Set>{key});
@@ -351,12 +359,50 @@ TEST(Analyses, LargeInputsFinishOrSayWhichLimitTheyHit) {
     text += "\n";
     for (std::size_t d = 0; d < 1000000; ++d)
       text += name(1 + rng() % 15) + "," + name(17 + rng() % 15) + "->" + name(1 + rng() % 31) + "\n";
-    Analysed a(text);
+    Analysed a(text, wholeBudget());
     EXPECT_FALSE(a.m.megorzes.kesz);
     EXPECT_FALSE(a.m.kulcsok.kesz);
     for (const KomponensElemzes &ke : a.m.komponensElemzesek)
       EXPECT_NE(ke.allapot, KomponensElemzes::Allapot::tulNagy);
   }
+}
+
+TEST(Analyses, AClassroomExerciseIsFullyAnsweredAndALargerInputInProportionToItsSize) {
+  // A classroom's largest: R of 20 names in one component and two halves,
+  // and 200 records with four to six names on the left, so that keys are
+  // large and few subsets are passed over.
+  std::mt19937 rng(3);
+  std::vector<std::string> names;
+  for (char c = 'A'; c < 'A' + 20; ++c)
+    names.push_back(std::string(1, c));
+  auto join = [](std::vector<std::string>::const_iterator b, std::vector<std::string>::const_iterator e) {
+    std::string s;
+    for (auto i = b; i != e; ++i)
+      s += (i == b ? "" : ",") + *i;
+    return s;
+  };
+  std::string text = join(names.begin(), names.end()) + "\n" + join(names.begin(), names.begin() + 10) +
+                     "\n" + join(names.begin() + 10, names.end()) + "\n\n";
+  for (int r = 0; r < 200; ++r) {
+    std::vector<std::string> pool = names;
+    std::shuffle(pool.begin(), pool.end(), rng);
+    auto left = static_cast<std::ptrdiff_t>(4 + rng() % 3);
+    text += join(pool.begin(), pool.begin() + left) + "->" + pool[static_cast<std::size_t>(left)] + "\n";
+  }
+  {
+    Analysed a(text);
+    for (const KomponensElemzes &ke : a.m.komponensElemzesek)
+      EXPECT_EQ(ke.allapot, KomponensElemzes::Allapot::kesz);
+    EXPECT_TRUE(a.m.kulcsok.kesz);
+    EXPECT_TRUE(a.m.megorzes.kesz);
+    EXPECT_EQ(a.m.korlatok.elemzesMunka, Korlatok{}.elemzesMunka);
+  }
+  // One record more is past a classroom's size: the budgets follow the
+  // input's size.
+  text += "A->B\n";
+  Analysed a(text);
+  EXPECT_EQ(a.m.korlatok.elemzesMunka, Korlatok{}.bajtonkent * a.b.e.atirat().size());
+  EXPECT_EQ(a.m.korlatok.munka, Korlatok{}.bajtonkent * a.b.e.atirat().size());
 }
 
 } // namespace
