@@ -376,7 +376,7 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   m.bemenet = bemenetFajta(e.atirat());
   m.feladat = feladat(e);
   if (m.feladat.rekordok.size() > korlatok.osztalyRekord) {
-    std::uint64_t aranyos = korlatok.bajtonkent * e.atirat().size();
+    std::uint64_t aranyos = std::max(korlatok.alap, korlatok.bajtonkent * e.atirat().size());
     m.korlatok.munka = std::min(m.korlatok.munka, aranyos);
     m.korlatok.elemzesMunka = std::min(m.korlatok.elemzesMunka, aranyos);
   }

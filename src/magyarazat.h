@@ -42,11 +42,12 @@ struct Korlatok {
   std::size_t fedes = 2000;
   std::uint64_t elemzesMunka = 100'000'000;
   // An exercise of up to this many records (a classroom's) gets the whole
-  // of `munka` and `elemzesMunka`; a larger input at most `bajtonkent`
-  // steps per byte of it, so that answering it costs about what checking
-  // it does.
+  // of `munka` and `elemzesMunka`; a larger input `bajtonkent` steps per
+  // byte of it, at least `alap`, so that answering it costs about what
+  // checking it does.
   std::size_t osztalyRekord = 200;
   std::uint64_t bajtonkent = 2;
+  std::uint64_t alap = 2'000'000;
 };
 
 // A trap that exercise files set for a new user, as it is said: one

@@ -398,11 +398,15 @@ TEST(Analyses, AClassroomExerciseIsFullyAnsweredAndALargerInputInProportionToIts
     EXPECT_EQ(a.m.korlatok.elemzesMunka, Korlatok{}.elemzesMunka);
   }
   // One record more is past a classroom's size: the budgets follow the
-  // input's size.
+  // input's size, down to a floor.
   text += "A->B\n";
-  Analysed a(text);
-  EXPECT_EQ(a.m.korlatok.elemzesMunka, Korlatok{}.bajtonkent * a.b.e.atirat().size());
-  EXPECT_EQ(a.m.korlatok.munka, Korlatok{}.bajtonkent * a.b.e.atirat().size());
+  Korlatok k;
+  k.alap = 1000;
+  Analysed a(text, k);
+  EXPECT_EQ(a.m.korlatok.elemzesMunka, k.bajtonkent * a.b.e.atirat().size());
+  EXPECT_EQ(a.m.korlatok.munka, k.bajtonkent * a.b.e.atirat().size());
+  Analysed floor(text);
+  EXPECT_EQ(floor.m.korlatok.elemzesMunka, Korlatok{}.alap);
 }
 
 } // namespace
