@@ -384,10 +384,10 @@ void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Le
   magyarazatKi(j, e, m);
 }
 
-std::string dokumentum(const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras) {
-  Json j;
+void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras) {
+  Json j(ki);
   j << "{";
   dokumentumTagjai(j, e, m, lezaras);
-  j << "}";
-  return std::move(j.ki);
+  j << "}\n";
+  j.urit();
 }

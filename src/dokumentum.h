@@ -4,7 +4,7 @@
 // analysis, with the records of the chase that the page steps through.
 // ljcheck-explain --json prints it; the page reads the same members.
 
-#include <string>
+#include <ostream>
 
 #include "json.h"
 #include "magyarazat.h"
@@ -17,4 +17,5 @@ void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Le
 // A closure asked for: its names, the closure, and each step.
 void lezarasKi(Json &j, const Feladat &f, const Lezaras &l);
 
-std::string dokumentum(const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras);
+// The whole document and a line end, written to `ki` as it is made.
+void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras);

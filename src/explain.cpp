@@ -12,8 +12,8 @@
 
 #include "dokumentum.h"
 #include "importalas.h"
-#include "memoria.h"
 #include "megjelenites.h"
+#include "memoria.h"
 
 namespace {
 
@@ -714,7 +714,7 @@ int main(int argc, char *argv[]) {
     }
     const Lezaras *kert = keres.vanLezaras ? &lezaras : nullptr;
     if (keres.json)
-      std::cout << dokumentum(ellenorzo, m, kert) << '\n';
+      dokumentum(std::cout, ellenorzo, m, kert);
     else
       Listazo(ellenorzo, m, keres, kert, std::cout).listaz();
   } catch (const Exception &e) {

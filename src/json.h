@@ -7,7 +7,8 @@
 // 0x7F or more as \u007F..\u00FF): the document is ASCII, and a reader
 // gets each byte back as the code point of the same value.
 
-#include <cstdio>
+#include <charconv>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -15,34 +16,54 @@ class Json {
 public:
   std::string ki;
 
+  Json() = default;
+  // Written out to `cel` as it grows, so that a document of millions of
+  // names is never held whole; what is left goes out with `urit`.
+  explicit Json(std::ostream &cel) : cel(&cel) {}
+  void urit() {
+    if (cel) {
+      cel->write(ki.data(), static_cast<std::streamsize>(ki.size()));
+      ki.clear();
+    }
+  }
+
   Json &operator<<(const char *nyers) {
     ki += nyers;
     return *this;
   }
   Json &szam(long long n) {
-    ki += std::to_string(n);
+    char szoveg[24];
+    ki.append(szoveg,
+              static_cast<std::size_t>(std::to_chars(szoveg, szoveg + sizeof szoveg, n).ptr - szoveg));
     return *this;
   }
   Json &logikai(bool b) {
     ki += b ? "true" : "false";
     return *this;
   }
-  // A byte string: each byte one character of the JSON string.
+  // A byte string: each byte one character of the JSON string. The bytes
+  // that need no escape go in as runs: a document can hold millions of
+  // names.
   Json &bajtok(std::string_view s) {
     ki += '"';
-    for (char c : s) {
-      auto b = static_cast<unsigned char>(c);
+    std::size_t eleje = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      auto b = static_cast<unsigned char>(s[i]);
+      if (b >= 0x20 && b < 0x7F && b != '"' && b != '\\')
+        continue;
+      ki.append(s.data() + eleje, i - eleje);
+      eleje = i + 1;
       if (b == '"' || b == '\\') {
         ki += '\\';
-        ki += c;
-      } else if (b < 0x20 || b >= 0x7F) {
-        char kod[8];
-        std::snprintf(kod, sizeof kod, "\\u%04X", b);
-        ki += kod;
+        ki += s[i];
       } else {
-        ki += c;
+        const char *jegyek = "0123456789ABCDEF";
+        ki += "\\u00";
+        ki += jegyek[b >> 4];
+        ki += jegyek[b & 15];
       }
     }
+    ki.append(s.data() + eleje, s.size() - eleje);
     ki += '"';
     return *this;
   }
@@ -54,6 +75,8 @@ public:
         ki += ',';
       elso = false;
       elem(x);
+      if (ki.size() >= reszlet)
+        urit();
     }
     ki += ']';
     return *this;
@@ -69,4 +92,8 @@ public:
   template <typename T> Json &nevek(const T &elemek) {
     return tomb(elemek, [&](std::string_view nev) { bajtok(nev); });
   }
+
+private:
+  static constexpr std::size_t reszlet = std::size_t{1} << 20;
+  std::ostream *cel = nullptr;
 };
