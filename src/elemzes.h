@@ -38,7 +38,7 @@ public:
   std::size_t operator[](std::size_t k) const { return elemek[k]; }
 
 private:
-  std::vector<std::size_t> eleje, elemek;
+  Vektor<std::size_t> eleje, elemek;
 };
 
 // Attribute closures under F by the counting algorithm: each record keeps
@@ -74,8 +74,8 @@ private:
   OszlopJegyzek balon;
   // Per record, its distinct left-hand names; the count still missing in
   // the current call, valid where hianyKor is the call's number.
-  std::vector<std::uint32_t> balDb, hiany, hianyKor;
-  std::vector<std::uint32_t> bentKor;
+  Vektor<std::uint32_t> balDb, hiany, hianyKor;
+  Vektor<std::uint32_t> bentKor;
   std::uint32_t kor = 0;
   std::vector<Oszlop> ki;
   std::uint64_t suly = 1;

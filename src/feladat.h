@@ -51,9 +51,10 @@ struct Feladat {
   std::vector<Oszlop> elsoSorrend;
   std::vector<Oszlop> helye;
   std::vector<Komponens> komponensek;
-  std::vector<Sor> sorok;
-  std::vector<Rekord> rekordok;
-  std::vector<Oszlop> nevek;
+  // Lists that grow with the input, on huge pages where there are any.
+  Vektor<Sor> sorok;
+  Vektor<Rekord> rekordok;
+  Vektor<Oszlop> nevek;
 
   Oszlop oszlopDb() const { return static_cast<Oszlop>(oszlopok.size()); }
   // A name's column number, or oszlopDb when it is none.
