@@ -3,6 +3,20 @@
 #include <algorithm>
 #include <iterator>
 
+namespace {
+
+std::uint64_t fMerete(const Feladat &f) {
+  return static_cast<std::uint64_t>(std::count_if(f.rekordok.begin(), f.rekordok.end(), Feladat::oszlopokon));
+}
+std::uint64_t lepesSulya(std::uint64_t fDb) { return 1 + fDb / 1024; }
+
+} // namespace
+
+std::uint64_t olvasasMunka(const Feladat &f) {
+  std::uint64_t fDb = fMerete(f);
+  return fDb * lepesSulya(fDb);
+}
+
 Lezaro::Lezaro(const Feladat &f)
     : f(f), balDb(f.rekordok.size(), 0), hiany(f.rekordok.size(), 0), hianyKor(f.rekordok.size(), 0),
       bentKor(f.oszlopok.size(), 0) {
@@ -20,9 +34,7 @@ Lezaro::Lezaro(const Feladat &f)
         tesz(o, i);
     }
   });
-  auto fDb =
-      static_cast<std::size_t>(std::count_if(f.rekordok.begin(), f.rekordok.end(), Feladat::oszlopokon));
-  suly = 1 + fDb / 1024;
+  suly = lepesSulya(fMerete(f));
 }
 
 void Lezaro::ujKor() {
@@ -468,19 +480,22 @@ private:
 
 std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nevLimit, std::uint64_t keret,
                                                  std::size_t fedesLimit) {
-  const Feladat &f = lezaro.feladat();
-  std::vector<KomponensElemzes> ki(f.komponensek.size());
+  std::vector<KomponensElemzes> ki = komponensAllapotok(lezaro.feladat(), nevLimit);
   lezaro.munka = 0;
-  KomponensVizsgalo vizsgalo(f, lezaro);
-  // Past this the masks alone would take too much memory.
-  nevLimit = std::min<std::size_t>(nevLimit, 24);
-  for (std::size_t i = 0; i < ki.size(); ++i) {
-    KomponensElemzes &ke = ki[i];
-    ke.oszlopok = f.komponensek[i].oszlopok;
-    if (ke.oszlopok.size() > nevLimit)
-      ke.allapot = KomponensElemzes::Allapot::tulNagy;
-    else if (vizsgalo.munka() <= keret)
+  KomponensVizsgalo vizsgalo(lezaro.feladat(), lezaro);
+  for (KomponensElemzes &ke : ki)
+    if (ke.allapot != KomponensElemzes::Allapot::tulNagy && vizsgalo.munka() <= keret)
       vizsgalo.vizsgal(ke, keret, fedesLimit);
+  return ki;
+}
+
+std::vector<KomponensElemzes> komponensAllapotok(const Feladat &f, std::size_t nevLimit) {
+  std::vector<KomponensElemzes> ki(f.komponensek.size());
+  for (std::size_t i = 0; i < ki.size(); ++i) {
+    ki[i].oszlopok = f.komponensek[i].oszlopok;
+    // Past 24 names the masks alone would take too much memory.
+    if (ki[i].oszlopok.size() > std::min<std::size_t>(nevLimit, 24))
+      ki[i].allapot = KomponensElemzes::Allapot::tulNagy;
   }
   return ki;
 }

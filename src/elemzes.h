@@ -41,6 +41,10 @@ private:
   Vektor<std::size_t> eleje, elemek;
 };
 
+// The work of reading F once, as closures count it. An analysis whose
+// budget is smaller could not finish on it, and is not begun.
+std::uint64_t olvasasMunka(const Feladat &f);
+
 // Attribute closures under F by the counting algorithm: each record keeps
 // how many of its left-hand names are still missing, so a closure costs the
 // records it touches, not passes over F.
@@ -151,6 +155,9 @@ struct KomponensElemzes {
 };
 std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nevLimit, std::uint64_t keret,
                                                  std::size_t fedesLimit);
+// The components before any search: too large past the limit, else not
+// known yet.
+std::vector<KomponensElemzes> komponensAllapotok(const Feladat &f, std::size_t nevLimit);
 
 // The candidate keys of R under F, each ascending, smaller first, then
 // lexicographic; not kesz when the budget ran out. `komponens`: the first

@@ -353,11 +353,18 @@ Magyarazat::Bemenet bemenetFajta(std::string_view atirat) {
 void elemzesek(Magyarazat &m) {
   const Feladat &f = m.feladat;
   const Korlatok &k = m.korlatok;
+  const bool kerettel = olvasasMunka(f) <= k.elemzesMunka;
+  m.vanKetKomponens = f.komponensek.size() == 2;
+  if (!kerettel)
+    m.komponensElemzesek = komponensAllapotok(f, k.komponensNev);
+  if (!kerettel && !m.vanKetKomponens)
+    return;
   Lezaro lezaro(f);
-  if (f.komponensek.size() == 2) {
-    m.vanKetKomponens = true;
+  // One closure, linear in F: no budget.
+  if (m.vanKetKomponens)
     m.ketKomponens = ketKomponens(lezaro);
-  }
+  if (!kerettel)
+    return;
   m.megorzes = megorzes(lezaro, k.elemzesMunka, k.fuggoseg);
   m.komponensElemzesek = komponensElemzesek(lezaro, k.komponensNev, k.elemzesMunka, k.fedes);
   m.kulcsok = kulcsok(lezaro, k.elemzesMunka, k.komponensNev);

@@ -345,8 +345,9 @@ TEST(Analyses, LargeInputsFinishOrSayWhichLimitTheyHit) {
       ASSERT_EQ(ke.allapot, KomponensElemzes::Allapot::kesz);
   }
   // A million records over two components of 16 names that share one:
-  // every record crosses them, so each needs the search, and the budget
-  // runs out before an answer; R has no key found within it either.
+  // every record crosses them, and the budget could not read F once
+  // through (a million records, each step weighed for the cache), so no
+  // search is begun and none hangs.
   {
     std::mt19937 rng(3);
     std::string text;
@@ -407,6 +408,29 @@ TEST(Analyses, AClassroomExerciseIsFullyAnsweredAndALargerInputInProportionToIts
   EXPECT_EQ(a.m.korlatok.munka, k.bajtonkent * a.b.e.atirat().size());
   Analysed floor(text);
   EXPECT_EQ(floor.m.korlatok.elemzesMunka, Korlatok{}.alap);
+}
+
+TEST(Analyses, AnFThatTheBudgetCannotReadOnceIsNotBegun) {
+  // F has four records; a budget of three cannot read them through. The
+  // two-component shortcut, one closure, is still given.
+  const std::string text = "A,B,C\nC,D,E,F,G\n\nC->D\nC->E\nC->F\nC->G\n";
+  Korlatok k;
+  k.elemzesMunka = 3;
+  k.komponensNev = 4;
+  Analysed a(text, k);
+  EXPECT_FALSE(a.m.megorzes.kesz);
+  EXPECT_FALSE(a.m.kulcsok.kesz);
+  ASSERT_EQ(a.m.komponensElemzesek.size(), 2u);
+  EXPECT_EQ(a.m.komponensElemzesek[0].allapot, KomponensElemzes::Allapot::keretFogyott);
+  EXPECT_EQ(a.m.komponensElemzesek[1].allapot, KomponensElemzes::Allapot::tulNagy);
+  ASSERT_TRUE(a.m.vanKetKomponens);
+  EXPECT_TRUE(a.m.ketKomponens.vesztesegmentes());
+  // With room to read F, the search is begun and answers.
+  k.elemzesMunka = 1000;
+  Analysed enough(text, k);
+  EXPECT_TRUE(enough.m.megorzes.kesz);
+  EXPECT_TRUE(enough.m.kulcsok.kesz);
+  EXPECT_EQ(enough.m.komponensElemzesek[0].allapot, KomponensElemzes::Allapot::kesz);
 }
 
 } // namespace
