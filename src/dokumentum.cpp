@@ -354,7 +354,8 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
   j << ",\"limits\":{\"names_in_component\":";
   j.szam(static_cast<long long>(kl.komponensNev)) << ",\"cover\":";
   j.szam(static_cast<long long>(kl.fedes)) << ",\"analysis_work\":";
-  j.szam(static_cast<long long>(kl.elemzesMunka)) << ",\"listed\":";
+  j.szam(static_cast<long long>(kl.elemzesMunka)) << ",\"kept_records\":";
+  j.szam(static_cast<long long>(kl.modellRekord)) << ",\"listed\":";
   j.szam(static_cast<long long>(kl.fuggoseg)) << "}";
 }
 

@@ -28,13 +28,11 @@ std::string_view Feladat::jobbNeve(const Rekord &r) const {
   return ki;
 }
 
-std::vector<std::string_view> Feladat::idegenNevei(const Rekord &r) const {
+std::vector<std::string_view> Feladat::idegenNevei(std::vector<std::string_view> bal,
+                                                   std::string_view jobb) const {
   std::vector<std::string_view> ki;
-  if (oszlopokon(r))
-    return ki;
-  std::vector<std::string_view> nevei = balNevei(r);
-  nevei.push_back(jobbNeve(r));
-  for (std::string_view nev : nevei)
+  bal.push_back(jobb);
+  for (std::string_view nev : bal)
     if (oszlopa(nev) == oszlopDb() && std::find(ki.begin(), ki.end(), nev) == ki.end())
       ki.push_back(nev);
   return ki;
@@ -50,7 +48,7 @@ void Feladat::ff(const Rekord &r, FF &ki) const {
   ki.jobb.assign(1, r.jobb);
 }
 
-Feladat feladat(const Ellenorzo &e) {
+Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit) {
   Feladat f;
   const auto &lista = e.attributumLista();
   f.oszlopok.assign(lista.begin(), lista.end());
@@ -79,7 +77,6 @@ Feladat feladat(const Ellenorzo &e) {
   // Before the dependency section: one line per component and the empty line.
   const std::size_t elotte = f.komponensek.size() + 1;
   const std::string_view szakasz = e.fuggosegSzakasz();
-  f.sorok.reserve(static_cast<std::size_t>(std::count(szakasz.begin(), szakasz.end(), '\n')) + 1);
   // Indices are 32 bits, as the checker's own store's are 31.
   auto szamlalo = [](std::size_t n) {
     if (n > UINT32_MAX)
@@ -87,6 +84,19 @@ Feladat feladat(const Ellenorzo &e) {
     return static_cast<std::uint32_t>(n);
   };
   fuggosegSzovegenkent(szakasz, [&](std::size_t szam, std::string_view szoveg) {
+    if (f.rekordok.size() >= rekordLimit) {
+      // The rest, from this line on, is only counted.
+      f.teljes = false;
+      const auto hol = static_cast<std::size_t>(szoveg.data() - szakasz.data());
+      f.maradek = szakasz.substr(hol);
+      f.maradekEltolas = elotte + szam - 1;
+      fuggosegSzovegenkent(f.maradek, [&](std::size_t, std::string_view sor) {
+        fuggosegReszei(
+            sor, [](std::string_view) {}, [&](std::string_view) { ++f.rekordDb; });
+        return true;
+      });
+      return false;
+    }
     const std::uint32_t sor = szamlalo(f.sorok.size());
     f.sorok.push_back({elotte + szam, szoveg});
     const std::uint32_t bal = szamlalo(f.nevek.size());
@@ -104,9 +114,12 @@ Feladat feladat(const Ellenorzo &e) {
           f.nevek.push_back(o);
         },
         [&](std::string_view nev) {
-          if (idegen && jobbSzama == 0)
+          ++f.rekordDb;
+          if (idegen) {
             f.nevek.resize(bal);
-          Oszlop o = idegen ? oszlopDb : e.oszlopSzama(nev);
+            return;
+          }
+          Oszlop o = e.oszlopSzama(nev);
           f.rekordok.push_back(
               {sor, bal, static_cast<std::uint32_t>(f.nevek.size() - bal), o, jobbSzama++, o != oszlopDb});
         });

@@ -20,11 +20,14 @@ struct Feladat {
     std::size_t szam;
     std::string_view szoveg;
   };
-  // One record. A record whose names are all columns (one of F) has its
-  // left-hand columns at nevek[bal, bal + balDb) and its right-hand one in
-  // `jobb`. Any other record has only its line and which right-hand name of
-  // the line it is: its names are read from the line's text when shown,
-  // which a large input never pays for.
+  // One record kept: every record of a line whose left-hand names are all
+  // columns. One of F (its names all columns) has its left-hand columns at
+  // nevek[bal, bal + balDb) and its right-hand one in `jobb`. The other
+  // kind, a right-hand name that is no column, has its line and which
+  // right-hand name of it it is; its names are read from the line's text
+  // when shown. A line with a left-hand name that is no column keeps no
+  // record at all: none of its records can fire, and a large input would
+  // pay for them.
   struct Rekord {
     std::uint32_t sor;
     std::uint32_t bal;
@@ -55,6 +58,26 @@ struct Feladat {
   Vektor<Sor> sorok;
   Vektor<Rekord> rekordok;
   Vektor<Oszlop> nevek;
+  // Every record of the file, those not kept included: one per right-hand
+  // name of each dependency line.
+  std::size_t rekordDb = 0;
+  // Whether every line is kept. Past the limit on records kept, the lines
+  // are counted only, and their text, `maradek`, is walked by `sorokon`;
+  // its line k (from 1) is the file's line maradekEltolas + k. F is then
+  // not whole, and nothing that needs all of it is answered.
+  bool teljes = true;
+  std::string_view maradek;
+  std::size_t maradekEltolas = 0;
+
+  // Calls f(line number, text) for each dependency line of the file, those
+  // not kept included, until f returns false.
+  template <typename F> void sorokon(F f) const {
+    for (const Sor &sor : sorok)
+      if (!f(sor.szam, sor.szoveg))
+        return;
+    fuggosegSzovegenkent(
+        maradek, [&](std::size_t szam, std::string_view szoveg) { return f(maradekEltolas + szam, szoveg); });
+  }
 
   Oszlop oszlopDb() const { return static_cast<Oszlop>(oszlopok.size()); }
   // A name's column number, or oszlopDb when it is none.
@@ -74,12 +97,26 @@ struct Feladat {
   // the transcript is.
   std::vector<std::string_view> balNevei(const Rekord &r) const;
   std::string_view jobbNeve(const Rekord &r) const;
-  // The record's names that are no column, each once, in order.
-  std::vector<std::string_view> idegenNevei(const Rekord &r) const;
+  // Of a record's names, those that are no column, each once, in order.
+  std::vector<std::string_view> idegenNevei(std::vector<std::string_view> bal, std::string_view jobb) const;
   // A record of F as the chase takes it, in `ki`, whose room is reused.
   void ff(const Rekord &r, FF &ki) const;
 };
 
+// Calls f(line, first record kept, end of its records kept) for each
+// dependency line in order, until f returns false.
+template <typename F> void soronkent(const Feladat &fe, F f) {
+  std::size_t r = 0;
+  for (std::size_t i = 0; i < fe.sorok.size(); ++i) {
+    std::size_t vege = r;
+    while (vege < fe.rekordok.size() && fe.rekordok[vege].sor == i)
+      ++vege;
+    if (!f(fe.sorok[i], r, vege))
+      return;
+    r = vege;
+  }
+}
+
 // Builds the exercise from a checker that has read its input and sorted its
-// names (elokeszites).
-Feladat feladat(const Ellenorzo &e);
+// names (elokeszites), keeping the lines up to about `rekordLimit` records.
+Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit = SIZE_MAX);

@@ -39,19 +39,6 @@ std::string_view tankonyviJel(std::string_view szovegSor, std::initializer_list<
   return elso;
 }
 
-// Calls f(line, first record, end of its records) for each dependency line,
-// until f returns false.
-template <typename F> void soronkent(const Feladat &fe, F f) {
-  for (std::size_t i = 0; i < fe.rekordok.size();) {
-    std::size_t vege = i + 1;
-    while (vege < fe.rekordok.size() && fe.rekordok[vege].sor == fe.rekordok[i].sor)
-      ++vege;
-    if (!f(fe.sorok[fe.rekordok[i].sor], i, vege))
-      return;
-    i = vege;
-  }
-}
-
 // The traps of each line: component lines in textbook notation, names
 // with a space at an end, dependency names that are no column, right-hand
 // names that are two columns run together, dependency lines without "->".
@@ -78,17 +65,16 @@ void figyelmeztetesek(const Feladat &fe, Magyarazat &m, std::size_t limit) {
         szokoz(i + 1, nev);
   }
 
-  std::vector<std::string_view> latott;
-  soronkent(fe, [&](const Feladat::Sor &sor, std::size_t eleje, std::size_t vege) {
+  std::vector<std::string_view> latott, bal, jobb;
+  fe.sorokon([&](std::size_t szam, std::string_view szoveg) {
     // Past the limit the rest is not looked for, so that a large input
     // stays quick to explain.
     if (m.figyelmeztetesDb > limit)
       return false;
-    if (sor.szoveg.find("->") == std::string_view::npos) {
-      std::string_view nyil =
-          tankonyviJel(sor.szoveg, {"\xE2\x86\x92", "=>", "\xE2\x87\x92", "\xE2\x9F\xB6"});
+    if (szoveg.find("->") == std::string_view::npos) {
+      std::string_view nyil = tankonyviJel(szoveg, {"\xE2\x86\x92", "=>", "\xE2\x87\x92", "\xE2\x9F\xB6"});
       // Its names, read by the rules for such lines, would only add noise.
-      figyelmeztet({Figyelmeztetes::Fajta::nyil, sor.szam, nyil});
+      figyelmeztet({Figyelmeztetes::Fajta::nyil, szam, nyil});
       return true;
     }
     latott.clear();
@@ -98,41 +84,43 @@ void figyelmeztetesek(const Feladat &fe, Magyarazat &m, std::size_t limit) {
       latott.push_back(nev);
       bool szokozos = !nev.empty() && (nev.front() == ' ' || nev.back() == ' ');
       if (oszlop(nev)) {
-        szokoz(sor.szam, nev);
+        szokoz(szam, nev);
         return;
       }
       if (szokozos) {
-        figyelmeztet({Figyelmeztetes::Fajta::szokozNemOszlop, sor.szam, nev});
+        figyelmeztet({Figyelmeztetes::Fajta::szokozNemOszlop, szam, nev});
         return;
       }
       for (std::size_t k = 1; jobbOldali && k < nev.size(); ++k)
         if (oszlop(nev.substr(0, k)) && oszlop(nev.substr(k))) {
-          figyelmeztet({Figyelmeztetes::Fajta::osszefutott, sor.szam, nev, nev.substr(0, k), nev.substr(k)});
+          figyelmeztet({Figyelmeztetes::Fajta::osszefutott, szam, nev, nev.substr(0, k), nev.substr(k)});
           return;
         }
-      figyelmeztet({Figyelmeztetes::Fajta::nemOszlop, sor.szam, nev});
+      figyelmeztet({Figyelmeztetes::Fajta::nemOszlop, szam, nev});
     };
-    for (std::string_view nev : fe.balNevei(fe.rekordok[eleje]))
+    fuggosegReszei(szoveg, bal, jobb);
+    for (std::string_view nev : bal)
       nevet(nev, false);
-    for (std::size_t r = eleje; r < vege; ++r)
-      nevet(fe.jobbNeve(fe.rekordok[r]), true);
+    for (std::string_view nev : jobb)
+      nevet(nev, true);
     return true;
   });
 }
 
-// Each dependency line, up to the limit, with its records.
+// Each dependency line, up to the limit, with its records, read from its
+// text by the rules of the reader.
 void fuggosegSzovegek(const Feladat &fe, Magyarazat &m, std::size_t limit) {
-  m.rekordDb = fe.rekordok.size();
+  m.rekordDb = fe.rekordDb;
   std::size_t listazott = 0;
-  soronkent(fe, [&](const Feladat::Sor &sor, std::size_t eleje, std::size_t vege) {
+  std::vector<std::string_view> bal, jobb;
+  fe.sorokon([&](std::size_t szam, std::string_view szoveg) {
     if (listazott >= limit)
       return false;
-    FuggosegSzoveg fs{sor.szam, sor.szoveg, {}};
-    for (std::size_t r = eleje; r < vege; ++r) {
-      const Feladat::Rekord &rekord = fe.rekordok[r];
-      fs.rekordok.push_back({fe.balNevei(rekord), fe.jobbNeve(rekord), fe.idegenNevei(rekord)});
-    }
-    listazott += vege - eleje;
+    FuggosegSzoveg fs{szam, szoveg, {}};
+    fuggosegReszei(szoveg, bal, jobb);
+    for (std::string_view j : jobb)
+      fs.rekordok.push_back({bal, j, fe.idegenNevei(bal, j)});
+    listazott += jobb.size();
     m.fuggosegSzovegek.push_back(std::move(fs));
     return true;
   });
@@ -176,6 +164,9 @@ void kovetkeztetes(Ellenorzo &e, Magyarazat &m, const Korlatok &korlatok) {
       }
       m.lepesek.push_back(std::move(lepes));
     }
+    // The records past those kept are not known here: dontes goes on.
+    if (!m.feladat.teljes)
+      m.csonka = true;
   }
   e.dontes();
 }
@@ -186,7 +177,20 @@ void allasok(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
   const Tabla &tabla = e.tablaja();
   std::vector<std::uint64_t> sorok(tabla.szavak());
   FF f({}, {});
-  for (std::size_t i = 0; i < m.feladat.rekordok.size() && i < limit; ++i) {
+  // The limit counts every record, those not kept included, as the
+  // listing above it does.
+  std::vector<std::size_t> megnezendo;
+  std::size_t szamolt = 0;
+  std::vector<std::string_view> bal, jobb;
+  soronkent(m.feladat, [&](const Feladat::Sor &sor, std::size_t eleje, std::size_t vege) {
+    for (std::size_t r = eleje; r < vege && szamolt + (r - eleje) < limit; ++r)
+      megnezendo.push_back(r);
+    if (eleje == vege)
+      fuggosegReszei(sor.szoveg, bal, jobb);
+    szamolt += eleje < vege ? vege - eleje : jobb.size();
+    return szamolt < limit;
+  });
+  for (std::size_t i : megnezendo) {
     const Feladat::Rekord &r = m.feladat.rekordok[i];
     if (!Feladat::oszlopokon(r))
       continue;
@@ -353,8 +357,9 @@ Magyarazat::Bemenet bemenetFajta(std::string_view atirat) {
 void elemzesek(Magyarazat &m) {
   const Feladat &f = m.feladat;
   const Korlatok &k = m.korlatok;
-  const bool kerettel = olvasasMunka(f) <= k.elemzesMunka;
-  m.vanKetKomponens = f.komponensek.size() == 2;
+  // Without all of F kept, nothing that needs it is answered.
+  const bool kerettel = f.teljes && olvasasMunka(f) <= k.elemzesMunka;
+  m.vanKetKomponens = f.komponensek.size() == 2 && f.teljes;
   if (!kerettel)
     m.komponensElemzesek = komponensAllapotok(f, k.komponensNev);
   if (!kerettel && !m.vanKetKomponens)
@@ -381,8 +386,8 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   m.oszlopDb = tabla.oszlopokSzama();
   m.tablaKicsi = m.sorDb <= korlatok.tablaSor && m.oszlopDb <= korlatok.tablaOszlop;
   m.bemenet = bemenetFajta(e.atirat());
-  m.feladat = feladat(e);
-  if (m.feladat.rekordok.size() > korlatok.osztalyRekord) {
+  m.feladat = feladat(e, korlatok.modellRekord);
+  if (m.feladat.rekordDb > korlatok.osztalyRekord) {
     std::uint64_t aranyos = std::max(korlatok.alap, korlatok.bajtonkent * e.atirat().size());
     m.korlatok.munka = std::min(m.korlatok.munka, aranyos);
     m.korlatok.elemzesMunka = std::min(m.korlatok.elemzesMunka, aranyos);

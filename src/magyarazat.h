@@ -46,6 +46,10 @@ struct Korlatok {
   // byte of it, at least `alap`, so that answering it costs about what
   // checking it does.
   std::size_t osztalyRekord = 200;
+  // Records the model keeps (24 bytes each); past them the lines are only
+  // counted, and an F not whole is not analysed. More than any budget
+  // above could look at, and more than the textbook chase's limit.
+  std::size_t modellRekord = 1'000'000;
   std::uint64_t bajtonkent = 2;
   std::uint64_t alap = 2'000'000;
 };

@@ -433,4 +433,31 @@ TEST(Analyses, AnFThatTheBudgetCannotReadOnceIsNotBegun) {
   EXPECT_EQ(enough.m.komponensElemzesek[0].allapot, KomponensElemzes::Allapot::kesz);
 }
 
+TEST(Analyses, PastTheRecordsKeptLinesAreCountedAndWarnedOfButNotAnalysed) {
+  // Three records kept; the lines after them are still counted, listed
+  // and warned of, with their own line numbers, and the verdict is the
+  // checker's own. F is not whole: nothing that needs it is answered.
+  const std::string text = "A,B\nB,C\n\nB->C\nB->A,C\n\nC->A\nC->Q\nA->B\n";
+  Korlatok k;
+  k.modellRekord = 3;
+  Analysed a(text, k);
+  EXPECT_FALSE(a.m.feladat.teljes);
+  EXPECT_EQ(a.m.feladat.rekordok.size(), 3u);
+  EXPECT_EQ(a.m.rekordDb, 6u);
+  std::vector<std::size_t> lines;
+  for (const FuggosegSzoveg &fs : a.m.fuggosegSzovegek)
+    lines.push_back(fs.szam);
+  EXPECT_EQ(lines, (std::vector<std::size_t>{4, 5, 7, 8, 9}));
+  ASSERT_EQ(a.m.figyelmeztetesek.size(), 1u);
+  EXPECT_EQ(a.m.figyelmeztetesek[0].sorSzam, 8u);
+  EXPECT_EQ(a.m.figyelmeztetesek[0].nev, "Q");
+  EXPECT_TRUE(a.m.csonka);
+  EXPECT_EQ(a.b.e.eredmenye(), Analysed(text).b.e.eredmenye());
+  EXPECT_FALSE(a.m.megorzes.kesz);
+  EXPECT_FALSE(a.m.kulcsok.kesz);
+  EXPECT_FALSE(a.m.vanKetKomponens);
+  for (const KomponensElemzes &ke : a.m.komponensElemzesek)
+    EXPECT_NE(ke.allapot, KomponensElemzes::Allapot::kesz);
+}
+
 } // namespace

@@ -96,7 +96,7 @@ test('the page reads the document that ljcheck-explain --json prints, every docu
     key_component: vagyNull(szam),
     closure: vagyNull((x) => nevek(x.of) && nevek(x.closure) &&
       x.steps.every((s) => typeof s.added === 'string' && fuggoseg(s.by) && szam(s.line))),
-    limits: (x) => ['names_in_component', 'cover', 'analysis_work', 'listed'].every((k) => szam(x[k])),
+    limits: (x) => ['names_in_component', 'cover', 'analysis_work', 'kept_records', 'listed'].every((k) => szam(x[k])),
   };
   const explain = path.join(nativBuild, 'ljcheck-explain');
   for (const f of fixturak) {
