@@ -77,6 +77,8 @@ public:
   }
   const Vektor<std::string_view> &attributumLista() const { return attributumok; }
   std::vector<std::string_view> sorNevei(std::size_t sor) const;
+  // A component line's names as column numbers, repeats kept.
+  Listak::Lista sorOszlopai(std::size_t sor) const { return sorok[sor]; }
   bool vanTabla() const { return tablaKesz; }
   const Tabla &tablaja() const { return tabla; }
   const std::string &eredmenye() const { return eredmeny; }

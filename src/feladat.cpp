@@ -57,9 +57,9 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit) {
   // The component lines are the transcript's first lines, one per row.
   SzovegOlvaso olvaso(e.atirat());
   for (std::size_t i = 0; i < static_cast<std::size_t>(e.tablaja().sorokSzama()); ++i) {
-    Feladat::Komponens k{e.sorNevei(i), {}, olvaso.kovetkezo()};
-    for (std::string_view nev : k.nevek) {
-      Oszlop o = e.oszlopSzama(nev);
+    Feladat::Komponens k{{}, {}, olvaso.kovetkezo()};
+    for (Oszlop o : e.sorOszlopai(i)) {
+      k.nevek.push_back(f.oszlopok[static_cast<std::size_t>(o)]);
       k.oszlopok.push_back(o);
       if (!latott[static_cast<std::size_t>(o)]) {
         latott[static_cast<std::size_t>(o)] = true;
