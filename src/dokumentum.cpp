@@ -54,7 +54,7 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
   j.szam(m.sorDb) << ",\"oszlopDb\":";
   j.szam(m.oszlopDb) << ",\"oszlopok\":";
   if (m.oszlopDb <= m.korlatok.oszlopLista) {
-    j.tomb(e.attributumLista(), [&](std::string_view nev) { j.bajtok(nev); });
+    j.nevek(e.attributumLista());
   } else {
     // Too many to list: only the names that the listed steps show.
     std::set<Oszlop> lathatok;
@@ -69,7 +69,7 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
         continue;
       j << (elso ? "\"" : ",\"");
       j.szam(o) << "\":";
-      j.bajtok(e.attributumLista()[static_cast<std::size_t>(o)]);
+      j.nev(e.attributumLista()[static_cast<std::size_t>(o)]);
       elso = false;
     }
     j << "}";
@@ -87,9 +87,16 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
   j.tomb(m.figyelmeztetesek, [&](const Figyelmeztetes &f) {
     j << "{\"fajta\":\"" << fajtaNeve(f.fajta) << "\",\"sor\":";
     j.szam(static_cast<long long>(f.sorSzam)) << ",\"nev\":";
-    j.bajtok(f.nev) << ",\"elso\":";
-    j.bajtok(f.elso) << ",\"masodik\":";
-    j.bajtok(f.masodik) << "}";
+    j.nev(f.nev) << ",\"elso\":";
+    j.nev(f.elso) << ",\"masodik\":";
+    j.nev(f.masodik);
+    // A mark (an arrow, a bracket) is UTF-8 or ASCII whatever the input's
+    // way of reading: as text to show.
+    if (f.fajta == Figyelmeztetes::Fajta::jeloles || f.fajta == Figyelmeztetes::Fajta::nyil) {
+      j << ",\"jel\":";
+      j.unicode(kodpontok(lathato(f.nev, Kodlap::utf8), Kodlap::utf8));
+    }
+    j << "}";
   });
 
   j << ",\"rekordDb\":";
@@ -97,12 +104,12 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
   j.tomb(m.fuggosegSzovegek, [&](const FuggosegSzoveg &fs) {
     j << "{\"szam\":";
     j.szam(static_cast<long long>(fs.szam)) << ",\"szoveg\":";
-    j.bajtok(fs.szoveg) << ",\"rekordok\":";
+    j.szoveg(fs.szoveg) << ",\"rekordok\":";
     j.tomb(fs.rekordok, [&](const FuggosegSzoveg::Rekord &r) {
       j << "{\"bal\":";
-      j.tomb(r.bal, [&](std::string_view nev) { j.bajtok(nev); }) << ",\"jobb\":";
-      j.bajtok(r.jobb) << ",\"idegen\":";
-      j.tomb(r.idegen, [&](std::string_view nev) { j.bajtok(nev); }) << "}";
+      j.nevek(r.bal) << ",\"jobb\":";
+      j.nev(r.jobb) << ",\"idegen\":";
+      j.nevek(r.idegen) << "}";
     });
     j << "}";
   });
@@ -113,7 +120,7 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
     j << ",\"komponensek\":[";
     for (std::int32_t i = 0; i < m.sorDb; ++i) {
       j << (i ? "," : "");
-      j.tomb(e.sorNevei(static_cast<std::size_t>(i)), [&](std::string_view nev) { j.bajtok(nev); });
+      j.nevek(e.sorNevei(static_cast<std::size_t>(i)));
     }
     j << "],\"jelolt\":";
     j.tabla(m.jelolt) << ",\"vegso\":";
@@ -213,13 +220,13 @@ const char *normalFormaNeve(int nf) {
 // The exercise's answers, keyed in English for scripts and graders.
 // Columns by their names, and a dependency as {"left": [...], "right": ...}.
 void oszlopNevek(Json &j, const Feladat &f, const std::vector<Oszlop> &oszlopok) {
-  j.tomb(oszlopok, [&](Oszlop o) { j.bajtok(f.oszlopok[static_cast<std::size_t>(o)]); });
+  j.tomb(oszlopok, [&](Oszlop o) { j.nev(f.oszlopok[static_cast<std::size_t>(o)]); });
 }
 void balJobb(Json &j, const Feladat &f, const Oszlopok &bal, Oszlop jobb) {
   j << "{\"left\":";
   oszlopNevek(j, f, bal);
   j << ",\"right\":";
-  j.bajtok(f.oszlopok[static_cast<std::size_t>(jobb)]) << "}";
+  j.nev(f.oszlopok[static_cast<std::size_t>(jobb)]) << "}";
 }
 
 void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras) {
@@ -268,7 +275,7 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
       j << "{\"left\":";
       nevek(ke.sertes.bal);
       j << ",\"right\":";
-      j.bajtok(nev(ke.sertes.jobb)) << ",\"breaks\":";
+      j.nev(nev(ke.sertes.jobb)) << ",\"breaks\":";
       j << (ke.normalForma == 1 ? "\"2NF\"" : ke.normalForma == 2 ? "\"3NF\"" : "\"BCNF\"");
       j << ",\"right_is_prime\":";
       j.logikai(ke.jobbElsodleges) << ",\"key\":";
@@ -322,7 +329,7 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
     const Feladat::Rekord &rekord = f.rekordok[r];
     j << "{\"left\":";
     j.nevek(f.balNevei(rekord)) << ",\"right\":";
-    j.bajtok(f.jobbNeve(rekord)) << ",\"line\":";
+    j.nev(f.jobbNeve(rekord)) << ",\"line\":";
     j.szam(static_cast<long long>(f.sorok[rekord.sor].szam)) << ",\"stopped_at\":";
     if (k < mo.megalltak.size())
       nevek(mo.megalltak[k]);
@@ -371,7 +378,7 @@ void lezarasKi(Json &j, const Feladat &f, const Lezaras &l) {
   j.tomb(l.okok, [&](std::size_t r) {
     const Feladat::Rekord &rekord = f.rekordok[r];
     j << "{\"added\":";
-    j.bajtok(f.oszlopok[static_cast<std::size_t>(l.oszlopok[i++])]) << ",\"by\":";
+    j.nev(f.oszlopok[static_cast<std::size_t>(l.oszlopok[i++])]) << ",\"by\":";
     balJobb(j, f, Oszlopok(f.balja(rekord), f.balja(rekord) + rekord.balDb), rekord.jobb);
     j << ",\"line\":";
     j.szam(static_cast<long long>(f.sorok[rekord.sor].szam)) << "}";
@@ -383,6 +390,18 @@ void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Le
   valaszokKi(j, e, m, lezaras);
   j << ",";
   magyarazatKi(j, e, m);
+  // The input's lines as a person reads them, up to a size worth showing.
+  j << ",\"bemenetSorai\":";
+  if (e.atirat().size() <= m.korlatok.bemenetLista) {
+    std::vector<std::string_view> sorok;
+    for (SzovegOlvaso olvaso(e.atirat()); olvaso.pozicio() < e.atirat().size();)
+      sorok.push_back(olvaso.kovetkezo());
+    j.tomb(sorok, [&](std::string_view sor) { j.szoveg(sor); });
+  } else {
+    j << "null";
+  }
+  j << ",\"megjelenites\":";
+  j.megjelenitesek();
 }
 
 void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras) {

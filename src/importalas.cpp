@@ -12,63 +12,9 @@ using Fajta = Importalt::Uzenet::Fajta;
 
 // ---- Characters ----------------------------------------------------------
 
-// Windows-1250's bytes 0x80..0xFF as code points; 0 where it has none.
-constexpr char16_t cp1250[128] = {
-    0x20AC, 0,      0x201A, 0,      0x201E, 0x2026, 0x2020, 0x2021, 0,      0x2030, 0x0160, 0x2039, 0x015A,
-    0x0164, 0x017D, 0x0179, 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0,      0x2122,
-    0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6,
-    0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142,
-    0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154,
-    0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD,
-    0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA,
-    0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
-    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
-    0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
-};
-
-// The text as code points: UTF-8 when it is valid, else Windows-1250 (a
-// byte it leaves undefined keeps its value, as browsers decode it).
+// The text as code points: UTF-8 when it is valid, else Windows-1250.
 std::u32string dekodol(std::string_view s) {
-  std::u32string ki;
-  if (kodolasa(s) == Kodolas::nyolcBites) {
-    for (char bajt : s) {
-      auto u = static_cast<unsigned char>(bajt);
-      ki += u < 0x80 ? char32_t{u} : cp1250[u - 0x80] ? char32_t{cp1250[u - 0x80]} : char32_t{u};
-    }
-    return ki;
-  }
-  for (std::size_t i = 0; i < s.size();) {
-    auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
-    for (std::size_t k = 1; k < n; ++k)
-      c = c << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    ki += c;
-    i += n;
-  }
-  return ki;
-}
-
-std::string utf8(std::u32string_view s) {
-  std::string ki;
-  for (char32_t c : s) {
-    if (c < 0x80) {
-      ki += static_cast<char>(c);
-    } else if (c < 0x800) {
-      ki += static_cast<char>(0xC0 | c >> 6);
-      ki += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      ki += static_cast<char>(0xE0 | c >> 12);
-      ki += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      ki += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      ki += static_cast<char>(0xF0 | c >> 18);
-      ki += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-      ki += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      ki += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return ki;
+  return kodpontok(s, kodolasa(s) == Kodolas::nyolcBites ? Kodlap::windows1250 : Kodlap::utf8);
 }
 
 // A name as Windows-1250 bytes, or nothing when it has a character that
@@ -80,10 +26,11 @@ std::optional<std::string> cp1250Bajtok(std::u32string_view nev) {
       ki += static_cast<char>(c);
       continue;
     }
-    const char16_t *hely = std::find(std::begin(cp1250), std::end(cp1250), static_cast<char16_t>(c));
-    if (c > 0xFFFF || hely == std::end(cp1250))
+    // The bytes Windows-1250 leaves undefined are no character of it.
+    int b = c < 0xA0 ? -1 : windows1250Bajtja(c);
+    if (b < 0)
       return std::nullopt;
-    ki += static_cast<char>(0x80 + (hely - std::begin(cp1250)));
+    ki += static_cast<char>(b);
   }
   return ki;
 }

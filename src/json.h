@@ -6,11 +6,19 @@
 // Names are bytes, so strings carry them one byte per character (a byte of
 // 0x7F or more as \u007F..\u00FF): the document is ASCII, and a reader
 // gets each byte back as the code point of the same value.
+//
+// A name or a text line written with `nev` or `szoveg` is one a person
+// will read; those that do not read as their bytes are kept, and
+// `megjelenitesek` writes how each reads in each of the page's ways of
+// reading bytes, so that the page shows what the core says.
 
 #include <charconv>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
+
+#include "megjelenites.h"
 
 class Json {
 public:
@@ -67,6 +75,62 @@ public:
     ki += '"';
     return *this;
   }
+  // A name, or a line of text, that a person will read.
+  Json &nev(std::string_view s) {
+    if (!nevKentSima(s))
+      nemSimaNevek.emplace(s);
+    return bajtok(s);
+  }
+  Json &szoveg(std::string_view s) {
+    if (!szovegKentSima(s))
+      nemSimaSzovegek.emplace(s);
+    return bajtok(s);
+  }
+  // Text in UTF-8, as \uXXXX past ASCII.
+  Json &unicode(std::u32string_view s) {
+    ki += '"';
+    for (char32_t c : s) {
+      if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+        ki += static_cast<char>(c);
+      } else if (c < 0x10000) {
+        egyseg(c);
+      } else {
+        egyseg(0xD800 + ((c - 0x10000) >> 10));
+        egyseg(0xDC00 + ((c - 0x10000) & 0x3FF));
+      }
+    }
+    ki += '"';
+    return *this;
+  }
+  // {"nevek": {name: [as read each way]}, "szovegek": {...}} for the names
+  // and texts written so far that do not read as their bytes, each way of
+  // oldalKodlapjai in turn.
+  Json &megjelenitesek() {
+    auto tabla = [&](const std::set<std::string> &elemek, bool nevKent) {
+      ki += '{';
+      bool elso = true;
+      for (const std::string &x : elemek) {
+        ki += elso ? "" : ",";
+        elso = false;
+        bajtok(x) << ":";
+        ki += '[';
+        for (Kodlap k : oldalKodlapjai) {
+          ki += k == oldalKodlapjai[0] ? "" : ",";
+          std::string utf = nevKent ? megjelenit(x, k) : lathato(x, k);
+          unicode(kodpontok(utf, Kodlap::utf8));
+        }
+        ki += ']';
+      }
+      ki += '}';
+    };
+    ki += "{\"nevek\":";
+    tabla(nemSimaNevek, true);
+    ki += ",\"szovegek\":";
+    tabla(nemSimaSzovegek, false);
+    ki += '}';
+    return *this;
+  }
+
   template <typename T, typename F> Json &tomb(const T &elemek, F elem) {
     ki += '[';
     bool elso = true;
@@ -90,10 +154,18 @@ public:
   }
   // Names, each as a byte string.
   template <typename T> Json &nevek(const T &elemek) {
-    return tomb(elemek, [&](std::string_view nev) { bajtok(nev); });
+    return tomb(elemek, [&](std::string_view n) { nev(n); });
   }
 
 private:
+  void egyseg(char32_t c) {
+    const char *jegyek = "0123456789ABCDEF";
+    ki += "\\u";
+    for (int eltolas = 12; eltolas >= 0; eltolas -= 4)
+      ki += jegyek[c >> eltolas & 15];
+  }
+
+  std::set<std::string> nemSimaNevek, nemSimaSzovegek;
   static constexpr std::size_t reszlet = std::size_t{1} << 20;
   std::ostream *cel = nullptr;
 };

@@ -34,6 +34,8 @@ struct Korlatok {
   // a list of rows is summarised.
   std::int32_t oszlopLista = 200;
   std::size_t sorLista = 12;
+  // Up to this many bytes the input's own lines are shown.
+  std::size_t bemenetLista = 65536;
   // The analyses past the chase: names in a component that is projected
   // (exponential in them), left-reduced dependencies of a projection that
   // are reduced to a cover, and the work each analysis may do (records

@@ -9,14 +9,32 @@
 
 #include "tarolas.h"
 
-// Text as it can be read on a terminal: control bytes escaped (\r, \t,
-// \xNN), and the backslash that starts an escape doubled; every other byte
-// as it is.
-std::string lathato(std::string_view szoveg);
+// The ways a text's bytes are read for people: as they are (a terminal's
+// way), or decoded from Windows-1250, ISO 8859-1 or UTF-8, as browsers
+// decode them (a byte Windows-1250 leaves undefined keeps its value; each
+// bad UTF-8 sequence is one U+FFFD).
+enum class Kodlap { nyers, windows1250, latin1, utf8 };
+// The page's choices, in the order its answers list them.
+constexpr Kodlap oldalKodlapjai[] = {Kodlap::windows1250, Kodlap::latin1, Kodlap::utf8};
+
+// The bytes as code points; `nyers` takes each byte as its own.
+std::u32string kodpontok(std::string_view bajtok, Kodlap k);
+std::string utf8(std::u32string_view szoveg);
+// Windows-1250's byte of a code point of 0x80 or more, or -1.
+int windows1250Bajtja(char32_t c);
+
+// Text as it can be read: control characters escaped (\r, \t, \xNN, C1
+// ones too once decoded), and the backslash that starts an escape doubled;
+// every other character as it is, in UTF-8 (`nyers`: every other byte).
+std::string lathato(std::string_view szoveg, Kodlap k = Kodlap::nyers);
 
 // A name, quoted when it is empty or holds a space, a quote, a separator or
-// a control byte, so that where one name ends is never in doubt.
-std::string megjelenit(std::string_view nev);
+// a control character, so that where one name ends is never in doubt.
+std::string megjelenit(std::string_view nev, Kodlap k = Kodlap::nyers);
+// Whether a name (or a text) reads as its bytes in every way of reading:
+// it needs nothing from the core to be shown.
+bool nevKentSima(std::string_view nev);
+bool szovegKentSima(std::string_view szoveg);
 
 // The textbook's symbol for cell value `c` in column `j` of a tableau of
 // `sorDb` rows and `oszlopDb` columns: "a" when distinguished (0), else b

@@ -18,6 +18,7 @@
 
 #include "dokumentum.h"
 #include "importalas.h"
+#include "megjelenites.h"
 
 // Hands a block of the output file to the page, which keeps a copy: the
 // output is not held in the module's memory as a whole.
@@ -164,7 +165,8 @@ const char *ljcheck_futtatas(int magyarazattal) {
 // The closure of the names in `nevek` (`meret` bytes, written as a
 // component line writes them) under the last explained run's dependencies:
 // {"closure": ...} as in the document, or {"nemOszlop": name} for the first
-// name that is no column, or {} when no run was explained.
+// name that is no column, with "megjelenites" for its names as in the
+// document; or {} when no run was explained.
 const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
   Json j;
   if (!utolsoMagyarazat) {
@@ -176,11 +178,12 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
     if (lezaras(f, std::string_view(nevek, meret), l, nemOszlop)) {
       j << "{\"closure\":";
       lezarasKi(j, f, l);
-      j << "}";
     } else {
       j << "{\"nemOszlop\":";
-      j.bajtok(nemOszlop) << "}";
+      j.nev(nemOszlop);
     }
+    j << ",\"megjelenites\":";
+    j.megjelenitesek() << "}";
   }
   valasz = std::move(j.ki);
   return valasz.c_str();
@@ -190,8 +193,9 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
 // notation (`olvasat`: 0 as the input suggests, 1 letters, 2 names) and puts
 // the exercise file it makes in its place, for ljcheck_futtatas. Returns
 // {"olvasat": "betuk"|"nevek", "valasztott", "hibak", "figyelmeztetesek"
-// (each {"fajta", "sor", "oszlop", "nev"}, the name in UTF-8), "fajl" (the
-// exercise file's bytes, one character each), "utf8"}.
+// (each {"fajta", "sor", "oszlop", "nev"}, the name as text to show), "fajl"
+// (the exercise file's bytes, one character each), "fajlSzovege" (the file
+// as text to show, read in the encoding it is written in), "utf8"}.
 const char *ljcheck_importalas(int olvasat) {
   Json j;
   std::string szoveg(lemez.bemenet.begin(), lemez.bemenet.end());
@@ -203,7 +207,7 @@ const char *ljcheck_importalas(int olvasat) {
       j << "{\"fajta\":\"" << uzenetFajta(u.fajta) << "\",\"sor\":";
       j.szam(static_cast<long long>(u.sor)) << ",\"oszlop\":";
       j.szam(static_cast<long long>(u.oszlop)) << ",\"nev\":";
-      j.bajtok(u.nev) << "}";
+      j.unicode(kodpontok(u.nev, Kodlap::utf8)) << "}";
     });
   };
   j << "{\"olvasat\":\"" << (im.olvasat == Importalt::Olvasat::betuk ? "betuk" : "nevek")
@@ -213,7 +217,8 @@ const char *ljcheck_importalas(int olvasat) {
   j << ",\"figyelmeztetesek\":";
   uzenetek(im.figyelmeztetesek);
   j << ",\"fajl\":";
-  j.bajtok(im.fajl) << ",\"utf8\":";
+  j.bajtok(im.fajl) << ",\"fajlSzovege\":";
+  j.unicode(kodpontok(im.fajl, im.utf8 ? Kodlap::utf8 : Kodlap::windows1250)) << ",\"utf8\":";
   j.logikai(im.utf8) << "}";
   lemez.bemenet.clear();
   lemez.bemenet.reserve(im.fajl.size() + FileSystem::readSlack);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "megjelenites.h"
 
 namespace {
@@ -41,6 +44,65 @@ TEST(ShownNames, WholeNames) {
   };
   for (const auto &[name, shown] : cases)
     EXPECT_EQ(megjelenit(name), shown) << name;
+}
+
+TEST(ShownNames, AsEachWayOfReadingTheBytesShowsThem) {
+  struct Case {
+    std::string bytes;
+    Kodlap k;
+    std::string name, text;
+  };
+  // Expected values as browsers decode the bytes (U+FFFD is EF BF BD).
+  const std::string fffd = "\xEF\xBF\xBD";
+  const Case cases[] = {
+      // Windows-1250: letters, and a byte it leaves undefined is a C1
+      // control, escaped once decoded.
+      {"\x8A\xE9", Kodlap::windows1250, "\xC5\xA0\xC3\xA9", "\xC5\xA0\xC3\xA9"},
+      {"A\x81", Kodlap::windows1250, "\"A\\x81\"", "A\\x81"},
+      // ISO 8859-1: byte = code point, 0x80..0x9F controls.
+      {"\x85", Kodlap::latin1, "\"\\x85\"", "\\x85"},
+      {"\xE9", Kodlap::latin1, "\xC3\xA9", "\xC3\xA9"},
+      // UTF-8: as written, C1 controls escaped, each bad sequence one
+      // U+FFFD with the byte that ended it read anew.
+      {"N\xC3\xA9v", Kodlap::utf8, "N\xC3\xA9v", "N\xC3\xA9v"},
+      {"\xC2\x85", Kodlap::utf8, "\"\\x85\"", "\\x85"},
+      {"\xC3(", Kodlap::utf8, fffd + "(", fffd + "("},
+      {"\xE2\x82"
+       "A",
+       Kodlap::utf8, fffd + "A", fffd + "A"},
+      {"\xED\xA0\x80", Kodlap::utf8, fffd + fffd + fffd, fffd + fffd + fffd},
+      {"\xF0\x9F\x98", Kodlap::utf8, fffd, fffd},
+      {"\xF0\x9F\x98\x80", Kodlap::utf8, "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      // As they are: bytes past ASCII pass through, as a terminal shows them.
+      {"\x85", Kodlap::nyers, "\x85", "\x85"},
+      {"a b\\", Kodlap::utf8, "\"a b\\\\\"", "a b\\\\"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(megjelenit(c.bytes, c.k), c.name);
+    EXPECT_EQ(lathato(c.bytes, c.k), c.text);
+  }
+}
+
+TEST(ShownNames, TheShortcutForPlainNamesAgreesWithTheRule) {
+  // What the JSON document leaves out of its table of how names read:
+  // exactly what reads as its bytes every way, on every string of up to
+  // two bytes.
+  std::vector<std::string> strings{""};
+  for (int a = 0; a < 256; ++a) {
+    strings.push_back(std::string(1, static_cast<char>(a)));
+    for (int b = 0; b < 256; b += 7)
+      strings.push_back(std::string{static_cast<char>(a), static_cast<char>(b)});
+  }
+  for (const std::string &s : strings) {
+    bool name = true, text = true;
+    for (Kodlap k : oldalKodlapjai) {
+      name = name && megjelenit(s, k) == s;
+      text = text && lathato(s, k) == s;
+    }
+    EXPECT_EQ(nevKentSima(s), name) << s;
+    EXPECT_EQ(szovegKentSima(s), text) << s;
+  }
 }
 
 TEST(TextbookSymbols, RowAndColumnRunTogetherOnlyWhileEachHasOneDigit) {

@@ -39,38 +39,30 @@
     return b;
   }
 
+  // How the names' bytes are read, one of the core's ways in the order its
+  // answers list them; and how the core says a name or line reads, for
+  // those that do not read as their bytes.
+  const KODLAPOK = ['windows-1250', 'iso-8859-1', 'utf-8'];
   let kodolas = 'windows-1250';
-  const dekoderek = {};
-  function dekodol(bajtok) {
-    // ISO 8859-1 is byte = code point; the browsers' decoder of that label
-    // is Windows-1252.
-    if (kodolas === 'iso-8859-1') {
-      let s = '';
-      for (let i = 0; i < bajtok.length; i += 8192) s += String.fromCharCode(...bajtok.subarray(i, i + 8192));
-      return s;
-    }
-    dekoderek[kodolas] = dekoderek[kodolas] || new TextDecoder(kodolas);
-    return dekoderek[kodolas].decode(bajtok);
+  // Maps, not objects: a name such as "constructor" or "__proto__" is a
+  // name like any other.
+  let megjelenites = { nevek: new Map(), szovegek: new Map() };
+  function megjelenitesFelvetele(m) {
+    for (const [b, d] of Object.entries(m.nevek)) megjelenites.nevek.set(b, d);
+    for (const [b, d] of Object.entries(m.szovegek)) megjelenites.szovegek.set(b, d);
   }
 
-  // Control characters escaped, and the backslash that starts an escape
-  // doubled, as ljcheck-explain shows them.
-  function lathato(s) {
-    return s.replace(/[\\\u0000-\u001f\u007f-\u009f]/g, (c) => {
-      if (c === '\\') return '\\\\';
-      if (c === '\r') return '\\r';
-      if (c === '\t') return '\\t';
-      return '\\x' + c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0');
-    });
-  }
-
-  // A name as the user reads it: quoted when it is empty or holds a space,
-  // a quote, a separator or an escape, so that where it ends is clear.
+  // A name as the user reads it: quoted where its end could be in doubt,
+  // control characters escaped (the core decides).
   function nev(bajtSzoveg) {
-    const nyers = dekodol(bajtokbol(bajtSzoveg));
-    const s = lathato(nyers);
-    if (nyers !== '' && s === nyers && !/[ ",\->]/.test(nyers)) return s;
-    return '"' + s.replace(/"/g, '\\"') + '"';
+    const d = megjelenites.nevek.get(bajtSzoveg);
+    return d ? d[KODLAPOK.indexOf(kodolas)] : bajtSzoveg;
+  }
+
+  // A line of text as the user reads it: escaped, never quoted.
+  function szovegSor(bajtSzoveg) {
+    const d = megjelenites.szovegek.get(bajtSzoveg);
+    return d ? d[KODLAPOK.indexOf(kodolas)] : bajtSzoveg;
   }
 
   const cp1250 = (() => {
@@ -150,8 +142,6 @@
     if (futas) megszakit(false);
     munkas = munkas || ujMunkas();
     futas = { forras, fajlNev, meret: bajtok.length, kezdet: performance.now(), fazis: 'betoltes', olvasat };
-    // The bytes go to the worker; a small input is kept to be shown.
-    futas.bemenet = bajtok.length <= 65536 ? bajtok.slice() : null;
     futas.idozito = setInterval(frissitAllapot, 250);
     frissitAllapot();
     munkas.postMessage({ bajtok, hazi: olvasat !== null, olvasat: olvasat || 0 }, [bajtok.buffer]);
@@ -186,12 +176,12 @@
     const f = futas;
     befejezes();
     $('allapot-resz').hidden = true;
-    // From a homework, the exercise file it made is the input shown.
     const imp = adat.importalt;
     utolso = {
-      valasz: adat.valasz, kimenet: adat.kimenet, importalt: imp, bemenet: imp ? bajtokbol(imp.fajl) : f.bemenet,
-      forras: f.forras, fajlNev: f.fajlNev, meret: f.meret, mp,
+      valasz: adat.valasz, kimenet: adat.kimenet, importalt: imp, forras: f.forras, fajlNev: f.fajlNev, meret: f.meret, mp,
     };
+    megjelenites = { nevek: new Map(), szovegek: new Map() };
+    if (adat.valasz && adat.valasz.megjelenites) megjelenitesFelvetele(adat.valasz.megjelenites);
     // Names read as the core finds the bytes best read; the choice stays
     // shown and can be changed.
     const kodolasok = { 'utf-8': 'utf-8', '8-bit': 'windows-1250' };
@@ -486,10 +476,8 @@
       if (f.fajta === 'szokozNemOszlop') return t('fSzokozNemOszlop', f.sor, nev(f.nev));
       if (f.fajta === 'nemOszlop') return t('fNemOszlop', f.sor, nev(f.nev));
       if (f.fajta === 'osszefutott') return t('fOsszefutott', f.sor, nev(f.nev), nev(f.elso), nev(f.masodik));
-      // The marks are UTF-8 or ASCII, whatever the display encoding.
-      const jel = new TextDecoder().decode(bajtokbol(f.nev));
-      if (f.fajta === 'jeloles') return t('fJeloles', f.sor, lathato(jel));
-      return t('fNyil', f.sor, jel);
+      if (f.fajta === 'jeloles') return t('fJeloles', f.sor, f.jel);
+      return t('fNyil', f.sor, f.jel);
     });
     if (m.figyelmeztetesDb > lista.length) sorok.push(t('fTobb'));
     hely.append(elem('p', null, elem('strong', null, t('figyelmeztetesekCim'))),
@@ -532,7 +520,7 @@
     let listazott = 0;
     const tetelek = m.fuggosegSzovegek.map((fs) => {
       listazott += fs.rekordok.length;
-      return elem('li', null, t('rekordSor', fs.szam, lathato(dekodol(bajtokbol(fs.szoveg)))),
+      return elem('li', null, t('rekordSor', fs.szam, szovegSor(fs.szoveg)),
         elem('ul', null, fs.rekordok.map((r) => elem('li', null,
           r.bal.map(nev).join(', ') + ' -> ' + nev(r.jobb),
           r.idegen.length ? '   ' + t('idegen', r.idegen.map(nev).join(', '), r.idegen.length > 1) : ''))));
@@ -542,16 +530,14 @@
     $('rekordok').replaceChildren(elem('p', null, t('rekordokCim', m.rekordDb)), elem('ul', null, tetelek));
   }
 
-  function bemenetSzovege(bajtok) {
+  function bemenetSzovege(sorok) {
     const hely = $('bemenet-szoveg');
-    if (!bajtok) {
+    if (!sorok) {
       hely.replaceChildren(elem('p', null, t('bemenetNagy')));
       return;
     }
-    const sorok = dekodol(bajtok).replace(/\r\n/g, '\n').split('\n');
-    if (sorok.length > 1 && sorok[sorok.length - 1] === '') sorok.pop();
     hely.replaceChildren(elem('p', null, t('bemenetCimSzoveg')),
-      elem('ol', null, sorok.map((s) => elem('li', null, lathato(s)))));
+      elem('ol', null, sorok.map((s) => elem('li', null, szovegSor(s)))));
   }
 
   let kimenetUrl = null;
@@ -655,7 +641,7 @@
     kerdesek(m);
     $('reszletek').hidden = false;
     reszletek(m);
-    bemenetSzovege(utolso.bemenet);
+    bemenetSzovege(m.bemenetSorai);
   }
 
   // ---- A homework in textbook notation --------------------------------
@@ -663,8 +649,7 @@
   let haziUrl = null;
 
   function haziUzenet(u) {
-    const nevSzoveg = new TextDecoder().decode(bajtokbol(u.nev));
-    return (u.sor ? t('iHely', u.sor, u.oszlop) : '') + t('i_' + u.fajta, nevSzoveg);
+    return (u.sor ? t('iHely', u.sor, u.oszlop) : '') + t('i_' + u.fajta, u.nev);
   }
 
   function hazi(imp) {
@@ -682,9 +667,8 @@
     $('hazi-fajl').hidden = !vanFajl;
     $('hazi-letoltes').hidden = !vanFajl;
     if (!vanFajl) return;
-    // The file as ljcheck reads it; its names as the display encoding shows them.
     const bajtok = bajtokbol(imp.fajl);
-    $('hazi-fajl').textContent = (imp.utf8 ? new TextDecoder() : { decode: dekodol }).decode(bajtok);
+    $('hazi-fajl').textContent = imp.fajlSzovege;
     if (haziUrl) URL.revokeObjectURL(haziUrl);
     haziUrl = URL.createObjectURL(new Blob([bajtok], { type: 'text/plain' }));
     $('hazi-letoltes').href = haziUrl;
@@ -766,6 +750,7 @@
 
   function lezarasMegjelenitese(v) {
     const hely = $('lezaras-tartalom');
+    if (v.megjelenites) megjelenitesFelvetele(v.megjelenites);
     if (v.nemOszlop !== undefined) {
       hely.replaceChildren(elem('p', { class: 'figyelem' }, t('lezarasHiba', nev(v.nemOszlop))));
       return;

@@ -252,6 +252,32 @@ test('a name with any byte is shown escaped where it cannot be read, and quoted 
   assert.ok(mind.includes('N\\x7F') && mind.includes('"N\\x00"') && mind.includes('"N\\\\"'));
 });
 
+test('names and lines show as the core says each way of reading the bytes reads them', async (t) => {
+  const { p } = await ujOldal(t);
+  // 0x85 is an ellipsis in Windows-1250, a control in ISO 8859-1 and a bad
+  // sequence in UTF-8; "constructor" and "__proto__" are names like any other.
+  const f = path.join(mappa, 'ways.txt');
+  fs.writeFileSync(f, Buffer.from('N\x85,constructor,__proto__\n\nN\x85->constructor\nA\tB->C\n', 'latin1'));
+  await feltoltes(p, f);
+  const latszik = async (kodolas) => {
+    await p.select('#kodolas', kodolas);
+    return p.evaluate(() => ({
+      oszlopok: document.querySelector('#oszlopok p').textContent,
+      rekordok: document.querySelector('#rekordok').textContent,
+      bemenet: document.querySelector('#bemenet-szoveg').textContent,
+    }));
+  };
+  const w = await latszik('windows-1250');
+  assert.ok(w.oszlopok.endsWith(' N\u2026 constructor __proto__'), w.oszlopok);
+  assert.ok(w.rekordok.includes('N\u2026 -> constructor'), w.rekordok);
+  assert.ok(w.bemenet.includes('A\\tB->C'), w.bemenet);
+  const l = await latszik('iso-8859-1');
+  assert.ok(l.oszlopok.endsWith(' "N\\x85" constructor __proto__'), l.oszlopok);
+  assert.ok(l.bemenet.includes('N\\x85,constructor,__proto__'), l.bemenet);
+  const u = await latszik('utf-8');
+  assert.ok(u.oszlopok.endsWith(' N\uFFFD constructor __proto__'), u.oszlopok);
+});
+
 test('typed as an exercise file, a homework on one line as a textbook writes it is flagged above the verdict', async (t) => {
   const { p } = await ujOldal(t);
   await p.click('input[name="mod"][value="fajl"]');
