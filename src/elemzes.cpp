@@ -575,7 +575,11 @@ bool nagyKulcsok(Lezaro &lezaro, std::uint64_t keret, Kulcsok &k) {
           jelolt.push_back(kozep[i]);
         if (lezaro.lezaras(jelolt).size() == oszlopDb) {
           talalt.push_back(s);
-          k.kulcsok.push_back(rendezve(jelolt));
+          // Two ascending runs: merged, not sorted, as R's one key can
+          // hold a million names.
+          std::inplace_merge(jelolt.begin(), jelolt.begin() + static_cast<std::ptrdiff_t>(mag.size()),
+                             jelolt.end());
+          k.kulcsok.push_back(jelolt);
         }
       }
       if (munka + lezaro.munka > keret)

@@ -66,8 +66,20 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit) {
         f.elsoSorrend.push_back(o);
       }
     }
-    std::sort(k.oszlopok.begin(), k.oszlopok.end());
-    k.oszlopok.erase(std::unique(k.oszlopok.begin(), k.oszlopok.end()), k.oszlopok.end());
+    if (k.oszlopok.size() * 4 >= latott.size()) {
+      // A component of a good part of R: its columns by a pass over R,
+      // not a sort.
+      std::vector<bool> benne(latott.size());
+      for (Oszlop o : k.oszlopok)
+        benne[static_cast<std::size_t>(o)] = true;
+      k.oszlopok.clear();
+      for (std::size_t o = 0; o < benne.size(); ++o)
+        if (benne[o])
+          k.oszlopok.push_back(static_cast<Oszlop>(o));
+    } else {
+      std::sort(k.oszlopok.begin(), k.oszlopok.end());
+      k.oszlopok.erase(std::unique(k.oszlopok.begin(), k.oszlopok.end()), k.oszlopok.end());
+    }
     f.komponensek.push_back(std::move(k));
   }
   f.helye.resize(f.oszlopok.size());

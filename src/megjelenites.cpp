@@ -1,6 +1,15 @@
 #include "megjelenites.h"
 
+#include <algorithm>
+
 namespace {
+
+// What makes a name quoted: a space, a quote, or a separator.
+bool elvalaszto(char c) { return c == ' ' || c == '"' || c == ',' || c == '-' || c == '>'; }
+bool simaBajt(char c) {
+  auto b = static_cast<unsigned char>(c);
+  return b >= 0x20 && b < 0x7F && b != '\\';
+}
 
 // Windows-1250's bytes 0x80..0xFF as code points, as browsers decode them.
 constexpr char16_t cp1250[128] = {
@@ -142,7 +151,7 @@ std::string lathato(std::string_view szoveg, Kodlap k) {
 
 std::string megjelenit(std::string_view nev, Kodlap k) {
   std::string ki;
-  bool idezni = lathatoKi(nev, k, ki) || nev.empty() || nev.find_first_of(" \",->") != std::string_view::npos;
+  bool idezni = lathatoKi(nev, k, ki) || nev.empty() || std::any_of(nev.begin(), nev.end(), elvalaszto);
   if (!idezni)
     return ki;
   std::string idezett = "\"";
@@ -152,16 +161,17 @@ std::string megjelenit(std::string_view nev, Kodlap k) {
 }
 
 bool szovegKentSima(std::string_view szoveg) {
-  for (char c : szoveg) {
-    auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b >= 0x7F || b == '\\')
+  for (char c : szoveg)
+    if (!simaBajt(c))
       return false;
-  }
   return true;
 }
 
 bool nevKentSima(std::string_view nev) {
-  return !nev.empty() && szovegKentSima(nev) && nev.find_first_of(" \",->") == std::string_view::npos;
+  for (char c : nev)
+    if (!simaBajt(c) || elvalaszto(c))
+      return false;
+  return !nev.empty();
 }
 
 std::string tankonyviSzimbolum(int c, Oszlop j, std::int32_t sorDb, std::int32_t oszlopDb) {
