@@ -1,5 +1,7 @@
 #include "magyarazat.h"
 
+#include "bitek.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
@@ -13,15 +15,6 @@ Tablakep pillanatkep(const Tabla &tabla) {
     for (Oszlop j = 0; j < tabla.oszlopokSzama(); ++j)
       t[static_cast<std::size_t>(i)].push_back(tabla.cella(i, j) == -1 ? static_cast<int>(i) + 1 : 0);
   return t;
-}
-
-// The rows whose cell in column y is distinguished.
-std::vector<std::int32_t> oszlopSorai(const Tabla &tabla, Oszlop y) {
-  std::vector<std::int32_t> sorok;
-  for (std::int32_t i = 0; i < tabla.sorokSzama(); ++i)
-    if (tabla.cella(i, y) != -1)
-      sorok.push_back(i);
-  return sorok;
 }
 
 // The first of `jelek` in the line, as a view into it, or empty; where two
@@ -134,6 +127,7 @@ void kovetkeztetes(Ellenorzo &e, Magyarazat &m, const Korlatok &korlatok) {
   std::uint64_t munka = 0;
   bool valtozott = true;
   FF f({}, {});
+  std::vector<std::uint64_t> balSorok(tabla.szavak());
   while (valtozott && !m.csonka) {
     valtozott = false;
     ++m.menetDb;
@@ -148,15 +142,29 @@ void kovetkeztetes(Ellenorzo &e, Magyarazat &m, const Korlatok &korlatok) {
         m.csonka = true;
         break;
       }
+      // Only the rows distinguished on the left side can change: column y
+      // is looked at there, before and after, not down the whole tableau.
+      if (!tabla.balSorai<0>(f.bal, balSorok.data()))
+        continue;
+      auto soraiY = [&](Oszlop y) {
+        std::vector<std::int32_t> ki;
+        for (std::size_t w = 0; w < balSorok.size(); ++w)
+          for (std::uint64_t bitek = balSorok[w]; bitek; bitek &= bitek - 1) {
+            auto s = static_cast<std::int32_t>(w * 64 + static_cast<std::size_t>(alsoBit(bitek)));
+            if (tabla.cella(s, y) != -1)
+              ki.push_back(s);
+          }
+        return ki;
+      };
       std::vector<std::vector<std::int32_t>> elotte;
       for (Oszlop y : f.jobb)
-        elotte.push_back(oszlopSorai(tabla, y));
+        elotte.push_back(soraiY(y));
       if (!e.sorraFeltetel(f))
         continue;
       valtozott = true;
       Lepes lepes{m.menetDb, f, {}};
       for (std::size_t k = 0; k < f.jobb.size(); ++k) {
-        std::vector<std::int32_t> utana = oszlopSorai(tabla, f.jobb[k]), uj;
+        std::vector<std::int32_t> utana = soraiY(f.jobb[k]), uj;
         std::set_difference(utana.begin(), utana.end(), elotte[k].begin(), elotte[k].end(),
                             std::back_inserter(uj));
         if (!uj.empty())

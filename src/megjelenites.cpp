@@ -1,6 +1,7 @@
 #include "megjelenites.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -185,6 +186,12 @@ std::string tankonyviSzimbolum(int c, Oszlop j, std::int32_t sorDb, std::int32_t
 Kodolas kodolasa(std::string_view s) {
   bool magas = false;
   for (std::size_t i = 0; i < s.size();) {
+    // ASCII eight bytes at a time: most inputs are all ASCII.
+    std::uint64_t szo;
+    if (s.size() - i >= 8 && (std::memcpy(&szo, s.data() + i, 8), (szo & 0x8080808080808080ull) == 0)) {
+      i += 8;
+      continue;
+    }
     auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x80) {
       ++i;
