@@ -103,8 +103,7 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit) {
       f.maradek = szakasz.substr(hol);
       f.maradekEltolas = elotte + szam - 1;
       fuggosegSzovegenkent(f.maradek, [&](std::size_t, std::string_view sor) {
-        fuggosegReszei(
-            sor, [](std::string_view) {}, [&](std::string_view) { ++f.rekordDb; });
+        f.rekordDb += jobbNevDb(sor);
         return true;
       });
       return false;

@@ -49,9 +49,11 @@ struct Korlatok {
   // checking it does.
   std::size_t osztalyRekord = 200;
   // Records the model keeps (24 bytes each); past them the lines are only
-  // counted, and an F not whole is not analysed. More than any budget
-  // above could look at, and more than the textbook chase's limit.
-  std::size_t modellRekord = 1'000'000;
+  // counted, the chase's steps end (the checker's own chase goes on) and F,
+  // not whole, is not analysed. An F this large is past the analyses'
+  // budgets anyway (a step weighs 1 + |F| / 1024), and past the textbook
+  // chase's limit.
+  std::size_t modellRekord = 200'000;
   std::uint64_t bajtonkent = 2;
   std::uint64_t alap = 2'000'000;
 };

@@ -4,6 +4,7 @@
 // names and a dependency line into its two sides. The reader, the record
 // views, ljcheck-explain and the tests' plain reference all split by these.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -55,35 +56,62 @@ template <typename F> void nevenkent(std::string_view szovegSor, F f) {
   }
 }
 
-// Splits a dependency line: calls bal(name) for each left-hand name, then
-// jobb(name) for each right-hand name. The names are views into `szovegSor`.
-// The left side ends at the first "-"; the right side starts after the first
-// ">" from the last left-hand name on. Without a "-" the whole line is the
-// one left-hand name; without a ">" the right side is what follows the last
-// left-hand name, less its last byte.
-template <typename Bal, typename Jobb> void fuggosegReszei(std::string_view szovegSor, Bal bal, Jobb jobb) {
+// Where the sides of a dependency line lie. The left side ends at the
+// first "-" (kotojel; without one the whole line is the one left-hand
+// name); its last name starts at `farok`. The right side, [jobbEleje,
+// jobbVege), starts after the first ">" from the last left-hand name on,
+// so that a ">" inside that name already starts it; without a ">" it is
+// what follows the last left-hand name, less its last byte.
+struct Oldalak {
+  const char *kotojel;
+  const char *farok;
+  const char *jobbEleje;
+  const char *jobbVege;
+};
+inline Oldalak oldalai(std::string_view szovegSor) {
   const char *eleje = szovegSor.data();
   const char *vege = eleje + szovegSor.size();
   auto keres = [](const char *tol, const char *ig, char c) {
     return tol < ig ? static_cast<const char *>(std::memchr(tol, c, static_cast<std::size_t>(ig - tol)))
                     : nullptr;
   };
-  // The tail starts at the last left-hand name, so that a ">" inside that
-  // name already starts the right-hand side.
-  const char *farok = eleje;
-  if (const char *kotojel = keres(eleje, vege, '-')) {
-    for (const char *vesszo; (vesszo = keres(farok, kotojel, ',')); farok = vesszo + 1)
-      bal(std::string_view(farok, static_cast<std::size_t>(vesszo - farok)));
-    bal(std::string_view(farok, static_cast<std::size_t>(kotojel - farok)));
-  } else {
+  Oldalak o{keres(eleje, vege, '-'), eleje, nullptr, nullptr};
+  if (o.kotojel)
+    for (const char *p = o.kotojel; p > eleje; --p)
+      if (p[-1] == ',') {
+        o.farok = p;
+        break;
+      }
+  const char *nyil = keres(o.farok, vege, '>');
+  o.jobbEleje = nyil ? nyil + 1 : o.farok;
+  o.jobbVege = nyil || vege == o.farok ? vege : vege - 1;
+  return o;
+}
+
+// Splits a dependency line: calls bal(name) for each left-hand name, then
+// jobb(name) for each right-hand name, the names between commas of each
+// side (oldalai). The names are views into `szovegSor`.
+template <typename Bal, typename Jobb> void fuggosegReszei(std::string_view szovegSor, Bal bal, Jobb jobb) {
+  const Oldalak o = oldalai(szovegSor);
+  auto vesszonkent = [](const char *nev, const char *vege, auto f) {
+    for (const char *vesszo; nev < vege && (vesszo = static_cast<const char *>(std::memchr(
+                                                nev, ',', static_cast<std::size_t>(vege - nev)))) != nullptr;
+         nev = vesszo + 1)
+      f(std::string_view(nev, static_cast<std::size_t>(vesszo - nev)));
+    f(std::string_view(nev, static_cast<std::size_t>(vege - nev)));
+  };
+  if (o.kotojel)
+    vesszonkent(szovegSor.data(), o.kotojel, bal);
+  else
     bal(szovegSor);
-  }
-  const char *nyil = keres(farok, vege, '>');
-  const char *nev = nyil ? nyil + 1 : farok;
-  const char *jobbVege = nyil || vege == farok ? vege : vege - 1;
-  for (const char *vesszo; (vesszo = keres(nev, jobbVege, ',')); nev = vesszo + 1)
-    jobb(std::string_view(nev, static_cast<std::size_t>(vesszo - nev)));
-  jobb(std::string_view(nev, static_cast<std::size_t>(jobbVege - nev)));
+  vesszonkent(o.jobbEleje, o.jobbVege, jobb);
+}
+
+// How many right-hand names a dependency line has: one more than the
+// commas of its right side.
+inline std::size_t jobbNevDb(std::string_view szovegSor) {
+  const Oldalak o = oldalai(szovegSor);
+  return 1 + static_cast<std::size_t>(std::count(o.jobbEleje, o.jobbVege, ','));
 }
 
 inline void fuggosegReszei(std::string_view szovegSor, std::vector<std::string_view> &bal,

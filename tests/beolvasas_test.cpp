@@ -177,6 +177,19 @@ TEST(Reader, DependencyLinesByTheFixedRules) {
     fuggosegReszei(line, bal, jobb);
     EXPECT_EQ(strings(bal), expected.first);
     EXPECT_EQ(strings(jobb), expected.second);
+    EXPECT_EQ(jobbNevDb(line), jobb.size());
+  }
+  // The count of right-hand names that the model takes past its records
+  // kept, against the split itself, on lines of the bytes that matter.
+  std::mt19937 rng(11);
+  const std::string bytes = "A,->- >,>";
+  for (int round = 0; round < 20000; ++round) {
+    std::string line(rng() % 9, ' ');
+    for (char &c : line)
+      c = bytes[rng() % bytes.size()];
+    SCOPED_TRACE(line);
+    fuggosegReszei(line, bal, jobb);
+    ASSERT_EQ(jobbNevDb(line), jobb.size());
   }
 }
 
