@@ -166,11 +166,13 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
       j.szam(static_cast<long long>(l.sor1)) << ",\"sor2\":";
       j.szam(static_cast<long long>(l.sor2)) << ",\"eltunik\":";
       j.szam(l.eltunik) << ",\"marad\":";
-      j.szam(l.marad) << "}";
+      j.szam(l.marad) << ",\"valtozott\":";
+      j.szamok(l.valtozott) << "}";
     });
     j << ",\"lepesDb\":";
     j.szam(static_cast<long long>(t.lepesDb)) << ",\"vegso\":";
-    j.tabla(t.vegso) << ",\"vesztesegmentes\":";
+    j.tabla(t.vegso) << ",\"teljesSor\":";
+    j.szam(t.teljesSor) << ",\"vesztesegmentes\":";
     j.logikai(t.vesztesegmentes) << ",\"szimbolumok\":[";
     // Each row's own symbol in each column, as the textbook writes it, the
     // columns counted in the order they are shown.

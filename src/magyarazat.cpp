@@ -242,12 +242,15 @@ Tankonyvi tankonyviKovetkeztetes(Tablakep t, const std::vector<FF> &rekordok, st
         if (a == b)
           continue;
         int marad = std::min(a, b), eltunik = std::max(a, b);
-        for (auto &sor : t)
-          if (sor[y] == eltunik)
-            sor[y] = marad;
+        std::vector<std::size_t> sorok;
+        for (std::size_t i = 0; i < t.size(); ++i)
+          if (t[i][y] == eltunik) {
+            t[i][y] = marad;
+            sorok.push_back(i);
+          }
         valtozott = true;
         if (++eredmeny.lepesDb <= lepesLimit)
-          eredmeny.lepesek.push_back({f, hely->second, r, eltunik, marad});
+          eredmeny.lepesek.push_back({f, hely->second, r, eltunik, marad, std::move(sorok)});
         if (marad == 0 && std::any_of(t.begin(), t.end(), teljes)) {
           kesz = true;
           break;
@@ -256,6 +259,8 @@ Tankonyvi tankonyviKovetkeztetes(Tablakep t, const std::vector<FF> &rekordok, st
     }
   }
   eredmeny.vesztesegmentes = kesz;
+  auto teljesSor = std::find_if(t.begin(), t.end(), teljes);
+  eredmeny.teljesSor = teljesSor == t.end() ? -1 : teljesSor - t.begin();
   eredmeny.vegso = std::move(t);
   return eredmeny;
 }

@@ -132,12 +132,16 @@ struct Tankonyvi {
     FF rekord;
     std::size_t sor1, sor2;
     int eltunik, marad;
+    // The rows whose cell changed.
+    std::vector<std::size_t> valtozott;
   };
   // The first steps, up to the listing limit, and how many there were.
   std::vector<Lepes> lepesek;
   std::size_t lepesDb = 0;
   Tablakep vegso;
   bool vesztesegmentes = false;
+  // The first complete row of `vegso`, or -1.
+  std::int64_t teljesSor = -1;
 };
 
 // When the classic chase ends with no complete row, its final tableau read

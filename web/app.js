@@ -427,15 +427,9 @@
     return allapotok;
   }
 
-  // The textbook's symbols: b with the row and the column the symbol
-  // started in.
   // The textbook's symbols, as the core names them.
   function tankonyviSzimbolum(m) {
     return (c, j) => (c === 0 ? 'a' : m.tankonyvi.szimbolumok[c - 1][j]);
-  }
-
-  function teljesSor(tabla) {
-    return tabla.findIndex((sor) => sor.every((c) => c === 0));
   }
 
   function tankonyviAllapotok(m, tk, szimbolum) {
@@ -444,19 +438,17 @@
     for (const l of tk.lepesek) {
       const j = l.rekord.jobb;
       const valtozott = new Set();
-      tabla.forEach((sor, i) => {
-        if (sor[j] === l.eltunik) {
-          sor[j] = l.marad;
-          valtozott.add(i + ',' + j);
-        }
-      });
+      for (const i of l.valtozott) {
+        tabla[i][j] = l.marad;
+        valtozott.add(i + ',' + j);
+      }
       allapotok.push({
         leiras: t('tkLepes', ffSzoveg(m, l.rekord), l.sor1 + 1, l.sor2 + 1, szimbolum(l.eltunik, j),
           szimbolum(l.marad, j), oszlopNev(m, j)),
         tabla: masol(tabla), valtozott, bal: l.rekord.bal, jobb: j, sorok: [l.sor1, l.sor2],
       });
     }
-    const teljes = teljesSor(tk.vegso);
+    const teljes = tk.teljesSor;
     const vege = [];
     if (tk.lepesDb > tk.lepesek.length) vege.push(t('tkTobb', tk.lepesDb - tk.lepesek.length));
     if (tk.lepesDb === 0) vege.push(t('tkSemmi'));
