@@ -6,6 +6,7 @@
 
 #include "blokkolvaso.h"
 #include "ellenorzo.h"
+#include "textmode.h"
 
 void Ellenorzo::beolvasas(const char *fajlNev) {
   Bajtok szoveg;

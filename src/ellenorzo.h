@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "exception.h"
+#include "files.h"
 #include "memoria.h"
 #include "nevtabla.h"
-#include "platform.h"
 #include "szabalyok.h"
 #include "tabla.h"
 #include "tarolas.h"
+#include "threads.h"
 
 // One functional dependency by column numbers: left-hand side and right-hand
 // side. The reader gives each record exactly one right-hand name.

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "files.h"
 #include "importalas.h"
-#include "platform.h"
 
 namespace {
 

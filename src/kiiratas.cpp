@@ -1,5 +1,6 @@
 // The writer: the transcript, an empty line and the verdict.
 #include "ellenorzo.h"
+#include "textmode.h"
 
 void Ellenorzo::kiiratas(const char *fajlNev) {
   std::unique_ptr<FileSystem::Output> fajl = lemez.create(fajlNev);

@@ -8,7 +8,7 @@
 
 // Asks for huge pages behind a block before it is first touched: on some
 // machines a page fault costs microseconds, and one huge page replaces 512 of
-// them. Only a hint; a no-op where the OS has no such thing. In platform.cpp.
+// them. Only a hint; a no-op where the OS has no such thing.
 void adviseHugePages(void *block, std::size_t bytes);
 
 // Keeps the memory that the process frees for its own later blocks instead

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ellenorzo.h"
-#include "platform.h"
+#include "files.h"
 
 // The text with every LF stored as CR LF, written out plainly so that tests
 // do not take their expectations from the writer they check.

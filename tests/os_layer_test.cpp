@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include "fake_fs.h"
-#include "platform.h"
+#include "files.h"
+#include "textmode.h"
+#include "threads.h"
 
 namespace {
 

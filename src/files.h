@@ -1,16 +1,15 @@
 #pragma once
 
+// Files as the checker sees them: whole files read as bytes, files written
+// as bytes. The text-mode line ends are done apart (textmode.h), so that
+// every platform treats a NUL, a 0x1A or a lone CR alike. Tests substitute
+// a fake FileSystem.
+
 #include <cstddef>
-#include <functional>
 #include <memory>
-#include <string_view>
-#include <vector>
 
 #include "memoria.h"
 
-// The checker's only way to files. Everything is read and written as bytes;
-// the text-mode line ends are done by hand below, so that every platform
-// treats a NUL, a 0x1A or a lone CR alike. Tests substitute a fake.
 class FileSystem {
 public:
   enum class Status { ok, cannotOpen, failed };
@@ -61,37 +60,3 @@ public:
 // bytes are read in two halves at once with readAt, where there is a
 // second thread.
 bool readWhole(ReadableFile &file, std::size_t expected, Bajtok &bytes, std::size_t halvesFrom);
-
-// Runs `here` on this thread and `there` on a second one at the same time,
-// or one after the other where the platform has no threads or cannot start
-// one; returns when both have ended. An exception from either is raised
-// here once both have ended, the first one's if both raised.
-void runBoth(const std::function<void()> &here, const std::function<void()> &there);
-// Whether runBoth has a second thread here: the page's core runs in a Web
-// Worker without threads of its own.
-#ifdef __EMSCRIPTEN__
-constexpr bool secondThread = false;
-#else
-constexpr bool secondThread = true;
-#endif
-
-// Text-mode reading: a CR directly before a LF belongs to the line end and is
-// dropped; any other CR is an ordinary byte.
-void dropCrBeforeLf(Bajtok &bytes);
-
-// Text-mode writing: buffers the bytes and stores every LF as CR LF.
-class TextWriter {
-public:
-  explicit TextWriter(FileSystem::Output &out);
-  void write(std::string_view text);
-  // Writes what is buffered and closes the file; false if anything failed.
-  bool close();
-
-private:
-  void flush();
-
-  FileSystem::Output &out;
-  std::vector<char> buffer;
-  std::size_t used = 0;
-  bool ok = true;
-};

@@ -1,0 +1,145 @@
+#include "files.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "os.h"
+#include "threads.h"
+
+namespace {
+
+// Reads and writes are made in pieces of this size at most, well inside what
+// every platform's read and write accept in one call.
+constexpr std::size_t chunk = std::size_t{1} << 30;
+
+// Files from this size on are read in two halves at once, where reading at
+// an offset is possible: the fresh pages that the bytes land in cost more
+// to make ready than the copy, and two threads make them ready side by side.
+constexpr std::size_t readInHalvesFrom = std::size_t{8} << 20;
+
+// Reads exactly `size` bytes from `offset` on; false on an error or a short
+// file.
+bool readExactlyAt(ReadableFile &file, char *to, std::size_t size, std::size_t offset) {
+  while (size > 0) {
+    long long n = file.readAt(to, std::min(size, chunk), offset);
+    if (n <= 0)
+      return false;
+    to += n;
+    size -= static_cast<std::size_t>(n);
+    offset += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The first `size` bytes of the file, read in two halves at once, and the
+// file position put after them; false, with the position untouched, when
+// they could not both be read whole.
+bool readInHalves(ReadableFile &file, char *to, std::size_t size) {
+  std::size_t half = size / 2;
+  bool first = false, second = false;
+  runBoth([&] { first = readExactlyAt(file, to, half, 0); },
+          [&] { second = readExactlyAt(file, to + half, size - half, half); });
+  return first && second && file.seek(size);
+}
+
+} // namespace
+
+bool readWhole(ReadableFile &file, std::size_t expected, Bajtok &bytes, std::size_t halvesFrom) {
+  std::size_t capacity = expected + FileSystem::readSlack;
+  bytes.resize(capacity);
+  // What follows the halves is read as any file is; if they came short, the
+  // whole file is.
+  std::size_t size =
+      secondThread && expected >= halvesFrom && readInHalves(file, bytes.data(), expected) ? expected : 0;
+  for (;;) {
+    if (capacity - size < FileSystem::readSlack) {
+      capacity *= 2;
+      bytes.resize(capacity);
+    }
+    long long n = file.read(&bytes[size], std::min(capacity - size, chunk));
+    if (n < 0) {
+      bytes.clear();
+      return false;
+    }
+    if (n == 0)
+      break;
+    size += static_cast<std::size_t>(n);
+  }
+  bytes.resize(size);
+  return true;
+}
+
+namespace {
+
+class OsOutput : public FileSystem::Output {
+public:
+  explicit OsOutput(int fd) : fd(fd) {}
+  ~OsOutput() override {
+    if (fd >= 0)
+      os::close(fd);
+  }
+
+  bool write(const char *bytes, std::size_t size) override {
+    while (ok && size > 0) {
+      long long n = os::write(fd, bytes, std::min(size, chunk));
+      if (n <= 0) {
+        ok = false;
+        break;
+      }
+      bytes += n;
+      size -= static_cast<std::size_t>(n);
+    }
+    return ok;
+  }
+
+  bool close() override {
+    ok = os::close(fd) && ok;
+    fd = -1;
+    return ok;
+  }
+
+private:
+  int fd;
+  bool ok = true;
+};
+
+class OsFile : public ReadableFile {
+public:
+  explicit OsFile(int fd) : fd(fd) {}
+  ~OsFile() override { os::close(fd); }
+  long long read(char *to, std::size_t n) override { return os::read(fd, to, n); }
+  long long readAt(char *to, std::size_t n, std::size_t offset) override {
+    return os::readAt(fd, to, n, offset);
+  }
+  bool seek(std::size_t offset) override { return os::seek(fd, offset); }
+
+private:
+  int fd;
+};
+
+class OsFileSystem : public FileSystem {
+public:
+  Status readAll(const char *name, Bajtok &bytes) override {
+    std::size_t expected = 0;
+    int fd = os::openForReading(name, expected);
+    if (fd < 0)
+      return Status::cannotOpen;
+    OsFile file(fd);
+    return readWhole(file, expected, bytes, os::readsAtOffset ? readInHalvesFrom : SIZE_MAX) ? Status::ok
+                                                                                             : Status::failed;
+  }
+
+  std::unique_ptr<Output> create(const char *name) override {
+    int fd = os::openForWriting(name);
+    if (fd < 0)
+      return nullptr;
+    return std::make_unique<OsOutput>(fd);
+  }
+};
+
+} // namespace
+
+FileSystem &realFileSystem() {
+  static OsFileSystem fs;
+  return fs;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The operating system's file calls, one implementation per platform
+// (os_posix.cpp, os_windows.cpp), under the files of files.cpp. A file is
+// its descriptor. Calls cut short by a signal are made again.
+
+#include <cstddef>
+
+namespace os {
+
+// Opens a file for reading; -1 when it cannot be opened or is a directory.
+// `size`: a regular file's size, else 0.
+int openForReading(const char *name, std::size_t &size);
+// Creates or truncates a file for writing; -1 when it cannot.
+int openForWriting(const char *name);
+// Bytes read or written, 0 at the end of a file, negative on an error.
+long long read(int fd, char *to, std::size_t n);
+long long write(int fd, const char *from, std::size_t n);
+// Whether `readAt` reads at an offset, leaving the file position alone:
+// the C runtime of Windows has no such read.
+extern const bool readsAtOffset;
+long long readAt(int fd, char *to, std::size_t n, std::size_t offset);
+bool seek(int fd, std::size_t offset);
+bool close(int fd);
+
+} // namespace os
