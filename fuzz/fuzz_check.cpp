@@ -59,15 +59,16 @@ std::string transcriptOf(const std::string &raw) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   std::string raw(reinterpret_cast<const char *>(data), size);
-  // Inputs of odd length get a tableau of row lists, the rest bit columns.
-  static const std::size_t bitOszlopKeret = Tabla::bitOszlopKeret;
-  Tabla::bitOszlopKeret = size % 2 ? 0 : bitOszlopKeret;
-  // Every third length has its dependency section read by two threads.
-  static const std::size_t ketSzalKuszob = Ellenorzo::ketSzalKuszob;
-  Ellenorzo::ketSzalKuszob = size % 3 ? ketSzalKuszob : 0;
+  // Inputs of odd length get a tableau of row lists, the rest bit columns;
+  // every third length has its dependency section read by two threads.
+  Beallitasok beallitasok;
+  if (size % 2)
+    beallitasok.bitOszlopKeret = 0;
+  if (size % 3 == 0)
+    beallitasok.ketSzalKuszob = 0;
   FakeFileSystem fs;
   fs.files["in"] = raw;
-  Ellenorzo e(fs);
+  Ellenorzo e(fs, beallitasok);
   e.beolvasas("in");
   std::string transcript = transcriptOf(raw);
   check(e.atirat() == transcript, "transcript");

@@ -122,7 +122,7 @@ template <typename E> void Ellenorzo::fuggosegSzakaszOlvasasa(Fuggosegek<E> &tar
   // A large section is read in two halves at once, the second into a store
   // of its own that is then put after the first; they meet at a LF.
   std::size_t fele = fuggosegVege;
-  if (fuggosegVege - fuggosegEleje >= ketSzalKuszob) {
+  if (fuggosegVege - fuggosegEleje >= beallitasok.ketSzalKuszob) {
     auto kozep = puffer.adat.begin() + static_cast<std::ptrdiff_t>((fuggosegEleje + fuggosegVege) / 2);
     fele = static_cast<std::size_t>(std::find(kozep, puffer.adat.end(), '\n') - puffer.adat.begin());
   }

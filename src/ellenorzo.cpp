@@ -3,10 +3,11 @@
 
 Ellenorzo::Ellenorzo() : Ellenorzo(realFileSystem()) {}
 
-Ellenorzo::Ellenorzo(FileSystem &lemez) : lemez(lemez) {}
+Ellenorzo::Ellenorzo(FileSystem &lemez, const Beallitasok &beallitasok)
+    : lemez(lemez), beallitasok(beallitasok) {}
 
 void Ellenorzo::makeTable() {
-  tabla = Tabla(sorDb, oszlopDb);
+  tabla = Tabla(sorDb, oszlopDb, beallitasok.bitOszlopKeret);
   tablaKesz = true;
 }
 

@@ -25,6 +25,17 @@ struct FF {
   std::vector<Oszlop> jobb;
 };
 
+// The settings of a run: the defaults are the program's. Tests and the
+// fuzzer lower them to reach, on small inputs, the paths of large ones.
+struct Beallitasok {
+  // A dependency section of this many bytes or more is read by two threads
+  // at once, where there is a second thread.
+  std::size_t ketSzalKuszob = secondThread ? std::size_t{4} << 20 : SIZE_MAX;
+  // Tableaus of bit columns up to this many bytes are made whole at the
+  // start; larger ones start with lists.
+  std::size_t bitOszlopKeret = std::size_t{64} << 20;
+};
+
 // All state and all work of one run: read the input, decide whether the
 // decomposition is lossless, write the report. Serves one run only.
 class Ellenorzo {
@@ -34,13 +45,8 @@ public:
   static constexpr const char *nemVesztesegmentes = "nem vesztes\xE9"
                                                     "gmentes";
 
-  // A dependency section of this many bytes or more is read by two threads
-  // at once, where there is a second thread; tests lower it to try that on
-  // small inputs.
-  static inline std::size_t ketSzalKuszob = secondThread ? std::size_t{4} << 20 : SIZE_MAX;
-
   Ellenorzo();
-  explicit Ellenorzo(FileSystem &lemez);
+  explicit Ellenorzo(FileSystem &lemez, const Beallitasok &beallitasok = {});
   Ellenorzo(const Ellenorzo &) = delete;
   Ellenorzo &operator=(const Ellenorzo &) = delete;
 
@@ -121,6 +127,7 @@ private:
   void jeloles();
 
   FileSystem &lemez;
+  const Beallitasok beallitasok;
 
   Puffer puffer;
   // One row per component line, its names as column numbers, repeats kept.

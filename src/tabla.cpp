@@ -17,7 +17,7 @@ int bitDb(std::uint64_t szo) {
 
 } // namespace
 
-Tabla::Tabla(std::int32_t sorDb, std::int32_t oszlopDb)
+Tabla::Tabla(std::int32_t sorDb, std::int32_t oszlopDb, std::size_t bitOszlopKeret)
     : sorDb(sorDb), oszlopDb(oszlopDb), szoDb((static_cast<std::size_t>(sorDb) + 63) / 64) {
   std::size_t oszlopok = static_cast<std::size_t>(oszlopDb);
   listaHatar = 2 * szoDb;

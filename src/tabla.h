@@ -14,15 +14,12 @@
 // distinguished cells. A cell once distinguished stays so.
 class Tabla {
 public:
-  // Tableaus of bit columns up to this many bytes are made whole at the
-  // start, every column a bit column; larger ones start with lists. Tests
-  // lower it to exercise the lists.
-  static inline std::size_t bitOszlopKeret = std::size_t{64} << 20;
-
   Tabla() = default;
   // sorDb rows and oszlopDb columns, no cell distinguished; bad_alloc when it
-  // cannot be held.
-  Tabla(std::int32_t sorDb, std::int32_t oszlopDb);
+  // cannot be held. A tableau of bit columns up to `bitOszlopKeret` bytes is
+  // made whole at the start, every column a bit column; a larger one starts
+  // with lists.
+  Tabla(std::int32_t sorDb, std::int32_t oszlopDb, std::size_t bitOszlopKeret);
 
   std::int32_t sorokSzama() const { return sorDb; }
   std::int32_t oszlopokSzama() const { return oszlopDb; }

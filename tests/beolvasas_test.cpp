@@ -155,9 +155,9 @@ const std::pair<std::string, std::pair<Names, Names>> fixedRuleLines[] = {
 
 // Reads `text` and checks that the lines kept for the chase are those the
 // general splitting rules give.
-void keepsWhatTheRulesKeep(const std::string &text) {
+void keepsWhatTheRulesKeep(const std::string &text, const Beallitasok &beallitasok) {
   SCOPED_TRACE(testing::PrintToString(text));
-  Read r(text);
+  Read r(text, beallitasok);
   r.e.ellenorizz();
   ASSERT_EQ(storedLines(r.e), expectedStoredLines(r.e));
 }
@@ -165,7 +165,7 @@ void keepsWhatTheRulesKeep(const std::string &text) {
 // Runs a test body with the dependency section read by one thread, and
 // again by two threads whatever its size, so that the halves meet at every
 // kind of line.
-class BothReaders : public BothWays<&Ellenorzo::ketSzalKuszob, 0> {};
+class BothReaders : public BothWays<&Beallitasok::ketSzalKuszob, 0> {};
 
 INSTANTIATE_TEST_SUITE_P(Threads, BothReaders, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool> &i) { return i.param ? "Two" : "One"; });
@@ -204,7 +204,7 @@ TEST_P(BothReaders, KeepsTheLinesThatCanFireWhereverABlockEnds) {
       for (std::size_t ures = 0; ures <= 70; ++ures) {
         for (const char *vege : {"\nA->B\n", ""}) {
           std::string text = columns + "\n" + std::string(ures, '\n') + line + vege;
-          keepsWhatTheRulesKeep(text);
+          keepsWhatTheRulesKeep(text, beallitasok());
         }
       }
     }
@@ -217,7 +217,7 @@ TEST_P(BothReaders, KeepsTheLinesThatCanFireWithMoreColumnsThan16BitsCount) {
   std::string columns;
   for (int i = 0; i < 69999; ++i)
     columns += (i ? ",C" : "C") + std::to_string(i);
-  Read r(columns + "\nC1,C69999\n\nC2,C69998->C0,Q\nC5-C6->C7\nQ->C1\nC1->C69999\n");
+  Read r(columns + "\nC1,C69999\n\nC2,C69998->C0,Q\nC5-C6->C7\nQ->C1\nC1->C69999\n", beallitasok());
   r.e.ellenorizz();
   EXPECT_EQ(storedLines(r.e), expectedStoredLines(r.e));
   EXPECT_EQ(storedLines(r.e).size(), 3u);
@@ -234,7 +234,7 @@ TEST_P(BothReaders, ASideLongerThanACountCanSayKeepsEachColumnOnce) {
     return s;
   };
   for (const std::string &line : {many("A", "->") + many("B", ""), many("A", "-x->") + many("B", "")}) {
-    Read r("A,B\nA,C\n\n" + line + "\n");
+    Read r("A,B\nA,C\n\n" + line + "\n", beallitasok());
     r.e.ellenorizz();
     using Line = std::pair<std::vector<Oszlop>, std::vector<Oszlop>>;
     EXPECT_EQ(storedLines(r.e), (std::vector<Line>{{{r.e.oszlopSzama("A")}, {r.e.oszlopSzama("B")}}}));
@@ -262,7 +262,7 @@ TEST_P(BothReaders, HalvesMeetAtEveryPlaceOfABlockWhateverStartsTheNextLine) {
       first.back() = 'D';
       for (const std::string &next : nextLines) {
         std::string file = text + first + "\n" + next + "\n";
-        keepsWhatTheRulesKeep(file);
+        keepsWhatTheRulesKeep(file, beallitasok());
       }
     }
   }
@@ -282,7 +282,7 @@ TEST_P(BothReaders, KeepsTheLinesThatCanFireWhenTheComponentsTakeMostOfTheFile) 
     for (std::size_t n = 1 + rng() % 12; n > 0; --n)
       text += std::string(1, static_cast<char>('A' + rng() % 7)) + "->" +
               std::string(1, static_cast<char>('A' + rng() % 7)) + (rng() % 4 ? "\n" : ",B\n");
-    keepsWhatTheRulesKeep(text);
+    keepsWhatTheRulesKeep(text, beallitasok());
   }
 }
 
@@ -295,7 +295,7 @@ TEST_P(BothReaders, KeepsTheLinesThatCanFireInRandomText) {
     std::string text = "A,B,,ABCDEFG,ABCDEFGH,A-,B>\n\n";
     for (std::size_t n = rng() % 60; n > 0; --n)
       text += pieces[rng() % pieces.size()];
-    keepsWhatTheRulesKeep(text);
+    keepsWhatTheRulesKeep(text, beallitasok());
   }
 }
 

@@ -4,17 +4,19 @@
 
 #include <gtest/gtest.h>
 
-// Runs a test body twice: with a setting as the program has it, and with it
-// at `Value`, put back after each test. For the settings that tests lower to
-// reach, on small inputs, a path that only large inputs take.
-template <std::size_t *Setting, std::size_t Value> class BothWays : public testing::TestWithParam<bool> {
-protected:
-  void SetUp() override {
-    if (GetParam())
-      *Setting = Value;
-  }
-  void TearDown() override { *Setting = saved; }
+#include "ellenorzo.h"
 
-private:
-  std::size_t saved = *Setting;
+// Runs a test body twice: with the settings as the program has them, and
+// with `Setting` at `Value`, as beallitasok() gives them to the checkers the
+// body makes. For the settings that tests lower to reach, on small inputs,
+// a path that only large inputs take.
+template <std::size_t Beallitasok::*Setting, std::size_t Value>
+class BothWays : public testing::TestWithParam<bool> {
+protected:
+  Beallitasok beallitasok() const {
+    Beallitasok b;
+    if (GetParam())
+      b.*Setting = Value;
+    return b;
+  }
 };

@@ -14,7 +14,10 @@ const std::string lossless = "vesztes\xE9gmentes";
 const std::string lossy = "nem vesztes\xE9gmentes";
 
 struct Checked : Beolvasott {
-  explicit Checked(const std::string &bytes) : Beolvasott(bytes) { e.ellenorizz(); }
+  explicit Checked(const std::string &bytes, const Beallitasok &beallitasok = {})
+      : Beolvasott(bytes, beallitasok) {
+    e.ellenorizz();
+  }
   std::vector<std::string> columns() const {
     return {e.attributumLista().begin(), e.attributumLista().end()};
   }
@@ -30,7 +33,7 @@ struct Checked : Beolvasott {
 // Runs a test body with tableaus of bit columns only, and again with every
 // tableau starting as lists, so that columns cross from lists to bit
 // columns while the chase runs.
-class BothForms : public BothWays<&Tabla::bitOszlopKeret, 0> {};
+class BothForms : public BothWays<&Beallitasok::bitOszlopKeret, 0> {};
 
 INSTANTIATE_TEST_SUITE_P(Tableau, BothForms, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool> &i) { return i.param ? "Lists" : "Bits"; });
@@ -38,10 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Tableau, BothForms, testing::Values(false, true),
 // The fast chase on `g` against the plain pass loop: the verdict, the
 // columns, and, when no row completes, the whole final tableau; and it must
 // have ended at a complete row or a fixpoint. Counts the lossy verdicts.
-void checkChase(const Generated &g, int &lossyCount) {
+void checkChase(const Generated &g, int &lossyCount, const Beallitasok &beallitasok) {
   SCOPED_TRACE(testing::PrintToString(g.text));
   Reference ref = reference(g.rows, g.deps);
-  Checked fast(g.text);
+  Checked fast(g.text, beallitasok);
   ASSERT_EQ(fast.e.eredmenye(), ref.verdict);
   ASSERT_EQ(fast.columns(), ref.columns);
   if (ref.verdict == lossy) {
@@ -120,7 +123,7 @@ TEST_P(BothForms, ChaseDependencyEdges) {
       {"B,C\nB,D\n\nB\n", lossy},
   };
   for (const auto &[file, verdict] : cases)
-    EXPECT_EQ(Checked(file).e.eredmenye(), verdict) << file;
+    EXPECT_EQ(Checked(file, beallitasok()).e.eredmenye(), verdict) << file;
 }
 
 TEST_P(BothForms, TheCompleteRowNamedIsTheFirst) {
@@ -139,14 +142,14 @@ TEST_P(BothForms, TheCompleteRowNamedIsTheFirst) {
   };
   for (const auto &[file, row] : cases) {
     SCOPED_TRACE(file);
-    EXPECT_EQ(Checked(file).e.tablaja().elsoTeljesSor(), row);
+    EXPECT_EQ(Checked(file, beallitasok()).e.tablaja().elsoTeljesSor(), row);
   }
 }
 
 TEST_P(BothForms, SorraFeltetelAppliesOneDependency) {
   FakeFileSystem fs;
   fs.files["in"] = "A,B\nB,D\n";
-  Ellenorzo e(fs);
+  Ellenorzo e(fs, beallitasok());
   e.beolvasas("in");
   e.ellenorizz();
   // Columns A=0 B=1 D=2; row 0 is A B, row 1 is B D.
@@ -171,7 +174,7 @@ TEST_P(BothForms, ChaseAgreesWithThePlainPassLoop) {
   std::mt19937 rng(20261215);
   int lossyCount = 0;
   for (int round = 0; round < 4000 && !HasFatalFailure(); ++round)
-    checkChase(generate(rng), lossyCount);
+    checkChase(generate(rng), lossyCount, beallitasok());
   EXPECT_GT(lossyCount, 400);
   EXPECT_LT(lossyCount, 3600);
 }
@@ -182,7 +185,7 @@ TEST_P(BothForms, ChaseOfChainsAgainstTheirFlowAgreesAndEndsAtAFixpoint) {
   std::mt19937 rng(20261216);
   int lossyCount = 0;
   for (int round = 0; round < 3000 && !HasFatalFailure(); ++round)
-    checkChase(generateFlow(rng), lossyCount);
+    checkChase(generateFlow(rng), lossyCount, beallitasok());
   // Both verdicts, each often.
   EXPECT_GT(lossyCount, 300);
   EXPECT_LT(lossyCount, 2700);
@@ -197,7 +200,7 @@ TEST_P(BothForms, ChaseAgreesAtEveryTableauWidth) {
       Generated g = generate(rng, sorok, round % 2 == 0);
       SCOPED_TRACE(testing::Message() << sorok << " rows, round " << round);
       Reference ref = reference(g.rows, g.deps);
-      Checked fast(g.text);
+      Checked fast(g.text, beallitasok());
       ASSERT_EQ(fast.e.eredmenye(), ref.verdict);
       if (ref.verdict == lossy) {
         ASSERT_EQ(fast.table(), ref.table);
@@ -228,7 +231,7 @@ TEST_P(BothForms, ChaseOfReverseChainsAndWideRowsAgrees) {
       }
       SCOPED_TRACE(text);
       Reference ref = reference(rows, deps);
-      Checked fast(text);
+      Checked fast(text, beallitasok());
       EXPECT_EQ(fast.e.eredmenye(), ref.verdict);
       EXPECT_EQ(fast.e.eredmenye(), extra && n > 2 ? lossy : lossless);
       if (ref.verdict == lossy) {
@@ -256,7 +259,7 @@ TEST_P(BothForms, ChaseReachesLinesThatOnlyTheFlowOrderSweepsReach) {
   };
   for (const auto &[text, verdict] : cases) {
     SCOPED_TRACE(text);
-    Checked fast(text);
+    Checked fast(text, beallitasok());
     EXPECT_EQ(fast.e.eredmenye(), verdict);
     if (verdict == lossy) {
       Generated g;

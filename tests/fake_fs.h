@@ -69,8 +69,8 @@ private:
 // system.
 struct Beolvasott {
   FakeFileSystem fs;
-  Ellenorzo e{fs};
-  explicit Beolvasott(const std::string &bytes) {
+  Ellenorzo e;
+  explicit Beolvasott(const std::string &bytes, const Beallitasok &beallitasok = {}) : e(fs, beallitasok) {
     fs.files["in.txt"] = bytes;
     e.beolvasas("in.txt");
   }
