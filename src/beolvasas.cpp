@@ -24,7 +24,9 @@ void Ellenorzo::beolvasas(const char *fajlNev) {
   puffer.adat = std::move(szoveg);
   const std::size_t meret = puffer.adat.size();
   // Room for the scanner's padding and the line ends appended below, so that
-  // the names, which are views into these bytes, never move.
+  // the names, which are views into these bytes, never move. The reader
+  // leaves that room already, or the reserve would copy the whole input.
+  static_assert(FileSystem::readSlack >= blokkParna, "the file's spare room must hold the scanner's padding");
   puffer.adat.reserve(meret + blokkParna);
   std::string_view szovegNezet(puffer.adat.data(), meret);
   SzovegOlvaso olvaso(szovegNezet);
