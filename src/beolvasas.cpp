@@ -82,7 +82,7 @@ void Ellenorzo::nevHelyFoglalas(std::string_view szoveg) {
 }
 
 void Ellenorzo::sorErtelmezese(std::string_view szovegSor) {
-  sorok.ujLista();
+  sorok.ujSor();
   nevenkent(szovegSor, [&](std::string_view nev) { sorok.hozzaad(nevTabla.felvesz(nev, attributumok)); });
 }
 

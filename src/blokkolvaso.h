@@ -79,7 +79,7 @@ public:
         Oszlop o = oszlopa(a.nev, jel);
         std::size_t nincsE = o == nincs;
         if ((nincsE & ~a.jobbOldal) != 0) {
-          if (!sorEldobasa(b, a, k))
+          if (!szovegSorEldobasa(b, a, k))
             break;
           continue;
         }
@@ -92,7 +92,7 @@ public:
         a.jobbEleje = nyil ? a.ir : a.jobbEleje;
         a.jobbOldal |= nyil;
         if (lf)
-          sorVege(t, a, jel);
+          szovegSorVege(t, a, jel);
       }
     }
     tar.hasznalt(a.fej);
@@ -150,7 +150,7 @@ private:
 
   // A left-hand name that is no column: the line cannot fire, and the rest
   // of it is passed over unread. False when it runs on past the block.
-  static bool sorEldobasa(Blokk &b, Allapot &a, int k) {
+  static bool szovegSorEldobasa(Blokk &b, Allapot &a, int k) {
     a.jobbEleje = a.ir = a.fej + 2;
     std::uint64_t utana = b.lfek & ~((std::uint64_t{2} << k) - 1);
     if (utana == 0) {
@@ -171,7 +171,7 @@ private:
     return tar.vege();
   }
 
-  static void sorVege(E *t, Allapot &a, const char *jel) {
+  static void szovegSorVege(E *t, Allapot &a, const char *jel) {
     a.fej = Fuggosegek<E>::lezar(t, a.fej, a.jobbEleje, a.ir);
     a.jobbEleje = a.ir = a.fej + 2;
     a.jobbOldal = 0;

@@ -85,8 +85,8 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
   j << ",\"figyelmeztetesDb\":";
   j.szam(static_cast<long long>(m.figyelmeztetesDb)) << ",\"figyelmeztetesek\":";
   j.tomb(m.figyelmeztetesek, [&](const Figyelmeztetes &f) {
-    j << "{\"fajta\":\"" << fajtaNeve(f.fajta) << "\",\"sor\":";
-    j.szam(static_cast<long long>(f.sorSzam)) << ",\"nev\":";
+    j << "{\"fajta\":\"" << fajtaNeve(f.fajta) << "\",\"szovegSor\":";
+    j.szam(static_cast<long long>(f.szovegSorSzam)) << ",\"nev\":";
     j.nev(f.nev) << ",\"elso\":";
     j.nev(f.elso) << ",\"masodik\":";
     j.nev(f.masodik);
@@ -181,7 +181,8 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
       std::vector<std::string> sor;
       for (Oszlop o = 0; o < m.oszlopDb; ++o)
         sor.push_back(tankonyviSzimbolum(static_cast<int>(i) + 1,
-                                         m.feladat.helye[static_cast<std::size_t>(o)], m.sorDb, m.oszlopDb));
+                                         m.feladat.elsoSorrendben[static_cast<std::size_t>(o)], m.sorDb,
+                                         m.oszlopDb));
       j.nevek(sor);
     }
     j << "]}";
@@ -332,7 +333,7 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
     j << "{\"left\":";
     j.nevek(f.balNevei(rekord)) << ",\"right\":";
     j.nev(f.jobbNeve(rekord)) << ",\"line\":";
-    j.szam(static_cast<long long>(f.sorok[rekord.sor].szam)) << ",\"stopped_at\":";
+    j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSor].szam)) << ",\"stopped_at\":";
     if (k < mo.megalltak.size())
       nevek(mo.megalltak[k]);
     else
@@ -383,7 +384,7 @@ void lezarasKi(Json &j, const Feladat &f, const Lezaras &l) {
     j.nev(f.oszlopok[static_cast<std::size_t>(l.oszlopok[i++])]) << ",\"by\":";
     balJobb(j, f, Oszlopok(f.balja(rekord), f.balja(rekord) + rekord.balDb), rekord.jobb);
     j << ",\"line\":";
-    j.szam(static_cast<long long>(f.sorok[rekord.sor].szam)) << "}";
+    j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSor].szam)) << "}";
   });
   j << "}";
 }

@@ -21,7 +21,7 @@ Lezaro::Lezaro(const Feladat &f)
     : f(f), balDb(f.rekordok.size(), 0), hiany(f.rekordok.size(), 0), hianyKor(f.rekordok.size(), 0),
       bentKor(f.oszlopok.size(), 0) {
   std::vector<Oszlop> bal;
-  balon = OszlopJegyzek(f.oszlopok.size(), [&](auto tesz) {
+  balon = OszlopJegyzek<>(f.oszlopok.size(), [&](auto tesz) {
     for (std::size_t i = 0; i < f.rekordok.size(); ++i) {
       const Feladat::Rekord &r = f.rekordok[i];
       if (!Feladat::oszlopokon(r))
@@ -140,7 +140,7 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaLimit) {
   lezaro.munka = 0;
   const std::size_t oszlopDb = f.oszlopok.size();
   // The components that hold each column.
-  const OszlopJegyzek komponensei(oszlopDb, [&](auto tesz) {
+  const OszlopJegyzek<> komponensei(oszlopDb, [&](auto tesz) {
     for (std::size_t i = 0; i < f.komponensek.size(); ++i)
       for (Oszlop o : f.komponensek[i].oszlopok)
         tesz(o, i);
@@ -466,7 +466,7 @@ private:
   std::uint64_t maszkok = 0;
   // A column's bit in the component under analysis, or -1.
   std::vector<int> bitje;
-  OszlopJegyzek jobbon;
+  OszlopJegyzek<> jobbon;
   // The names with a bit, and the records of `resz` as (left, right) masks.
   std::vector<Oszlop> reszNevek;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> reszRekordok;

@@ -14,32 +14,10 @@
 #include <vector>
 
 #include "feladat.h"
+#include "oszlopjegyzek.h"
 
 // A set of columns, ascending.
 using Oszlopok = std::vector<Oszlop>;
-
-// For each column, a list of items (records, components) in one flat
-// array: column o's items are elemek[kezdete(o), vege(o)).
-class OszlopJegyzek {
-public:
-  OszlopJegyzek() = default;
-  // `felsorol(tesz)` calls tesz(column, item) for every pair, the same
-  // pairs each of the two times it is called: once to count, once to fill.
-  template <typename F> OszlopJegyzek(std::size_t oszlopDb, F felsorol) : eleje(oszlopDb + 1, 0) {
-    felsorol([&](Oszlop o, std::size_t) { ++eleje[static_cast<std::size_t>(o) + 1]; });
-    for (std::size_t o = 1; o < eleje.size(); ++o)
-      eleje[o] += eleje[o - 1];
-    elemek.resize(eleje.back());
-    std::vector<std::size_t> hely(eleje.begin(), eleje.end() - 1);
-    felsorol([&](Oszlop o, std::size_t elem) { elemek[hely[static_cast<std::size_t>(o)]++] = elem; });
-  }
-  std::size_t kezdete(Oszlop o) const { return eleje[static_cast<std::size_t>(o)]; }
-  std::size_t vege(Oszlop o) const { return eleje[static_cast<std::size_t>(o) + 1]; }
-  std::size_t operator[](std::size_t k) const { return elemek[k]; }
-
-private:
-  Vektor<std::size_t> eleje, elemek;
-};
 
 // The work of reading F once, as closures count it. An analysis whose
 // budget is smaller could not finish on it, and is not begun.
@@ -75,7 +53,7 @@ private:
   const Feladat &f;
   // For each column, the records of F that have it on their left side,
   // each once.
-  OszlopJegyzek balon;
+  OszlopJegyzek<> balon;
   // Per record, its distinct left-hand names; the count still missing in
   // the current call, valid where hianyKor is the call's number.
   Vektor<std::uint32_t> balDb, hiany, hianyKor;

@@ -5,13 +5,14 @@
 
 #include "ellenorzo.h"
 #include "nevrendezes.h"
+#include "oszlopjegyzek.h"
 
 namespace {
 
 // A set of small numbers as bits.
-class Bitek {
+class BitHalmaz {
 public:
-  explicit Bitek(std::size_t db) : szavak((db + 63) / 64, 0) {}
+  explicit BitHalmaz(std::size_t db) : szavak((db + 63) / 64, 0) {}
   // True when `i` was not in the set yet.
   bool betesz(std::size_t i) {
     std::uint64_t bit = std::uint64_t{1} << (i % 64);
@@ -22,16 +23,6 @@ public:
   std::vector<std::uint64_t> szavak;
 };
 
-// Lists of numbers per column, built in two passes (count, then fill).
-struct OszloponkentiLista {
-  std::vector<std::size_t> kezdet;
-  Vektor<std::uint32_t> elemek;
-  const std::uint32_t *eleje(Oszlop o) const { return elemek.data() + kezdet[static_cast<std::size_t>(o)]; }
-  const std::uint32_t *vege(Oszlop o) const {
-    return elemek.data() + kezdet[static_cast<std::size_t>(o) + 1];
-  }
-};
-
 // An order in which writers come before the lines that read what they write:
 // reverse postorder of a depth-first walk from each line through the columns
 // it writes to their readers. Each column is entered once, so the walk stays
@@ -39,7 +30,7 @@ struct OszloponkentiLista {
 // in their new order.
 template <typename JobbOldal>
 std::vector<std::uint32_t> folyasSorrend(std::size_t db, std::size_t oszlopDb,
-                                         const OszloponkentiLista &olvasok, JobbOldal jobbOldal) {
+                                         const OszlopJegyzek<std::uint32_t> &olvasok, JobbOldal jobbOldal) {
   // A frame is a line with the index of its next right-hand name, or a
   // column (top bit set) with the index of its next reader.
   constexpr std::uint32_t oszlopJel = std::uint32_t{1} << 31;
@@ -49,7 +40,7 @@ std::vector<std::uint32_t> folyasSorrend(std::size_t db, std::size_t oszlopDb,
   };
   std::vector<std::uint32_t> sorrend;
   sorrend.reserve(db);
-  Bitek latott(db), oszlopLatott(oszlopDb);
+  BitHalmaz latott(db), oszlopLatott(oszlopDb);
   std::vector<Keret> verem;
   for (std::uint32_t gyoker = 0; gyoker < db; ++gyoker) {
     if (!latott.betesz(gyoker))
@@ -59,13 +50,13 @@ std::vector<std::uint32_t> folyasSorrend(std::size_t db, std::size_t oszlopDb,
       Keret &keret = verem.back();
       if (keret.csucs & oszlopJel) {
         auto o = static_cast<Oszlop>(keret.csucs & ~oszlopJel);
-        const std::uint32_t *olvaso = olvasok.eleje(o) + keret.kov;
+        std::size_t olvaso = olvasok.kezdete(o) + keret.kov;
         if (olvaso == olvasok.vege(o)) {
           verem.pop_back();
         } else {
           ++keret.kov;
-          if (latott.betesz(*olvaso))
-            verem.push_back({*olvaso, 0});
+          if (latott.betesz(olvasok[olvaso]))
+            verem.push_back({olvasok[olvaso], 0});
         }
         continue;
       }
@@ -89,28 +80,21 @@ std::vector<std::uint32_t> folyasSorrend(std::size_t db, std::size_t oszlopDb,
 // read what they write.
 template <typename E>
 std::vector<std::uint32_t> folyasSorrendje(const Fuggosegek<E> &fuggosegek, std::int32_t oszlopDb) {
-  std::vector<std::uint32_t> helyek;
+  std::vector<std::uint32_t> pozok;
   for (std::size_t poz = 0; poz < fuggosegek.vege(); poz = fuggosegek.kovetkezo(poz))
-    helyek.push_back(static_cast<std::uint32_t>(poz));
-
-  OszloponkentiLista olvasok;
-  olvasok.kezdet.assign(static_cast<std::size_t>(oszlopDb) + 2, 0);
-  for (std::uint32_t poz : helyek)
-    for (Oszlop o : fuggosegek[poz].bal)
-      ++olvasok.kezdet[static_cast<std::size_t>(o) + 2];
-  for (std::size_t i = 2; i < olvasok.kezdet.size(); ++i)
-    olvasok.kezdet[i] += olvasok.kezdet[i - 1];
-  olvasok.elemek.resize(olvasok.kezdet.back());
-  for (std::uint32_t k = 0; k < helyek.size(); ++k)
-    for (Oszlop o : fuggosegek[helyek[k]].bal)
-      olvasok.elemek[olvasok.kezdet[static_cast<std::size_t>(o) + 1]++] = k;
-  olvasok.kezdet.pop_back();
+    pozok.push_back(static_cast<std::uint32_t>(poz));
+  // The lines that read each column.
+  const OszlopJegyzek<std::uint32_t> olvasok(static_cast<std::size_t>(oszlopDb), [&](auto tesz) {
+    for (std::uint32_t k = 0; k < pozok.size(); ++k)
+      for (Oszlop o : fuggosegek[pozok[k]].bal)
+        tesz(o, k);
+  });
 
   std::vector<std::uint32_t> sorrend =
-      folyasSorrend(helyek.size(), static_cast<std::size_t>(oszlopDb), olvasok,
-                    [&](std::uint32_t k) { return fuggosegek[helyek[k]].jobb; });
+      folyasSorrend(pozok.size(), static_cast<std::size_t>(oszlopDb), olvasok,
+                    [&](std::uint32_t k) { return fuggosegek[pozok[k]].jobb; });
   for (std::uint32_t &k : sorrend)
-    k = helyek[k];
+    k = pozok[k];
   return sorrend;
 }
 
@@ -121,7 +105,7 @@ std::vector<std::uint32_t> folyasSorrendje(const Fuggosegek<E> &fuggosegek, std:
 // listed against its flow), the lines are put in flow order once. Stops at
 // the first complete row, as cells never revert: returns whether there is
 // one. W is the number of words per column when fixed, else 0.
-template <std::size_t W, typename E> bool kovetkeztetes(Tabla &tabla, const Fuggosegek<E> &fuggosegek) {
+template <std::size_t W, typename E> bool kovetes(Tabla &tabla, const Fuggosegek<E> &fuggosegek) {
   using Fuggoseg = typename Fuggosegek<E>::Fuggoseg;
   const std::size_t db = W != 0 ? W : tabla.szavak();
   auto vanTeljesSor = [&] { return tabla.elsoTeljesSor() >= 0; };
@@ -192,27 +176,27 @@ template <std::size_t W, typename E> bool kovetkeztetes(Tabla &tabla, const Fugg
       legutobb = ido(sopres, 0);
       std::fill(valtozott.begin(), valtozott.end(), legutobb);
     }
-    // In input order a line's place in the sweep is its position in the
-    // store; in flow order, its index in `sorrend`. One loop for both, so
-    // that the work on a line is written out once.
+    // Which line of the sweep it is (`hanyadik`): in input order its
+    // position in the store; in flow order, its index in `sorrend`. One
+    // loop for both, so that the work on a line is written out once.
     bool volt = false;
-    for (std::size_t hely = 0, poz = 0;; ++hely) {
+    for (std::size_t hanyadik = 0, poz = 0;; ++hanyadik) {
       if (sorrend.empty()) {
-        hely = poz;
+        hanyadik = poz;
         if (poz >= fuggosegek.vege())
           break;
-      } else if (hely < sorrend.size()) {
-        poz = sorrend[hely];
+      } else if (hanyadik < sorrend.size()) {
+        poz = sorrend[hanyadik];
       } else {
         break;
       }
-      if (teljes || legutobb <= ido(sopres - 1, hely))
+      if (teljes || legutobb <= ido(sopres - 1, hanyadik))
         break;
       Fuggoseg f = fuggosegek[poz];
       if (sorrend.empty())
         poz = fuggosegek.kovetkezo(poz);
-      if (mindent || latnivalo(ido(sopres - 1, hely), f))
-        volt |= alkalmaz(ido(sopres, hely), f);
+      if (mindent || latnivalo(ido(sopres - 1, hanyadik), f))
+        volt |= alkalmaz(ido(sopres, hanyadik), f);
     }
     if (teljes)
       return true;
@@ -226,9 +210,9 @@ template <std::size_t W, typename E> bool kovetkeztetes(Tabla &tabla, const Fugg
 template <std::size_t W, typename E>
 bool kovetkeztetesSzelesseggel(Tabla &tabla, const Fuggosegek<E> &fuggosegek) {
   if constexpr (W == 0)
-    return kovetkeztetes<0>(tabla, fuggosegek);
+    return kovetes<0>(tabla, fuggosegek);
   else
-    return tabla.szavak() == W ? kovetkeztetes<W>(tabla, fuggosegek)
+    return tabla.szavak() == W ? kovetes<W>(tabla, fuggosegek)
                                : kovetkeztetesSzelesseggel<W - 1>(tabla, fuggosegek);
 }
 

@@ -85,7 +85,7 @@ public:
   const Vektor<std::string_view> &attributumLista() const { return attributumok; }
   std::vector<std::string_view> sorNevei(std::size_t sor) const;
   // A component line's names as column numbers, repeats kept.
-  Listak::Lista sorOszlopai(std::size_t sor) const { return sorok[sor]; }
+  Sorok::Sor sorOszlopai(std::size_t sor) const { return sorok[sor]; }
   bool vanTabla() const { return tablaKesz; }
   const Tabla &tablaja() const { return tabla; }
   const std::string &eredmenye() const { return eredmeny; }
@@ -131,7 +131,7 @@ private:
 
   Puffer puffer;
   // One row per component line, its names as column numbers, repeats kept.
-  Listak sorok;
+  Sorok sorok;
   std::string eredmeny;
   // The dependency section of the transcript, [fuggosegEleje, fuggosegVege),
   // and the lines of it that can fire, numbered as the test numbers columns.

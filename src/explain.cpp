@@ -109,7 +109,7 @@ public:
     oszlopok();
     fuggosegek();
     tabla("Tableau after marking (a = distinguished, b = not):", m.jelolt);
-    kovetkeztetes();
+    kovetesLepesei();
     tabla("Final tableau:", m.vegso);
     itelet();
     if (lepesekkel)
@@ -147,7 +147,7 @@ private:
     ki << "Warnings: the input probably does not say what was meant. The verdict below is for the\n"
           "input as read:\n";
     for (const Figyelmeztetes &f : m.figyelmeztetesek) {
-      ki << "  line " << f.sorSzam << ": ";
+      ki << "  line " << f.szovegSorSzam << ": ";
       switch (f.fajta) {
       case Figyelmeztetes::Fajta::szokoz:
         ki << megjelenit(f.nev) << " has a space at an end, which is part of the name\n";
@@ -269,7 +269,7 @@ private:
     ki << '\n';
   }
 
-  void kovetkeztetes() {
+  void kovetesLepesei() {
     ki << "Chase (passes over the records in input order):\n";
     for (const Lepes &lepes : m.lepesek) {
       std::vector<std::string> nyeresek;
@@ -436,7 +436,7 @@ private:
   // column of the cell it started in.
   // Columns are counted where they are shown, in the exercise's order.
   std::string szimbolum(int c, Oszlop j) const {
-    return tankonyviSzimbolum(c, m.feladat.helye[static_cast<std::size_t>(j)], m.sorDb, m.oszlopDb);
+    return tankonyviSzimbolum(c, m.feladat.elsoSorrendben[static_cast<std::size_t>(j)], m.sorDb, m.oszlopDb);
   }
   std::string szimbolumMagyarazat() const {
     return tankonyviSzimbolum(1, 1, m.sorDb, m.oszlopDb) + " = the symbol row 1 started with in column 2";
@@ -468,7 +468,7 @@ private:
 
   std::string rekordSzoveg(std::size_t r) const {
     const Feladat::Rekord &rekord = m.feladat.rekordok[r];
-    return "line " + std::to_string(m.feladat.sorok[rekord.sor].szam) + ": " +
+    return "line " + std::to_string(m.feladat.szovegSorok[rekord.szovegSor].szam) + ": " +
            fuggoseg(Oszlopok(m.feladat.balja(rekord), m.feladat.balja(rekord) + rekord.balDb), rekord.jobb);
   }
 
@@ -688,11 +688,11 @@ int main(int argc, char *argv[]) {
       if (!keres.json) {
         // Numbered, since everything below names the file's lines.
         std::cout << "Homework read as " << olvasatSzovege(im.olvasat) << ". The exercise file it makes:\n";
-        SzovegOlvaso sorok(im.fajl);
-        for (std::size_t szam = 1; sorok.pozicio() < im.fajl.size(); ++szam) {
-          std::string_view sor = sorok.kovetkezo();
-          std::cout << (szam < 10 ? "   " : "  ") << szam << (sor.empty() ? "" : "  ") << lathato(sor)
-                    << '\n';
+        SzovegOlvaso olvaso(im.fajl);
+        for (std::size_t szam = 1; olvaso.pozicio() < im.fajl.size(); ++szam) {
+          std::string_view szovegSor = olvaso.kovetkezo();
+          std::cout << (szam < 10 ? "   " : "  ") << szam << (szovegSor.empty() ? "" : "  ")
+                    << lathato(szovegSor) << '\n';
         }
         for (const Importalt::Uzenet &u : im.figyelmeztetesek)
           std::cout << "Warning: " << bemenet << ":" << uzenetSzovege(u) << '\n';

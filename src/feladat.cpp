@@ -10,7 +10,7 @@ std::vector<std::string_view> Feladat::balNevei(const Rekord &r) const {
       ki.push_back(oszlopok[static_cast<std::size_t>(nevek[r.bal + i])]);
     return ki;
   }
-  fuggosegReszei(sorok[r.sor].szoveg, ki, jobb);
+  fuggosegReszei(szovegSorok[r.szovegSor].szoveg, ki, jobb);
   return ki;
 }
 
@@ -20,7 +20,7 @@ std::string_view Feladat::jobbNeve(const Rekord &r) const {
   std::string_view ki;
   std::uint32_t hanyadik = 0;
   fuggosegReszei(
-      sorok[r.sor].szoveg, [](std::string_view) {},
+      szovegSorok[r.szovegSor].szoveg, [](std::string_view) {},
       [&](std::string_view nev) {
         if (hanyadik++ == r.jobbSzama)
           ki = nev;
@@ -39,8 +39,9 @@ std::vector<std::string_view> Feladat::idegenNevei(std::vector<std::string_view>
 }
 
 Oszlop Feladat::oszlopa(std::string_view nev) const {
-  auto hely = std::lower_bound(oszlopok.begin(), oszlopok.end(), nev);
-  return hely != oszlopok.end() && *hely == nev ? static_cast<Oszlop>(hely - oszlopok.begin()) : oszlopDb();
+  auto talalat = std::lower_bound(oszlopok.begin(), oszlopok.end(), nev);
+  return talalat != oszlopok.end() && *talalat == nev ? static_cast<Oszlop>(talalat - oszlopok.begin())
+                                                      : oszlopDb();
 }
 
 void Feladat::ff(const Rekord &r, FF &ki) const {
@@ -82,9 +83,9 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit) {
     }
     f.komponensek.push_back(std::move(k));
   }
-  f.helye.resize(f.oszlopok.size());
+  f.elsoSorrendben.resize(f.oszlopok.size());
   for (std::size_t i = 0; i < f.elsoSorrend.size(); ++i)
-    f.helye[static_cast<std::size_t>(f.elsoSorrend[i])] = static_cast<Oszlop>(i);
+    f.elsoSorrendben[static_cast<std::size_t>(f.elsoSorrend[i])] = static_cast<Oszlop>(i);
 
   // Before the dependency section: one line per component and the empty line.
   const std::size_t elotte = f.komponensek.size() + 1;
@@ -108,8 +109,8 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit) {
       });
       return false;
     }
-    const std::uint32_t sor = szamlalo(f.sorok.size());
-    f.sorok.push_back({elotte + szam, szoveg});
+    const std::uint32_t szovegSor = szamlalo(f.szovegSorok.size());
+    f.szovegSorok.push_back({elotte + szam, szoveg});
     const std::uint32_t bal = szamlalo(f.nevek.size());
     // Once a left-hand name is no column, none of the line's records is
     // in F: the rest is not looked up.
@@ -131,8 +132,8 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit) {
             return;
           }
           Oszlop o = e.oszlopSzama(nev);
-          f.rekordok.push_back(
-              {sor, bal, static_cast<std::uint32_t>(f.nevek.size() - bal), o, jobbSzama++, o != oszlopDb});
+          f.rekordok.push_back({szovegSor, bal, static_cast<std::uint32_t>(f.nevek.size() - bal), o,
+                                jobbSzama++, o != oszlopDb});
         });
     return true;
   });

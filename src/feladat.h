@@ -15,7 +15,7 @@
 
 struct Feladat {
   // One dependency line of the file.
-  struct Sor {
+  struct SzovegSor {
     // The line's number in the input file.
     std::size_t szam;
     std::string_view szoveg;
@@ -29,7 +29,7 @@ struct Feladat {
   // record at all: none of its records can fire, and a large input would
   // pay for them.
   struct Rekord {
-    std::uint32_t sor;
+    std::uint32_t szovegSor;
     std::uint32_t bal;
     std::uint32_t balDb;
     Oszlop jobb;
@@ -52,17 +52,17 @@ struct Feladat {
   // The column numbers in the order the exercise first lists them, the
   // order people read them in; and each column's place in that order.
   std::vector<Oszlop> elsoSorrend;
-  std::vector<Oszlop> helye;
+  std::vector<Oszlop> elsoSorrendben;
   std::vector<Komponens> komponensek;
   // Lists that grow with the input, on huge pages where there are any.
-  Vektor<Sor> sorok;
+  Vektor<SzovegSor> szovegSorok;
   Vektor<Rekord> rekordok;
   Vektor<Oszlop> nevek;
   // Every record of the file, those not kept included: one per right-hand
   // name of each dependency line.
   std::size_t rekordDb = 0;
   // Whether every line is kept. Past the limit on records kept, the lines
-  // are counted only, and their text, `maradek`, is walked by `sorokon`;
+  // are counted only, and their text, `maradek`, is walked by `szovegSorokon`;
   // its line k (from 1) is the file's line maradekEltolas + k. F is then
   // not whole, and nothing that needs all of it is answered.
   bool teljes = true;
@@ -71,9 +71,9 @@ struct Feladat {
 
   // Calls f(line number, text) for each dependency line of the file, those
   // not kept included, until f returns false.
-  template <typename F> void sorokon(F f) const {
-    for (const Sor &sor : sorok)
-      if (!f(sor.szam, sor.szoveg))
+  template <typename F> void szovegSorokon(F f) const {
+    for (const SzovegSor &szovegSor : szovegSorok)
+      if (!f(szovegSor.szam, szovegSor.szoveg))
         return;
     fuggosegSzovegenkent(
         maradek, [&](std::size_t szam, std::string_view szoveg) { return f(maradekEltolas + szam, szoveg); });
@@ -105,13 +105,13 @@ struct Feladat {
 
 // Calls f(line, first record kept, end of its records kept) for each
 // dependency line in order, until f returns false.
-template <typename F> void soronkent(const Feladat &fe, F f) {
+template <typename F> void megtartottSzovegSoronkent(const Feladat &fe, F f) {
   std::size_t r = 0;
-  for (std::size_t i = 0; i < fe.sorok.size(); ++i) {
+  for (std::size_t i = 0; i < fe.szovegSorok.size(); ++i) {
     std::size_t vege = r;
-    while (vege < fe.rekordok.size() && fe.rekordok[vege].sor == i)
+    while (vege < fe.rekordok.size() && fe.rekordok[vege].szovegSor == i)
       ++vege;
-    if (!f(fe.sorok[i], r, vege))
+    if (!f(fe.szovegSorok[i], r, vege))
       return;
     r = vege;
   }

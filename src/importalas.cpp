@@ -52,14 +52,14 @@ enum class Jel { szo, nyil, egyenlo, nyito, zaro, elvalaszto, ujSor };
 struct Token {
   Jel jel;
   std::u32string szoveg;
-  std::size_t sor, oszlop;
+  std::size_t szovegSor, karakter;
   // For brackets: the kind, '{' or '('.
   char32_t zarojel = 0;
 };
 
 std::vector<Token> tokenek(const std::u32string &s, Importalt &ki) {
   std::vector<Token> t;
-  std::size_t sor = 1, oszlop = 1;
+  std::size_t szovegSor = 1, karakter = 1;
   auto kezd = [&](std::size_t i, std::u32string_view minta) {
     return s.compare(i, minta.size(), minta) == 0;
   };
@@ -67,14 +67,14 @@ std::vector<Token> tokenek(const std::u32string &s, Importalt &ki) {
     char32_t c = s[i];
     std::size_t hossz = 1;
     auto jel = [&](Jel j, std::size_t n, char32_t zarojel = 0) {
-      t.push_back({j, s.substr(i, n), sor, oszlop, zarojel});
+      t.push_back({j, s.substr(i, n), szovegSor, karakter, zarojel});
       hossz = n;
     };
     if (c == '\n') {
       jel(Jel::ujSor, 1);
       i += 1;
-      ++sor;
-      oszlop = 1;
+      ++szovegSor;
+      karakter = 1;
       continue;
     }
     if (c == ' ' || c == '\t' || c == '\r' || c == 0xA0 || c == 0x3000 || c == '$' || c == 0xFEFF) {
@@ -94,7 +94,7 @@ std::vector<Token> tokenek(const std::u32string &s, Importalt &ki) {
       else if (n == 1 && i + 1 < s.size() && (s[i + 1] == '{' || s[i + 1] == '}'))
         jel(s[i + 1] == '{' ? Jel::nyito : Jel::zaro, 2, '{');
       else {
-        ki.hibak.push_back({Fajta::olvashatatlan, sor, oszlop, utf8(s.substr(i, n))});
+        ki.hibak.push_back({Fajta::olvashatatlan, szovegSor, karakter, utf8(s.substr(i, n))});
         hossz = n;
       }
     } else if (c == '=' || c == ':') {
@@ -111,10 +111,10 @@ std::vector<Token> tokenek(const std::u32string &s, Importalt &ki) {
         ++n;
       jel(Jel::szo, n);
     } else {
-      ki.hibak.push_back({Fajta::olvashatatlan, sor, oszlop, utf8(s.substr(i, 1))});
+      ki.hibak.push_back({Fajta::olvashatatlan, szovegSor, karakter, utf8(s.substr(i, 1))});
     }
     i += hossz;
-    oszlop += hossz;
+    karakter += hossz;
   }
   return t;
 }
@@ -139,7 +139,7 @@ public:
         nyitott.push_back(i);
       } else if (t[i].jel == Jel::zaro) {
         if (nyitott.empty() || t[nyitott.back()].zarojel != t[i].zarojel) {
-          ki.hibak.push_back({Fajta::zarojel, t[i].sor, t[i].oszlop, utf8(t[i].szoveg)});
+          ki.hibak.push_back({Fajta::zarojel, t[i].szovegSor, t[i].karakter, utf8(t[i].szoveg)});
           return false;
         }
         par[nyitott.back()] = i;
@@ -148,7 +148,7 @@ public:
     }
     if (!nyitott.empty()) {
       const Token &n = t[nyitott.back()];
-      ki.hibak.push_back({Fajta::zarojel, n.sor, n.oszlop, utf8(n.szoveg)});
+      ki.hibak.push_back({Fajta::zarojel, n.szovegSor, n.karakter, utf8(n.szoveg)});
       return false;
     }
     return true;
@@ -173,7 +173,7 @@ public:
   }
 
   // The top level: line by line, each line's pieces.
-  std::vector<std::vector<Resz>> sorok() const {
+  std::vector<std::vector<Resz>> szovegSorok() const {
     std::vector<std::vector<Resz>> ki;
     std::size_t kezdet = 0;
     for (std::size_t i = 0; i <= t.size(); ++i) {
@@ -204,7 +204,7 @@ public:
 // A name as read, with where it stands.
 struct Nev {
   std::u32string szoveg;
-  std::size_t sor, oszlop;
+  std::size_t szovegSor, karakter;
 };
 
 // What a piece turned out to be.
@@ -213,7 +213,7 @@ struct Elem {
   // A component's or a relation's names are in `bal`.
   std::vector<Nev> bal, jobb;
   std::u32string relacioNev;
-  std::size_t sor = 0, oszlop = 0;
+  std::size_t szovegSor = 0, karakter = 0;
   // A component written in brackets is never read as part of a dependency.
   bool zarojeles = false;
 };
@@ -255,7 +255,7 @@ public:
       }
       // Names before no dependency at all: a component after all.
       if (!varo.empty())
-        osszevont.push_back({Elem::Fajta::komponens, varo, {}, {}, varo[0].sor, varo[0].oszlop});
+        osszevont.push_back({Elem::Fajta::komponens, varo, {}, {}, varo[0].szovegSor, varo[0].karakter});
       sajat = std::move(osszevont);
     }
     for (Elem &x : sajat)
@@ -276,7 +276,7 @@ private:
         n.insert(n.end(), belul.begin(), belul.end());
         i = o.par[i];
       } else if (x.jel != Jel::elvalaszto && x.jel != Jel::ujSor) {
-        ki.hibak.push_back({Fajta::olvashatatlan, x.sor, x.oszlop, utf8(x.szoveg)});
+        ki.hibak.push_back({Fajta::olvashatatlan, x.szovegSor, x.karakter, utf8(x.szoveg)});
       }
     }
     return n;
@@ -284,14 +284,14 @@ private:
 
   void szoNevei(const Token &x, std::vector<Nev> &n) {
     if (!betuk) {
-      n.push_back({x.szoveg, x.sor, x.oszlop});
+      n.push_back({x.szoveg, x.szovegSor, x.karakter});
       return;
     }
     for (std::size_t k = 0; k < x.szoveg.size();) {
       std::size_t db = 1;
       while (k + db < x.szoveg.size() && toldalek(x.szoveg[k + db]))
         ++db;
-      n.push_back({x.szoveg.substr(k, db), x.sor, x.oszlop + k});
+      n.push_back({x.szoveg.substr(k, db), x.szovegSor, x.karakter + k});
       k += db;
     }
   }
@@ -339,31 +339,32 @@ private:
     }
     if (std::size_t nyil = nyilHelye(r); nyil < r.vege) {
       if (std::size_t masik = nyilHelye({nyil + 1, r.vege}); masik < r.vege) {
-        ki.hibak.push_back({Fajta::olvashatatlan, t[masik].sor, t[masik].oszlop, utf8(t[masik].szoveg)});
+        ki.hibak.push_back(
+            {Fajta::olvashatatlan, t[masik].szovegSor, t[masik].karakter, utf8(t[masik].szoveg)});
         return e;
       }
       Elem f{Elem::Fajta::fuggoseg, nevek(r.eleje, nyil), nevek(nyil + 1, r.vege), {},
-             t[nyil].sor,           t[nyil].oszlop};
+             t[nyil].szovegSor,     t[nyil].karakter};
       if (f.bal.empty() || f.jobb.empty()) {
-        ki.hibak.push_back({Fajta::uresOldal, t[nyil].sor, t[nyil].oszlop, utf8(t[nyil].szoveg)});
+        ki.hibak.push_back({Fajta::uresOldal, t[nyil].szovegSor, t[nyil].karakter, utf8(t[nyil].szoveg)});
       } else {
         e.push_back(std::move(f));
       }
       return e;
     }
-    Elem k{Elem::Fajta::komponens, nevek(r.eleje, r.vege), {}, {}, t[r.eleje].sor, t[r.eleje].oszlop};
+    Elem k{Elem::Fajta::komponens, nevek(r.eleje, r.vege), {}, {}, t[r.eleje].szovegSor, t[r.eleje].karakter};
     k.zarojeles = t[r.eleje].jel == Jel::nyito;
     if (k.bal.empty())
-      ki.hibak.push_back({Fajta::uresKomponens, k.sor, k.oszlop, ""});
+      ki.hibak.push_back({Fajta::uresKomponens, k.szovegSor, k.karakter, ""});
     else
       e.push_back(std::move(k));
     return e;
   }
 
   Elem relacio(const Token &nev, std::vector<Nev> nevei) {
-    Elem e{Elem::Fajta::relacio, std::move(nevei), {}, nev.szoveg, nev.sor, nev.oszlop};
+    Elem e{Elem::Fajta::relacio, std::move(nevei), {}, nev.szoveg, nev.szovegSor, nev.karakter};
     if (e.bal.empty())
-      ki.hibak.push_back({Fajta::uresKomponens, nev.sor, nev.oszlop, utf8(nev.szoveg)});
+      ki.hibak.push_back({Fajta::uresKomponens, nev.szovegSor, nev.karakter, utf8(nev.szoveg)});
     return e;
   }
 
@@ -451,8 +452,8 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
   ki.valasztott = !olvasat;
   ki.olvasat = olvasat ? *olvasat : nevekOlvasat(o) ? Importalt::Olvasat::nevek : Importalt::Olvasat::betuk;
   Ertelmezo e(o, ki, ki.olvasat == Importalt::Olvasat::betuk);
-  for (const std::vector<Resz> &sor : o.sorok())
-    e.csoport(sor, false);
+  for (const std::vector<Resz> &szovegSor : o.szovegSorok())
+    e.csoport(szovegSor, false);
   if (!ki.hibak.empty())
     return ki;
 
@@ -503,12 +504,12 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
       if (!komponensNevek.count(n.szoveg) &&
           std::none_of(ki.hibak.begin(), ki.hibak.end(),
                        [&](const auto &h) { return h.nev == utf8(n.szoveg); }))
-        ki.hibak.push_back({Fajta::nincsKomponensben, n.sor, n.oszlop, utf8(n.szoveg)});
+        ki.hibak.push_back({Fajta::nincsKomponensben, n.szovegSor, n.karakter, utf8(n.szoveg)});
     // A name not in R, said once where it first stands.
     std::set<std::u32string> mondott;
     auto nincsR = [&](const Nev &n) {
       if (std::find(r.begin(), r.end(), n.szoveg) == r.end() && mondott.insert(n.szoveg).second)
-        ki.figyelmeztetesek.push_back({Fajta::nincsSemaban, n.sor, n.oszlop, utf8(n.szoveg)});
+        ki.figyelmeztetesek.push_back({Fajta::nincsSemaban, n.szovegSor, n.karakter, utf8(n.szoveg)});
     };
     for (const Elem &x : e.elemek)
       if (&x != sema) {
@@ -564,7 +565,7 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
 }
 
 std::string uzenetSzovege(const Importalt::Uzenet &u) {
-  std::string hol = u.sor ? std::to_string(u.sor) + ":" + std::to_string(u.oszlop) + ": " : " ";
+  std::string hol = u.szovegSor ? std::to_string(u.szovegSor) + ":" + std::to_string(u.karakter) + ": " : " ";
   switch (u.fajta) {
   case Fajta::olvashatatlan:
     return hol + "cannot read '" + u.nev + "' here";

@@ -34,9 +34,9 @@ struct Importalt {
       nincsSemaban, // `nev`, of a component or a dependency, is not in R
     };
     Fajta fajta;
-    // Where, counted from 1 (column in characters); 0 when the message is
-    // about the whole input.
-    std::size_t sor = 0, oszlop = 0;
+    // Where: the line and the character in it, counted from 1; 0 when the
+    // message is about the whole input.
+    std::size_t szovegSor = 0, karakter = 0;
     // A name or a character, in UTF-8.
     std::string nev = {};
   };

@@ -59,7 +59,7 @@ void figyelmeztetesek(const Feladat &fe, Magyarazat &m, std::size_t limit) {
   }
 
   std::vector<std::string_view> latott, bal, jobb;
-  fe.sorokon([&](std::size_t szam, std::string_view szoveg) {
+  fe.szovegSorokon([&](std::size_t szam, std::string_view szoveg) {
     // Past the limit the rest is not looked for, so that a large input
     // stays quick to explain.
     if (m.figyelmeztetesDb > limit)
@@ -106,7 +106,7 @@ void fuggosegSzovegek(const Feladat &fe, Magyarazat &m, std::size_t limit) {
   m.rekordDb = fe.rekordDb;
   std::size_t listazott = 0;
   std::vector<std::string_view> bal, jobb;
-  fe.sorokon([&](std::size_t szam, std::string_view szoveg) {
+  fe.szovegSorokon([&](std::size_t szam, std::string_view szoveg) {
     if (listazott >= limit)
       return false;
     FuggosegSzoveg fs{szam, szoveg, {}};
@@ -122,7 +122,7 @@ void fuggosegSzovegek(const Feladat &fe, Magyarazat &m, std::size_t limit) {
 // Passes over all records in input order, as the test is defined, with
 // sorraFeltetel, recording every change. Past the limits the fast chase of
 // dontes finishes the work: it reaches the same final cells.
-void kovetkeztetes(Ellenorzo &e, Magyarazat &m, const Korlatok &korlatok) {
+void lepesenkentiKovetes(Ellenorzo &e, Magyarazat &m, const Korlatok &korlatok) {
   const Tabla &tabla = e.tablaja();
   std::uint64_t munka = 0;
   bool valtozott = true;
@@ -190,14 +190,15 @@ void allasok(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
   std::vector<std::size_t> megnezendo;
   std::size_t szamolt = 0;
   std::vector<std::string_view> bal, jobb;
-  soronkent(m.feladat, [&](const Feladat::Sor &sor, std::size_t eleje, std::size_t vege) {
-    for (std::size_t r = eleje; r < vege && szamolt + (r - eleje) < limit; ++r)
-      megnezendo.push_back(r);
-    if (eleje == vege)
-      fuggosegReszei(sor.szoveg, bal, jobb);
-    szamolt += eleje < vege ? vege - eleje : jobb.size();
-    return szamolt < limit;
-  });
+  megtartottSzovegSoronkent(m.feladat,
+                            [&](const Feladat::SzovegSor &szovegSor, std::size_t eleje, std::size_t vege) {
+                              for (std::size_t r = eleje; r < vege && szamolt + (r - eleje) < limit; ++r)
+                                megnezendo.push_back(r);
+                              if (eleje == vege)
+                                fuggosegReszei(szovegSor.szoveg, bal, jobb);
+                              szamolt += eleje < vege ? vege - eleje : jobb.size();
+                              return szamolt < limit;
+                            });
   for (std::size_t i : megnezendo) {
     const Feladat::Rekord &r = m.feladat.rekordok[i];
     if (!Feladat::oszlopokon(r))
@@ -217,7 +218,7 @@ void allasok(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
 
 } // namespace
 
-Tankonyvi tankonyviKovetkeztetes(Tablakep t, const std::vector<FF> &rekordok, std::size_t lepesLimit) {
+Tankonyvi tankonyviKovetes(Tablakep t, const std::vector<FF> &rekordok, std::size_t lepesLimit) {
   Tankonyvi eredmeny;
   auto teljes = [](const std::vector<int> &sor) {
     return std::all_of(sor.begin(), sor.end(), [](int c) { return c == 0; });
@@ -235,10 +236,10 @@ Tankonyvi tankonyviKovetkeztetes(Tablakep t, const std::vector<FF> &rekordok, st
         std::vector<int> kulcs;
         for (Oszlop x : f.bal)
           kulcs.push_back(t[r][static_cast<std::size_t>(x)]);
-        auto [hely, uj] = elso.emplace(kulcs, r);
+        auto [talalat, uj] = elso.emplace(kulcs, r);
         if (uj)
           continue;
-        int a = t[hely->second][y], b = t[r][y];
+        int a = t[talalat->second][y], b = t[r][y];
         if (a == b)
           continue;
         int marad = std::min(a, b), eltunik = std::max(a, b);
@@ -250,7 +251,7 @@ Tankonyvi tankonyviKovetkeztetes(Tablakep t, const std::vector<FF> &rekordok, st
           }
         valtozott = true;
         if (++eredmeny.lepesDb <= lepesLimit)
-          eredmeny.lepesek.push_back({f, hely->second, r, eltunik, marad, std::move(sorok)});
+          eredmeny.lepesek.push_back({f, talalat->second, r, eltunik, marad, std::move(sorok)});
         if (marad == 0 && std::any_of(t.begin(), t.end(), teljes)) {
           kesz = true;
           break;
@@ -279,8 +280,8 @@ bool teljesul(const Tablakep &r, const FF &f) {
   std::map<std::vector<int>, int> jobbErteke;
   auto y = static_cast<std::size_t>(f.jobb[0]);
   for (const std::vector<int> &sor : r) {
-    auto [hely, uj] = jobbErteke.emplace(vetites(sor, f.bal), sor[y]);
-    if (!uj && hely->second != sor[y])
+    auto [talalat, uj] = jobbErteke.emplace(vetites(sor, f.bal), sor[y]);
+    if (!uj && talalat->second != sor[y])
       return false;
   }
   return true;
@@ -409,7 +410,7 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   fuggosegSzovegek(m.feladat, m, korlatok.fuggoseg);
   if (m.tablaKicsi)
     m.jelolt = pillanatkep(tabla);
-  kovetkeztetes(e, m, m.korlatok);
+  lepesenkentiKovetes(e, m, m.korlatok);
   if (m.tablaKicsi)
     m.vegso = pillanatkep(tabla);
   m.teljesSor = tabla.elsoTeljesSor();
@@ -425,7 +426,7 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
         rekordok.emplace_back(std::vector<Oszlop>{}, std::vector<Oszlop>{});
         m.feladat.ff(r, rekordok.back());
       }
-    m.tankonyvi = tankonyviKovetkeztetes(m.jelolt, rekordok, korlatok.lepes);
+    m.tankonyvi = tankonyviKovetes(m.jelolt, rekordok, korlatok.lepes);
     m.vanEllenpelda = !m.tankonyvi.vesztesegmentes && m.sorDb > 0;
     if (m.vanEllenpelda) {
       std::vector<std::vector<Oszlop>> komponensek;

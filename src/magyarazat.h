@@ -84,7 +84,7 @@ struct Figyelmeztetes {
   };
   Fajta fajta;
   // The line's number in the input file.
-  std::size_t sorSzam;
+  std::size_t szovegSorSzam;
   std::string_view nev;
   std::string_view elso = {}, masodik = {};
 };
@@ -184,7 +184,7 @@ Ellenpelda ellenpelda(const Tablakep &t, const std::vector<std::vector<Oszlop>> 
 // with the records whose names are all columns, passing over them in order
 // until nothing changes or, as ljcheck does, a row is complete. Lists up to
 // `lepesLimit` steps.
-Tankonyvi tankonyviKovetkeztetes(Tablakep t, const std::vector<FF> &rekordok, std::size_t lepesLimit);
+Tankonyvi tankonyviKovetes(Tablakep t, const std::vector<FF> &rekordok, std::size_t lepesLimit);
 
 struct Magyarazat {
   Korlatok korlatok;

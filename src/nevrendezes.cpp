@@ -11,16 +11,16 @@ namespace {
 // name's position.
 struct Kulcs {
   std::uint64_t szo;
-  std::uint32_t hely;
+  std::uint32_t eredeti;
   std::uint32_t hossz;
 };
 
-Kulcs kulcs(std::string_view nev, std::uint32_t hely) {
+Kulcs kulcs(std::string_view nev, std::uint32_t eredeti) {
   std::uint64_t szo = 0;
   std::size_t db = std::min<std::size_t>(nev.size(), 8);
   for (std::size_t i = 0; i < 8; ++i)
     szo = szo << 8 | (i < db ? static_cast<unsigned char>(nev[i]) : 0u);
-  return {szo, hely, static_cast<std::uint32_t>(nev.size() > 8 ? 9 : db)};
+  return {szo, eredeti, static_cast<std::uint32_t>(nev.size() > 8 ? 9 : db)};
 }
 
 // Two keys in the order of their names: by the word, then the shorter first,
@@ -73,13 +73,14 @@ Vektor<std::int32_t> bajtSorrend(const Vektor<std::string_view> &nevek) {
     while (j < kulcsok.size() && kulcsok[j].szo == kulcsok[i].szo && kulcsok[j].hossz == kulcsok[i].hossz)
       ++j;
     if (j - i > 1 && kulcsok[i].hossz == 9)
-      std::sort(
-          kulcsok.begin() + static_cast<std::ptrdiff_t>(i), kulcsok.begin() + static_cast<std::ptrdiff_t>(j),
-          [&](const Kulcs &a, const Kulcs &b) { return nevek[a.hely].substr(8) < nevek[b.hely].substr(8); });
+      std::sort(kulcsok.begin() + static_cast<std::ptrdiff_t>(i),
+                kulcsok.begin() + static_cast<std::ptrdiff_t>(j), [&](const Kulcs &a, const Kulcs &b) {
+                  return nevek[a.eredeti].substr(8) < nevek[b.eredeti].substr(8);
+                });
     i = j;
   }
   Vektor<std::int32_t> sorrend(nevek.size());
   for (std::size_t i = 0; i < kulcsok.size(); ++i)
-    sorrend[i] = static_cast<std::int32_t>(kulcsok[i].hely);
+    sorrend[i] = static_cast<std::int32_t>(kulcsok[i].eredeti);
   return sorrend;
 }

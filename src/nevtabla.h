@@ -21,31 +21,31 @@ public:
 
   // The number of `nev` in `nevek`, or -1 when it is not there.
   std::int32_t keres(std::string_view nev, const Nevek &nevek) const {
-    if (helyek.empty())
+    if (rekeszek.empty())
       return -1;
-    return helyek[helye(nev, hasito(nev), nevek)].szam;
+    return rekeszek[rekesze(nev, hasito(nev), nevek)].szam;
   }
 
   // The number of `nev`; a new name is appended to `nevek` and numbered there.
   std::int32_t felvesz(std::string_view nev, Nevek &nevek) {
-    if ((nevek.size() + 1) * 2 > helyek.size())
+    if ((nevek.size() + 1) * 2 > rekeszek.size())
       novel();
     std::uint64_t h = hasito(nev);
-    Hely &hely = helyek[helye(nev, h, nevek)];
-    if (hely.szam >= 0)
-      return hely.szam;
+    Rekesz &rekesz = rekeszek[rekesze(nev, h, nevek)];
+    if (rekesz.szam >= 0)
+      return rekesz.szam;
     if (nevek.size() >= static_cast<std::size_t>(INT32_MAX))
       throw std::bad_alloc();
-    hely = {static_cast<std::uint32_t>(h >> 32), static_cast<std::int32_t>(nevek.size())};
+    rekesz = {static_cast<std::uint32_t>(h >> 32), static_cast<std::int32_t>(nevek.size())};
     nevek.push_back(nev);
-    return hely.szam;
+    return rekesz.szam;
   }
 
   // Replaces every stored number n by ujSzam[n].
   void atszamoz(const Vektor<std::int32_t> &ujSzam) {
-    for (Hely &hely : helyek)
-      if (hely.szam >= 0)
-        hely.szam = ujSzam[static_cast<std::size_t>(hely.szam)];
+    for (Rekesz &rekesz : rekeszek)
+      if (rekesz.szam >= 0)
+        rekesz.szam = ujSzam[static_cast<std::size_t>(rekesz.szam)];
   }
 
   static std::uint64_t hasito(std::string_view s) {
@@ -93,18 +93,18 @@ private:
     return std::memcmp(a.data(), b.data(), a.size()) == 0;
   }
 
-  struct Hely {
+  struct Rekesz {
     std::uint32_t hash;
     std::int32_t szam; // -1: empty
   };
 
   // The place that holds `nev` (hashed to h), or the empty place where it
   // would go. The table is never more than half full, so there is one.
-  std::size_t helye(std::string_view nev, std::uint64_t h, const Nevek &nevek) const {
+  std::size_t rekesze(std::string_view nev, std::uint64_t h, const Nevek &nevek) const {
     for (std::size_t i = (h >> 32) & maszk;; i = (i + 1) & maszk) {
-      const Hely &hely = helyek[i];
-      if (hely.szam < 0 || (hely.hash == static_cast<std::uint32_t>(h >> 32) &&
-                            egyenlo(nevek[static_cast<std::size_t>(hely.szam)], nev)))
+      const Rekesz &rekesz = rekeszek[i];
+      if (rekesz.szam < 0 || (rekesz.hash == static_cast<std::uint32_t>(h >> 32) &&
+                              egyenlo(nevek[static_cast<std::size_t>(rekesz.szam)], nev)))
         return i;
     }
   }
@@ -112,21 +112,21 @@ private:
   // Doubles the table. A place is chosen by the stored half of the hash, so
   // the names themselves are not read again.
   void novel() {
-    std::size_t meret = helyek.empty() ? 64 : helyek.size() * 2;
-    Vektor<Hely> regi(meret, Hely{0, -1});
-    regi.swap(helyek);
+    std::size_t meret = rekeszek.empty() ? 64 : rekeszek.size() * 2;
+    Vektor<Rekesz> regi(meret, Rekesz{0, -1});
+    regi.swap(rekeszek);
     maszk = meret - 1;
-    for (const Hely &hely : regi) {
-      if (hely.szam < 0)
+    for (const Rekesz &rekesz : regi) {
+      if (rekesz.szam < 0)
         continue;
-      std::size_t i = hely.hash & maszk;
-      while (helyek[i].szam >= 0)
+      std::size_t i = rekesz.hash & maszk;
+      while (rekeszek[i].szam >= 0)
         i = (i + 1) & maszk;
-      helyek[i] = hely;
+      rekeszek[i] = rekesz;
     }
   }
 
-  Vektor<Hely> helyek;
+  Vektor<Rekesz> rekeszek;
   std::size_t maszk = 0;
 };
 
@@ -145,7 +145,7 @@ public:
     std::size_t meret = 1024;
     for (eltolas = 54; meret < 4 * nevDb && meret < (std::size_t{1} << 20); --eltolas)
       meret *= 2;
-    helyek.assign(meret, Hely{ures, 0});
+    rekeszek.assign(meret, Rekesz{ures, 0});
   }
 
   template <typename Lassan> std::int32_t keres(const char *p, std::size_t hossz, Lassan lassan) {
@@ -153,8 +153,8 @@ public:
     std::memcpy(&w, p, 8);
     // The first bytes are the low ones on every platform this is built for.
     std::uint64_t kulcs = (w & ((std::uint64_t{1} << (8 * hossz)) - 1)) | (std::uint64_t{hossz} << 56);
-    const Hely &a = helyek[elso(kulcs)];
-    const Hely &b = helyek[masodik(kulcs)];
+    const Rekesz &a = rekeszek[elso(kulcs)];
+    const Rekesz &b = rekeszek[masodik(kulcs)];
     // Masks, not branches: which place holds the name is a coin toss.
     auto aE = -static_cast<std::int32_t>(a.kulcs == kulcs);
     auto bE = -static_cast<std::int32_t>(b.kulcs == kulcs);
@@ -169,7 +169,7 @@ public:
 private:
   // No name has length 255.
   static constexpr std::uint64_t ures = ~std::uint64_t{0};
-  struct Hely {
+  struct Rekesz {
     std::uint64_t kulcs;
     std::int32_t szam;
   };
@@ -179,18 +179,18 @@ private:
 
   // Moves names along their other place to make room; gives up after a few
   // moves, and the name dropped then is looked up the slow way.
-  void betesz(Hely uj) {
+  void betesz(Rekesz uj) {
     std::size_t i = elso(uj.kulcs);
     for (int lepes = 0; lepes < 32; ++lepes) {
-      if (helyek[i].kulcs == ures) {
-        helyek[i] = uj;
+      if (rekeszek[i].kulcs == ures) {
+        rekeszek[i] = uj;
         return;
       }
-      std::swap(uj, helyek[i]);
+      std::swap(uj, rekeszek[i]);
       i = i == elso(uj.kulcs) ? masodik(uj.kulcs) : elso(uj.kulcs);
     }
   }
 
-  std::vector<Hely> helyek;
+  std::vector<Rekesz> rekeszek;
   int eltolas = 54;
 };

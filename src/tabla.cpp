@@ -30,10 +30,10 @@ Tabla::Tabla(std::int32_t sorDb, std::int32_t oszlopDb, std::size_t bitOszlopKer
     std::fill(bitTar.begin(), bitTar.end(), 0);
     return;
   }
-  hely.resize(oszlopok);
+  bejegyzes.resize(oszlopok);
   listak.assign(oszlopok, Lista{0, 0, 0});
   for (std::size_t o = 0; o < oszlopok; ++o)
-    hely[o] = o | listaJel;
+    bejegyzes[o] = o | listaJel;
 }
 
 void Tabla::listaCsere(Oszlop o, const std::uint32_t *sorok, std::size_t db) {
@@ -183,5 +183,5 @@ void Tabla::bitOszloppa(Oszlop o) {
   for (const std::uint32_t *p = l.begin(listaTar); p != l.end(listaTar); ++p)
     bitTar[kezdet + *p / 64] |= std::uint64_t{1} << (*p % 64);
   // The list's place in the block is left unused.
-  hely[static_cast<std::size_t>(o)] = kezdet;
+  bejegyzes[static_cast<std::size_t>(o)] = kezdet;
 }

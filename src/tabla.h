@@ -89,7 +89,7 @@ public:
   }
 
 private:
-  // A list column's entry in `hely` has this bit set; the rest is its index
+  // A list column's entry in `bejegyzes` has this bit set; the rest is its index
   // in `listak`. A bit column's entry is its offset in `bitTar`.
   static constexpr std::size_t listaJel = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
 
@@ -104,17 +104,17 @@ private:
     const std::uint32_t *end(const Vektor<std::uint32_t> &tar) const { return tar.data() + eleje + db; }
   };
 
-  bool bitOszlop(Oszlop o) const { return (hely[static_cast<std::size_t>(o)] & listaJel) == 0; }
+  bool bitOszlop(Oszlop o) const { return (bejegyzes[static_cast<std::size_t>(o)] & listaJel) == 0; }
   std::uint64_t *bitek(Oszlop o) {
     return bitTar.data() +
-           (mindBit ? static_cast<std::size_t>(o) * szoDb : hely[static_cast<std::size_t>(o)]);
+           (mindBit ? static_cast<std::size_t>(o) * szoDb : bejegyzes[static_cast<std::size_t>(o)]);
   }
   const std::uint64_t *bitek(Oszlop o) const {
     return bitTar.data() +
-           (mindBit ? static_cast<std::size_t>(o) * szoDb : hely[static_cast<std::size_t>(o)]);
+           (mindBit ? static_cast<std::size_t>(o) * szoDb : bejegyzes[static_cast<std::size_t>(o)]);
   }
-  Lista &lista(Oszlop o) { return listak[hely[static_cast<std::size_t>(o)] & ~listaJel]; }
-  const Lista &lista(Oszlop o) const { return listak[hely[static_cast<std::size_t>(o)] & ~listaJel]; }
+  Lista &lista(Oszlop o) { return listak[bejegyzes[static_cast<std::size_t>(o)] & ~listaJel]; }
+  const Lista &lista(Oszlop o) const { return listak[bejegyzes[static_cast<std::size_t>(o)] & ~listaJel]; }
   // Makes the rows of list column o the `db` rows at `sorok`, ascending.
   void listaCsere(Oszlop o, const std::uint32_t *sorok, std::size_t db);
   bool tartalmaz(Oszlop o, std::size_t sor) const;
@@ -126,12 +126,12 @@ private:
   std::int32_t sorDb = 0;
   std::int32_t oszlopDb = 0;
   std::size_t szoDb = 0;
-  // Every column a bit column, at o * szoDb: no lookup of `hely` needed.
+  // Every column a bit column, at o * szoDb: no lookup of `bejegyzes` needed.
   bool mindBit = true;
   // A list longer than this takes more memory than a bit column.
   std::size_t listaHatar = 0;
   Vektor<std::uint64_t> bitTar;
-  std::vector<std::size_t> hely;
+  std::vector<std::size_t> bejegyzes;
   std::vector<Lista> listak;
   Vektor<std::uint32_t> listaTar;
 };

@@ -25,17 +25,18 @@ template <typename E> struct OszlopSor {
   Oszlop operator[](std::size_t i) const { return static_cast<Oszlop>(eleje[i]); }
 };
 
-// Lists of column numbers stored end to end, such as the rows.
-class Listak {
+// The rows, each its component line's names as column numbers, stored end
+// to end.
+class Sorok {
 public:
-  using Lista = OszlopSor<Oszlop>;
+  using Sor = OszlopSor<Oszlop>;
 
   void reserve(std::size_t elemDb) { elemek.reserve(elemDb); }
-  void ujLista() { kezdet.push_back(elemek.size()); }
-  // Appends to the list begun last.
+  void ujSor() { kezdet.push_back(elemek.size()); }
+  // Appends to the row begun last.
   void hozzaad(Oszlop o) { elemek.push_back(o); }
   std::size_t size() const { return kezdet.size(); }
-  Lista operator[](std::size_t i) const {
+  Sor operator[](std::size_t i) const {
     const Oszlop *alap = elemek.data();
     std::size_t veg = i + 1 < kezdet.size() ? kezdet[i + 1] : elemek.size();
     return {alap + kezdet[i], alap + veg};

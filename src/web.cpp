@@ -193,7 +193,7 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
 // notation (`olvasat`: 0 as the input suggests, 1 letters, 2 names) and puts
 // the exercise file it makes in its place, for ljcheck_futtatas. Returns
 // {"olvasat": "betuk"|"nevek", "valasztott", "hibak", "figyelmeztetesek"
-// (each {"fajta", "sor", "oszlop", "nev"}, the name as text to show), "fajl"
+// (each {"fajta", "szovegSor", "karakter", "nev"}, the name as text to show), "fajl"
 // (the exercise file's bytes, one character each), "fajlSzovege" (the file
 // as text to show, read in the encoding it is written in), "utf8"}.
 const char *ljcheck_importalas(int olvasat) {
@@ -204,9 +204,9 @@ const char *ljcheck_importalas(int olvasat) {
                                                    : std::nullopt);
   auto uzenetek = [&](const std::vector<Importalt::Uzenet> &lista) {
     j.tomb(lista, [&](const Importalt::Uzenet &u) {
-      j << "{\"fajta\":\"" << uzenetFajta(u.fajta) << "\",\"sor\":";
-      j.szam(static_cast<long long>(u.sor)) << ",\"oszlop\":";
-      j.szam(static_cast<long long>(u.oszlop)) << ",\"nev\":";
+      j << "{\"fajta\":\"" << uzenetFajta(u.fajta) << "\",\"szovegSor\":";
+      j.szam(static_cast<long long>(u.szovegSor)) << ",\"karakter\":";
+      j.szam(static_cast<long long>(u.karakter)) << ",\"nev\":";
       j.unicode(kodpontok(u.nev, Kodlap::utf8)) << "}";
     });
   };

@@ -449,7 +449,7 @@ TEST(Analyses, PastTheRecordsKeptLinesAreCountedAndWarnedOfButNotAnalysed) {
     lines.push_back(fs.szam);
   EXPECT_EQ(lines, (std::vector<std::size_t>{4, 5, 7, 8, 9}));
   ASSERT_EQ(a.m.figyelmeztetesek.size(), 1u);
-  EXPECT_EQ(a.m.figyelmeztetesek[0].sorSzam, 8u);
+  EXPECT_EQ(a.m.figyelmeztetesek[0].szovegSorSzam, 8u);
   EXPECT_EQ(a.m.figyelmeztetesek[0].nev, "Q");
   EXPECT_TRUE(a.m.csonka);
   EXPECT_EQ(a.b.e.eredmenye(), Analysed(text).b.e.eredmenye());

@@ -109,8 +109,8 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(got[i].fajta, want[i].fajta) << i;
-      EXPECT_EQ(got[i].sor, want[i].sor) << i;
-      EXPECT_EQ(got[i].oszlop, want[i].oszlop) << i;
+      EXPECT_EQ(got[i].szovegSor, want[i].szovegSor) << i;
+      EXPECT_EQ(got[i].karakter, want[i].karakter) << i;
       EXPECT_EQ(got[i].nev, want[i].nev) << i;
     }
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 #include "fake_fs.h"
 #include "magyarazat.h"
@@ -190,7 +191,7 @@ TEST(Explanation, WarnsOfTheTrapsOfExerciseFiles) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
       const Figyelmeztetes &f = m.figyelmeztetesek[i];
       EXPECT_EQ(f.fajta, expected[i].fajta) << i;
-      EXPECT_EQ(f.sorSzam, expected[i].sor) << i;
+      EXPECT_EQ(f.szovegSorSzam, expected[i].sor) << i;
       EXPECT_EQ(f.nev, expected[i].nev) << i;
       EXPECT_EQ(f.elso, expected[i].elso) << i;
       EXPECT_EQ(f.masodik, expected[i].masodik) << i;
@@ -294,7 +295,7 @@ TEST(TextbookChase, EquatesSymbolsUntilNothingChanges) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    Tankonyvi t = tankonyviKovetkeztetes(c.t, c.rekordok, 100);
+    Tankonyvi t = tankonyviKovetes(c.t, c.rekordok, 100);
     EXPECT_EQ(t.lepesDb, c.lepesDb);
     EXPECT_EQ(t.lepesek.size(), c.lepesDb);
     EXPECT_EQ(t.vegso, c.vegso);
@@ -303,8 +304,8 @@ TEST(TextbookChase, EquatesSymbolsUntilNothingChanges) {
 }
 
 TEST(TextbookChase, ListsStepsUpToTheLimitAndCountsTheRest) {
-  Tankonyvi t = tankonyviKovetkeztetes({{1, 0, 1, 0}, {2, 2, 0, 0}, {0, 0, 0, 3}},
-                                       {FF({3}, {0}), FF({0}, {2}), FF({1, 2}, {0})}, 1);
+  Tankonyvi t = tankonyviKovetes({{1, 0, 1, 0}, {2, 2, 0, 0}, {0, 0, 0, 3}},
+                                 {FF({3}, {0}), FF({0}, {2}), FF({1, 2}, {0})}, 1);
   EXPECT_EQ(t.lepesDb, 3u);
   ASSERT_EQ(t.lepesek.size(), 1u);
   // X->A: rows 0 and 1 agree on X, so row 1's symbol becomes row 0's in A.
@@ -358,15 +359,16 @@ std::vector<std::vector<int>> plainJoin(const Tablakep &r, const std::vector<std
   return join;
 }
 
-// Each component's columns, each once, in order: read off the tableau
-// after marking, where its row is distinguished.
-std::vector<std::vector<Oszlop>> components(const Magyarazat &m) {
+// Each component's columns, each once, in order: its names as read, each
+// found by a plain search of the column names.
+std::vector<std::vector<Oszlop>> components(const Ellenorzo &e) {
+  const auto &columns = e.attributumLista();
   std::vector<std::vector<Oszlop>> all;
-  for (const std::vector<int> &row : m.jelolt) {
-    all.emplace_back();
-    for (std::size_t j = 0; j < row.size(); ++j)
-      if (row[j] == 0)
-        all.back().push_back(static_cast<Oszlop>(j));
+  for (std::int32_t i = 0; i < e.tablaja().sorokSzama(); ++i) {
+    std::set<Oszlop> found;
+    for (std::string_view name : e.sorNevei(static_cast<std::size_t>(i)))
+      found.insert(static_cast<Oszlop>(std::find(columns.begin(), columns.end(), name) - columns.begin()));
+    all.emplace_back(found.begin(), found.end());
   }
   return all;
 }
@@ -403,17 +405,17 @@ void expectSoundCounterexample(Ellenorzo &e, const Magyarazat &m) {
   }
   EXPECT_TRUE(p.illesztesben);
   EXPECT_FALSE(p.relacioban);
-  ASSERT_EQ(p.vetuletek.size(), components(m).size());
+  ASSERT_EQ(p.vetuletek.size(), components(e).size());
   for (std::size_t i = 0; i < p.vetuletek.size(); ++i)
-    EXPECT_EQ(p.vetuletek[i].oszlopok, components(m)[i]);
+    EXPECT_EQ(p.vetuletek[i].oszlopok, components(e)[i]);
   ASSERT_TRUE(p.illesztesKesz);
   std::vector<int> distinguished(static_cast<std::size_t>(m.oszlopDb), 0);
-  EXPECT_TRUE(plainInJoin(p.relacio, components(m), distinguished));
+  EXPECT_TRUE(plainInJoin(p.relacio, components(e), distinguished));
   EXPECT_EQ(std::find(p.relacio.begin(), p.relacio.end(), distinguished), p.relacio.end());
   for (const std::vector<int> &t : p.illesztes)
-    EXPECT_TRUE(plainInJoin(p.relacio, components(m), t));
+    EXPECT_TRUE(plainInJoin(p.relacio, components(e), t));
   // The whole join, where trying every tuple stays cheap.
-  std::vector<std::vector<int>> join = plainJoin(p.relacio, components(m), 20000);
+  std::vector<std::vector<int>> join = plainJoin(p.relacio, components(e), 20000);
   if (!join.empty()) {
     EXPECT_EQ(p.illesztes, join);
   }

@@ -158,8 +158,6 @@ inline std::vector<StoredLine> expectedStoredLines(const Ellenorzo &e) {
   return lines;
 }
 
-// Random inputs over a small alphabet, so that names repeat, dependencies
-// chain, and empty names and names that are no columns turn up.
 // The plain reference run to its end on `rows` and `deps`.
 inline Reference reference(std::vector<Reference::Names> rows, std::vector<Reference::Dependency> deps) {
   Reference ref;
@@ -183,9 +181,11 @@ struct Generated {
   std::vector<Reference::Dependency> deps;
 };
 
-// `sorok` rows, or up to six when 0; `hianyos` puts a name that no
-// dependency mentions into row 0 and another into row 1, so that no row can
-// become complete and the whole fixpoint is compared.
+// Random inputs over a small alphabet, so that names repeat, dependencies
+// chain, and empty names and names that are no columns turn up. `sorok`
+// rows, or up to six when 0; `hianyos` puts a name that no dependency
+// mentions into row 0 and another into row 1, so that no row can become
+// complete and the whole fixpoint is compared.
 inline Generated generate(std::mt19937 &rng, std::size_t sorok = 0, bool hianyos = false) {
   const std::vector<std::string> alphabet = {"A", "B", "C", "D", "E", "F", "G", "H", "", "a", " A", "\xE9"};
   auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };

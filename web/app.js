@@ -95,7 +95,7 @@
   // ---- The worker --------------------------------------------------------
 
   let munkas = null;
-  let futas = null; // { forras, meret, kezdet, idozito }
+  let futas = null; // the run under way: { forras, fajlNev, meret, kezdet, fazis, olvasat, idozito }
 
   function ujMunkas() {
     const forras = '(' + ljcheckMunkas.toString() + ')()';
@@ -106,14 +106,15 @@
     w.onerror = (e) => {
       e.preventDefault();
       befejezes();
-      allapot(t('allapotHiba', e.message || ''), false);
+      futasJelzes(t('allapotHiba', e.message || ''), false);
       munkas.terminate();
       munkas = null;
     };
     return w;
   }
 
-  function allapot(szoveg, fut) {
+  // The line that says what the run is doing, with a spinner while it runs.
+  function futasJelzes(szoveg, fut) {
     $('allapot-resz').hidden = false;
     $('allapot').textContent = szoveg;
     $('forgo').hidden = !fut;
@@ -132,7 +133,7 @@
   function frissitAllapot() {
     if (!futas) return;
     const mp = Math.floor((performance.now() - futas.kezdet) / 1000);
-    allapot(futas.fazis === 'ellenorzes' ? t('allapotEllenorzes', meretSzoveg(futas.meret), mp)
+    futasJelzes(futas.fazis === 'ellenorzes' ? t('allapotEllenorzes', meretSzoveg(futas.meret), mp)
       : t('allapotBetoltes'), true);
   }
 
@@ -151,14 +152,14 @@
     // A file still being read is not checked once it is in.
     if (olvasas) {
       olvasas = 0;
-      if (kiir) allapot(t('allapotMegszakitva'), false);
+      if (kiir) futasJelzes(t('allapotMegszakitva'), false);
       return;
     }
     if (!futas) return;
     befejezes();
     munkas.terminate();
     munkas = null;
-    if (kiir) allapot(t('allapotMegszakitva'), false);
+    if (kiir) futasJelzes(t('allapotMegszakitva'), false);
   }
 
   function uzenet(adat) {
@@ -232,7 +233,7 @@
     if (!fajl) return;
     const sajat = ++olvasasSzam;
     olvasas = sajat;
-    allapot(t('allapotOlvasas'), true);
+    futasJelzes(t('allapotOlvasas'), true);
     const bajtok = new Uint8Array(await fajl.arrayBuffer());
     // Cancelled, or another file chosen, while this one was read.
     if (olvasas !== sajat) return;
@@ -340,7 +341,7 @@
 
   // Buttons and the arrow keys step through `allapotok`; each has a
   // description and, when the tableau is small enough, a tableau.
-  function lejatszo(hely, m, allapotok, szimbolum, kezdo) {
+  function lejatszo(tarolo, m, allapotok, szimbolum, kezdo) {
     let k = kezdo;
     const leiras = elem('p', { class: 'leiras', 'aria-live': 'polite' });
     const szam = elem('span', { class: 'lepesszam' });
@@ -382,7 +383,7 @@
       else return;
       e.preventDefault();
     });
-    hely.replaceChildren(doboz);
+    tarolo.replaceChildren(doboz);
     mutat(k);
   }
 
@@ -392,10 +393,10 @@
 
   // The chase ljcheck runs, change by change, from the marked tableau to
   // the final one.
-  function lancolasAllapotok(m) {
-    const kicsi = m.tablaKicsi && m.sorDb > 0;
-    const allapotok = [{ leiras: m.sorDb === 0 ? t('nincsSor') : t('jeloles'), tabla: kicsi ? m.jelolt : null }];
-    let tabla = kicsi ? masol(m.jelolt) : null;
+  function kovetesAllapotok(m) {
+    const tablaMutatva = m.tablaKicsi && m.sorDb > 0;
+    const allapotok = [{ leiras: m.sorDb === 0 ? t('nincsSor') : t('jeloles'), tabla: tablaMutatva ? m.jelolt : null }];
+    let tabla = tablaMutatva ? masol(m.jelolt) : null;
     for (const l of m.lepesek) {
       const valtozott = new Set();
       const nyeresegek = l.nyeresek.map((n) => {
@@ -421,7 +422,7 @@
       return t(a.jobbSorok.length ? 'allasKesz' : 'allasNincsJobb', ff, sorokSzoveg(m, a.balSorok), n, bal, jobb);
     });
     allapotok.push({
-      leiras: vege.join(' '), tabla: kicsi ? m.vegso : null, teljes: m.teljesSor,
+      leiras: vege.join(' '), tabla: tablaMutatva ? m.vegso : null, teljes: m.teljesSor,
       reszletek: allasok.length ? { cim: t('allasCim'), sorok: allasok } : null,
     });
     return allapotok;
@@ -458,21 +459,21 @@
   }
 
   function figyelmeztetesek(m) {
-    const hely = $('figyelmeztetesek');
-    hely.replaceChildren();
-    if (m.input === 'binary') hely.append(elem('p', null, elem('strong', null, t('nemSzoveg'))));
+    const tarolo = $('figyelmeztetesek');
+    tarolo.replaceChildren();
+    if (m.input === 'binary') tarolo.append(elem('p', null, elem('strong', null, t('nemSzoveg'))));
     if (!m.figyelmeztetesDb) return;
     const lista = m.figyelmeztetesek;
     const sorok = lista.map((f) => {
-      if (f.fajta === 'szokoz') return t('fSzokoz', f.sor, nev(f.nev));
-      if (f.fajta === 'szokozNemOszlop') return t('fSzokozNemOszlop', f.sor, nev(f.nev));
-      if (f.fajta === 'nemOszlop') return t('fNemOszlop', f.sor, nev(f.nev));
-      if (f.fajta === 'osszefutott') return t('fOsszefutott', f.sor, nev(f.nev), nev(f.elso), nev(f.masodik));
-      if (f.fajta === 'jeloles') return t('fJeloles', f.sor, f.jel);
-      return t('fNyil', f.sor, f.jel);
+      if (f.fajta === 'szokoz') return t('fSzokoz', f.szovegSor, nev(f.nev));
+      if (f.fajta === 'szokozNemOszlop') return t('fSzokozNemOszlop', f.szovegSor, nev(f.nev));
+      if (f.fajta === 'nemOszlop') return t('fNemOszlop', f.szovegSor, nev(f.nev));
+      if (f.fajta === 'osszefutott') return t('fOsszefutott', f.szovegSor, nev(f.nev), nev(f.elso), nev(f.masodik));
+      if (f.fajta === 'jeloles') return t('fJeloles', f.szovegSor, f.jel);
+      return t('fNyil', f.szovegSor, f.jel);
     });
     if (m.figyelmeztetesDb > lista.length) sorok.push(t('fTobb'));
-    hely.append(elem('p', null, elem('strong', null, t('figyelmeztetesekCim'))),
+    tarolo.append(elem('p', null, elem('strong', null, t('figyelmeztetesekCim'))),
       elem('ul', null, sorok.map((s) => elem('li', null, s))));
   }
 
@@ -523,12 +524,12 @@
   }
 
   function bemenetSzovege(sorok) {
-    const hely = $('bemenet-szoveg');
+    const tarolo = $('bemenet-szoveg');
     if (!sorok) {
-      hely.replaceChildren(elem('p', null, t('bemenetNagy')));
+      tarolo.replaceChildren(elem('p', null, t('bemenetNagy')));
       return;
     }
-    hely.replaceChildren(elem('p', null, t('bemenetCimSzoveg')),
+    tarolo.replaceChildren(elem('p', null, t('bemenetCimSzoveg')),
       elem('ol', null, sorok.map((s) => elem('li', null, szovegSor(s)))));
   }
 
@@ -595,13 +596,13 @@
     letoltesBeallitasa(kimenet);
 
     $('kovetkeztetesek').hidden = false;
-    const kicsi = m.tablaKicsi && m.sorDb > 0;
-    const lancolas = $('lancolas').querySelector('.lejatszo');
-    const allapotok = lancolasAllapotok(m);
-    lejatszo(lancolas, m, allapotok, szimbolumA, 0);
-    if (kicsi) lancolas.append(jelmagyarazat());
+    const tablaMutatva = m.tablaKicsi && m.sorDb > 0;
+    const kovetes = $('kovetes').querySelector('.lejatszo');
+    const allapotok = kovetesAllapotok(m);
+    lejatszo(kovetes, m, allapotok, szimbolumA, 0);
+    if (tablaMutatva) kovetes.append(jelmagyarazat());
     else if (m.sorDb > 0)
-      lancolas.prepend(elem('p', null, t('tablaNagy', m.sorDb, m.oszlopDb, m.korlatok.tablaSor, m.korlatok.tablaOszlop)));
+      kovetes.prepend(elem('p', null, t('tablaNagy', m.sorDb, m.oszlopDb, m.korlatok.tablaSor, m.korlatok.tablaOszlop)));
 
     const tk = m.tankonyvi;
     const tkHely = $('tankonyvi').querySelector('.lejatszo');
@@ -641,7 +642,7 @@
   let haziUrl = null;
 
   function haziUzenet(u) {
-    return (u.sor ? t('iHely', u.sor, u.oszlop) : '') + t('i_' + u.fajta, u.nev);
+    return (u.szovegSor ? t('iHely', u.szovegSor, u.karakter) : '') + t('i_' + u.fajta, u.nev);
   }
 
   function hazi(imp) {
@@ -741,19 +742,19 @@
   }
 
   function lezarasMegjelenitese(v) {
-    const hely = $('lezaras-tartalom');
+    const tarolo = $('lezaras-tartalom');
     if (v.megjelenites) megjelenitesFelvetele(v.megjelenites);
     if (v.nemOszlop !== undefined) {
-      hely.replaceChildren(elem('p', { class: 'figyelem' }, t('lezarasHiba', nev(v.nemOszlop))));
+      tarolo.replaceChildren(elem('p', { class: 'figyelem' }, t('lezarasHiba', nev(v.nemOszlop))));
       return;
     }
     if (!v.closure) {
-      hely.replaceChildren(elem('p', { class: 'figyelem' }, t('lezarasNincs')));
+      tarolo.replaceChildren(elem('p', { class: 'figyelem' }, t('lezarasNincs')));
       return;
     }
     const l = v.closure;
     const lepesek = l.steps.map((s) => elem('li', null, t('lezarasLepes', s.line, fuggoseg(s.by), nev(s.added))));
-    hely.replaceChildren(elem('ul', null, lepesek.length ? lepesek : [elem('li', null, t('lezarasNincsLepes'))]),
+    tarolo.replaceChildren(elem('ul', null, lepesek.length ? lepesek : [elem('li', null, t('lezarasNincsLepes'))]),
       elem('p', null, elem('strong', null, halmaz(l.of) + '\u207A = ' + halmaz(l.closure))));
   }
 

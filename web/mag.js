@@ -6,9 +6,9 @@ function magHivasa(mag) {
     // Room for an input of `meret` bytes in the module's memory, to be
     // filled at once; null when there is no memory for it.
     hely(meret) {
-      const hely = mag._ljcheck_bemenet(meret) >>> 0;
-      if (!hely && meret > 0) return null;
-      return mag.HEAPU8.subarray(hely, hely + meret);
+      const cim = mag._ljcheck_bemenet(meret) >>> 0;
+      if (!cim && meret > 0) return null;
+      return mag.HEAPU8.subarray(cim, cim + meret);
     },
     // Checks the input put in place, with the document or without it.
     // `darab` gets each block of the output file, a view to copy at once.
@@ -25,13 +25,13 @@ function magHivasa(mag) {
     // The closure of names (bytes, between commas) under the last checked
     // input's dependencies.
     lezaras(bajtok) {
-      const hely = mag._malloc(bajtok.length + 1) >>> 0;
-      if (!hely) return { elfogyott: true };
+      const cim = mag._malloc(bajtok.length + 1) >>> 0;
+      if (!cim) return { elfogyott: true };
       try {
-        mag.HEAPU8.set(bajtok, hely);
-        return JSON.parse(mag.UTF8ToString(mag._ljcheck_lezaras(hely, bajtok.length)));
+        mag.HEAPU8.set(bajtok, cim);
+        return JSON.parse(mag.UTF8ToString(mag._ljcheck_lezaras(cim, bajtok.length)));
       } finally {
-        mag._free(hely);
+        mag._free(cim);
       }
     },
   };

@@ -54,8 +54,8 @@ const SZOVEGEK = {
     fNyil: (sor, nyil) =>
       `${sor}. sor: ebben a függőségsorban nincs „->”` + (nyil ? `; a(z) ${nyil} helyett írjon ->-t` : ''),
     fTobb: 'és még továbbiak, nem listázva',
-    lancolasCim: 'Az ljcheck követése',
-    lancolasMagyarazat:
+    kovetesCim: 'Az ljcheck követése',
+    kovetesMagyarazat:
       'A program csak a megkülönböztetett cellákat követi: egy függőség azoknak a soroknak adja a jobb oldali ' +
       'oszlopot, amelyek a bal oldalon megkülönböztetettek, ha van ilyen sor, amely a jobb oldalon is az.',
     tankonyviCim: 'A tankönyvi követés',
@@ -255,8 +255,8 @@ const SZOVEGEK = {
       `line ${sor}: ${nev} is not a column, but ${elso} and ${masodik} are: separate them with a comma`,
     fNyil: (sor, nyil) => `line ${sor}: no "->" in this dependency line` + (nyil ? `; write ${nyil} as ->` : ''),
     fTobb: '... and more, not listed',
-    lancolasCim: 'The chase ljcheck runs',
-    lancolasMagyarazat:
+    kovetesCim: 'The chase ljcheck runs',
+    kovetesMagyarazat:
       'The checker tracks distinguished cells only: a dependency gives its right-hand column to the rows ' +
       'distinguished on its left side, when one such row is distinguished on the right-hand side too.',
     tankonyviCim: 'The textbook chase',

@@ -125,10 +125,10 @@ test('stepping through the worked example where the two chases differ', async (t
 
   // ljcheck's chase: nothing fires; the final tableau has no complete row,
   // and the page says where each dependency stands.
-  await p.click('#lancolas [data-lepes="vegere"]');
-  assert.deepStrictEqual(await valtozottCellak(p, 'lancolas'), []);
-  assert.strictEqual(await p.$('#lancolas tr.teljes'), null);
-  assert.deepStrictEqual(await p.$$eval('#lancolas .allasok li', (li) => li.map((e) => e.textContent)), [
+  await p.click('#kovetes [data-lepes="vegere"]');
+  assert.deepStrictEqual(await valtozottCellak(p, 'kovetes'), []);
+  assert.strictEqual(await p.$('#kovetes tr.teljes'), null);
+  assert.deepStrictEqual(await p.$$eval('#kovetes .allasok li', (li) => li.map((e) => e.textContent)), [
     'X -> A: 1, 2. sor megkülönböztetett ezeken: X, de A oszlopban egyik sem',
     'A -> E: 3. sor megkülönböztetett ezeken: A, és E oszlopban már az',
     'D, E -> A: 3. sor megkülönböztetett ezeken: D, E, és A oszlopban már az',
@@ -166,16 +166,16 @@ test('stepping through the worked example where the two chases differ', async (t
   // Where the two agree, one verdict.
   assert.strictEqual(await p.$eval('#kettos', (e) => e.hidden), true);
   assert.strictEqual(await p.$eval('#miert', (e) => e.hidden), true);
-  await p.focus('#lancolas .lejatszo-doboz');
+  await p.focus('#kovetes .lejatszo-doboz');
   await p.keyboard.press('ArrowRight');
-  assert.deepStrictEqual(await valtozottCellak(p, 'lancolas'), ['0,2']);
+  assert.deepStrictEqual(await valtozottCellak(p, 'kovetes'), ['0,2']);
   // The gained cell is shown distinguished from this step on.
-  assert.deepStrictEqual(await p.$$eval('#lancolas td.valtozott', (tdk) => tdk.map((td) => td.firstChild.textContent)),
+  assert.deepStrictEqual(await p.$$eval('#kovetes td.valtozott', (tdk) => tdk.map((td) => td.firstChild.textContent)),
     ['a']);
-  assert.deepStrictEqual(await p.$$eval('#lancolas th.bal', (th) => th.map((e) => e.textContent)), ['B']);
-  assert.deepStrictEqual(await p.$$eval('#lancolas th.jobb', (th) => th.map((e) => e.textContent)), ['E']);
+  assert.deepStrictEqual(await p.$$eval('#kovetes th.bal', (th) => th.map((e) => e.textContent)), ['B']);
+  assert.deepStrictEqual(await p.$$eval('#kovetes th.jobb', (th) => th.map((e) => e.textContent)), ['E']);
   await p.keyboard.press('End');
-  assert.deepStrictEqual(await p.$$eval('#lancolas tr.teljes', (trk) => trk.map((tr) => tr.dataset.sor)), ['0']);
+  assert.deepStrictEqual(await p.$$eval('#kovetes tr.teljes', (trk) => trk.map((tr) => tr.dataset.sor)), ['0']);
 });
 
 test('each listing up to its limit, the symbols and the empty name as the page shows them', async (t) => {
@@ -213,7 +213,7 @@ test('each listing up to its limit, the symbols and the empty name as the page s
   // The empty name is shown quoted, never as a blank; the columns as the
   // exercise lists them.
   await betolt('empty.txt', 'A,\n,B\n\n->B\n');
-  const fejek = await p.$$eval('#lancolas thead th', (th) => th.map((e) => e.textContent));
+  const fejek = await p.$$eval('#kovetes thead th', (th) => th.map((e) => e.textContent));
   assert.deepStrictEqual(fejek.slice(0, 3), ['A', '""', 'B']);
 });
 
@@ -440,12 +440,12 @@ test('after a check the verdict is on the screen; a tableau wider than the scree
   // half of a wide screen.
   const nevek = 'ABCDEFGHIJ'.split('');
   fs.writeFileSync(f, nevek.join(',') + '\n' + nevek.slice(0, 4).join(',') + '\n\n');
-  const tipp = () => p.$$eval('#lancolas .gorgetes-tipp', (ps) => ps.map((e) => getComputedStyle(e).display));
+  const tipp = () => p.$$eval('#kovetes .gorgetes-tipp', (ps) => ps.map((e) => getComputedStyle(e).display));
   for (const [szelesseg, vart] of [[375, 'block'], [1280, 'none']]) {
     await p.setViewport({ width: szelesseg, height: 900 });
     await p.evaluate(() => window.scrollTo(0, 0));
     await feltoltes(p, f);
-    await p.waitForFunction((v) => [...document.querySelectorAll('#lancolas .gorgetes-tipp')]
+    await p.waitForFunction((v) => [...document.querySelectorAll('#kovetes .gorgetes-tipp')]
       .every((e) => getComputedStyle(e).display === v), {}, vart);
     assert.deepStrictEqual(await tipp(), [vart], `${szelesseg} px`);
     // After the check the verdict is on the screen, on a phone too.
@@ -469,7 +469,7 @@ test('pasted text reaches the core as Windows-1250 bytes', async (t) => {
   assert.ok(Buffer.compare(await letoltes(p, letoltesek), nativKimenet(f)) === 0);
   assert.match(await p.$eval('#kodolasHiba', (e) => e.textContent), /→/);
   // The names read back in the chosen encoding.
-  const fejek = () => p.$$eval('#lancolas thead th', (th) => th.map((e) => e.textContent));
+  const fejek = () => p.$$eval('#kovetes thead th', (th) => th.map((e) => e.textContent));
   assert.deepStrictEqual(await fejek(), ['Á', 'Név', 'ő?x', 'komponens']);
   await p.select('#kodolas', 'iso-8859-1');
   assert.deepStrictEqual(await fejek(), ['Á', 'Név', 'õ?x', 'komponens']);
@@ -482,14 +482,14 @@ test('names from a file are shown as text, never run as markup', async (t) => {
   await feltoltes(p, f);
   assert.strictEqual(await p.$('#eredmeny img, #eredmeny b'), null);
   assert.strictEqual(await p.evaluate(() => window.betort), undefined);
-  const fejek = await p.$$eval('#lancolas thead th', (th) => th.map((e) => e.textContent));
+  const fejek = await p.$$eval('#kovetes thead th', (th) => th.map((e) => e.textContent));
   assert.ok(fejek.includes('"<b>C</b>"') || fejek.includes('<b>C</b>'), fejek.join('|'));
 });
 
 test('the interface switches to English and back', async (t) => {
   const { p } = await ujOldal(t);
   await feltoltes(p, path.join(gyoker, 'examples/lossy.txt'));
-  const cim = () => p.$eval('#lancolas-cim', (e) => e.textContent);
+  const cim = () => p.$eval('#kovetes-cim', (e) => e.textContent);
   assert.strictEqual(await cim(), 'Az ljcheck követése');
   await p.click('#nyelv');
   assert.strictEqual(await cim(), 'The chase ljcheck runs');
@@ -586,7 +586,7 @@ function pngKepe(png) {
 test('a screenshot shows the tableau', async (t) => {
   const { p } = await ujOldal(t);
   await feltoltes(p, path.join(gyoker, 'examples/textbook-differs.txt'));
-  await p.click('#lancolas [data-lepes="vegere"]');
+  await p.click('#kovetes [data-lepes="vegere"]');
   await p.click('#tankonyvi [data-lepes="kovetkezo"]');
   await p.click('#tankonyvi [data-lepes="kovetkezo"]');
   const png = Buffer.from(await p.screenshot({ fullPage: true }));
