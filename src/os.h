@@ -4,9 +4,19 @@
 // (os_posix.cpp, os_windows.cpp), under the files of files.cpp. A file is
 // its descriptor. Calls cut short by a signal are made again.
 
+#include <cerrno>
 #include <cstddef>
 
 namespace os {
+
+// Makes a call again while a signal cuts it short.
+template <typename F> long long retried(F call) {
+  for (;;) {
+    long long n = call();
+    if (n >= 0 || errno != EINTR)
+      return n;
+  }
+}
 
 // Opens a file for reading; -1 when it cannot be opened or is a directory.
 // `size`: a regular file's size, else 0.

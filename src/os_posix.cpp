@@ -1,23 +1,10 @@
 #include "os.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace os {
-
-namespace {
-
-template <typename F> long long retried(F call) {
-  for (;;) {
-    long long n = call();
-    if (n >= 0 || errno != EINTR)
-      return n;
-  }
-}
-
-} // namespace
 
 int openForReading(const char *name, std::size_t &size) {
   int fd = ::open(name, O_RDONLY);

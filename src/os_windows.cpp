@@ -1,6 +1,5 @@
 #include "os.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
@@ -11,18 +10,6 @@
 int _dowildcard = -1;
 
 namespace os {
-
-namespace {
-
-template <typename F> long long retried(F call) {
-  for (;;) {
-    long long n = call();
-    if (n >= 0 || errno != EINTR)
-      return n;
-  }
-}
-
-} // namespace
 
 int openForReading(const char *name, std::size_t &size) {
   int fd = ::_open(name, _O_RDONLY | _O_BINARY, 0666);
