@@ -103,8 +103,8 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit) {
       const auto hol = static_cast<std::size_t>(szoveg.data() - szakasz.data());
       f.maradek = szakasz.substr(hol);
       f.maradekEltolas = elotte + szam - 1;
-      fuggosegSzovegenkent(f.maradek, [&](std::size_t, std::string_view sor) {
-        f.rekordDb += jobbNevDb(sor);
+      fuggosegSzovegenkent(f.maradek, [&](std::size_t, std::string_view szovegSor) {
+        f.rekordDb += jobbNevDb(szovegSor);
         return true;
       });
       return false;

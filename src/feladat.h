@@ -1,9 +1,11 @@
 #pragma once
 
 // The exercise as read, built once per input: the schema R (its columns),
-// the components, and every dependency record by column number with its
-// line. The explanation and every analysis work on this value; none reads
-// the text again.
+// the components, every dependency line, and the records that can matter
+// (those of a line whose left-hand names are all columns) by column number
+// with their line, up to a limit. The explanation and every analysis work
+// on this value; only a name of a record that can never fire is read from
+// its line's text again, when it is shown.
 
 #include <algorithm>
 #include <cstddef>

@@ -35,14 +35,13 @@ std::string_view tankonyviJel(std::string_view szovegSor, std::initializer_list<
 // The traps of each line: component lines in textbook notation, names
 // with a space at an end, dependency names that are no column, right-hand
 // names that are two columns run together, dependency lines without "->".
-void figyelmeztetesek(const Feladat &fe, Magyarazat &m, std::size_t limit) {
+void figyelmeztetesek(const Ellenorzo &e, const Feladat &fe, Magyarazat &m, std::size_t limit) {
   auto figyelmeztet = [&](Figyelmeztetes f) {
     if (m.figyelmeztetesDb++ < limit)
       m.figyelmeztetesek.push_back(f);
   };
-  auto oszlop = [&](std::string_view nev) {
-    return std::binary_search(fe.oszlopok.begin(), fe.oszlopok.end(), nev);
-  };
+  // By the checker's hash: a clean input is walked whole.
+  auto oszlop = [&](std::string_view nev) { return e.oszlopSzama(nev) < fe.oszlopDb(); };
   auto szokoz = [&](std::size_t szam, std::string_view nev) {
     if (!nev.empty() && (nev.front() == ' ' || nev.back() == ' '))
       figyelmeztet({Figyelmeztetes::Fajta::szokoz, szam, nev});
@@ -406,7 +405,7 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
     m.korlatok.munka = std::min(m.korlatok.munka, aranyos);
     m.korlatok.elemzesMunka = std::min(m.korlatok.elemzesMunka, aranyos);
   }
-  figyelmeztetesek(m.feladat, m, korlatok.figyelmeztetes);
+  figyelmeztetesek(e, m.feladat, m, korlatok.figyelmeztetes);
   fuggosegSzovegek(m.feladat, m, korlatok.fuggoseg);
   if (m.tablaKicsi)
     m.jelolt = pillanatkep(tabla);
