@@ -14,6 +14,7 @@
 #include "importalas.h"
 #include "megjelenites.h"
 #include "memoria.h"
+#include "verzio.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ const char *const usage =
     "  --json          everything as one JSON document instead (see the README)\n"
     "  --homework      INPUT is written as textbooks write it (R(A,B,C), F = {A->B},\n"
     "                  rho = {AB, BC}), read as ljcheck-import reads it; with\n"
-    "                  --letters or --names for how a run of letters reads\n";
+    "                  --letters or --names for how a run of letters reads\n"
+    "  --version       the version\n";
 
 std::string lista(const std::vector<std::string> &elemek, const char *elvalaszto) {
   std::string ki;
@@ -633,6 +635,10 @@ int main(int argc, char *argv[]) {
     const std::string kapcsolo = argv[i];
     if (kapcsolo == "--help" || kapcsolo == "-h") {
       std::cout << usage;
+      return 0;
+    }
+    if (kapcsolo == "--version") {
+      std::cout << "ljcheck-explain " << ljcheckVerzio << '\n';
       return 0;
     }
     if (kapcsolo == "--textbook") {

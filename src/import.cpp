@@ -7,6 +7,7 @@
 
 #include "files.h"
 #include "importalas.h"
+#include "verzio.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ const char *const usage = "usage: ljcheck-import [--letters|--names] HOMEWORK EX
                           "  --names    each word is a name: SSN is one name\n"
                           "Without either, the input decides (names when a name has a lowercase letter,\n"
                           "an underscore or an accent, or a list in brackets has a longer word), and\n"
-                          "the reading used is said on standard error.\n";
+                          "the reading used is said on standard error.\n"
+                          "  --version  the version\n";
 
 } // namespace
 
@@ -31,6 +33,10 @@ int main(int argc, char *argv[]) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
       std::cout << usage;
+      return 0;
+    }
+    if (a == "--version") {
+      std::cout << "ljcheck-import " << ljcheckVerzio << '\n';
       return 0;
     }
     if (a == "--letters" && !olvasat) {

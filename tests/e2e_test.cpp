@@ -457,6 +457,16 @@ TEST_F(EndToEnd, ExplainReportsUsageAndInputErrors) {
   Result help = explain({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: ljcheck-explain [--textbook] ", 0), 0u);
+  // The version, as the project names it; ljcheck itself keeps its one
+  // usage line for any argument count but two.
+  Result version = explain({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("ljcheck-explain ") + LJCHECK_VERSION + "\n");
+  Result importVersion = run({"--version"}, "ljcheck-import", 0, LJCHECK_IMPORT);
+  EXPECT_EQ(importVersion.out, std::string("ljcheck-import ") + LJCHECK_VERSION + "\n");
+  Result plain = run({"--version"}, "ljcheck");
+  EXPECT_EQ(plain.status, 1);
+  EXPECT_EQ(plain.out, "A program hasznalata: ljcheck bemenet kimenet\n");
   for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
            {}, {"--bogus", "x"}, {"a", "b"}, {"--closure"}, {"--closure", "A", "--closure", "B", "x"}}) {
     Result r = explain(args);

@@ -2,9 +2,11 @@
 # checker (CORE) inside, and the bundled examples as bytes, since a page
 # opened from disk may not fetch files.
 file(MAKE_DIRECTORY ${OUT})
-foreach(f index.html style.css app.js szovegek.js)
+foreach(f style.css app.js szovegek.js)
   configure_file(${SRC}/${f} ${OUT}/${f} COPYONLY)
 endforeach()
+# The footer names the version.
+configure_file(${SRC}/index.html ${OUT}/index.html @ONLY)
 
 file(READ ${CORE} core)
 file(READ ${SRC}/mag.js hivas)
