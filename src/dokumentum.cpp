@@ -50,7 +50,11 @@ void ellenpeldaKi(Json &j, const Ellenpelda &p) {
 
 // The chase's records, as the page steps through them.
 void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
-  j << "\"sorDb\":";
+  // The verdicts as text to show: ljcheck's bytes are Windows-1250.
+  auto itelet = [&](std::string_view bajtok) { j.unicode(kodpontok(bajtok, Kodlap::windows1250)); };
+  j << "\"itelet\":";
+  itelet(e.eredmenye());
+  j << ",\"sorDb\":";
   j.szam(m.sorDb) << ",\"oszlopDb\":";
   j.szam(m.oszlopDb) << ",\"oszlopok\":";
   if (m.oszlopDb <= m.korlatok.oszlopLista) {
@@ -158,7 +162,9 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
     j << "null";
   } else {
     const Tankonyvi &t = m.tankonyvi;
-    j << "{\"lepesek\":";
+    j << "{\"itelet\":";
+    itelet(t.vesztesegmentes ? Ellenorzo::vesztesegmentes : Ellenorzo::nemVesztesegmentes);
+    j << ",\"lepesek\":";
     j.tomb(t.lepesek, [&](const Tankonyvi::Lepes &l) {
       j << "{\"rekord\":";
       fuggosegKi(j, l.rekord);

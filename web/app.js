@@ -279,11 +279,6 @@
     return ff.bal.map((j) => oszlopNev(m, j)).join(', ') + ' -> ' + oszlopNev(m, ff.jobb);
   }
 
-  // The verdict as ljcheck writes it, decoded as its own bytes are meant.
-  function iteletSzoveg(bajtSzoveg) {
-    return new TextDecoder('windows-1250').decode(bajtokbol(bajtSzoveg));
-  }
-
   // Rows as people count them, from 1, up to the core's listing limit.
   function sorokSzoveg(m, sorok) {
     const limit = m.korlatok.sorLista;
@@ -585,7 +580,7 @@
       return;
     }
     figyelmeztetesek(m);
-    const itelet = iteletSzoveg(m.eredmeny);
+    const itelet = m.itelet;
     const igen = m.teljesSor >= 0;
     $('itelet').textContent = itelet;
     $('itelet').className = igen ? 'igen' : 'nem';
@@ -615,7 +610,7 @@
     } else {
       const szimbolum = tankonyviSzimbolum(m);
       lejatszo(tkHely, m, tankonyviAllapotok(m, tk, szimbolum), szimbolum, 0);
-      const tkItelet = tk.vesztesegmentes ? 'veszteségmentes' : 'nem veszteségmentes';
+      const tkItelet = tk.itelet;
       $('tk-itelet').textContent = t('tkItelet', tkItelet);
       $('tk-itelet').className = tk.vesztesegmentes ? 'igen' : 'nem';
       if (tkItelet !== itelet) {
