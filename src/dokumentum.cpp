@@ -51,7 +51,7 @@ void ellenpeldaKi(Json &j, const Ellenpelda &p) {
 // The chase's records, as the page steps through them.
 void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
   // The verdicts as text to show: ljcheck's bytes are Windows-1250.
-  auto itelet = [&](std::string_view bajtok) { j.unicode(kodpontok(bajtok, Kodlap::windows1250)); };
+  auto itelet = [&](std::string_view bajtok) { j.olvasva(bajtok, Kodlap::windows1250); };
   j << "\"itelet\":";
   itelet(e.eredmenye());
   j << ",\"sorDb\":";
@@ -98,7 +98,7 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
     // way of reading: as text to show.
     if (f.fajta == Figyelmeztetes::Fajta::jeloles || f.fajta == Figyelmeztetes::Fajta::nyil) {
       j << ",\"jel\":";
-      j.unicode(kodpontok(lathato(f.nev, Kodlap::utf8), Kodlap::utf8));
+      j.olvasva(lathato(f.nev, Kodlap::utf8), Kodlap::utf8);
     }
     j << "}";
   });

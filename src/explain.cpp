@@ -81,14 +81,9 @@ private:
   const std::string &fajl;
 };
 
-// The verdict as it reads on a UTF-8 terminal: the output file's byte 0xE9
-// is shown as é.
-std::string utf8(std::string_view itelet) {
-  std::string ki;
-  for (char c : itelet)
-    ki += c == '\xE9' ? std::string("\xC3\xA9") : std::string(1, c);
-  return ki;
-}
+// The verdict as it reads on a UTF-8 terminal: the output file's bytes are
+// Windows-1250 (its é the byte 0xE9).
+std::string terminalra(std::string_view bajtok) { return utf8(kodpontok(bajtok, Kodlap::windows1250)); }
 
 // Prints the records of an explanation as a text listing.
 class Listazo {
@@ -101,7 +96,7 @@ public:
     // An empty input asks nothing: no verdict.
     if (m.bemenet == Magyarazat::Bemenet::ures) {
       ki << "Nothing to check: the input holds nothing but spaces and line ends (ljcheck writes \""
-         << utf8(e.eredmenye()) << "\" for it).\n";
+         << terminalra(e.eredmenye()) << "\" for it).\n";
       return;
     }
     if (m.bemenet == Magyarazat::Bemenet::nemSzoveg)
@@ -307,7 +302,7 @@ private:
   }
 
   void itelet() {
-    ki << "Verdict: " << utf8(e.eredmenye()) << "   (in the output file, \xC3\xA9 is the byte 0xE9)\n";
+    ki << "Verdict: " << terminalra(e.eredmenye()) << "   (in the output file, \xC3\xA9 is the byte 0xE9)\n";
     if (m.teljesSor >= 0)
       ki << "  (lossless: row " << m.teljesSor + 1 << " is distinguished in every column)\n";
     else if (m.sorDb == 0)
@@ -353,7 +348,7 @@ private:
         return szimbolum(t.vegso[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], j);
       });
     const std::string itelet = t.vesztesegmentes ? Ellenorzo::vesztesegmentes : Ellenorzo::nemVesztesegmentes;
-    ki << "Textbook verdict: " << utf8(itelet) << '\n';
+    ki << "Textbook verdict: " << terminalra(itelet) << '\n';
     if (itelet != e.eredmenye())
       ki << "\nNote: the verdicts differ. The textbook chase reached its verdict by equating "
             "undistinguished\n"

@@ -86,10 +86,10 @@ public:
       nemSimaSzovegek.emplace(s);
     return bajtok(s);
   }
-  // Text in UTF-8, as \uXXXX past ASCII.
-  Json &unicode(std::u32string_view s) {
+  // Text to show: the bytes read as `k` says, as \uXXXX past ASCII.
+  Json &olvasva(std::string_view bajtok, Kodlap k) {
     ki += '"';
-    for (char32_t c : s) {
+    for (char32_t c : kodpontok(bajtok, k)) {
       if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
         ki += static_cast<char>(c);
       } else if (c < 0x10000) {
@@ -116,8 +116,7 @@ public:
         ki += '[';
         for (Kodlap k : oldalKodlapjai) {
           ki += k == oldalKodlapjai[0] ? "" : ",";
-          std::string utf = nevKent ? megjelenit(x, k) : lathato(x, k);
-          unicode(kodpontok(utf, Kodlap::utf8));
+          olvasva(nevKent ? megjelenit(x, k) : lathato(x, k), Kodlap::utf8);
         }
         ki += ']';
       }

@@ -207,7 +207,7 @@ const char *ljcheck_importalas(int olvasat) {
       j << "{\"fajta\":\"" << uzenetFajta(u.fajta) << "\",\"szovegSor\":";
       j.szam(static_cast<long long>(u.szovegSor)) << ",\"karakter\":";
       j.szam(static_cast<long long>(u.karakter)) << ",\"nev\":";
-      j.unicode(kodpontok(u.nev, Kodlap::utf8)) << "}";
+      j.olvasva(u.nev, Kodlap::utf8) << "}";
     });
   };
   j << "{\"olvasat\":\"" << (im.olvasat == Importalt::Olvasat::betuk ? "betuk" : "nevek")
@@ -218,7 +218,7 @@ const char *ljcheck_importalas(int olvasat) {
   uzenetek(im.figyelmeztetesek);
   j << ",\"fajl\":";
   j.bajtok(im.fajl) << ",\"fajlSzovege\":";
-  j.unicode(kodpontok(im.fajl, im.utf8 ? Kodlap::utf8 : Kodlap::windows1250)) << ",\"utf8\":";
+  j.olvasva(im.fajl, im.utf8 ? Kodlap::utf8 : Kodlap::windows1250) << ",\"utf8\":";
   j.logikai(im.utf8) << "}";
   lemez.bemenet.clear();
   lemez.bemenet.reserve(im.fajl.size() + FileSystem::readSlack);
