@@ -505,12 +505,21 @@ namespace {
 // The keys of R, when R is small enough to be a component: every subset as
 // a mask, as for the components, which a search by closures could not
 // finish for a classroom's 20 names.
-bool kisKulcsok(Lezaro &lezaro, std::uint64_t keret, Kulcsok &k) {
+bool kisKulcsok(Lezaro &lezaro, std::uint64_t keret, const std::vector<KomponensElemzes> &komponensek,
+                Kulcsok &k) {
   const Feladat &f = lezaro.feladat();
+  // A component that is all of R has been searched already.
+  auto egesz = std::find_if(komponensek.begin(), komponensek.end(), [&](const KomponensElemzes &ke) {
+    return ke.allapot == KomponensElemzes::Allapot::kesz && ke.oszlopok.size() == f.oszlopok.size();
+  });
   KomponensElemzes r;
-  for (Oszlop o = 0; o < f.oszlopDb(); ++o)
-    r.oszlopok.push_back(o);
-  KomponensVizsgalo(f, lezaro).vizsgal(r, keret, 0);
+  if (egesz != komponensek.end()) {
+    r = *egesz;
+  } else {
+    for (Oszlop o = 0; o < f.oszlopDb(); ++o)
+      r.oszlopok.push_back(o);
+    KomponensVizsgalo(f, lezaro).vizsgal(r, keret, 0);
+  }
   if (r.allapot != KomponensElemzes::Allapot::kesz)
     return false;
   // In the order of the search by size below: smaller first, then
@@ -605,12 +614,14 @@ bool nagyKulcsok(Lezaro &lezaro, std::uint64_t keret, Kulcsok &k) {
 
 } // namespace
 
-Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevLimit) {
+Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevLimit,
+                const std::vector<KomponensElemzes> &komponensek) {
   const Feladat &f = lezaro.feladat();
   Kulcsok k;
   lezaro.munka = 0;
-  k.kesz = f.oszlopok.size() <= std::min<std::size_t>(nevLimit, 24) ? kisKulcsok(lezaro, keret, k)
-                                                                    : nagyKulcsok(lezaro, keret, k);
+  k.kesz = f.oszlopok.size() <= std::min<std::size_t>(nevLimit, 24)
+               ? kisKulcsok(lezaro, keret, komponensek, k)
+               : nagyKulcsok(lezaro, keret, k);
   if (!k.kesz)
     return k;
   for (std::size_t i = 0; i < f.komponensek.size() && k.komponens < 0; ++i)

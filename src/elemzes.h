@@ -140,10 +140,12 @@ std::vector<KomponensElemzes> komponensAllapotok(const Feladat &f, std::size_t n
 // The candidate keys of R under F, each ascending, smaller first, then
 // lexicographic; not kesz when the budget ran out. `komponens`: the first
 // component that holds one, or -1. Up to `nevLimit` columns R is searched as
-// the components are.
+// the components are, and a component of all of R (of `komponensek`, the
+// components' analyses) lends its keys.
 struct Kulcsok {
   bool kesz = false;
   std::vector<Oszlopok> kulcsok;
   std::int64_t komponens = -1;
 };
-Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevLimit);
+Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevLimit,
+                const std::vector<KomponensElemzes> &komponensek);

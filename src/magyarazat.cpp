@@ -385,7 +385,7 @@ void elemzesek(Magyarazat &m) {
     return;
   m.megorzes = megorzes(lezaro, k.elemzesMunka, k.fuggoseg);
   m.komponensElemzesek = komponensElemzesek(lezaro, k.komponensNev, k.elemzesMunka, k.fedes);
-  m.kulcsok = kulcsok(lezaro, k.elemzesMunka, k.komponensNev);
+  m.kulcsok = kulcsok(lezaro, k.elemzesMunka, k.komponensNev, m.komponensElemzesek);
 }
 
 } // namespace
