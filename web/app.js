@@ -656,7 +656,11 @@
     $('hazi-letoltes').hidden = !vanFajl;
     if (!vanFajl) return;
     const bajtok = bajtokbol(imp.fajl);
-    $('hazi-fajl').textContent = imp.fajlSzovege;
+    // Numbered, as the answers below name its lines; the numbers are drawn
+    // by the style sheet, so a copy of the text is the file.
+    const szovegSorok = imp.fajlSzovege.split('\n');
+    if (szovegSorok[szovegSorok.length - 1] === '') szovegSorok.pop();
+    $('hazi-fajl').replaceChildren(...szovegSorok.map((s) => elem('span', null, s + '\n')));
     if (haziUrl) URL.revokeObjectURL(haziUrl);
     haziUrl = URL.createObjectURL(new Blob([bajtok], { type: 'text/plain' }));
     $('hazi-letoltes').href = haziUrl;

@@ -382,6 +382,10 @@ test('homework typed as the textbook writes it gets the verdict the course expec
   assert.strictEqual(await p.$eval('#olvasat', (e) => e.textContent),
     'Betűnként olvasva: AB két név, A és B. (A bemenet alapján választva.)');
   assert.strictEqual(await p.$eval('#hazi-fajl', (e) => e.textContent), 'A,B\nB,C\n\nA,B->C\n');
+  // Its lines are numbered, as the answers name them (line 4 is the record).
+  assert.deepStrictEqual(await p.$$eval('#hazi-fajl span', (s) => s.map((e, i) => (i + 1) + ' ' + e.textContent)),
+    ['1 A,B\n', '2 B,C\n', '3 \n', '4 A,B->C\n']);
+  assert.strictEqual(await p.$eval('#hazi-fajl span', (e) => getComputedStyle(e, '::before').content), 'counter(szovegsor)');
   const elozo = await p.$eval('#bemenet-adat', (e) => e.textContent);
   await p.click('#olvasat-valtas');
   await p.waitForFunction((e) => document.querySelector('#allapot-resz').hidden &&
