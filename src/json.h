@@ -65,10 +65,7 @@ public:
         ki += '\\';
         ki += s[i];
       } else {
-        const char *jegyek = "0123456789ABCDEF";
-        ki += "\\u00";
-        ki += jegyek[b >> 4];
-        ki += jegyek[b & 15];
+        egyseg(b);
       }
     }
     ki.append(s.data() + eleje, s.size() - eleje);
