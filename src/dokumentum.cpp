@@ -402,10 +402,10 @@ void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Le
   // The input's lines as a person reads them, up to a size worth showing.
   j << ",\"bemenetSorai\":";
   if (e.atirat().size() <= m.korlatok.bemenetLista) {
-    std::vector<std::string_view> sorok;
+    std::vector<std::string_view> szovegSorok;
     for (SzovegOlvaso olvaso(e.atirat()); olvaso.pozicio() < e.atirat().size();)
-      sorok.push_back(olvaso.kovetkezo());
-    j.tomb(sorok, [&](std::string_view sor) { j.szoveg(sor); });
+      szovegSorok.push_back(olvaso.kovetkezo());
+    j.tomb(szovegSorok, [&](std::string_view szovegSor) { j.szoveg(szovegSor); });
   } else {
     j << "null";
   }

@@ -52,17 +52,20 @@
     for (const [b, d] of Object.entries(m.szovegek)) megjelenites.szovegek.set(b, d);
   }
 
-  // A name as the user reads it: quoted where its end could be in doubt,
-  // control characters escaped (the core decides).
-  function nev(bajtSzoveg) {
-    const d = megjelenites.nevek.get(bajtSzoveg);
+  // How the core says `bajtSzoveg` reads the current way; not listed, it
+  // reads as its bytes.
+  function olvasva(tabla, bajtSzoveg) {
+    const d = tabla.get(bajtSzoveg);
     return d ? d[KODLAPOK.indexOf(kodolas)] : bajtSzoveg;
   }
-
+  // A name as the user reads it: quoted where its end could be in doubt,
+  // control characters escaped.
+  function nev(bajtSzoveg) {
+    return olvasva(megjelenites.nevek, bajtSzoveg);
+  }
   // A line of text as the user reads it: escaped, never quoted.
   function szovegSor(bajtSzoveg) {
-    const d = megjelenites.szovegek.get(bajtSzoveg);
-    return d ? d[KODLAPOK.indexOf(kodolas)] : bajtSzoveg;
+    return olvasva(megjelenites.szovegek, bajtSzoveg);
   }
 
   const cp1250 = (() => {
