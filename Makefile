@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build run test test-sanitize test-32 bench fuzz windows test-windows web test-web bench-web install clean
+.PHONY: all build run test test-sanitize test-32 bench fuzz windows test-windows web test-web bench-web dist test-dist install clean
 
 all: build
 
@@ -47,7 +47,7 @@ windows:
 	for arch in i686 x86_64; do \
 	  cmake -S . -B build-$$arch-windows -DCMAKE_BUILD_TYPE=Release -DLJCHECK_TESTS=OFF \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw.cmake -DMINGW_ARCH=$$arch && \
-	  cmake --build build-$$arch-windows -j $(JOBS) --target ljcheck || exit 1; \
+	  cmake --build build-$$arch-windows -j $(JOBS) --target ljcheck ljcheck-explain ljcheck-import || exit 1; \
 	done
 
 # The end-to-end checks on both builds under wine, the 32-bit one through
@@ -75,9 +75,20 @@ bench-web: web
 	cmake --build build-release -j $(JOBS)
 	bench/web.sh build-release build-web
 
+# The release files in dist/: Windows zips, a Debian package, the page as one
+# file and as a zip, the sources and SHA256SUMS (packaging/dist.sh).
+dist:
+	packaging/dist.sh
+
+# Each release file where it will be used (packaging/test-dist.sh, as root):
+# the package installed into a Debian made for the test, the zips under wine,
+# the one-file page in Chromium, and a second make dist to the same bytes.
+test-dist: dist build
+	packaging/test-dist.sh
+
 install: build
 	cmake --install $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-32 build-release build-fuzz build-i686-windows build-x86_64-windows \
-	  build-web web/test/node_modules
+	  build-web build-dist dist web/test/node_modules

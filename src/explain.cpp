@@ -14,6 +14,7 @@
 #include "importalas.h"
 #include "megjelenites.h"
 #include "memoria.h"
+#include "os.h"
 #include "verzio.h"
 
 namespace {
@@ -624,6 +625,7 @@ private:
 
 int main(int argc, char *argv[]) {
   keepFreedMemory();
+  os::utf8Terminal();
   Keres keres;
   const char *bemenet = nullptr;
   for (int i = 1; i < argc; ++i) {

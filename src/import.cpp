@@ -7,6 +7,7 @@
 
 #include "files.h"
 #include "importalas.h"
+#include "os.h"
 #include "verzio.h"
 
 namespace {
@@ -26,6 +27,7 @@ const char *const usage = "usage: ljcheck-import [--letters|--names] HOMEWORK EX
 } // namespace
 
 int main(int argc, char *argv[]) {
+  os::utf8Terminal();
   std::optional<Importalt::Olvasat> olvasat;
   const char *fajlok[2] = {nullptr, nullptr};
   int fajlDb = 0;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The operating system's file calls, one implementation per platform
-// (os_posix.cpp, os_windows.cpp), under the files of files.cpp. A file is
-// its descriptor. Calls cut short by a signal are made again.
+// (os_posix.cpp, os_windows.cpp), under the files of files.cpp, and the
+// terminal's code page. A file is its descriptor. Calls cut short by a
+// signal are made again.
 
 #include <cerrno>
 #include <cstddef>
@@ -32,5 +33,9 @@ extern const bool readsAtOffset;
 long long readAt(int fd, char *to, std::size_t n, std::size_t offset);
 bool seek(int fd, std::size_t offset);
 bool close(int fd);
+
+// Makes the terminal show the UTF-8 that the explanations print, until the
+// program ends: a Windows console otherwise reads it in its own code page.
+void utf8Terminal();
 
 } // namespace os

@@ -41,4 +41,7 @@ bool seek(int fd, std::size_t offset) {
 
 bool close(int fd) { return ::close(fd) == 0; }
 
+// A terminal here takes the bytes as the locale says, UTF-8 nearly always.
+void utf8Terminal() {}
+
 } // namespace os

@@ -1,9 +1,15 @@
 #include "os.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 
 // The MinGW C runtime expands wildcards in the command line, as cmd.exe
 // leaves them to the program: ljcheck *.txt out.
@@ -45,5 +51,18 @@ bool seek(int fd, std::size_t offset) {
 }
 
 bool close(int fd) { return ::_close(fd) == 0; }
+
+namespace {
+UINT kodlap = 0;
+void visszaallitas() { SetConsoleOutputCP(kodlap); }
+} // namespace
+
+// The console's code page outlives the program, so the one it had is put
+// back at exit.
+void utf8Terminal() {
+  kodlap = GetConsoleOutputCP();
+  if (kodlap != 0 && kodlap != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
+    std::atexit(visszaallitas);
+}
 
 } // namespace os
