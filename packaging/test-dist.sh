@@ -40,8 +40,9 @@ linux_out() { "$build/ljcheck" "$1" "$work/linux.out" && cat "$work/linux.out"; 
 
 step "the Debian package"
 deb=$dist/ljcheck_${v}_amd64.deb
-lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' || true
-lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian reports errors or warnings"
+if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
+  fail "lintian: $report"
+fi
 chroot=$work/debian
 # The downloaded packages are kept, so that a second run only unpacks them.
 mkdir -p /var/cache/ljcheck/debootstrap
@@ -72,10 +73,10 @@ step "the Windows zips"
 for bits in 32 64; do
   if [ "$bits" = 32 ]; then
     zip=$dist/ljcheck-$v-windows-x86.zip loader=/usr/lib/wine/wine
-    export_arch=(WINEARCH=win32)
+    arch_env=(WINEARCH=win32)
   else
     zip=$dist/ljcheck-$v-windows-x64.zip loader=/usr/lib/wine/wine64
-    export_arch=()
+    arch_env=()
   fi
   folder=$work/win$bits
   mkdir "$folder"
@@ -88,11 +89,12 @@ for bits in 32 64; do
   done
   grep -q $'\r$' "$folder/README.txt" && ! grep -q $'[^\r]$' "$folder/README.txt" ||
     fail "$bits-bit: README.txt has lines without CR LF"
-  # run NAME ARGS...: NAME.exe from the unpacked folder, its only DLLs Windows' own.
+  # run NAME ARGS...: NAME.exe from the unpacked folder, where there is no
+  # MinGW DLL for it to load.
   run() {
     local exe=$1
     shift
-    (cd "$folder" && env WINEPREFIX="$work/prefix$bits" "${export_arch[@]}" "$loader" "$exe.exe" "$@")
+    (cd "$folder" && env WINEPREFIX="$work/prefix$bits" "${arch_env[@]}" "$loader" "$exe.exe" "$@")
   }
   for f in "$root"/examples/*.txt; do
     name=$(basename "$f")

@@ -50,3 +50,59 @@ template <char... Jelek> std::uint64_t bajtBitek(const char *p) {
   return bajtBitekEgyenkent<Jelek...>(p);
 #endif
 }
+
+// Whether any of the 64 bytes at p is 0x80 or more: text that is not ASCII.
+inline bool vanMagasBajt(const char *p) {
+#if defined(__SSE2__) || defined(_M_X64)
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+  for (int i = 1; i < 4; ++i)
+    v = _mm_or_si128(v, _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i)));
+  return _mm_movemask_epi8(v) != 0;
+#else
+  for (int i = 0; i < 64; ++i)
+    if (static_cast<unsigned char>(p[i]) >= 0x80)
+      return true;
+  return false;
+#endif
+}
+
+// Bit i is set when p[i] is a control byte that text does not hold: C0 but
+// for tab, CR and LF, and DEL. Byte by byte, and with SSE2 below.
+inline bool vezerloBajt(char c) {
+  auto b = static_cast<unsigned char>(c);
+  return (b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F;
+}
+inline std::uint64_t vezerloBitekEgyenkent(const char *p) {
+  std::uint64_t bitek = 0;
+  for (int i = 0; i < 64; ++i)
+    if (vezerloBajt(p[i]))
+      bitek |= std::uint64_t{1} << i;
+  return bitek;
+}
+inline std::uint64_t vezerloBitek(const char *p) {
+#if defined(__SSE2__) || defined(_M_X64)
+  std::uint64_t bitek = 0;
+  for (int i = 0; i < 4; ++i) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
+    // v <= 0x1F as unsigned bytes.
+    __m128i c0 = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+    __m128i szoveg = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
+        _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+    __m128i talalat = _mm_or_si128(_mm_andnot_si128(szoveg, c0), _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)));
+    bitek |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(talalat))} << (16 * i);
+  }
+  return bitek;
+#else
+  return vezerloBitekEgyenkent(p);
+#endif
+}
+
+// How many bits of `szo` are set.
+inline int bitDb(std::uint64_t szo) {
+#ifdef _MSC_VER
+  return static_cast<int>(__popcnt(static_cast<unsigned>(szo)) + __popcnt(static_cast<unsigned>(szo >> 32)));
+#else
+  return __builtin_popcountll(szo);
+#endif
+}

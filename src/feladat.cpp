@@ -49,7 +49,7 @@ void Feladat::ff(const Rekord &r, FF &ki) const {
   ki.jobb.assign(1, r.jobb);
 }
 
-Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit) {
+Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit, std::size_t csonkaLimit) {
   Feladat f;
   const auto &lista = e.attributumLista();
   f.oszlopok.assign(lista.begin(), lista.end());
@@ -96,17 +96,27 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit) {
       throw std::bad_alloc();
     return static_cast<std::uint32_t>(n);
   };
+  // Every record, in one quick pass. A file with more than the model could
+  // hold cannot have all of F kept: then only the first `csonkaLimit`
+  // records are, for the chase's steps.
+  f.rekordDb = jobbNevekSzama(szakasz);
+  if (f.rekordDb > rekordLimit)
+    rekordLimit = std::min(rekordLimit, csonkaLimit);
+  f.rekordLimit = rekordLimit;
+  // A line takes two bytes at least. Room asked for is not touched until
+  // written, so this spares the copies of growing, which on a large input
+  // cost more in first touches of memory (in WebAssembly most of all) than
+  // the writing itself.
+  const std::size_t legfeljebb = std::min(rekordLimit, szakasz.size() / 2 + 1);
+  f.rekordok.reserve(legfeljebb);
+  f.szovegSorok.reserve(legfeljebb);
   fuggosegSzovegenkent(szakasz, [&](std::size_t szam, std::string_view szoveg) {
     if (f.rekordok.size() >= rekordLimit) {
-      // The rest, from this line on, is only counted.
+      // The rest, from this line on, is counted only.
       f.teljes = false;
       const auto hol = static_cast<std::size_t>(szoveg.data() - szakasz.data());
       f.maradek = szakasz.substr(hol);
       f.maradekEltolas = elotte + szam - 1;
-      fuggosegSzovegenkent(f.maradek, [&](std::size_t, std::string_view szovegSor) {
-        f.rekordDb += jobbNevDb(szovegSor);
-        return true;
-      });
       return false;
     }
     const std::uint32_t szovegSor = szamlalo(f.szovegSorok.size());
@@ -126,7 +136,6 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit) {
           f.nevek.push_back(o);
         },
         [&](std::string_view nev) {
-          ++f.rekordDb;
           if (idegen) {
             f.nevek.resize(bal);
             return;

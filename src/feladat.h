@@ -68,6 +68,8 @@ struct Feladat {
   // its line k (from 1) is the file's line maradekEltolas + k. F is then
   // not whole, and nothing that needs all of it is answered.
   bool teljes = true;
+  // The records that could be kept: past it, F is not whole.
+  std::size_t rekordLimit = SIZE_MAX;
   std::string_view maradek;
   std::size_t maradekEltolas = 0;
 
@@ -120,5 +122,7 @@ template <typename F> void megtartottSzovegSoronkent(const Feladat &fe, F f) {
 }
 
 // Builds the exercise from a checker that has read its input and sorted its
-// names (elokeszites), keeping the lines up to about `rekordLimit` records.
-Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit = SIZE_MAX);
+// names (elokeszites), keeping the lines up to about `rekordLimit` records;
+// a file of more records than that, whose F cannot be whole, up to about
+// `csonkaLimit`.
+Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit = SIZE_MAX, std::size_t csonkaLimit = SIZE_MAX);

@@ -1,11 +1,11 @@
 #include "magyarazat.h"
 
-#include "bitek.h"
-
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <map>
+
+#include "bitek.h"
 
 namespace {
 
@@ -354,12 +354,22 @@ namespace {
 Magyarazat::Bemenet bemenetFajta(std::string_view atirat) {
   std::size_t vezerlo = 0;
   bool ures = true;
-  for (char c : atirat) {
-    auto b = static_cast<unsigned char>(c);
-    if (b == 0)
+  // 64 bytes at a time: the whole input is read once more, a large one in
+  // WebAssembly too.
+  std::size_t i = 0;
+  for (; i + 64 <= atirat.size(); i += 64) {
+    const char *p = atirat.data() + i;
+    if (bajtBitek<'\0'>(p) != 0)
       return Magyarazat::Bemenet::nemSzoveg;
-    ures = ures && (b == ' ' || b == '\t' || b == '\r' || b == '\n');
-    vezerlo += (b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F;
+    ures = ures && bajtBitek<' ', '\t', '\r', '\n'>(p) == ~std::uint64_t{0};
+    vezerlo += static_cast<std::size_t>(bitDb(vezerloBitek(p)));
+  }
+  for (; i < atirat.size(); ++i) {
+    const char c = atirat[i];
+    if (c == '\0')
+      return Magyarazat::Bemenet::nemSzoveg;
+    ures = ures && (c == ' ' || c == '\t' || c == '\r' || c == '\n');
+    vezerlo += vezerloBajt(c);
   }
   return ures                           ? Magyarazat::Bemenet::ures
          : vezerlo * 10 > atirat.size() ? Magyarazat::Bemenet::nemSzoveg
@@ -399,7 +409,8 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   m.oszlopDb = tabla.oszlopokSzama();
   m.tablaKicsi = m.sorDb <= korlatok.tablaSor && m.oszlopDb <= korlatok.tablaOszlop;
   m.bemenet = bemenetFajta(e.atirat());
-  m.feladat = feladat(e, korlatok.modellRekord);
+  m.feladat = feladat(e, korlatok.modellRekord, korlatok.csonkaRekord);
+  m.korlatok.modellRekord = m.feladat.rekordLimit;
   if (m.feladat.rekordDb > korlatok.osztalyRekord) {
     std::uint64_t aranyos = std::max(korlatok.alap, korlatok.bajtonkent * e.atirat().size());
     m.korlatok.munka = std::min(m.korlatok.munka, aranyos);

@@ -54,6 +54,9 @@ struct Korlatok {
   // budgets anyway (a step weighs 1 + |F| / 1024), and past the textbook
   // chase's limit.
   std::size_t modellRekord = 200'000;
+  // A file of more records than `modellRekord` cannot have F whole: then
+  // only this many are kept, as the chase's steps want no more.
+  std::size_t csonkaRekord = 20'000;
   std::uint64_t bajtonkent = 2;
   std::uint64_t alap = 2'000'000;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bitek.h"
+
 namespace {
 
 // What makes a name quoted: a space, a quote, or a separator.
@@ -186,7 +188,12 @@ std::string tankonyviSzimbolum(int c, Oszlop j, std::int32_t sorDb, std::int32_t
 Kodolas kodolasa(std::string_view s) {
   bool magas = false;
   for (std::size_t i = 0; i < s.size();) {
-    // ASCII eight bytes at a time: most inputs are all ASCII.
+    // ASCII 64 bytes, then eight bytes, at a time: most inputs are all
+    // ASCII.
+    if (s.size() - i >= 64 && !vanMagasBajt(s.data() + i)) {
+      i += 64;
+      continue;
+    }
     std::uint64_t szo;
     if (s.size() - i >= 8 && (std::memcpy(&szo, s.data() + i, 8), (szo & 0x8080808080808080ull) == 0)) {
       i += 8;

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
+
+#include "bitek.h"
 
 // Reads a text line by line: a LF ends a line, the last line may lack it, and
 // a read made after the end has been met gives an empty line.
@@ -107,11 +110,71 @@ template <typename Bal, typename Jobb> void fuggosegReszei(std::string_view szov
   vesszonkent(o.jobbEleje, o.jobbVege, jobb);
 }
 
-// How many right-hand names a dependency line has: one more than the
-// commas of its right side.
-inline std::size_t jobbNevDb(std::string_view szovegSor) {
-  const Oldalak o = oldalai(szovegSor);
-  return 1 + static_cast<std::size_t>(std::count(o.jobbEleje, o.jobbVege, ','));
+// How many right-hand names the non-empty lines of a dependency section
+// have in all, as fuggosegReszei splits them (oldalai), in one pass over
+// 64-byte blocks that stops only at the bytes that decide a line's sides:
+// the model counts the records past those it keeps with it, where a 50 MB
+// section is read once more.
+inline std::uint64_t jobbNevekSzama(std::string_view szakasz) {
+  // Where a line is: before its first "-"; after it, before the arrow; on
+  // the right side.
+  enum class Resz { bal, kotojelUtan, jobb } resz = Resz::bal;
+  // Before the "-": whether a ">" came, whether one came since the last
+  // comma (or the line's start), the commas, and those after the first ">".
+  bool nyil = false, nyilVesszoUtan = false;
+  std::uint64_t vesszok = 0, nyilUtan = 0;
+  // Commas after the "-", and on the right side.
+  std::uint64_t kotojelUtan = 0, jobbVesszok = 0;
+  std::uint64_t db = 0;
+  std::size_t eleje = 0;
+  auto sorVege = [&](std::size_t vege) {
+    if (vege > eleje) {
+      // With no arrow the right side ends a byte short of the line.
+      const std::uint64_t utolsoVesszo = szakasz[vege - 1] == ',';
+      db += 1 + (resz == Resz::jobb          ? jobbVesszok
+                 : resz == Resz::kotojelUtan ? kotojelUtan - utolsoVesszo
+                 : nyil                      ? nyilUtan
+                                             : vesszok - utolsoVesszo);
+    }
+    resz = Resz::bal;
+    nyil = nyilVesszoUtan = false;
+    vesszok = nyilUtan = kotojelUtan = jobbVesszok = 0;
+    eleje = vege + 1;
+  };
+  auto jel = [&](std::size_t i, char c) {
+    if (c == '\n') {
+      sorVege(i);
+    } else if (c == ',') {
+      if (resz == Resz::bal) {
+        ++vesszok;
+        nyilUtan += nyil;
+        nyilVesszoUtan = false;
+      } else {
+        ++(resz == Resz::jobb ? jobbVesszok : kotojelUtan);
+      }
+    } else if (c == '>') {
+      if (resz == Resz::bal)
+        nyil = nyilVesszoUtan = true;
+      else if (resz == Resz::kotojelUtan)
+        resz = Resz::jobb;
+    } else if (resz == Resz::bal) {
+      // The first "-": the arrow is the first ">" after the last comma
+      // before it, which may have come already.
+      resz = nyilVesszoUtan ? Resz::jobb : Resz::kotojelUtan;
+    }
+  };
+  const char *p = szakasz.data();
+  std::size_t b = 0;
+  for (; b + 64 <= szakasz.size(); b += 64)
+    for (std::uint64_t bitek = bajtBitek<'\n', ',', '-', '>'>(p + b); bitek; bitek &= bitek - 1) {
+      const std::size_t i = b + static_cast<std::size_t>(alsoBit(bitek));
+      jel(i, p[i]);
+    }
+  for (; b < szakasz.size(); ++b)
+    if (p[b] == '\n' || p[b] == ',' || p[b] == '-' || p[b] == '>')
+      jel(b, p[b]);
+  sorVege(szakasz.size());
+  return db;
 }
 
 inline void fuggosegReszei(std::string_view szovegSor, std::vector<std::string_view> &bal,

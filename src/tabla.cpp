@@ -5,18 +5,6 @@
 
 #include "bitek.h"
 
-namespace {
-
-int bitDb(std::uint64_t szo) {
-#ifdef _MSC_VER
-  return static_cast<int>(__popcnt(static_cast<unsigned>(szo)) + __popcnt(static_cast<unsigned>(szo >> 32)));
-#else
-  return __builtin_popcountll(szo);
-#endif
-}
-
-} // namespace
-
 Tabla::Tabla(std::int32_t sorDb, std::int32_t oszlopDb, std::size_t bitOszlopKeret)
     : sorDb(sorDb), oszlopDb(oszlopDb), szoDb((static_cast<std::size_t>(sorDb) + 63) / 64) {
   std::size_t oszlopok = static_cast<std::size_t>(oszlopDb);

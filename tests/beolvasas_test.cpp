@@ -177,19 +177,33 @@ TEST(Reader, DependencyLinesByTheFixedRules) {
     fuggosegReszei(line, bal, jobb);
     EXPECT_EQ(strings(bal), expected.first);
     EXPECT_EQ(strings(jobb), expected.second);
-    EXPECT_EQ(jobbNevDb(line), jobb.size());
   }
-  // The count of right-hand names that the model takes past its records
-  // kept, against the split itself, on lines of the bytes that matter.
+}
+
+TEST(Reader, RecordsOfASectionCountedAsTheSplitFindsThem) {
+  // The one-pass count that the model takes past its records kept, against
+  // the split of each line: sections of random lines of the bytes that
+  // matter, short ones and ones of several 64-byte blocks, with and without
+  // a last line end.
   std::mt19937 rng(11);
-  const std::string bytes = "A,->- >,>";
+  const std::string bytes = "A,->- >,>\n\n";
+  std::vector<std::string_view> bal, jobb;
   for (int round = 0; round < 20000; ++round) {
-    std::string line(rng() % 9, ' ');
-    for (char &c : line)
+    std::string section(rng() % (round % 10 == 0 ? 400 : 12), ' ');
+    for (char &c : section)
       c = bytes[rng() % bytes.size()];
+    SCOPED_TRACE(section);
+    std::uint64_t expected = 0;
+    fuggosegSzovegenkent(section, [&](std::size_t, std::string_view line) {
+      fuggosegReszei(line, bal, jobb);
+      expected += jobb.size();
+      return true;
+    });
+    ASSERT_EQ(jobbNevekSzama(section), expected);
+  }
+  for (const auto &[line, expected] : fixedRuleLines) {
     SCOPED_TRACE(line);
-    fuggosegReszei(line, bal, jobb);
-    ASSERT_EQ(jobbNevDb(line), jobb.size());
+    EXPECT_EQ(jobbNevekSzama(std::string(line) + "\n\n" + std::string(line)), 2 * expected.second.size());
   }
 }
 

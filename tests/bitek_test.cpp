@@ -23,6 +23,21 @@ TEST(ByteBits, BlocksOfBytesBecomeBitsTheSameWithOrWithoutSse2) {
   EXPECT_EQ(bajtBitekEgyenkent<'\n'>(oneAtTheEnd.data()), std::uint64_t{1} << 63);
 }
 
+TEST(ByteBits, ControlBytesEveryValueAtEveryPlace) {
+  for (int b = 0; b < 256; ++b)
+    for (int place = 0; place < 64; ++place) {
+      char block[64];
+      for (int i = 0; i < 64; ++i)
+        block[i] = static_cast<char>(i == place ? b : 'A' + i % 26);
+      SCOPED_TRACE(b);
+      const bool control = (b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F;
+      ASSERT_EQ(vezerloBitekEgyenkent(block), control ? std::uint64_t{1} << place : 0);
+      ASSERT_EQ(vezerloBitek(block), vezerloBitekEgyenkent(block));
+      ASSERT_EQ(vanMagasBajt(block), b >= 0x80);
+      ASSERT_EQ(bitDb(vezerloBitek(block)), control ? 1 : 0);
+    }
+}
+
 TEST(ByteBits, LowestSetBit) {
   for (int i = 0; i < 64; ++i) {
     EXPECT_EQ(alsoBit(std::uint64_t{1} << i), i);

@@ -460,4 +460,24 @@ TEST(Analyses, PastTheRecordsKeptLinesAreCountedAndWarnedOfButNotAnalysed) {
     EXPECT_NE(ke.allapot, KomponensElemzes::Allapot::kesz);
 }
 
+TEST(Analyses, AFileOfMoreRecordsThanTheModelHoldsKeepsFewer) {
+  // Six records: with room for three in the model, F cannot be whole, and
+  // only `csonkaRekord` are kept (and said to be); with room for all six,
+  // all are, whatever `csonkaRekord` says.
+  const std::string text = "A,B\nB,C\n\nB->C\nB->A,C\n\nC->A\nC->Q\nA->B\n";
+  Korlatok k;
+  k.modellRekord = 3;
+  k.csonkaRekord = 1;
+  Analysed fewer(text, k);
+  EXPECT_FALSE(fewer.m.feladat.teljes);
+  EXPECT_EQ(fewer.m.feladat.rekordok.size(), 1u);
+  EXPECT_EQ(fewer.m.korlatok.modellRekord, 1u);
+  EXPECT_EQ(fewer.m.rekordDb, 6u);
+  k.modellRekord = 6;
+  Analysed all(text, k);
+  EXPECT_TRUE(all.m.feladat.teljes);
+  EXPECT_EQ(all.m.feladat.rekordok.size(), 6u);
+  EXPECT_EQ(all.m.korlatok.modellRekord, 6u);
+}
+
 } // namespace

@@ -105,6 +105,23 @@ TEST(ShownNames, TheShortcutForPlainNamesAgreesWithTheRule) {
   }
 }
 
+TEST(InputEncoding, ABytePastAsciiIsFoundWhereverItFalls) {
+  // ASCII is passed over 64 bytes at a time: an accent, a bad byte or a
+  // sequence cut by the text's end at every place of a block.
+  const std::pair<std::string, Kodolas> cases[] = {
+      {"\xC3\xA9", Kodolas::utf8}, {"\xE9", Kodolas::nyolcBites}, {"\xC3", Kodolas::nyolcBites}};
+  for (std::size_t hol = 0; hol < 200; ++hol) {
+    EXPECT_EQ(kodolasa(std::string(hol, 'A')), Kodolas::ascii);
+    for (const auto &[bajtok, kodolas] : cases) {
+      std::string szoveg = std::string(hol, 'A') + bajtok;
+      if (bajtok != "\xC3")
+        szoveg += std::string(hol % 70, 'B');
+      SCOPED_TRACE(szoveg.size());
+      EXPECT_EQ(kodolasa(szoveg), kodolas);
+    }
+  }
+}
+
 TEST(TextbookSymbols, RowAndColumnRunTogetherOnlyWhileEachHasOneDigit) {
   struct Case {
     int c;
