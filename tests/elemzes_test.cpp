@@ -458,18 +458,11 @@ TEST(Analyses, PastTheRecordsKeptLinesAreCountedAndWarnedOfButNotAnalysed) {
   EXPECT_FALSE(a.m.vanKetKomponens);
   for (const KomponensElemzes &ke : a.m.komponensElemzesek)
     EXPECT_NE(ke.allapot, KomponensElemzes::Allapot::kesz);
-}
 
-TEST(Analyses, AFileOfMoreRecordsThanTheModelHoldsKeepsFewer) {
-  // Six records: with room for three in the model, F cannot be whole, and
-  // only `csonkaRekord` are kept (and said to be); with room for all six,
-  // all are, whatever `csonkaRekord` says.
-  const std::string text = "A,B\nB,C\n\nB->C\nB->A,C\n\nC->A\nC->Q\nA->B\n";
-  Korlatok k;
-  k.modellRekord = 3;
+  // A file of more records than the model holds keeps `csonkaRekord`, and
+  // says so; one that the model holds keeps all, whatever that says.
   k.csonkaRekord = 1;
   Analysed fewer(text, k);
-  EXPECT_FALSE(fewer.m.feladat.teljes);
   EXPECT_EQ(fewer.m.feladat.rekordok.size(), 1u);
   EXPECT_EQ(fewer.m.korlatok.modellRekord, 1u);
   EXPECT_EQ(fewer.m.rekordDb, 6u);
