@@ -112,68 +112,86 @@ template <typename Bal, typename Jobb> void fuggosegReszei(std::string_view szov
 
 // How many right-hand names the non-empty lines of a dependency section
 // have in all, as fuggosegReszei splits them (oldalai), in one pass over
-// 64-byte blocks that stops only at the bytes that decide a line's sides:
-// the model counts the records past those it keeps with it, where a 50 MB
-// section is read once more.
+// 64-byte blocks that stops only at line ends, "-" and ">"; commas are
+// counted by the block, as the commas before a place. The model counts the
+// records with it before it reads the lines, a 50 MB section once more.
 inline std::uint64_t jobbNevekSzama(std::string_view szakasz) {
+  const char *p = szakasz.data();
+  const std::size_t n = szakasz.size();
+  // The block at `b`, its commas, and the commas before it.
+  std::size_t b = 0;
+  std::uint64_t vesszoBitek = 0, vesszokElotte = 0;
+  auto vesszokEddig = [&](std::size_t i) {
+    const std::size_t k = i - b;
+    return vesszokElotte + static_cast<std::uint64_t>(
+                               bitDb(k >= 64 ? vesszoBitek : vesszoBitek & ((std::uint64_t{1} << k) - 1)));
+  };
   // Where a line is: before its first "-"; after it, before the arrow; on
-  // the right side.
+  // the right side. The counts below are commas before a place: the line's
+  // start, the "-", the first ">" before the "-", the last ">" before it,
+  // and where the right side starts.
   enum class Resz { bal, kotojelUtan, jobb } resz = Resz::bal;
-  // Before the "-": whether a ">" came, whether one came since the last
-  // comma (or the line's start), the commas, and those after the first ">".
-  bool nyil = false, nyilVesszoUtan = false;
-  std::uint64_t vesszok = 0, nyilUtan = 0;
-  // Commas after the "-", and on the right side.
-  std::uint64_t kotojelUtan = 0, jobbVesszok = 0;
+  bool nyil = false;
+  std::uint64_t eleje = 0, kotojel = 0, elsoNyil = 0, utolsoNyil = 0, jobbEleje = 0;
+  std::size_t sorEleje = 0;
   std::uint64_t db = 0;
-  std::size_t eleje = 0;
   auto sorVege = [&](std::size_t vege) {
-    if (vege > eleje) {
+    if (vege > sorEleje) {
+      const std::uint64_t v = vesszokEddig(vege);
       // With no arrow the right side ends a byte short of the line.
-      const std::uint64_t utolsoVesszo = szakasz[vege - 1] == ',';
-      db += 1 + (resz == Resz::jobb          ? jobbVesszok
-                 : resz == Resz::kotojelUtan ? kotojelUtan - utolsoVesszo
-                 : nyil                      ? nyilUtan
-                                             : vesszok - utolsoVesszo);
+      const std::uint64_t utolsoVesszo = p[vege - 1] == ',';
+      db += 1 + (resz == Resz::jobb          ? v - jobbEleje
+                 : resz == Resz::kotojelUtan ? v - kotojel - utolsoVesszo
+                 : nyil                      ? v - elsoNyil
+                                             : v - eleje - utolsoVesszo);
     }
     resz = Resz::bal;
-    nyil = nyilVesszoUtan = false;
-    vesszok = nyilUtan = kotojelUtan = jobbVesszok = 0;
-    eleje = vege + 1;
+    nyil = false;
+    sorEleje = vege + 1;
+    eleje = vesszokEddig(sorEleje);
   };
-  auto jel = [&](std::size_t i, char c) {
+  auto jel = [&](std::size_t i) {
+    const char c = p[i];
     if (c == '\n') {
       sorVege(i);
-    } else if (c == ',') {
-      if (resz == Resz::bal) {
-        ++vesszok;
-        nyilUtan += nyil;
-        nyilVesszoUtan = false;
-      } else {
-        ++(resz == Resz::jobb ? jobbVesszok : kotojelUtan);
-      }
     } else if (c == '>') {
-      if (resz == Resz::bal)
-        nyil = nyilVesszoUtan = true;
-      else if (resz == Resz::kotojelUtan)
+      if (resz == Resz::bal) {
+        utolsoNyil = vesszokEddig(i);
+        if (!nyil)
+          elsoNyil = utolsoNyil;
+        nyil = true;
+      } else if (resz == Resz::kotojelUtan) {
         resz = Resz::jobb;
+        jobbEleje = vesszokEddig(i);
+      }
     } else if (resz == Resz::bal) {
       // The first "-": the arrow is the first ">" after the last comma
-      // before it, which may have come already.
-      resz = nyilVesszoUtan ? Resz::jobb : Resz::kotojelUtan;
+      // before it, which has come already when no comma follows the last
+      // ">"; the right side's commas are then those after the "-".
+      kotojel = vesszokEddig(i);
+      if (nyil && utolsoNyil == kotojel) {
+        resz = Resz::jobb;
+        jobbEleje = kotojel;
+      } else {
+        resz = Resz::kotojelUtan;
+      }
     }
   };
-  const char *p = szakasz.data();
-  std::size_t b = 0;
-  for (; b + 64 <= szakasz.size(); b += 64)
-    for (std::uint64_t bitek = bajtBitek<'\n', ',', '-', '>'>(p + b); bitek; bitek &= bitek - 1) {
-      const std::size_t i = b + static_cast<std::size_t>(alsoBit(bitek));
-      jel(i, p[i]);
-    }
-  for (; b < szakasz.size(); ++b)
-    if (p[b] == '\n' || p[b] == ',' || p[b] == '-' || p[b] == '>')
-      jel(b, p[b]);
-  sorVege(szakasz.size());
+  for (; b + 64 <= n; b += 64) {
+    vesszoBitek = bajtBitek<','>(p + b);
+    for (std::uint64_t bitek = bajtBitek<'\n', '-', '>'>(p + b); bitek; bitek &= bitek - 1)
+      jel(b + static_cast<std::size_t>(alsoBit(bitek)));
+    vesszokElotte += static_cast<std::uint64_t>(bitDb(vesszoBitek));
+  }
+  // The last bytes, as a block of their own.
+  vesszoBitek = 0;
+  for (std::size_t i = b; i < n; ++i)
+    if (p[i] == ',')
+      vesszoBitek |= std::uint64_t{1} << (i - b);
+  for (std::size_t i = b; i < n; ++i)
+    if (p[i] == '\n' || p[i] == '-' || p[i] == '>')
+      jel(i);
+  sorVege(n);
   return db;
 }
 
