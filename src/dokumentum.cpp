@@ -78,8 +78,12 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
     }
     j << "}";
   }
+  // The order is shown with the names, and only when they are listed.
   j << ",\"sorrend\":";
-  j.szamok(m.feladat.elsoSorrend);
+  if (m.oszlopDb <= m.korlatok.oszlopLista)
+    j.szamok(m.feladat.elsoSorrend);
+  else
+    j << "null";
   j << ",\"korlatok\":{\"tablaSor\":";
   j.szam(m.korlatok.tablaSor) << ",\"sorLista\":";
   j.szam(static_cast<long long>(m.korlatok.sorLista)) << ",\"tablaOszlop\":";
@@ -229,7 +233,7 @@ const char *normalFormaNeve(int nf) {
 // The exercise's answers, keyed in English for scripts and graders.
 // Columns by their names, and a dependency as {"left": [...], "right": ...}.
 void oszlopNevek(Json &j, const Feladat &f, const std::vector<Oszlop> &oszlopok) {
-  j.tomb(oszlopok, [&](Oszlop o) { j.nev(f.oszlopok[static_cast<std::size_t>(o)]); });
+  j.nevLista(oszlopok, [&](Oszlop o) { j.nev(f.oszlopok[static_cast<std::size_t>(o)]); });
 }
 void balJobb(Json &j, const Feladat &f, const Oszlopok &bal, Oszlop jobb) {
   j << "{\"left\":";

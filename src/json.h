@@ -13,6 +13,8 @@
 // reading bytes, so that the page shows what the core says.
 
 #include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
@@ -148,10 +150,36 @@ public:
   template <typename T> Json &tabla(const T &t) {
     return tomb(t, [&](const auto &sor) { szamok(sor); });
   }
+  // A list of names, `nevet(x)` writing each: past `nevListaHatar` names
+  // it is cut, its last element {"tobb": how many were left out}.
+  template <typename T, typename F> Json &nevLista(const T &elemek, F nevet) {
+    ki += '[';
+    std::size_t db = 0;
+    for (auto x = std::begin(elemek); x != std::end(elemek); ++x) {
+      if (db == nevListaHatar) {
+        ki += ",{\"tobb\":";
+        szam(static_cast<long long>(std::distance(x, std::end(elemek))));
+        ki += '}';
+        break;
+      }
+      if (db++ > 0)
+        ki += ',';
+      nevet(*x);
+      if (ki.size() >= reszlet)
+        urit();
+    }
+    ki += ']';
+    return *this;
+  }
   // Names, each as a byte string.
   template <typename T> Json &nevek(const T &elemek) {
-    return tomb(elemek, [&](std::string_view n) { nev(n); });
+    return nevLista(elemek, [&](std::string_view n) { nev(n); });
   }
+
+  // Where the lists of names are cut: nowhere for scripts; for the page,
+  // which shows no more, where a person stops reading, so that it never
+  // parses a million names five times over.
+  std::size_t nevListaHatar = SIZE_MAX;
 
 private:
   void egyseg(char32_t c) {

@@ -121,7 +121,7 @@ char *ljcheck_bemenet(std::size_t meret) {
 // whole: its blocks went to Module.kimenet as they were written) and, with
 // `magyarazattal`, the explanation's records, the textbook chase included;
 // "hiba" (ljcheck's report) when the checker raised one; "elfogyott" when
-// memory ran out.
+// memory ran out. Lists of names are cut where the page stops listing.
 const char *ljcheck_futtatas(int magyarazattal) {
   Json j;
   try {
@@ -134,6 +134,7 @@ const char *ljcheck_futtatas(int magyarazattal) {
         j << "{\"eredmeny\":";
         j.bajtok(e->eredmenye()) << ",\"kimenet\":";
         j.logikai(lemez.kimenetKesz) << ",";
+        j.nevListaHatar = static_cast<std::size_t>(m->korlatok.oszlopLista);
         dokumentumTagjai(j, *e, *m, nullptr);
         utolsoEllenorzo = std::move(e);
         utolsoMagyarazat = std::move(m);
@@ -173,6 +174,7 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
     j << "{}";
   } else {
     const Feladat &f = utolsoMagyarazat->feladat;
+    j.nevListaHatar = static_cast<std::size_t>(utolsoMagyarazat->korlatok.oszlopLista);
     Lezaras l;
     std::string_view nemOszlop;
     if (lezaras(f, std::string_view(nevek, meret), l, nemOszlop)) {

@@ -63,6 +63,11 @@
   function nev(bajtSzoveg) {
     return olvasva(megjelenites.nevek, bajtSzoveg);
   }
+  // A list of names as the core sends it: cut where a person stops
+  // reading, its last element then {tobb: how many were left out}.
+  function nevSor(lista, elvalaszto = ', ') {
+    return lista.map((x) => (typeof x === 'string' ? nev(x) : t('nevTobb', x.tobb))).join(elvalaszto);
+  }
   // A line of text as the user reads it: escaped, never quoted.
   function szovegSor(bajtSzoveg) {
     return olvasva(megjelenites.szovegek, bajtSzoveg);
@@ -314,7 +319,7 @@
         title: valtozott ? t('jelValtozott') : null,
       }, szimbolum(c, j), valtozott ? elem('span', { class: 'rejtett' }, ' (' + t('jelValtozott') + ')') : null);
     }),
-    elem('td', { class: 'komponens' }, m.komponensek[i].map(nev).join(','))));
+    elem('td', { class: 'komponens' }, nevSor(m.komponensek[i], ','))));
     const doboz = elem('div', { class: 'tabla-doboz' },
       elem('table', { class: 'tabla' }, elem('caption', null, allapot.cim || t('tablaCim')),
         elem('thead', null, fej), elem('tbody', null, test)));
@@ -507,14 +512,14 @@
   function reszletek(m) {
     $('oszlopok').replaceChildren(elem('p', null, t('oszlopokCim', m.oszlopDb), ' ',
       m.oszlopok ? m.sorrend.map((j) => nev(m.oszlopok[j])).join(' ') : t('oszlopokSok')),
-    ...(m.oszlopok ? [elem('p', { class: 'megjegyzes' }, t('oszlopokBajtsorrend', m.oszlopok.map(nev).join(' ')))] : []));
+    ...(m.oszlopok ? [elem('p', { class: 'megjegyzes' }, t('oszlopokBajtsorrend', nevSor(m.oszlopok, ' ')))] : []));
     let listazott = 0;
     const tetelek = m.fuggosegSzovegek.map((fs) => {
       listazott += fs.rekordok.length;
       return elem('li', null, t('rekordSor', fs.szam, szovegSor(fs.szoveg)),
         elem('ul', null, fs.rekordok.map((r) => elem('li', null,
-          r.bal.map(nev).join(', ') + ' -> ' + nev(r.jobb),
-          r.idegen.length ? '   ' + t('idegen', r.idegen.map(nev).join(', '), r.idegen.length > 1) : ''))));
+          nevSor(r.bal) + ' -> ' + nev(r.jobb),
+          r.idegen.length ? '   ' + t('idegen', nevSor(r.idegen), r.idegen.length > 1) : ''))));
     });
     if (m.rekordDb === 0) tetelek.push(elem('li', null, t('nincsRekord')));
     if (m.rekordDb > listazott) tetelek.push(elem('li', null, t('rekordTobb', m.rekordDb - listazott)));
@@ -673,8 +678,8 @@
 
   // ---- The other questions ----------------------------------------------
 
-  const halmaz = (nevek) => '{' + nevek.map(nev).join(', ') + '}';
-  const fuggoseg = (f) => f.left.map(nev).join(', ') + ' \u2192 ' + nev(f.right);
+  const halmaz = (nevek) => '{' + nevSor(nevek) + '}';
+  const fuggoseg = (f) => nevSor(f.left) + ' \u2192 ' + nev(f.right);
 
   function kerdesek(m) {
     const osszegzes = [];

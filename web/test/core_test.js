@@ -113,3 +113,31 @@ test('the page reads the document that ljcheck-explain --json prints, every docu
   assert.ok(dokumentum.closure(lezaras));
   assert.deepStrictEqual(lezaras.closure, ['C', 'D', 'A', 'B']);
 });
+
+test('past 200 names the page gets each list of names cut, saying how many are left out; scripts get them whole', async () => {
+  const mag = await magBetoltese();
+  const f = path.join(os.tmpdir(), `ljcheck-wide-${process.pid}.txt`);
+  const nevek = Array.from({ length: 250 }, (_, i) => `C${i}`);
+  fs.writeFileSync(f, `${nevek.join(',')}\nC0,V\n\nC0->V\n`);
+  try {
+    const nativ = JSON.parse(execFileSync(path.join(nativBuild, 'ljcheck-explain'), ['--json', f]));
+    const oldal = magFuttatasa(mag, fs.readFileSync(f)).valasz;
+    const vagott = (lista) => (lista.length > 200 ? [...lista.slice(0, 200), { tobb: lista.length - 200 }] : lista);
+    assert.strictEqual(nativ.columns.length, 251);
+    assert.deepStrictEqual(oldal.columns, vagott(nativ.columns));
+    assert.deepStrictEqual(oldal.columns[200], { tobb: 51 });
+    assert.deepStrictEqual(oldal.exercise_order, vagott(nativ.exercise_order));
+    assert.strictEqual(nativ.components[0].names.length, 250);
+    for (const [i, k] of nativ.components.entries()) {
+      assert.deepStrictEqual(oldal.components[i].names, vagott(k.names));
+      assert.deepStrictEqual(oldal.components[i].columns, vagott(k.columns));
+    }
+    assert.ok(nativ.keys[0].length > 200);
+    assert.deepStrictEqual(oldal.keys, nativ.keys.map(vagott));
+    // The order of the columns comes with their names, listed up to 200.
+    assert.strictEqual(nativ.sorrend, null);
+    assert.strictEqual(oldal.sorrend, null);
+  } finally {
+    fs.rmSync(f, { force: true });
+  }
+});

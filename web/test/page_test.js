@@ -139,6 +139,12 @@ test('each listing up to its limit, the symbols and the empty name as the page s
   assert.ok((await szimbolumok()).includes('b1.3'), (await szimbolumok()).join());
   assert.ok(!(await szimbolumok()).includes('b13'));
 
+  // A set of more than 200 names: the first 200, and how many more.
+  await betolt('wide250.txt', Array.from({ length: 250 }, (_, i) => `C${i}`).join(',') + '\nC0,V\n\nC0->V\n');
+  const cim = await p.$eval('#nf-tartalom h4', (e) => e.textContent);
+  assert.ok(cim.endsWith(', … és még 50 név}'), cim.slice(-60));
+  assert.strictEqual(cim.split(', ').length, 201);
+
   // The empty name is shown quoted, never as a blank; the columns as the
   // exercise lists them.
   await betolt('empty.txt', 'A,\n,B\n\n->B\n');
