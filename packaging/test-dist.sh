@@ -7,7 +7,8 @@
 # - Each Windows zip unpacked into an empty folder and its programs run from
 #   there under wine (the 32-bit one through QEMU: tests/setup-i386.sh),
 #   their output against the Linux build's, byte for byte.
-# - The one-file page opened from disk in Chromium (web/test/dist_test.js).
+# - The one-file page and the web zip's folder opened from disk in Chromium
+#   (web/test/dist_test.js).
 # - make dist again from a copy of the tree at another path: the same bytes.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -109,13 +110,12 @@ for bits in 32 64; do
   cmp -s "$folder/exercise.txt" "$work/exercise.txt" || fail "$bits-bit ljcheck-import.exe"
 done
 
-step "the page in one file"
-(cd web/test && npm ci --no-audit --no-fund --loglevel=error) || fail "npm ci in web/test"
-LJCHECK_BUILD=$build LJCHECK_HTML=$dist/ljcheck-$v.html node --test web/test/dist_test.js ||
-  fail "the one-file page"
+step "the page, in one file and as the web zip's folder"
 mkdir "$work/web"
 (cd "$work/web" && unzip -q "$dist/ljcheck-$v-web.zip") || fail "unzip the page's folder"
-[ -f "$work/web/ljcheck-$v-web/index.html" ] || fail "the page's zip has no ljcheck-$v-web/index.html"
+(cd web/test && npm ci --no-audit --no-fund --loglevel=error) || fail "npm ci in web/test"
+LJCHECK_BUILD=$build LJCHECK_HTML=$dist/ljcheck-$v.html LJCHECK_WEB_DIR=$work/web/ljcheck-$v-web \
+  node --test web/test/dist_test.js || fail "the page as released"
 
 step "make dist again, elsewhere"
 again=$work/again/ljcheck

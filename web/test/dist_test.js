@@ -1,8 +1,9 @@
 'use strict';
-// The page as released in one file (LJCHECK_HTML, else the web build's
-// ljcheck.html), opened from disk as a teacher's e-mail would leave it: it
-// asks for nothing but itself, opens on its bundled homework, and a file
-// chosen through the picker downloads what the native ljcheck writes.
+// The page as released, opened from disk: in one file (LJCHECK_HTML, else
+// the web build's ljcheck.html), as a teacher's e-mail would leave it, and
+// as the unpacked folder of the web zip (LJCHECK_WEB_DIR, when given). It
+// asks for nothing but its own files, opens on its bundled homework, and
+// each example chosen through the picker downloads what ljcheck writes.
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -15,13 +16,15 @@ const html = path.resolve(process.env.LJCHECK_HTML || path.join(webBuild, 'ljche
 const url = pathToFileURL(html).href;
 const { ujOldal } = bongeszoTesztekhez(test, url);
 
-test('the single file asks for nothing, and checks files as ljcheck does', async (t) => {
+// Opens `cim`, failing every request but those that `sajat(u)` accepts, and
+// uses the page as a person does.
+async function oldalProbaja(t, cim, sajat) {
   const keresek = [];
-  const { p, letoltesek } = await ujOldal(t, url, async (oldal) => {
+  const { p, letoltesek } = await ujOldal(t, cim, async (oldal) => {
     await oldal.setRequestInterception(true);
     oldal.on('request', (r) => {
       const u = r.url();
-      if (u === url || u.startsWith('data:') || u.startsWith('blob:')) {
+      if (sajat(u) || u.startsWith('data:') || u.startsWith('blob:')) {
         r.continue();
       } else {
         keresek.push(u);
@@ -29,10 +32,8 @@ test('the single file asks for nothing, and checks files as ljcheck does', async
       }
     });
   });
-  // Every script and style is inline: nothing beside the file is asked for.
-  assert.strictEqual(await p.$$eval('script[src], link[rel="stylesheet"]', (e) => e.length), 0);
-  // The footer names the version that the file's name carries.
-  const verzio = /ljcheck-(\d+\.\d+\.\d+)\.html$/.exec(html);
+  // The footer names the version that the release's name carries.
+  const verzio = /ljcheck-(\d+\.\d+\.\d+)(-web)?(\.html)?$/.exec(cim.replace(/\/index\.html$/, ''));
   const labjegyzet = await p.$eval('footer p:last-child', (e) => e.textContent);
   assert.match(labjegyzet, /^ljcheck \d+\.\d+\.\d+$/);
   if (verzio) assert.strictEqual(labjegyzet, `ljcheck ${verzio[1]}`);
@@ -50,5 +51,19 @@ test('the single file asks for nothing, and checks files as ljcheck does', async
     const kapott = await letoltes(p, letoltesek);
     assert.ok(Buffer.compare(kapott, nativKimenet(f)) === 0, `download differs on ${nev}`);
   }
-  assert.deepStrictEqual(keresek, [], 'requests beyond the file');
+  assert.deepStrictEqual(keresek, [], 'requests beyond the page\'s own files');
+  return p;
+}
+
+test('the single file asks for nothing, and checks files as ljcheck does', async (t) => {
+  const p = await oldalProbaja(t, url, (u) => u === url);
+  // Every script and style is inline: nothing beside the file is asked for.
+  assert.strictEqual(await p.$$eval('script[src], link[rel="stylesheet"]', (e) => e.length), 0);
 });
+
+const mappa = process.env.LJCHECK_WEB_DIR && path.resolve(process.env.LJCHECK_WEB_DIR);
+test('the web zip\'s folder asks only for its own files, and checks files as ljcheck does',
+  { skip: !mappa && 'LJCHECK_WEB_DIR not given' }, async (t) => {
+    const sajat = pathToFileURL(mappa).href + '/';
+    await oldalProbaja(t, sajat + 'index.html', (u) => u.startsWith(sajat) && !u.slice(sajat.length).includes('/'));
+  });
