@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/${BUILD:-build}
 dist=$root/dist
-v=$(sed -n 's/^project(ljcheck VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+# The version as the build says it, which every file's name carries.
+v=$("$build/ljcheck-explain" --version | cut -d' ' -f2)
 mirror=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
 [ -n "$mirror" ] || mirror=$(awk '/^deb / {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
 [ -n "$mirror" ] || mirror=http://deb.debian.org/debian

@@ -130,18 +130,7 @@ public:
   }
 
   template <typename T, typename F> Json &tomb(const T &elemek, F elem) {
-    ki += '[';
-    bool elso = true;
-    for (const auto &x : elemek) {
-      if (!elso)
-        ki += ',';
-      elso = false;
-      elem(x);
-      if (ki.size() >= reszlet)
-        urit();
-    }
-    ki += ']';
-    return *this;
+    return tomb(elemek, elem, SIZE_MAX);
   }
   template <typename T> Json &szamok(const T &elemek) {
     return tomb(elemek, [&](auto x) { szam(static_cast<long long>(x)); });
@@ -153,23 +142,7 @@ public:
   // A list of names, `nevet(x)` writing each: past `nevListaHatar` names
   // it is cut, its last element {"tobb": how many were left out}.
   template <typename T, typename F> Json &nevLista(const T &elemek, F nevet) {
-    ki += '[';
-    std::size_t db = 0;
-    for (auto x = std::begin(elemek); x != std::end(elemek); ++x) {
-      if (db == nevListaHatar) {
-        ki += ",{\"tobb\":";
-        szam(static_cast<long long>(std::distance(x, std::end(elemek))));
-        ki += '}';
-        break;
-      }
-      if (db++ > 0)
-        ki += ',';
-      nevet(*x);
-      if (ki.size() >= reszlet)
-        urit();
-    }
-    ki += ']';
-    return *this;
+    return tomb(elemek, nevet, nevListaHatar);
   }
   // Names, each as a byte string.
   template <typename T> Json &nevek(const T &elemek) {
@@ -182,6 +155,27 @@ public:
   std::size_t nevListaHatar = SIZE_MAX;
 
 private:
+  // The elements up to `hatar`; past it, {"tobb": how many were left out}.
+  template <typename T, typename F> Json &tomb(const T &elemek, F elem, std::size_t hatar) {
+    ki += '[';
+    std::size_t db = 0;
+    for (auto x = std::begin(elemek); x != std::end(elemek); ++x) {
+      if (db == hatar) {
+        ki += ",{\"tobb\":";
+        szam(static_cast<long long>(std::distance(x, std::end(elemek))));
+        ki += '}';
+        break;
+      }
+      if (db++ > 0)
+        ki += ',';
+      elem(*x);
+      if (ki.size() >= reszlet)
+        urit();
+    }
+    ki += ']';
+    return *this;
+  }
+
   void egyseg(char32_t c) {
     const char *jegyek = "0123456789ABCDEF";
     ki += "\\u";
