@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 namespace {
 
@@ -46,6 +47,12 @@ void Lezaro::ujKor() {
 }
 
 const std::vector<Oszlop> &Lezaro::lezaras(const Oszlop *x, std::size_t n, std::vector<std::size_t> *okok) {
+  // The components that share a name ask for its closure one after the
+  // other.
+  if (!okok && utolsoErvenyes && std::equal(x, x + n, utolsoX.begin(), utolsoX.end()))
+    return ki;
+  utolsoX.assign(x, x + n);
+  utolsoErvenyes = true;
   ujKor();
   ki.clear();
   if (okok)
@@ -148,11 +155,24 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaLimit) {
   std::uint64_t munka = 0;
   auto elfogyott = [&] { return munka + lezaro.munka > keret; };
 
+  // Z depends on X alone: where it grew to the end (a lost record's), a
+  // later record of the same X is answered by it. Kept up to a total of
+  // names, as a schema of a million columns could fill memory with them.
+  std::map<Oszlopok, Oszlopok> vegigNott;
+  std::size_t vegigNottNevek = 0;
+  constexpr std::size_t vegigNottHatar = std::size_t{1} << 22;
+  auto elveszett = [&](std::size_t i, const Oszlopok &z) {
+    if (m.megalltak.size() < listaLimit)
+      m.megalltak.push_back(z);
+    m.elveszettek.push_back(i);
+  };
+
   // Z as a stamped set over the columns, with a queue of the components
   // that gained a column of Z since they were last looked at.
   std::vector<std::uint32_t> zKor(oszlopDb, 0), sorbanKor(f.komponensek.size(), 0);
   std::uint32_t kor = 0;
   std::vector<Oszlop> z, metszet;
+  Oszlopok x;
   std::vector<std::size_t> sor;
   for (std::size_t i = 0; i < f.rekordok.size(); ++i) {
     const Feladat::Rekord &r = f.rekordok[i];
@@ -181,6 +201,16 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaLimit) {
     if (egyben)
       continue;
 
+    x.assign(bal, bal + r.balDb);
+    std::sort(x.begin(), x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
+    munka += x.size();
+    if (auto ismert = vegigNott.find(x); ismert != vegigNott.end()) {
+      if (!std::binary_search(ismert->second.begin(), ismert->second.end(), r.jobb))
+        elveszett(i, ismert->second);
+      continue;
+    }
+
     if (++kor == 0) {
       std::fill(zKor.begin(), zKor.end(), 0);
       std::fill(sorbanKor.begin(), sorbanKor.end(), 0);
@@ -194,14 +224,15 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaLimit) {
         return;
       k = kor;
       z.push_back(o);
+      munka += 1 + darab(o);
       for (std::size_t j = komponensei.kezdete(o); j < komponensei.vege(o); ++j)
         if (sorbanKor[komponensei[j]] != kor) {
           sorbanKor[komponensei[j]] = kor;
           sor.push_back(komponensei[j]);
         }
     };
-    for (std::uint32_t k = 0; k < r.balDb; ++k)
-      zbe(bal[k]);
+    for (Oszlop o : x)
+      zbe(o);
     auto megvan = [&] { return zKor[static_cast<std::size_t>(r.jobb)] == kor; };
     for (std::size_t kovetkezo = 0; kovetkezo < sor.size() && !megvan(); ++kovetkezo) {
       if (elfogyott())
@@ -215,22 +246,24 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaLimit) {
       for (Oszlop o : ri)
         if (zKor[static_cast<std::size_t>(o)] == kor)
           metszet.push_back(o);
-      munka += ri.size();
+      munka += 2 * ri.size();
       // All of it in Z already: it has nothing to add.
       if (metszet.size() == ri.size())
         continue;
-      for (Oszlop o : lezaro.lezaras(metszet.data(), metszet.size()))
-        if (std::binary_search(ri.begin(), ri.end(), o)) {
-          ++munka;
+      lezaro.lezaras(metszet.data(), metszet.size());
+      for (Oszlop o : ri)
+        if (lezaro.benne(o))
           zbe(o);
-        }
     }
     if (elfogyott())
       return m;
     if (!megvan()) {
-      if (m.megalltak.size() < listaLimit)
-        m.megalltak.push_back(rendezve(z));
-      m.elveszettek.push_back(i);
+      Oszlopok vegso = rendezve(z);
+      elveszett(i, vegso);
+      if (vegigNottNevek + vegso.size() <= vegigNottHatar) {
+        vegigNottNevek += vegso.size();
+        vegigNott.emplace(x, std::move(vegso));
+      }
     }
   }
   m.kesz = true;
@@ -264,8 +297,20 @@ public:
     for (std::size_t b = 0; b < k; ++b)
       bitje[static_cast<std::size_t>(ri[b])] = static_cast<int>(b);
     const std::uint32_t teljes = (std::uint32_t{1} << k) - 1;
-    lezartja.assign(std::size_t{1} << k, 0);
     const bool bitesen = resz(ri);
+    // No record of F bears on it, as on most components of a large schema:
+    // each set is its own closure, so the component is its one key, and it
+    // is in BCNF.
+    if (reszRekordok.empty()) {
+      for (Oszlop o : ri)
+        bitje[static_cast<std::size_t>(o)] = -1;
+      ke.allapot = KomponensElemzes::Allapot::kesz;
+      ke.kulcsok = {ri};
+      ke.normalForma = 4;
+      ke.fedesKesz = true;
+      return;
+    }
+    lezartja.assign(std::size_t{1} << k, 0);
     if (bitesen)
       teljesLezartja.assign(std::size_t{1} << k, 0);
     // Left-reduced dependencies X -> A of the projection, as (X, A).

@@ -32,7 +32,8 @@ public:
 
   // X⁺ under F: the columns of x (each once, in order), then each column
   // added, in order. With `okok`, the record (index into f.rekordok) that
-  // added each. Valid until the next call.
+  // added each. Valid until the next call; asked again for the same x
+  // without `okok`, it is not worked out again.
   const std::vector<Oszlop> &lezaras(const Oszlop *x, std::size_t n,
                                      std::vector<std::size_t> *okok = nullptr);
   const std::vector<Oszlop> &lezaras(const Oszlopok &x, std::vector<std::size_t> *okok = nullptr) {
@@ -60,6 +61,9 @@ private:
   Vektor<std::uint32_t> bentKor;
   std::uint32_t kor = 0;
   std::vector<Oszlop> ki;
+  // The x of the last call, and whether `ki` is still its closure.
+  std::vector<Oszlop> utolsoX;
+  bool utolsoErvenyes = false;
   std::uint64_t suly = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "megjelenites.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "bitek.h"
@@ -171,8 +172,16 @@ bool szovegKentSima(std::string_view szoveg) {
 }
 
 bool nevKentSima(std::string_view nev) {
+  // A table: the document asks this of every name it writes, a million
+  // times over for a large schema.
+  static const auto sima = [] {
+    std::array<bool, 256> t{};
+    for (int b = 0; b < 256; ++b)
+      t[static_cast<std::size_t>(b)] = simaBajt(static_cast<char>(b)) && !elvalaszto(static_cast<char>(b));
+    return t;
+  }();
   for (char c : nev)
-    if (!simaBajt(c) || elvalaszto(c))
+    if (!sima[static_cast<unsigned char>(c)])
       return false;
   return !nev.empty();
 }

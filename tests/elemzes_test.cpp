@@ -433,6 +433,33 @@ TEST(Analyses, AnFThatTheBudgetCannotReadOnceIsNotBegun) {
   EXPECT_EQ(enough.m.komponensElemzesek[0].allapot, KomponensElemzes::Allapot::kesz);
 }
 
+TEST(Analyses, PreservationSearchesOneLeftSideOnceAndStopsAtItsBudget) {
+  // A chain of components {N_i, N_i+1}, each link a record of its own
+  // component; N0 -> N300 is reached by 300 closures of the whole chain,
+  // N0 -> Z (Z in a component of its own) by none; N0 -> Y and N0,N0 ->
+  // N299 after it are answered by the Z that N0 -> Z grew to.
+  std::string text, deps;
+  for (std::size_t i = 0; i < 300; ++i) {
+    text += name(i) + "," + name(i + 1) + "\n";
+    deps += name(i) + "->" + name(i + 1) + "\n";
+  }
+  text += "Z,Y\n\n" + deps + "N0->N300\nN0->Z\nN0->Y\nN0,N0->N299\n";
+  Korlatok k = wholeBudget();
+  Analysed a(text, k);
+  const Feladat &f = a.m.feladat;
+  ASSERT_TRUE(a.m.megorzes.kesz);
+  ASSERT_EQ(a.m.megorzes.elveszettek.size(), 2u);
+  ASSERT_EQ(a.m.megorzes.megalltak.size(), 2u);
+  EXPECT_EQ(f.jobbNeve(f.rekordok[a.m.megorzes.elveszettek[0]]), "Z");
+  EXPECT_EQ(f.jobbNeve(f.rekordok[a.m.megorzes.elveszettek[1]]), "Y");
+  EXPECT_EQ(a.names(a.m.megorzes.megalltak[1]).size(), 301u);
+  EXPECT_EQ(a.m.megorzes.megalltak[0], a.m.megorzes.megalltak[1]);
+  // Room to read F, not to search it: no answer.
+  k.elemzesMunka = 20000;
+  Analysed out(text, k);
+  EXPECT_FALSE(out.m.megorzes.kesz);
+}
+
 TEST(Analyses, PastTheRecordsKeptLinesAreCountedAndWarnedOfButNotAnalysed) {
   // Three records kept; the lines after them are still counted, listed
   // and warned of, with their own line numbers, and the verdict is the
