@@ -2,6 +2,8 @@
 
 // Bit helpers of the block scans: the reader's and the text writer's.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #ifdef _MSC_VER
 #include <intrin.h>
@@ -22,6 +24,30 @@ inline int alsoBit(std::uint64_t szo) {
 #else
   return __builtin_ctzll(szo);
 #endif
+}
+
+// The position of the highest set bit; `szo` is not 0.
+inline int felsoBit(std::uint64_t szo) {
+#ifdef _MSC_VER
+  unsigned long i;
+  if (_BitScanReverse(&i, static_cast<unsigned long>(szo >> 32)))
+    return 32 + static_cast<int>(i);
+  _BitScanReverse(&i, static_cast<unsigned long>(szo));
+  return static_cast<int>(i);
+#else
+  return 63 - __builtin_clzll(szo);
+#endif
+}
+
+// The bits below bit k, for k from 0 to 64.
+inline std::uint64_t alattaBitek(int k) { return k >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << k) - 1; }
+
+// Bit i is the parity of bits 0..i: between pairs of marks, the bits in
+// between are set.
+inline std::uint64_t elotteParitas(std::uint64_t szo) {
+  for (int eltolas = 1; eltolas < 64; eltolas *= 2)
+    szo ^= szo << eltolas;
+  return szo;
 }
 
 // Bit i is set when p[i] is one of `Jelek`, for the 64 bytes at p: a block of
@@ -48,6 +74,25 @@ template <char... Jelek> std::uint64_t bajtBitek(const char *p) {
   return bitek;
 #else
   return bajtBitekEgyenkent<Jelek...>(p);
+#endif
+}
+
+// For each of `Jelek` apart, the bits that bajtBitek<Jel> gives, the block
+// loaded once.
+template <char... Jelek> std::array<std::uint64_t, sizeof...(Jelek)> bajtBitekKulon(const char *p) {
+#if defined(__SSE2__) || defined(_M_X64)
+  std::array<std::uint64_t, sizeof...(Jelek)> bitek{};
+  for (int i = 0; i < 4; ++i) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
+    std::size_t k = 0;
+    ((bitek[k++] |=
+      std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(Jelek))))}
+      << (16 * i)),
+     ...);
+  }
+  return bitek;
+#else
+  return {bajtBitekEgyenkent<Jelek>(p)...};
 #endif
 }
 

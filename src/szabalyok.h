@@ -177,10 +177,41 @@ inline std::uint64_t jobbNevekSzama(std::string_view szakasz) {
       }
     }
   };
+  // A block of plain lines, each "left->right" with no other "-" or ">",
+  // as most are, taken at once: its line ends and arrows alternate, so the
+  // bits of the right sides are the parity of those before them. False,
+  // and nothing done, for any other block.
+  auto simaBlokk = [&](std::uint64_t sorvegek, std::uint64_t kotojelek, std::uint64_t nyilak) {
+    const bool jobbanKezd = resz == Resz::jobb;
+    if (!(jobbanKezd || (resz == Resz::bal && !nyil)) || (kotojelek << 1) != nyilak || kotojelek >> 63)
+      return false;
+    const std::uint64_t jobbon = elotteParitas(sorvegek | nyilak) ^ (jobbanKezd ? ~std::uint64_t{0} : 0);
+    if ((nyilak & ~jobbon) != 0 || (sorvegek & jobbon) != 0)
+      return false;
+    std::uint64_t hatra = nyilak;
+    if (sorvegek) {
+      // The lines that end here: one record each, and one per comma of
+      // their right sides, the first one's before this block too.
+      const int utolso = felsoBit(sorvegek);
+      db += static_cast<std::uint64_t>(bitDb(sorvegek) + bitDb(vesszoBitek & jobbon & alattaBitek(utolso))) +
+            (jobbanKezd ? vesszokElotte - jobbEleje : 0);
+      resz = Resz::bal;
+      sorEleje = b + static_cast<std::size_t>(utolso) + 1;
+      eleje = vesszokEddig(sorEleje);
+      hatra &= ~alattaBitek(utolso + 1);
+    }
+    if (hatra) {
+      resz = Resz::jobb;
+      jobbEleje = vesszokEddig(b + static_cast<std::size_t>(felsoBit(hatra)));
+    }
+    return true;
+  };
   for (; b + 64 <= n; b += 64) {
-    vesszoBitek = bajtBitek<','>(p + b);
-    for (std::uint64_t bitek = bajtBitek<'\n', '-', '>'>(p + b); bitek; bitek &= bitek - 1)
-      jel(b + static_cast<std::size_t>(alsoBit(bitek)));
+    const auto [vesszok, sorvegek, kotojelek, nyilak] = bajtBitekKulon<',', '\n', '-', '>'>(p + b);
+    vesszoBitek = vesszok;
+    if (!simaBlokk(sorvegek, kotojelek, nyilak))
+      for (std::uint64_t bitek = sorvegek | kotojelek | nyilak; bitek; bitek &= bitek - 1)
+        jel(b + static_cast<std::size_t>(alsoBit(bitek)));
     vesszokElotte += static_cast<std::uint64_t>(bitDb(vesszoBitek));
   }
   // The last bytes, as a block of their own.

@@ -201,6 +201,41 @@ TEST(Reader, RecordsOfASectionCountedAsTheSplitFindsThem) {
     });
     ASSERT_EQ(jobbNevekSzama(section), expected);
   }
+  // Sections of mostly plain lines, "A,BC->D" and the like, which the
+  // count takes a block at a time, with an odd or empty line now and then
+  // and the blocks ending anywhere in them.
+  const std::vector<std::string> names = {"A", "BC", "DEF", "GHIJKLM"};
+  for (int round = 0; round < 5000; ++round) {
+    std::string section;
+    const int oddEvery = 2 + static_cast<int>(rng() % 30);
+    while (section.size() < 300 + rng() % 700) {
+      auto side = [&] {
+        std::string s = names[rng() % names.size()];
+        for (auto more = rng() % 4; more > 0; --more)
+          s += "," + names[rng() % names.size()];
+        return s;
+      };
+      if (rng() % oddEvery == 0) {
+        std::string odd(rng() % 12, ' ');
+        for (char &c : odd)
+          c = bytes[rng() % bytes.size()];
+        section += odd;
+      } else {
+        section += side() + "->" + side();
+      }
+      section += '\n';
+    }
+    if (rng() % 2)
+      section.pop_back();
+    SCOPED_TRACE(section);
+    std::uint64_t expected = 0;
+    fuggosegSzovegenkent(section, [&](std::size_t, std::string_view line) {
+      fuggosegReszei(line, bal, jobb);
+      expected += jobb.size();
+      return true;
+    });
+    ASSERT_EQ(jobbNevekSzama(section), expected);
+  }
   for (const auto &[line, expected] : fixedRuleLines) {
     SCOPED_TRACE(line);
     EXPECT_EQ(jobbNevekSzama(std::string(line) + "\n\n" + std::string(line)), 2 * expected.second.size());
