@@ -394,12 +394,18 @@
     return tabla.map((sor) => sor.slice());
   }
 
+  // Whether the chase is shown on the tableau: the core sends one only
+  // within its limits, and a tableau of no rows shows nothing.
+  function tablaMutatva(m) {
+    return m.tablaKicsi && m.sorDb > 0;
+  }
+
   // The chase ljcheck runs, change by change, from the marked tableau to
   // the final one.
   function kovetesAllapotok(m) {
-    const tablaMutatva = m.tablaKicsi && m.sorDb > 0;
-    const allapotok = [{ leiras: m.sorDb === 0 ? t('nincsSor') : t('jeloles'), tabla: tablaMutatva ? m.jelolt : null }];
-    let tabla = tablaMutatva ? masol(m.jelolt) : null;
+    const mutatva = tablaMutatva(m);
+    const allapotok = [{ leiras: m.sorDb === 0 ? t('nincsSor') : t('jeloles'), tabla: mutatva ? m.jelolt : null }];
+    let tabla = mutatva ? masol(m.jelolt) : null;
     for (const l of m.lepesek) {
       const valtozott = new Set();
       const nyeresegek = l.nyeresek.map((n) => {
@@ -425,7 +431,7 @@
       return t(a.jobbSorok.length ? 'allasKesz' : 'allasNincsJobb', ff, sorokSzoveg(m, a.balSorok), n, bal, jobb);
     });
     allapotok.push({
-      leiras: vege.join(' '), tabla: tablaMutatva ? m.vegso : null, teljes: m.teljesSor,
+      leiras: vege.join(' '), tabla: mutatva ? m.vegso : null, teljes: m.teljesSor,
       reszletek: allasok.length ? { cim: t('allasCim'), sorok: allasok } : null,
     });
     return allapotok;
@@ -599,11 +605,10 @@
     letoltesBeallitasa(kimenet);
 
     $('kovetkeztetesek').hidden = false;
-    const tablaMutatva = m.tablaKicsi && m.sorDb > 0;
     const kovetes = $('kovetes').querySelector('.lejatszo');
     const allapotok = kovetesAllapotok(m);
     lejatszo(kovetes, m, allapotok, szimbolumA, 0);
-    if (tablaMutatva) kovetes.append(jelmagyarazat());
+    if (tablaMutatva(m)) kovetes.append(jelmagyarazat());
     else if (m.sorDb > 0)
       kovetes.prepend(elem('p', null, t('tablaNagy', m.sorDb, m.oszlopDb, m.korlatok.tablaSor, m.korlatok.tablaOszlop)));
 
