@@ -124,22 +124,38 @@ inline std::uint64_t vezerloBitekEgyenkent(const char *p) {
       bitek |= std::uint64_t{1} << i;
   return bitek;
 }
+#if defined(__SSE2__) || defined(_M_X64)
+// The control bytes of the 16 bytes at p, each as 0xFF.
+inline __m128i vezerloBajtok(const char *p) {
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+  // v <= 0x1F as unsigned bytes.
+  __m128i c0 = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+  __m128i szoveg = _mm_or_si128(
+      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
+      _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+  return _mm_or_si128(_mm_andnot_si128(szoveg, c0), _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)));
+}
+#endif
 inline std::uint64_t vezerloBitek(const char *p) {
 #if defined(__SSE2__) || defined(_M_X64)
   std::uint64_t bitek = 0;
-  for (int i = 0; i < 4; ++i) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
-    // v <= 0x1F as unsigned bytes.
-    __m128i c0 = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
-    __m128i szoveg = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
-        _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
-    __m128i talalat = _mm_or_si128(_mm_andnot_si128(szoveg, c0), _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)));
-    bitek |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(talalat))} << (16 * i);
-  }
+  for (int i = 0; i < 4; ++i)
+    bitek |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(vezerloBajtok(p + 16 * i)))}
+             << (16 * i);
   return bitek;
 #else
   return vezerloBitekEgyenkent(p);
+#endif
+}
+// Whether any of the 64 bytes at p is a control byte: in text, almost never.
+inline bool vanVezerloBajt(const char *p) {
+#if defined(__SSE2__) || defined(_M_X64)
+  __m128i talalat = vezerloBajtok(p);
+  for (int i = 1; i < 4; ++i)
+    talalat = _mm_or_si128(talalat, vezerloBajtok(p + 16 * i));
+  return _mm_movemask_epi8(talalat) != 0;
+#else
+  return vezerloBitekEgyenkent(p) != 0;
 #endif
 }
 

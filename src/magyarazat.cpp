@@ -359,10 +359,13 @@ Magyarazat::Bemenet bemenetFajta(std::string_view atirat) {
   std::size_t i = 0;
   for (; i + 64 <= atirat.size(); i += 64) {
     const char *p = atirat.data() + i;
-    if (bajtBitek<'\0'>(p) != 0)
-      return Magyarazat::Bemenet::nemSzoveg;
     ures = ures && bajtBitek<' ', '\t', '\r', '\n'>(p) == ~std::uint64_t{0};
-    vezerlo += static_cast<std::size_t>(bitDb(vezerloBitek(p)));
+    // NUL is a control byte too: looked for only in a block that has one.
+    if (vanVezerloBajt(p)) {
+      if (bajtBitek<'\0'>(p) != 0)
+        return Magyarazat::Bemenet::nemSzoveg;
+      vezerlo += static_cast<std::size_t>(bitDb(vezerloBitek(p)));
+    }
   }
   for (; i < atirat.size(); ++i) {
     const char c = atirat[i];
