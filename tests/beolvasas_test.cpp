@@ -186,12 +186,15 @@ TEST(Reader, RecordsOfASectionCountedAsTheSplitFindsThem) {
   // matter, short ones and ones of several 64-byte blocks, with and without
   // a last line end.
   std::mt19937 rng(11);
-  const std::string bytes = "A,->- >,>\n\n";
-  std::vector<std::string_view> bal, jobb;
-  for (int round = 0; round < 20000; ++round) {
-    std::string section(rng() % (round % 10 == 0 ? 400 : 12), ' ');
-    for (char &c : section)
+  auto randomBytes = [&](std::size_t n) {
+    const std::string bytes = "A,->- >,>\n\n";
+    std::string s(n, ' ');
+    for (char &c : s)
       c = bytes[rng() % bytes.size()];
+    return s;
+  };
+  std::vector<std::string_view> bal, jobb;
+  auto countedAsSplit = [&](const std::string &section) {
     SCOPED_TRACE(section);
     std::uint64_t expected = 0;
     fuggosegSzovegenkent(section, [&](std::size_t, std::string_view line) {
@@ -200,41 +203,27 @@ TEST(Reader, RecordsOfASectionCountedAsTheSplitFindsThem) {
       return true;
     });
     ASSERT_EQ(jobbNevekSzama(section), expected);
-  }
+  };
+  for (int round = 0; round < 20000 && !HasFatalFailure(); ++round)
+    countedAsSplit(randomBytes(rng() % (round % 10 == 0 ? 400 : 12)));
   // Sections of mostly plain lines, "A,BC->D" and the like, which the
   // count takes a block at a time, with an odd or empty line now and then
   // and the blocks ending anywhere in them.
   const std::vector<std::string> names = {"A", "BC", "DEF", "GHIJKLM"};
-  for (int round = 0; round < 5000; ++round) {
+  auto side = [&] {
+    std::string s = names[rng() % names.size()];
+    for (auto more = rng() % 4; more > 0; --more)
+      s += "," + names[rng() % names.size()];
+    return s;
+  };
+  for (int round = 0; round < 5000 && !HasFatalFailure(); ++round) {
     std::string section;
-    const int oddEvery = 2 + static_cast<int>(rng() % 30);
-    while (section.size() < 300 + rng() % 700) {
-      auto side = [&] {
-        std::string s = names[rng() % names.size()];
-        for (auto more = rng() % 4; more > 0; --more)
-          s += "," + names[rng() % names.size()];
-        return s;
-      };
-      if (rng() % oddEvery == 0) {
-        std::string odd(rng() % 12, ' ');
-        for (char &c : odd)
-          c = bytes[rng() % bytes.size()];
-        section += odd;
-      } else {
-        section += side() + "->" + side();
-      }
-      section += '\n';
-    }
+    const auto oddEvery = 2 + rng() % 30;
+    while (section.size() < 300 + rng() % 700)
+      section += (rng() % oddEvery == 0 ? randomBytes(rng() % 12) : side() + "->" + side()) + "\n";
     if (rng() % 2)
       section.pop_back();
-    SCOPED_TRACE(section);
-    std::uint64_t expected = 0;
-    fuggosegSzovegenkent(section, [&](std::size_t, std::string_view line) {
-      fuggosegReszei(line, bal, jobb);
-      expected += jobb.size();
-      return true;
-    });
-    ASSERT_EQ(jobbNevekSzama(section), expected);
+    countedAsSplit(section);
   }
   for (const auto &[line, expected] : fixedRuleLines) {
     SCOPED_TRACE(line);
