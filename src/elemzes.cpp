@@ -128,6 +128,11 @@ Oszlopok rendezve(std::vector<Oszlop> v) {
   return v;
 }
 
+// Keys as they are listed: smaller first, then in byte order.
+bool kulcsElobb(const Oszlopok &a, const Oszlopok &b) {
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
 } // namespace
 
 KetKomponens ketKomponens(Lezaro &lezaro) {
@@ -387,6 +392,7 @@ public:
       ke.kulcsok.push_back(oszlopai(kulcs));
       elsodleges |= kulcs;
     }
+    std::sort(ke.kulcsok.begin(), ke.kulcsok.end(), kulcsElobb);
 
     // The forms broken, by the left-reduced dependencies: it suffices to
     // look at them, since a dependency that breaks a form keeps breaking it
@@ -567,12 +573,7 @@ bool kisKulcsok(Lezaro &lezaro, std::uint64_t keret, const std::vector<Komponens
   }
   if (r.allapot != KomponensElemzes::Allapot::kesz)
     return false;
-  // In the order of the search by size below: smaller first, then
-  // lexicographic.
   k.kulcsok = std::move(r.kulcsok);
-  std::sort(k.kulcsok.begin(), k.kulcsok.end(), [](const Oszlopok &a, const Oszlopok &b) {
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
-  });
   return true;
 }
 

@@ -119,7 +119,7 @@ struct KomponensElemzes {
   };
   Allapot allapot = Allapot::keretFogyott;
   Oszlopok oszlopok;
-  // Its candidate keys, each ascending, in the order found (smaller first).
+  // Its candidate keys, each ascending, smaller first, then in byte order.
   std::vector<Oszlopok> kulcsok;
   // A minimal cover of F's projection onto it; empty with fedesKesz false
   // when the projection has more left-reduced dependencies than the limit.
@@ -141,8 +141,8 @@ std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nev
 // known yet.
 std::vector<KomponensElemzes> komponensAllapotok(const Feladat &f, std::size_t nevLimit);
 
-// The candidate keys of R under F, each ascending, smaller first, then
-// lexicographic; not kesz when the budget ran out. `komponens`: the first
+// The candidate keys of R under F, each ascending, smaller first, then in
+// byte order (the search by size finds them so); not kesz when the budget ran out. `komponens`: the first
 // component that holds one, or -1. Up to `nevLimit` columns R is searched as
 // the components are, and a component of all of R (of `komponensek`, the
 // components' analyses) lends its keys.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <map>
 #include <random>
 #include <set>
@@ -292,6 +293,197 @@ TEST(Analyses, PreservationAndKeysOfRMatchTheirDefinitions) {
       EXPECT_EQ(a.names(k.metszet), common);
       EXPECT_EQ(a.names(k.lezart), closure(common, ex.fds));
       EXPECT_EQ(k.vesztesegmentes(), a.m.tankonyvi.vesztesegmentes);
+    }
+  }
+}
+
+// Keys as a person reads them: each in byte order, the list in order.
+std::vector<std::vector<std::string>> inOrder(const Analysed &a, const std::vector<Oszlopok> &keys) {
+  std::vector<std::vector<std::string>> out;
+  for (const Oszlopok &k : keys) {
+    out.emplace_back();
+    for (Oszlop c : k)
+      out.back().push_back(std::string(a.m.feladat.oszlopok[static_cast<std::size_t>(c)]));
+  }
+  return out;
+}
+
+TEST(Analyses, KeysAreListedSmallerFirstThenInByteOrder) {
+  // Ties of size that only the order breaks, where the order of the
+  // subsets as bit masks differs (B,C before A,D): on R of a few names, as
+  // a component's keys, and on R past the small search.
+  std::string many;
+  std::vector<std::string> manyNames;
+  for (int i = 0; i < 21; ++i) {
+    manyNames.push_back("M" + std::to_string(10 + i));
+    many += (i ? "," : "") + manyNames.back();
+  }
+  auto with = [&](std::vector<std::string> k) {
+    k.insert(k.end(), manyNames.begin(), manyNames.end());
+    std::sort(k.begin(), k.end());
+    return k;
+  };
+  using Keys = std::vector<std::vector<std::string>>;
+  struct Case {
+    std::string text;
+    Keys r, first;
+  };
+  const Case cases[] = {
+      {"A,B,C,D\n\nA,D->B,C\nB,C->A,D\n", {{"A", "D"}, {"B", "C"}}, {{"A", "D"}, {"B", "C"}}},
+      // R's own search, no component being all of R.
+      {"A,B,C\nC,D\n\nA,D->B,C\nB,C->A,D\n", {{"A", "D"}, {"B", "C"}}, {{"B", "C"}}},
+      {"A,B,C,D,E\n\nA,D->B,C,E\nA,E->B,C,D\nB,C->A,D,E\n",
+       {{"A", "D"}, {"A", "E"}, {"B", "C"}},
+       {{"A", "D"}, {"A", "E"}, {"B", "C"}}},
+      // Names in every key (in no dependency) that sort among the others.
+      {"A,B,C,D,Z\n" + many + "\n\nA,Z->B,C,D\nB,D->A,C,Z\n",
+       {with({"A", "Z"}), with({"B", "D"})},
+       {{"A", "Z"}, {"B", "D"}}},
+      {"A,B,C,D,E\n" + many + "\n\nA,D->B,C,E\nA,E->B,C,D\nB,C->A,D,E\n",
+       {with({"A", "D"}), with({"A", "E"}), with({"B", "C"})},
+       {{"A", "D"}, {"A", "E"}, {"B", "C"}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    Analysed a(c.text);
+    ASSERT_TRUE(a.m.kulcsok.kesz);
+    EXPECT_EQ(inOrder(a, a.m.kulcsok.kulcsok), c.r);
+    ASSERT_EQ(a.m.komponensElemzesek[0].allapot, KomponensElemzes::Allapot::kesz);
+    EXPECT_EQ(inOrder(a, a.m.komponensElemzesek[0].kulcsok), c.first);
+  }
+}
+
+// Exercises past the analyses' small methods: R of more than 24 names
+// (the keys of R by closures, not by every subset), and components whose
+// closures reach more than 64 names (closures over F, not over masks).
+// Around a core of up to eight letters: 70 names only on left sides, which
+// reach A; names in no dependency; names only on right sides.
+struct LargeExercise {
+  std::string text;
+  std::vector<std::string> names; // R; a name's index is its bit below
+  std::vector<std::pair<std::vector<std::size_t>, std::size_t>> fds;
+  std::vector<Set> components; // those of core letters
+  std::vector<Fd> coreFds;     // F, by name, for the plain definitions
+};
+
+LargeExercise generateLarge(std::mt19937 &rng) {
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  LargeExercise ex;
+  const std::size_t core = 3 + pick(6);
+  for (std::size_t i = 0; i < core; ++i)
+    ex.names.push_back(std::string(1, static_cast<char>('A' + i)));
+  std::vector<std::string> others;
+  for (std::size_t i = 0; i < 70; ++i)
+    others.push_back("L" + std::to_string(10 + i));
+  for (std::size_t i = 0, n = pick(6); i < n; ++i)
+    others.push_back("N" + std::to_string(i));
+  std::vector<std::string> onlyRight;
+  for (std::size_t i = 0, n = pick(4); i < n; ++i)
+    onlyRight.push_back("Y" + std::to_string(i));
+  others.insert(others.end(), onlyRight.begin(), onlyRight.end());
+  ex.names.insert(ex.names.end(), others.begin(), others.end());
+  auto index = [&](const std::string &n) {
+    return static_cast<std::size_t>(std::find(ex.names.begin(), ex.names.end(), n) - ex.names.begin());
+  };
+
+  for (std::size_t c = 1 + pick(3); c > 0; --c) {
+    Reference::Names line;
+    for (std::size_t n = 1 + pick(core); n > 0; --n)
+      line.push_back(ex.names[pick(core)]);
+    ex.components.push_back(Set(line.begin(), line.end()));
+    ex.text += joinNames(line) + "\n";
+  }
+  // Every core letter in some component, so that R holds them all.
+  Reference::Names all(ex.names.begin(), ex.names.begin() + static_cast<std::ptrdiff_t>(core));
+  ex.components.push_back(Set(all.begin(), all.end()));
+  ex.text += joinNames(all) + "\n" + joinNames(others) + "\n\n";
+
+  auto add = [&](const Reference::Names &bal, const std::string &jobb) {
+    ex.text += joinNames(bal) + "->" + jobb + "\n";
+    std::vector<std::size_t> b;
+    for (const std::string &n : bal)
+      b.push_back(index(n));
+    ex.fds.push_back({b, index(jobb)});
+    ex.coreFds.push_back({Set(bal.begin(), bal.end()), jobb});
+  };
+  for (std::size_t d = pick(9); d > 0; --d) {
+    Reference::Names bal;
+    for (std::size_t n = 1 + pick(3); n > 0; --n)
+      bal.push_back(ex.names[pick(core)]);
+    add(bal, ex.names[pick(core)]);
+  }
+  for (std::size_t i = 0; i + 1 < 70; i += 1 + pick(2))
+    add({others[i], others[i + 1]}, pick(3) ? "A" : ex.names[pick(core)]);
+  for (const std::string &y : onlyRight)
+    add({ex.names[pick(core)]}, y);
+  return ex;
+}
+
+TEST(Analyses, PastTheSmallMethodsKeysAndComponentsMatchTheirDefinitions) {
+  using Bits = std::bitset<128>;
+  std::mt19937 rng(2026);
+  for (int round = 0; round < 150; ++round) {
+    LargeExercise ex = generateLarge(rng);
+    SCOPED_TRACE(testing::PrintToString(ex.text));
+    ASSERT_GT(ex.names.size(), 24u);
+    ASSERT_LE(ex.names.size(), 128u);
+    auto closureOf = [&](Bits x) {
+      for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto &[bal, jobb] : ex.fds)
+          if (!x[jobb] && std::all_of(bal.begin(), bal.end(), [&](std::size_t b) { return x[b]; }))
+            changed = x[jobb] = true;
+      }
+      return x;
+    };
+    // The keys of R by their definition: a name on no right side of a
+    // nontrivial dependency is in every superkey, so only the subsets of
+    // the others need trying.
+    Bits onRight, every;
+    for (const auto &[bal, jobb] : ex.fds)
+      if (std::find(bal.begin(), bal.end(), jobb) == bal.end())
+        onRight[jobb] = true;
+    for (std::size_t i = 0; i < ex.names.size(); ++i)
+      every[i] = true;
+    std::vector<std::size_t> tried;
+    for (std::size_t i = 0; i < ex.names.size(); ++i)
+      if (onRight[i])
+        tried.push_back(i);
+    std::vector<Bits> supers;
+    for (std::size_t m = 0; m < (std::size_t{1} << tried.size()); ++m) {
+      Bits x = every & ~onRight;
+      for (std::size_t i = 0; i < tried.size(); ++i)
+        if (m >> i & 1)
+          x[tried[i]] = true;
+      if (closureOf(x) == every)
+        supers.push_back(x);
+    }
+    std::vector<std::vector<std::string>> keys;
+    for (const Bits &x : supers)
+      if (std::none_of(supers.begin(), supers.end(),
+                       [&](const Bits &y) { return y != x && (y & ~x).none(); })) {
+        keys.emplace_back();
+        for (std::size_t i = 0; i < ex.names.size(); ++i)
+          if (x[i])
+            keys.back().push_back(ex.names[i]);
+        std::sort(keys.back().begin(), keys.back().end());
+      }
+    std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
+      return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+
+    Analysed a(ex.text);
+    ASSERT_TRUE(a.m.kulcsok.kesz);
+    EXPECT_EQ(inOrder(a, a.m.kulcsok.kulcsok), keys);
+
+    // The components of core letters, by the plain definitions.
+    ASSERT_EQ(a.m.komponensElemzesek.size(), ex.components.size() + 1);
+    EXPECT_EQ(a.m.komponensElemzesek.back().allapot, KomponensElemzes::Allapot::tulNagy);
+    for (std::size_t i = 0; i < ex.components.size(); ++i) {
+      const KomponensElemzes &ke = a.m.komponensElemzesek[i];
+      ASSERT_EQ(ke.allapot, KomponensElemzes::Allapot::kesz);
+      EXPECT_EQ(a.names(ke.kulcsok), keysOf(ex.components[i], ex.coreFds));
+      EXPECT_EQ(ke.normalForma, normalForm(ex.components[i], ex.coreFds));
     }
   }
 }
