@@ -292,6 +292,13 @@ TEST(TextbookChase, EquatesSymbolsUntilNothingChanges) {
        {{0, 0, 1}, {0, 0, 0}, {3, 0, 3}},
        true},
       {"no rows", {}, {FF({0}, {1})}, 0, {}, false},
+      {"it stops at the first complete row within one record: A->C over A B C with rows AB, AC, A completes "
+       "row 1, and row 3 keeps its own C",
+       {{0, 0, 1}, {0, 2, 0}, {0, 3, 3}},
+       {FF({0}, {2})},
+       1,
+       {{0, 0, 0}, {0, 2, 0}, {0, 3, 3}},
+       true},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -464,6 +471,23 @@ TEST(Counterexample, GeneratedInputsCheckOut) {
     counterexamples += m.vanEllenpelda;
   }
   EXPECT_GT(counterexamples, 50);
+}
+
+TEST(Counterexample, EachWitnessIsTheFirstRowThatAgrees) {
+  // A,B / A / B,C over A B C, no dependencies: rows 1 and 2 agree with the
+  // distinguished tuple on A, rows 1 and 3 on B,C only partly.
+  const std::pair<const char *, std::vector<std::int32_t>> cases[] = {
+      {"A,B\nA\nB,C\n\n", {0, 0, 2}},
+      {"A\nA,B\nA,C\n\n", {0, 1, 2}},
+      {"A,B\nB,C\nA,B\n\n", {0, 1, 0}},
+  };
+  for (const auto &[text, witnesses] : cases) {
+    SCOPED_TRACE(text);
+    Beolvasott b(text);
+    Magyarazat m = magyarazat(b.e, true);
+    ASSERT_TRUE(m.vanEllenpelda);
+    EXPECT_EQ(m.ellenpelda.tanuk, witnesses);
+  }
 }
 
 TEST(Counterexample, PastTheJoinLimitTheWitnessesStillShowTheMissingTuple) {
