@@ -1,6 +1,7 @@
 #include "importalas.h"
 
 #include "megjelenites.h"
+#include "nyilak.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -45,6 +46,22 @@ bool betu(char32_t c) {
 bool toldalek(char32_t c) { return (c >= '0' && c <= '9') || c == '\'' || c == 0x2032 || c == '_'; }
 bool nevKarakter(char32_t c) { return betu(c) || toldalek(c); }
 
+// The length of the arrow that starts at s[i], or 0.
+std::size_t nyilHossza(const std::u32string &s, std::size_t i) {
+  static const std::vector<std::u32string> nyilak = [] {
+    std::vector<std::u32string> v;
+    for (std::string_view n : tankonyviNyilak)
+      v.push_back(kodpontok(n, Kodlap::utf8));
+    return v;
+  }();
+  auto asciiBetu = [](char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  for (const std::u32string &n : nyilak)
+    if (s.compare(i, n.size(), n) == 0 &&
+        (n[0] != '\\' || i + n.size() == s.size() || !asciiBetu(s[i + n.size()])))
+      return n.size();
+  return 0;
+}
+
 // ---- Tokens --------------------------------------------------------------
 
 enum class Jel { szo, nyil, egyenlo, nyito, zaro, elvalaszto, ujSor };
@@ -60,9 +77,6 @@ struct Token {
 std::vector<Token> tokenek(const std::u32string &s, Importalt &ki) {
   std::vector<Token> t;
   std::size_t szovegSor = 1, karakter = 1;
-  auto kezd = [&](std::size_t i, std::u32string_view minta) {
-    return s.compare(i, minta.size(), minta) == 0;
-  };
   for (std::size_t i = 0; i < s.size();) {
     char32_t c = s[i];
     std::size_t hossz = 1;
@@ -79,19 +93,13 @@ std::vector<Token> tokenek(const std::u32string &s, Importalt &ki) {
     }
     if (c == ' ' || c == '\t' || c == '\r' || c == 0xA0 || c == 0x3000 || c == '$' || c == 0xFEFF) {
       // Spaces, and LaTeX's math marks.
-    } else if (kezd(i, U"->") || kezd(i, U"=>")) {
-      jel(Jel::nyil, 2);
-    } else if (c == 0x2192 || c == 0x27F6 || c == 0x21D2 || c == 0x27F9) {
-      jel(Jel::nyil, 1);
+    } else if (std::size_t nyil = nyilHossza(s, i)) {
+      jel(Jel::nyil, nyil);
     } else if (c == '\\') {
       std::size_t n = 1;
       while (i + n < s.size() && s[i + n] >= 'A' && s[i + n] <= 'z' && betu(s[i + n]))
         ++n;
-      std::u32string parancs = s.substr(i + 1, n - 1);
-      if (parancs == U"to" || parancs == U"rightarrow" || parancs == U"Rightarrow" ||
-          parancs == U"longrightarrow")
-        jel(Jel::nyil, n);
-      else if (n == 1 && i + 1 < s.size() && (s[i + 1] == '{' || s[i + 1] == '}'))
+      if (n == 1 && i + 1 < s.size() && (s[i + 1] == '{' || s[i + 1] == '}'))
         jel(s[i + 1] == '{' ? Jel::nyito : Jel::zaro, 2, '{');
       else {
         ki.hibak.push_back({Fajta::olvashatatlan, szovegSor, karakter, utf8(s.substr(i, n))});

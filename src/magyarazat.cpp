@@ -1,11 +1,11 @@
 #include "magyarazat.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
 #include <map>
 
 #include "bitek.h"
+#include "nyilak.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ Tablakep pillanatkep(const Tabla &tabla) {
 
 // The first of `jelek` in the line, as a view into it, or empty; where two
 // start at the same place, the one listed first.
-std::string_view tankonyviJel(std::string_view szovegSor, std::initializer_list<std::string_view> jelek) {
+template <typename Jelek> std::string_view tankonyviJel(std::string_view szovegSor, const Jelek &jelek) {
   std::string_view elso;
   std::size_t elsoHelye = std::string_view::npos;
   for (std::string_view jel : jelek) {
@@ -31,6 +31,15 @@ std::string_view tankonyviJel(std::string_view szovegSor, std::initializer_list<
   }
   return elso;
 }
+
+// What makes a component line textbook notation: brackets, an arrow, "="
+// (after the arrows, so that "=>" is named whole).
+const std::vector<std::string_view> komponensJelek = [] {
+  std::vector<std::string_view> v = {"{", "}", "(", ")"};
+  v.insert(v.end(), std::begin(tankonyviNyilak), std::end(tankonyviNyilak));
+  v.push_back("=");
+  return v;
+}();
 
 // The traps of each line: component lines in textbook notation, names
 // with a space at an end, dependency names that are no column, right-hand
@@ -48,8 +57,7 @@ void figyelmeztetesek(const Ellenorzo &e, const Feladat &fe, Magyarazat &m, std:
   };
   for (std::size_t i = 0; i < fe.komponensek.size(); ++i) {
     const Feladat::Komponens &k = fe.komponensek[i];
-    std::string_view jel = tankonyviJel(
-        k.szoveg, {"{", "}", "(", ")", "->", "=>", "=", "\xE2\x86\x92", "\xE2\x87\x92", "\xE2\x9F\xB6"});
+    std::string_view jel = tankonyviJel(k.szoveg, komponensJelek);
     if (!jel.empty())
       figyelmeztet({Figyelmeztetes::Fajta::jeloles, i + 1, jel});
     else
@@ -64,7 +72,7 @@ void figyelmeztetesek(const Ellenorzo &e, const Feladat &fe, Magyarazat &m, std:
     if (m.figyelmeztetesDb > limit)
       return false;
     if (szoveg.find("->") == std::string_view::npos) {
-      std::string_view nyil = tankonyviJel(szoveg, {"\xE2\x86\x92", "=>", "\xE2\x87\x92", "\xE2\x9F\xB6"});
+      std::string_view nyil = tankonyviJel(szoveg, tankonyviNyilak);
       // Its names, read by the rules for such lines, would only add noise.
       figyelmeztet({Figyelmeztetes::Fajta::nyil, szam, nyil});
       return true;

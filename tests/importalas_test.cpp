@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "importalas.h"
 #include "reference.h"
@@ -68,6 +69,86 @@ TEST(Import, TextbookFormsGiveTheExerciseFile) {
     EXPECT_EQ(im.valasztott, !c.asked);
     EXPECT_EQ(im.fajl, c.file);
     EXPECT_FALSE(im.utf8);
+  }
+}
+
+// The README's lists, entry by entry, so that dropping any one fails.
+const char *const arrows[] = {"->",     "=>",   "\u2192",       "\u27F6",       "\u21D2",
+                              "\u27F9", "\\to", "\\rightarrow", "\\Rightarrow", "\\longrightarrow"};
+const char *const separators[] = {",", ";", "\uFF0C", "\uFF1B", "\u3001"};
+
+TEST(Import, EveryListedArrowAndSeparatorIsRead) {
+  std::vector<std::pair<std::string, std::string>> cases;
+  for (const std::string a : arrows) {
+    // Alone on a line, in a set, and in a whole exercise on one line.
+    cases.push_back({"\u03C1 = {AB, BC}\nA " + a + " B\n", "A,B\nB,C\n\nA->B\n"});
+    cases.push_back({"\u03C1 = {AB, BC}\nF = {A " + a + " B, B " + a + " C}\n", "A,B\nB,C\n\nA->B\nB->C\n"});
+    cases.push_back({"R(A,B,C), F = {AB " + a + " C}, \u03C1 = {AB, BC}", "A,B\nB,C\n\nA,B->C\n"});
+  }
+  // \top is no arrow: a LaTeX command is one only as a whole word.
+  for (const std::string sep : separators) {
+    cases.push_back(
+        {"\u03C1 = {AB" + sep + " BC}\nF = {A -> B" + sep + " B -> C}\n", "A,B\nB,C\n\nA->B\nB->C\n"});
+    cases.push_back({"AB" + sep + " BC\nA -> B" + sep + " B -> C\n", "A,B\nB,C\n\nA->B\nB->C\n"});
+  }
+  for (const auto &[homework, file] : cases) {
+    SCOPED_TRACE(homework);
+    Importalt im = importalas(homework);
+    ASSERT_TRUE(im.hibak.empty()) << uzenetSzovege(im.hibak[0]);
+    EXPECT_EQ(im.olvasat, Olvasat::betuk);
+    EXPECT_EQ(im.fajl, file);
+  }
+  EXPECT_FALSE(importalas("\u03C1 = {AB}\nA \\top B\n").hibak.empty());
+}
+
+TEST(Import, EveryListedSchemaAndDecompositionFormIsRead) {
+  const auto L = Olvasat::betuk, N = Olvasat::nevek;
+  const std::tuple<const char *, Olvasat, const char *> cases[] = {
+      // Schemas: none of them becomes a component.
+      {"R(A,B,C)\n\u03C1 = {AB, BC}", L, "A,B\nB,C\n\n"},
+      {"R = (A,B,C)\n\u03C1 = {AB, BC}", L, "A,B\nB,C\n\n"},
+      {"R = ABC\n\u03C1 = {AB, BC}", L, "A,B\nB,C\n\n"},
+      {"U(A,B,C)\n\u03C1 = {AB, BC}", L, "A,B\nB,C\n\n"},
+      {"EMP_PROJ(SSN, PNO, HOURS)\nEMP(SSN, PNO)\nWORK(PNO, HOURS)", N, "SSN,PNO\nPNO,HOURS\n\n"},
+      // Decompositions.
+      {"\u03C1 = {AD, AC, BCD}", L, "A,D\nA,C\nB,C,D\n\n"},
+      {"\u03C1 = {(A,B,C), (A,D,E)}", L, "A,B,C\nA,D,E\n\n"},
+      {"D = {AB, BC}", L, "A,B\nB,C\n\n"},
+      {"R1(A,B), R2(B,C)", L, "A,B\nB,C\n\n"},
+      {"R1 = ABC\nR2 = CD", L, "A,B,C\nC,D\n\n"},
+      {"EMP(SSN, ENAME)\nDEPT(SSN, DNO)", N, "SSN,ENAME\nSSN,DNO\n\n"},
+      {"AB, ACD, BCD", L, "A,B\nA,C,D\nB,C,D\n\n"},
+      // Dependencies.
+      {"\u03C1 = {AB}\nA -> B C", L, "A,B\n\nA->B,C\n"},
+      {"\u03C1 = {(SSN, PNO)}\n{SSN, PNO} \u2192 HOURS", N, "SSN,PNO\n\nSSN,PNO->HOURS\n"},
+      {"\u03C1 = {AB}\nA,B => C", L, "A,B\n\nA,B->C\n"},
+      {"\u03C1 = {AB}\nF: A \u2192 B", L, "A,B\n\nA->B\n"},
+  };
+  for (const auto &[homework, reading, file] : cases) {
+    SCOPED_TRACE(homework);
+    Importalt im = importalas(homework);
+    ASSERT_TRUE(im.hibak.empty()) << uzenetSzovege(im.hibak[0]);
+    EXPECT_EQ(im.olvasat, reading);
+    EXPECT_EQ(im.fajl, file);
+  }
+}
+
+TEST(Import, EachThingThatMeansNamesChoosesNamesAlone) {
+  // Each alone, beside a control that has none of them.
+  const std::pair<const char *, Olvasat> cases[] = {
+      {"\u03C1 = {(A,B), (B,C)}\nA -> B", Olvasat::betuk},
+      {"\u03C1 = {aB, BC}\naB -> C", Olvasat::nevek},                   // a lowercase letter
+      {"\u03C1 = {EMP_ID DEPT_NO}\nEMP_ID -> DEPT_NO", Olvasat::nevek}, // an underscore
+      {"\u03C1 = {\u00C9B, BC}\n\u00C9B -> C", Olvasat::nevek},         // a letter outside ASCII
+      {"\u03C1 = {(SSN, D), (D, C)}", Olvasat::nevek},                  // a word in a relation's list
+      {"\u03C1 = {(A,B), (B,C)}\n{SSN, B} -> C", Olvasat::nevek},       // a word in a side's list
+      {"\u03C1 = {AB, BC}\nSSN -> C", Olvasat::betuk},                  // not in a list: letters
+  };
+  for (const auto &[homework, reading] : cases) {
+    SCOPED_TRACE(homework);
+    Importalt im = importalas(homework);
+    EXPECT_EQ(im.olvasat, reading);
+    EXPECT_TRUE(im.valasztott);
   }
 }
 

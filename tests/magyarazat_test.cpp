@@ -206,6 +206,22 @@ TEST(Explanation, WarnsOfTheTrapsOfExerciseFiles) {
   }
 }
 
+TEST(Explanation, NamesEachArrowOfTheHomeworkReaderWhereItStandsForTheFilesArrow) {
+  // The README's list of arrows, as the homework reader reads them: on a
+  // dependency line without "->", and as the mark of a component line.
+  for (const std::string arrow : {"=>", "\u2192", "\u27F6", "\u21D2", "\u27F9", "\\to", "\\rightarrow",
+                                  "\\Rightarrow", "\\longrightarrow"}) {
+    SCOPED_TRACE(arrow);
+    Beolvasott b("A,B\nA " + arrow + " B\n\nA " + arrow + " B\n");
+    Magyarazat m = magyarazat(b.e, false);
+    ASSERT_EQ(m.figyelmeztetesek.size(), 2u);
+    EXPECT_EQ(m.figyelmeztetesek[0].fajta, Figyelmeztetes::Fajta::jeloles);
+    EXPECT_EQ(m.figyelmeztetesek[0].nev, arrow);
+    EXPECT_EQ(m.figyelmeztetesek[1].fajta, Figyelmeztetes::Fajta::nyil);
+    EXPECT_EQ(m.figyelmeztetesek[1].nev, arrow);
+  }
+}
+
 TEST(Explanation, WarningsStopAtTheirLimit) {
   Korlatok k;
   k.figyelmeztetes = 2;
