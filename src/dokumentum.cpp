@@ -405,7 +405,7 @@ void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Le
   magyarazatKi(j, e, m);
   // The input's lines as a person reads them, up to a size worth showing.
   j << ",\"bemenetSorai\":";
-  if (e.atirat().size() <= m.korlatok.bemenetLista) {
+  if (e.bemenet().size() <= m.korlatok.bemenetLista) {
     std::vector<std::string_view> szovegSorok;
     for (SzovegOlvaso olvaso(e.atirat()); olvaso.pozicio() < e.atirat().size();)
       szovegSorok.push_back(olvaso.kovetkezo());

@@ -77,6 +77,9 @@ public:
 
   // What the run has read and computed, for tests and tools.
   std::string_view atirat() const { return {puffer.adat.data(), puffer.adat.size()}; }
+  // The input as read (a CR before an LF dropped), without the line ends
+  // that the transcript adds.
+  std::string_view bemenet() const { return atirat().substr(0, fuggosegVege); }
   // The dependency section of the transcript: what follows the first empty
   // line, without the line ends the reader added.
   std::string_view fuggosegSzakasz() const {
