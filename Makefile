@@ -65,10 +65,12 @@ web:
 	$(EMENV) cmake --build build-web -j $(JOBS)
 
 # The core under Node against the native build, and the page in headless
-# Chromium (puppeteer-core, installed into web/test by npm).
+# Chromium (puppeteer-core, installed into web/test by npm). The tests wait
+# for the page's states, not for times; a test that never gets there ends
+# at 15 minutes.
 test-web: web build
 	cd web/test && npm ci --no-audit --no-fund --loglevel=error
-	node --test web/test/core_test.js web/test/page_test.js
+	node --test --test-timeout=900000 web/test/core_test.js web/test/page_test.js
 
 bench-web: web
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DLJCHECK_TESTS=OFF

@@ -116,7 +116,7 @@ mkdir "$work/web"
 (cd "$work/web" && unzip -q "$dist/ljcheck-$v-web.zip") || fail "unzip the page's folder"
 (cd web/test && npm ci --no-audit --no-fund --loglevel=error) || fail "npm ci in web/test"
 LJCHECK_BUILD=$build LJCHECK_HTML=$dist/ljcheck-$v.html LJCHECK_WEB_DIR=$work/web/ljcheck-$v-web \
-  node --test web/test/dist_test.js || fail "the page as released"
+  node --test --test-timeout=900000 web/test/dist_test.js || fail "the page as released"
 
 step "make dist again, elsewhere"
 again=$work/again/ljcheck

@@ -18,24 +18,6 @@ std::u32string dekodol(std::string_view s) {
   return kodpontok(s, kodolasa(s) == Kodolas::nyolcBites ? Kodlap::windows1250 : Kodlap::utf8);
 }
 
-// A name as Windows-1250 bytes, or nothing when it has a character that
-// Windows-1250 lacks.
-std::optional<std::string> cp1250Bajtok(std::u32string_view nev) {
-  std::string ki;
-  for (char32_t c : nev) {
-    if (c < 0x80) {
-      ki += static_cast<char>(c);
-      continue;
-    }
-    // The bytes Windows-1250 leaves undefined are no character of it.
-    int b = c < 0xA0 ? -1 : windows1250Bajtja(c);
-    if (b < 0)
-      return std::nullopt;
-    ki += static_cast<char>(b);
-  }
-  return ki;
-}
-
 bool betu(char32_t c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
          (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x3FF) ||
@@ -544,8 +526,8 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
       std::for_each(jobb.begin(), jobb.end(), f);
     }
   };
-  mindenNev([&](const std::u32string &n) { ki.utf8 = ki.utf8 || !cp1250Bajtok(n); });
-  auto bajtok = [&](const std::u32string &n) { return ki.utf8 ? utf8(n) : *cp1250Bajtok(n); };
+  mindenNev([&](const std::u32string &n) { ki.utf8 = ki.utf8 || !windows1250Bajtok(n); });
+  auto bajtok = [&](const std::u32string &n) { return ki.utf8 ? utf8(n) : *windows1250Bajtok(n); };
   auto lista = [&](const std::vector<std::u32string> &nevek) {
     std::string s;
     for (std::size_t i = 0; i < nevek.size(); ++i)

@@ -147,6 +147,22 @@ int windows1250Bajtja(char32_t c) {
   return -1;
 }
 
+std::optional<std::string> windows1250Bajtok(std::u32string_view szoveg) {
+  std::string ki;
+  for (char32_t c : szoveg) {
+    if (c < 0x80) {
+      ki += static_cast<char>(c);
+      continue;
+    }
+    // The bytes Windows-1250 leaves undefined are no character of it.
+    int b = c < 0xA0 ? -1 : windows1250Bajtja(c);
+    if (b < 0)
+      return std::nullopt;
+    ki += static_cast<char>(b);
+  }
+  return ki;
+}
+
 std::string lathato(std::string_view szoveg, Kodlap k) {
   std::string ki;
   lathatoKi(szoveg, k, ki);

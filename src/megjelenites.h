@@ -4,6 +4,7 @@
 // front end.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ std::u32string kodpontok(std::string_view bajtok, Kodlap k);
 std::string utf8(std::u32string_view szoveg);
 // Windows-1250's byte of a code point of 0x80 or more, or -1.
 int windows1250Bajtja(char32_t c);
+// A text as Windows-1250 bytes, or nothing when it has a character that
+// Windows-1250 lacks.
+std::optional<std::string> windows1250Bajtok(std::u32string_view szoveg);
 
 // Text as it can be read: control characters escaped (\r, \t, \xNN, C1
 // ones too once decoded), and the backslash that starts an escape doubled;

@@ -163,8 +163,10 @@ const char *ljcheck_futtatas(int magyarazattal) {
   return valasz.c_str();
 }
 
-// The closure of the names in `nevek` (`meret` bytes, written as a
-// component line writes them) under the last explained run's dependencies:
+// The closure of the names in `nevek` (`meret` bytes of UTF-8, as the page
+// has them typed, written as a component line writes them) under the last
+// explained run's dependencies, the names taken in the input's own
+// encoding:
 // {"closure": ...} as in the document, or {"nemOszlop": name} for the first
 // name that is no column, with "megjelenites" for its names as in the
 // document; or {} when no run was explained.
@@ -177,7 +179,14 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
     j.nevListaHatar = static_cast<std::size_t>(utolsoMagyarazat->korlatok.oszlopLista);
     Lezaras l;
     std::string_view nemOszlop;
-    if (lezaras(f, std::string_view(nevek, meret), l, nemOszlop)) {
+    // An input in an 8-bit code page has its names in Windows-1250, as the
+    // page reads it; a name with a character Windows-1250 lacks is none of
+    // them, and stays as typed.
+    std::string szoveg(nevek, meret);
+    if (kodolasa(utolsoEllenorzo->atirat()) == Kodolas::nyolcBites)
+      if (auto bajtok = windows1250Bajtok(kodpontok(szoveg, Kodlap::utf8)))
+        szoveg = std::move(*bajtok);
+    if (lezaras(f, szoveg, l, nemOszlop)) {
       j << "{\"closure\":";
       lezarasKi(j, f, l);
     } else {

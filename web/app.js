@@ -750,7 +750,8 @@
       lezarasMegjelenitese({});
       return;
     }
-    munkas.postMessage({ lezaras: kodol1250($('lezaras-nevek').value).bajtok });
+    // The core reads the names in the input's own encoding.
+    munkas.postMessage({ lezaras: new TextEncoder().encode($('lezaras-nevek').value) });
   }
 
   function lezarasMegjelenitese(v) {

@@ -34,6 +34,10 @@ function bongeszoTesztekhez(test, url) {
     // storage (the language) never reaches another.
     const kornyezet = await bongeszo.createBrowserContext();
     const p = await kornyezet.newPage();
+    // Every wait is for a state of the page, never for a time: a busy
+    // machine makes the page slower, not wrong. The test runner's own
+    // time limit (the Makefile's) ends a page that never gets there.
+    p.setDefaultTimeout(0);
     const hibak = [];
     p.on('pageerror', (e) => hibak.push(e.message));
     p.on('console', (m) => m.type() === 'error' && hibak.push(m.text()));
@@ -57,9 +61,9 @@ function bongeszoTesztekhez(test, url) {
 
 // Waits until the page shows a result and is no longer working, and returns
 // the verdict's text.
-async function eredmeny(p, idokorlat = 20000) {
+async function eredmeny(p) {
   await p.waitForFunction(() => !document.querySelector('#eredmeny').hidden &&
-    document.querySelector('#allapot-resz').hidden, { timeout: idokorlat });
+    document.querySelector('#allapot-resz').hidden);
   return p.$eval('#itelet', (e) => e.textContent);
 }
 
@@ -70,7 +74,7 @@ async function feltoltes(p, fajl) {
   const input = await p.$('#fajl');
   await input.uploadFile(fajl);
   await p.waitForFunction((e) => document.querySelector('#bemenet-adat').textContent !== e &&
-    document.querySelector('#allapot-resz').hidden, { timeout: 600000 }, elozo);
+    document.querySelector('#allapot-resz').hidden, {}, elozo);
 }
 
 // Clicks the download link and returns the file's bytes once it is there.

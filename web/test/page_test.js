@@ -276,6 +276,73 @@ test('the other questions: preservation, normal forms, keys and a closure, in bo
     'not 2NF: B \u2192 C holds, and {B} is a proper part of the key {A, B}; C is not prime');
 });
 
+test('each stepper starts with nothing behind it and ends naming the complete row from 1', async (t) => {
+  const { p } = await ujOldal(t);
+  // Row 2 (B,C) gains A: the complete row is the second, in both chases.
+  const f = path.join(mappa, 'row2.txt');
+  fs.writeFileSync(f, 'A,B\nB,C\n\nB->A\n');
+  await feltoltes(p, f);
+  const gombok = (resz) => p.$$eval(`#${resz} [data-lepes]`, (g) => g.map((e) => `${e.dataset.lepes}:${e.disabled}`));
+  const leiras = (resz) => p.$eval(`#${resz} .leiras`, (e) => e.textContent);
+  for (const resz of ['kovetes', 'tankonyvi']) {
+    assert.deepStrictEqual(await gombok(resz),
+      ['elejere:true', 'elozo:true', 'kovetkezo:false', 'vegere:false'], resz);
+    await p.click(`#${resz} [data-lepes="vegere"]`);
+    assert.deepStrictEqual(await gombok(resz),
+      ['elejere:false', 'elozo:false', 'kovetkezo:true', 'vegere:true'], resz);
+    assert.match(await leiras(resz), /Végső tábla: a\(z\) 2\. sor teljes\./, resz);
+    assert.deepStrictEqual(await p.$$eval(`#${resz} tr.teljes`, (trk) => trk.map((tr) => tr.dataset.sor)), ['1']);
+    // By keyboard too: nothing past either end.
+    await p.focus(`#${resz} .lejatszo-doboz`);
+    await p.keyboard.press('ArrowRight');
+    assert.match(await leiras(resz), /2\. sor teljes/, resz);
+    await p.keyboard.press('Home');
+    await p.keyboard.press('ArrowLeft');
+    assert.deepStrictEqual(await gombok(resz),
+      ['elejere:true', 'elozo:true', 'kovetkezo:false', 'vegere:false'], resz);
+  }
+});
+
+test('the closure field: an empty name and a name that is no column are named; names in the input\'s own encoding', async (t) => {
+  const { p } = await ujOldal(t);
+  const lezaras = async (nevek) => {
+    await p.$eval('#lezaras-tartalom', (e) => e.replaceChildren());
+    await p.$eval('#lezaras-nevek', (e) => { e.value = ''; });
+    await p.type('#lezaras-nevek', nevek);
+    await p.keyboard.press('Enter');
+    await p.waitForFunction(() => document.querySelector('#lezaras-tartalom').textContent !== '');
+    return p.$eval('#lezaras-tartalom', (e) => e.textContent);
+  };
+  await feltoltes(p, path.join(gyoker, 'examples/lossy.txt'));
+  assert.strictEqual(await lezaras('A,'), '"" nem oszlop.');
+  assert.strictEqual(await lezaras('Q'), 'Q nem oszlop.');
+
+  // A UTF-8 exercise file: read as UTF-8, and é is a column.
+  const f = path.join(mappa, 'utf8.txt');
+  fs.writeFileSync(f, Buffer.from('\u00E9,B\nB,C\n\nB->\u00E9\n', 'utf8'));
+  await feltoltes(p, f);
+  assert.strictEqual(await p.$eval('#kodolas', (e) => e.value), 'utf-8');
+  assert.match(await p.$eval('#oszlopok p', (e) => e.textContent), / \u00E9 B C$/);
+  assert.match(await lezaras('B'), /\{B\}\u207A = \{B, \u00E9\}$/);
+  assert.match(await lezaras('\u00E9'), /\{\u00E9\}\u207A = \{\u00E9\}$/);
+  // The same name in Windows-1250, as the pasted text and most files have it.
+  const w = path.join(mappa, 'cp1250.txt');
+  fs.writeFileSync(w, Buffer.from('\xE9,B\nB,C\n\nB->\xE9\n', 'latin1'));
+  await feltoltes(p, w);
+  assert.strictEqual(await p.$eval('#kodolas', (e) => e.value), 'windows-1250');
+  assert.match(await lezaras('B'), /\{B\}\u207A = \{B, \u00E9\}$/);
+
+  // A homework with a name that Windows-1250 lacks: its file is UTF-8.
+  await p.click('input[name="mod"][value="tankonyv"]');
+  await p.$eval('#szoveg', (e) => { e.value = 'R1(\u03B1, B), R2(B, C)\nB -> \u03B1'; });
+  await p.$eval('#bemenet-adat', (e) => { e.textContent = ''; });
+  await p.click('#ellenoriz');
+  await p.waitForFunction(() => document.querySelector('#allapot-resz').hidden &&
+    document.querySelector('#bemenet-adat').textContent !== '');
+  assert.match(await lezaras('B'), /\{B\}\u207A = \{B, \u03B1\}$/);
+  assert.match(await lezaras('\u03B1'), /\{\u03B1\}\u207A = \{\u03B1\}$/);
+});
+
 test('homework typed as the textbook writes it gets the verdict the course expects, or says why not', async (t) => {
   const { p } = await ujOldal(t);
   // The box reads textbook notation unless told otherwise.
@@ -286,7 +353,7 @@ test('homework typed as the textbook writes it gets the verdict the course expec
     // The click shows the running state at once; the result hides it.
     await p.click('#ellenoriz');
     await p.waitForFunction(() => document.querySelector('#allapot-resz').hidden &&
-      !document.querySelector('#eredmeny').hidden, { timeout: 20000 });
+      !document.querySelector('#eredmeny').hidden);
     await p.waitForFunction(() => !document.querySelector('#hazi').hidden);
   };
   const fejlec = () => p.evaluate(() => {
@@ -324,7 +391,7 @@ test('homework typed as the textbook writes it gets the verdict the course expec
   const elozo = await p.$eval('#bemenet-adat', (e) => e.textContent);
   await p.click('#olvasat-valtas');
   await p.waitForFunction((e) => document.querySelector('#allapot-resz').hidden &&
-    document.querySelector('#hazi-fajl').textContent === 'AB\nBC\n\nAB->C\n', { timeout: 20000 }, elozo);
+    document.querySelector('#hazi-fajl').textContent === 'AB\nBC\n\nAB->C\n', {}, elozo);
   assert.strictEqual(await p.$eval('#olvasat', (e) => e.textContent), 'Szavanként olvasva: SSN egy név.');
   // What the exercise file cannot say: no verdict, the place of the fault.
   await begepel('R(A,B,C,D,E), \u03C1 = {AB, BCD}');
@@ -451,22 +518,40 @@ test('a large input completes while the page answers, and a run can be cancelled
   const f = path.join(mappa, 'bulk.txt');
   fs.writeFileSync(f, execFileSync(path.join(nativBuild, 'ljcheck-gen'), ['bulk', '50'], { maxBuffer: 1 << 30 }));
 
-  // Cancelled runs leave the page ready for the next one.
+  // Cancelled runs leave the page ready for the next one. The button is
+  // clicked in the page the moment it shows, so that a run that ends
+  // quickly on a busy machine cannot end between seeing it and clicking.
   const input = await p.$('#fajl');
   await input.uploadFile(f);
-  await p.waitForFunction(() => !document.querySelector('#megszakitas').hidden);
-  await p.click('#megszakitas');
+  await p.waitForFunction(() => {
+    const gomb = document.querySelector('#megszakitas');
+    if (gomb.hidden) return false;
+    gomb.click();
+    return true;
+  });
   assert.match(await p.$eval('#allapot', (e) => e.textContent), /Megszakítva/);
 
-  await input.uploadFile(f);
-  await p.waitForFunction(() => /Ellenőrzés/.test(document.querySelector('#allapot').textContent));
-  // While the worker checks, a click is answered at once.
-  const kezdet = Date.now();
-  await p.click('#nyelv');
-  await p.waitForFunction(() => document.documentElement.lang === 'en', { timeout: 2000 });
-  assert.ok(Date.now() - kezdet < 2000);
-  assert.strictEqual(await p.$eval('#allapot-resz', (e) => e.hidden), false, 'finished before the click');
-  await p.waitForFunction(() => document.querySelector('#allapot-resz').hidden, { timeout: 600000 });
+  // While the worker checks, the page answers a click: the language
+  // switches while the run still shows as running. Were the check on the
+  // page's own thread, the click could only come after it. A run that
+  // ended before the click (a slow machine) proves nothing, and is tried
+  // again.
+  let valaszolt = false;
+  for (let probak = 0; probak < 5 && !valaszolt; ++probak) {
+    await p.evaluate(() => { document.querySelector('#bemenet-adat').textContent = ''; });
+    await input.uploadFile(f);
+    await p.waitForFunction(() => /Ellenőrzés|Checking/.test(document.querySelector('#allapot').textContent));
+    valaszolt = await p.evaluate(() => {
+      const futott = !document.querySelector('#allapot-resz').hidden;
+      const elotte = document.documentElement.lang;
+      document.querySelector('#nyelv').click();
+      return futott && document.documentElement.lang !== elotte;
+    });
+    await p.waitForFunction(() => document.querySelector('#allapot-resz').hidden &&
+      document.querySelector('#bemenet-adat').textContent !== '');
+  }
+  assert.ok(valaszolt, 'the run never showed as running when the click came');
+  if (await p.evaluate(() => document.documentElement.lang) !== 'en') await p.click('#nyelv');
   assert.ok(Buffer.compare(await letoltes(p, letoltesek), nativKimenet(f)) === 0);
   // The other questions end within their budgets as the native tool's do,
   // and say so where an answer is not known.
