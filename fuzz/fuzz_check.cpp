@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (size % 2)
     beallitasok.bitOszlopKeret = 0;
   if (size % 3 == 0)
-    beallitasok.ketSzalKuszob = 0;
+    beallitasok.ketSzalKorlat = 0;
   FakeFileSystem fs;
   fs.files["in"] = raw;
   Ellenorzo e(fs, beallitasok);
@@ -76,13 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   // The plain pass loop on what the reader made; a number that is no column
   // becomes a name no column can have.
   Reference ref;
-  for (std::int32_t i = 0; i < e.tablaja().sorokSzama(); ++i) {
+  for (std::int32_t i = 0; i < e.tablaja().sorDb(); ++i) {
     auto names = e.sorNevei(static_cast<std::size_t>(i));
     ref.rows.emplace_back(names.begin(), names.end());
   }
   auto name = [&](Oszlop o) {
-    return o < e.tablaja().oszlopokSzama() ? std::string(e.attributumLista()[static_cast<std::size_t>(o)])
-                                           : "\n";
+    return o < e.tablaja().oszlopDb() ? std::string(e.attributumLista()[static_cast<std::size_t>(o)]) : "\n";
   };
   for (const FF &f : e.fuggosegLista()) {
     Reference::Dependency d;
@@ -97,12 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   check(e.eredmenye() == (e.tablaja().elsoTeljesSor() >= 0 ? lossless : lossy),
         "lossless exactly when a row is complete");
   check(storedLines(e) == expectedStoredLines(e), "the lines kept for the chase follow the general rules");
-  if (ref.rows.size() <= 40 && e.tablaja().oszlopokSzama() <= 40 && ref.deps.size() <= 200) {
+  if (ref.rows.size() <= 40 && e.tablaja().oszlopDb() <= 40 && ref.deps.size() <= 200) {
     ref.run();
     check(e.eredmenye() == ref.verdict, "verdict agrees with the pass loop");
     if (ref.verdict == lossy)
-      for (std::int32_t i = 0; i < e.tablaja().sorokSzama(); ++i)
-        for (Oszlop j = 0; j < e.tablaja().oszlopokSzama(); ++j)
+      for (std::int32_t i = 0; i < e.tablaja().sorDb(); ++i)
+        for (Oszlop j = 0; j < e.tablaja().oszlopDb(); ++j)
           check(e.tablaja().cella(i, j) ==
                     ref.table[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)],
                 "tableau agrees with the pass loop");

@@ -43,7 +43,7 @@ void Ellenorzo::beolvasas(const char *fajlNev) {
     throw std::bad_alloc();
   oszlopDb = static_cast<std::int32_t>(attributumok.size());
   sorDb = static_cast<std::int32_t>(sorok.size());
-  makeTable();
+  tablaKeszites();
   sorrendMegallapitasa();
 
   fuggosegEleje = olvaso.pozicio();
@@ -91,7 +91,7 @@ void Ellenorzo::sorErtelmezese(std::string_view szovegSor) {
 // drops the line.
 template <typename E>
 void Ellenorzo::fuggosegErtelmezese(Fuggosegek<E> &tar, std::string_view szovegSor) const {
-  auto szam = [&](std::string_view nev) { return ujSzam[static_cast<std::size_t>(oszlopSzama(nev))]; };
+  auto szam = [&](std::string_view nev) { return ujSzam[static_cast<std::size_t>(oszlopa(nev))]; };
   // A line of n bytes has at most n + 2 names, and two counts.
   std::size_t fej = tar.vege(), ir = fej + 2, jobbEleje = ir;
   E *t = tar.hely(fej, szovegSor.size() + 4);
@@ -124,7 +124,7 @@ template <typename E> void Ellenorzo::fuggosegSzakaszOlvasasa(Fuggosegek<E> &tar
   // A large section is read in two halves at once, the second into a store
   // of its own that is then put after the first; they meet at a LF.
   std::size_t fele = fuggosegVege;
-  if (fuggosegVege - fuggosegEleje >= beallitasok.ketSzalKuszob) {
+  if (fuggosegVege - fuggosegEleje >= beallitasok.ketSzalKorlat) {
     auto kozep = puffer.adat.begin() + static_cast<std::ptrdiff_t>((fuggosegEleje + fuggosegVege) / 2);
     fele = static_cast<std::size_t>(std::find(kozep, puffer.adat.end(), '\n') - puffer.adat.begin());
   }
@@ -145,7 +145,7 @@ template <typename E> void Ellenorzo::fuggosegSzakaszOlvasasa(Fuggosegek<E> &tar
 // The lines of [eleje, vege) into `tar`; a LF is at vege.
 template <typename E>
 void Ellenorzo::fuggosegReszOlvasasa(Fuggosegek<E> &tar, std::size_t eleje, std::size_t vege) const {
-  auto szam = [&](std::string_view nev) { return ujSzam[static_cast<std::size_t>(oszlopSzama(nev))]; };
+  auto szam = [&](std::string_view nev) { return ujSzam[static_cast<std::size_t>(oszlopa(nev))]; };
   auto altalanos = [&](std::string_view szovegSor) { fuggosegErtelmezese(tar, szovegSor); };
   // A short section has few names.
   std::size_t nevDb = std::min(attributumok.size(), vege - eleje);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -29,6 +30,7 @@ public:
   // readable bytes from there. What follows that LF is not read as lines, so
   // a section can be read in parts, one part's end being the next's start.
   void olvas(const char *alap, std::size_t eleje, std::size_t vege) {
+    assert(eleje <= vege && alap[vege] == '\n');
     const char *szakaszVege = alap + vege;
     // Locals, which the compiler can keep in registers through the loop.
     const Oszlop nincs = this->nincs;

@@ -150,7 +150,20 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
   j << ",\"menetDb\":";
   j.szam(m.menetDb) << ",\"csonka\":";
   j.logikai(m.csonka) << ",\"teljesSor\":";
-  j.szam(m.teljesSor);
+  j.szam(m.teljesSor) << ",\"iteletOka\":\"";
+  switch (iteletOka(m)) {
+  case IteletOka::teljesSor:
+    j << "teljesSor";
+    break;
+  case IteletOka::nincsSor:
+    j << "nincsSor";
+    break;
+  case IteletOka::nincsTeljes:
+    j << "nincsTeljes";
+    break;
+  }
+  j << "\",\"elter\":";
+  j.logikai(iteletekElternek(m));
 
   j << ",\"allasok\":";
   j.tomb(m.allasok, [&](const Allas &a) {
@@ -158,7 +171,19 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
     fuggosegKi(j, a.rekord);
     j << ",\"balSorok\":";
     j.szamok(a.balSorok) << ",\"jobbSorok\":";
-    j.szamok(a.jobbSorok) << "}";
+    j.szamok(a.jobbSorok) << ",\"miert\":\"";
+    switch (a.miert()) {
+    case Allas::Miert::nincsBal:
+      j << "nincsBal";
+      break;
+    case Allas::Miert::nincsJobb:
+      j << "nincsJobb";
+      break;
+    case Allas::Miert::marBenne:
+      j << "marBenne";
+      break;
+    }
+    j << "\"}";
   });
 
   j << ",\"tankonyvi\":";
@@ -216,20 +241,6 @@ const char *allapotNeve(KomponensElemzes::Allapot a) {
   return "";
 }
 
-const char *normalFormaNeve(int nf) {
-  switch (nf) {
-  case 4:
-    return "\"BCNF\"";
-  case 3:
-    return "\"3NF\"";
-  case 2:
-    return "\"2NF\"";
-  case 1:
-    return "\"1NF\"";
-  }
-  return "null";
-}
-
 // The exercise's answers, keyed in English for scripts and graders.
 // Columns by their names, and a dependency as {"left": [...], "right": ...}.
 void oszlopNevek(Json &j, const Feladat &f, const std::vector<Oszlop> &oszlopok) {
@@ -283,13 +294,18 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
       halmazok(ke.kulcsok);
     else
       j << "null";
-    j << ",\"normal_form\":" << (kesz ? normalFormaNeve(ke.normalForma) : "null") << ",\"violation\":";
+    j << ",\"normal_form\":";
+    if (kesz)
+      j << "\"" << normalFormaNeve(ke.normalForma) << "\"";
+    else
+      j << "null";
+    j << ",\"violation\":";
     if (kesz && ke.vanSertes) {
       j << "{\"left\":";
       nevek(ke.sertes.bal);
       j << ",\"right\":";
       j.nev(nev(ke.sertes.jobb)) << ",\"breaks\":";
-      j << (ke.normalForma == 1 ? "\"2NF\"" : ke.normalForma == 2 ? "\"3NF\"" : "\"BCNF\"");
+      j << "\"" << normalFormaNeve(ke.normalForma + 1) << "\"";
       j << ",\"right_is_prime\":";
       j.logikai(ke.jobbElsodleges) << ",\"key\":";
       if (ke.normalForma == 1)
@@ -343,7 +359,7 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
     j << "{\"left\":";
     j.nevek(f.balNevei(rekord)) << ",\"right\":";
     j.nev(f.jobbNeve(rekord)) << ",\"line\":";
-    j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSor].szam)) << ",\"stopped_at\":";
+    j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSorHanyadik].szam)) << ",\"stopped_at\":";
     if (k < mo.megalltak.size())
       nevek(mo.megalltak[k]);
     else
@@ -394,7 +410,7 @@ void lezarasKi(Json &j, const Feladat &f, const Lezaras &l) {
     j.nev(f.oszlopok[static_cast<std::size_t>(l.oszlopok[i++])]) << ",\"by\":";
     balJobb(j, f, Oszlopok(f.balja(rekord), f.balja(rekord) + rekord.balDb), rekord.jobb);
     j << ",\"line\":";
-    j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSor].szam)) << "}";
+    j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSorHanyadik].szam)) << "}";
   });
   j << "}";
 }

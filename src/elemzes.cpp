@@ -146,7 +146,7 @@ KetKomponens ketKomponens(Lezaro &lezaro) {
   return k;
 }
 
-Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaLimit) {
+Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat) {
   const Feladat &f = lezaro.feladat();
   Megorzes m;
   lezaro.munka = 0;
@@ -165,20 +165,20 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaLimit) {
   // names, as a schema of a million columns could fill memory with them.
   std::map<Oszlopok, Oszlopok> vegigNott;
   std::size_t vegigNottNevek = 0;
-  constexpr std::size_t vegigNottHatar = std::size_t{1} << 22;
+  constexpr std::size_t vegigNottKorlat = std::size_t{1} << 22;
   auto elveszett = [&](std::size_t i, const Oszlopok &z) {
-    if (m.megalltak.size() < listaLimit)
+    if (m.megalltak.size() < listaKorlat)
       m.megalltak.push_back(z);
     m.elveszettek.push_back(i);
   };
 
-  // Z as a stamped set over the columns, with a queue of the components
+  // Z as a stamped set over the columns, with a waiting list (`varolista`) of the components
   // that gained a column of Z since they were last looked at.
-  std::vector<std::uint32_t> zKor(oszlopDb, 0), sorbanKor(f.komponensek.size(), 0);
+  std::vector<std::uint32_t> zKor(oszlopDb, 0), varolistanKor(f.komponensek.size(), 0);
   std::uint32_t kor = 0;
   std::vector<Oszlop> z, metszet;
   Oszlopok x;
-  std::vector<std::size_t> sor;
+  std::vector<std::size_t> varolista;
   for (std::size_t i = 0; i < f.rekordok.size(); ++i) {
     const Feladat::Rekord &r = f.rekordok[i];
     if (!Feladat::oszlopokon(r))
@@ -218,11 +218,11 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaLimit) {
 
     if (++kor == 0) {
       std::fill(zKor.begin(), zKor.end(), 0);
-      std::fill(sorbanKor.begin(), sorbanKor.end(), 0);
+      std::fill(varolistanKor.begin(), varolistanKor.end(), 0);
       kor = 1;
     }
     z.clear();
-    sor.clear();
+    varolista.clear();
     auto zbe = [&](Oszlop o) {
       std::uint32_t &k = zKor[static_cast<std::size_t>(o)];
       if (k == kor)
@@ -231,21 +231,21 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaLimit) {
       z.push_back(o);
       munka += 1 + darab(o);
       for (std::size_t j = komponensei.kezdete(o); j < komponensei.vege(o); ++j)
-        if (sorbanKor[komponensei[j]] != kor) {
-          sorbanKor[komponensei[j]] = kor;
-          sor.push_back(komponensei[j]);
+        if (varolistanKor[komponensei[j]] != kor) {
+          varolistanKor[komponensei[j]] = kor;
+          varolista.push_back(komponensei[j]);
         }
     };
     for (Oszlop o : x)
       zbe(o);
     auto megvan = [&] { return zKor[static_cast<std::size_t>(r.jobb)] == kor; };
-    for (std::size_t kovetkezo = 0; kovetkezo < sor.size() && !megvan(); ++kovetkezo) {
+    for (std::size_t kovetkezo = 0; kovetkezo < varolista.size() && !megvan(); ++kovetkezo) {
       if (elfogyott())
         return m;
-      std::size_t ki = sor[kovetkezo];
+      std::size_t ki = varolista[kovetkezo];
       // Looked at now with all of Z so far: queue it again only for what
       // comes after.
-      sorbanKor[ki] = 0;
+      varolistanKor[ki] = 0;
       const Oszlopok &ri = f.komponensek[ki].oszlopok;
       metszet.clear();
       for (Oszlop o : ri)
@@ -265,7 +265,7 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaLimit) {
     if (!megvan()) {
       Oszlopok vegso = rendezve(z);
       elveszett(i, vegso);
-      if (vegigNottNevek + vegso.size() <= vegigNottHatar) {
+      if (vegigNottNevek + vegso.size() <= vegigNottKorlat) {
         vegigNottNevek += vegso.size();
         vegigNott.emplace(x, std::move(vegso));
       }
@@ -296,7 +296,7 @@ public:
   // Subsets looked at and closures' work, over every component so far.
   std::uint64_t munka() const { return lezaro.munka + maszkok; }
 
-  void vizsgal(KomponensElemzes &ke, std::uint64_t keret, std::size_t fedesLimit) {
+  void vizsgal(KomponensElemzes &ke, std::uint64_t keret, std::size_t fedesKorlat) {
     const Oszlopok &ri = ke.oszlopok;
     const std::size_t k = ri.size();
     for (std::size_t b = 0; b < k; ++b)
@@ -430,7 +430,7 @@ public:
 
     // A minimal cover: the left-reduced dependencies less each one that the
     // others imply, those with the larger left side dropped first.
-    if (redukalt.size() > fedesLimit)
+    if (redukalt.size() > fedesKorlat)
       return;
     std::vector<bool> marad(redukalt.size(), true);
     auto kovetkezik = [&](std::size_t kiveve) {
@@ -529,23 +529,28 @@ private:
 
 } // namespace
 
-std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nevLimit, std::uint64_t keret,
-                                                 std::size_t fedesLimit) {
-  std::vector<KomponensElemzes> ki = komponensAllapotok(lezaro.feladat(), nevLimit);
+const char *normalFormaNeve(int normalForma) {
+  static const char *const nevek[] = {"1NF", "2NF", "3NF", "BCNF"};
+  return normalForma >= 1 && normalForma <= 4 ? nevek[normalForma - 1] : "?";
+}
+
+std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nevKorlat, std::uint64_t keret,
+                                                 std::size_t fedesKorlat) {
+  std::vector<KomponensElemzes> ki = komponensAllapotok(lezaro.feladat(), nevKorlat);
   lezaro.munka = 0;
   KomponensVizsgalo vizsgalo(lezaro.feladat(), lezaro);
   for (KomponensElemzes &ke : ki)
     if (ke.allapot != KomponensElemzes::Allapot::tulNagy && vizsgalo.munka() <= keret)
-      vizsgalo.vizsgal(ke, keret, fedesLimit);
+      vizsgalo.vizsgal(ke, keret, fedesKorlat);
   return ki;
 }
 
-std::vector<KomponensElemzes> komponensAllapotok(const Feladat &f, std::size_t nevLimit) {
+std::vector<KomponensElemzes> komponensAllapotok(const Feladat &f, std::size_t nevKorlat) {
   std::vector<KomponensElemzes> ki(f.komponensek.size());
   for (std::size_t i = 0; i < ki.size(); ++i) {
     ki[i].oszlopok = f.komponensek[i].oszlopok;
     // Past 24 names the masks alone would take too much memory.
-    if (ki[i].oszlopok.size() > std::min<std::size_t>(nevLimit, 24))
+    if (ki[i].oszlopok.size() > std::min<std::size_t>(nevKorlat, 24))
       ki[i].allapot = KomponensElemzes::Allapot::tulNagy;
   }
   return ki;
@@ -660,12 +665,12 @@ bool nagyKulcsok(Lezaro &lezaro, std::uint64_t keret, Kulcsok &k) {
 
 } // namespace
 
-Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevLimit,
+Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevKorlat,
                 const std::vector<KomponensElemzes> &komponensek) {
   const Feladat &f = lezaro.feladat();
   Kulcsok k;
   lezaro.munka = 0;
-  k.kesz = f.oszlopok.size() <= std::min<std::size_t>(nevLimit, 24)
+  k.kesz = f.oszlopok.size() <= std::min<std::size_t>(nevKorlat, 24)
                ? kisKulcsok(lezaro, keret, komponensek, k)
                : nagyKulcsok(lezaro, keret, k);
   if (!k.kesz)

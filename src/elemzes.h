@@ -101,7 +101,7 @@ struct Megorzes {
   std::vector<Oszlopok> megalltak;
   bool megorzi() const { return elveszettek.empty(); }
 };
-Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaLimit);
+Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat);
 
 // One dependency of a component's projection: X -> A.
 struct Vetitett {
@@ -135,15 +135,18 @@ struct KomponensElemzes {
   // Whether A of `sertes` is prime (in some key).
   bool jobbElsodleges = false;
 };
-std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nevLimit, std::uint64_t keret,
-                                                 std::size_t fedesLimit);
+// A normal form's name, "1NF" to "BCNF" (4).
+const char *normalFormaNeve(int normalForma);
+
+std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nevKorlat, std::uint64_t keret,
+                                                 std::size_t fedesKorlat);
 // The components before any search: too large past the limit, else not
 // known yet.
-std::vector<KomponensElemzes> komponensAllapotok(const Feladat &f, std::size_t nevLimit);
+std::vector<KomponensElemzes> komponensAllapotok(const Feladat &f, std::size_t nevKorlat);
 
 // The candidate keys of R under F, each ascending, smaller first, then in
 // byte order (the search by size finds them so); not kesz when the budget ran out. `komponens`: the first
-// component that holds one, or -1. Up to `nevLimit` columns R is searched as
+// component that holds one, or -1. Up to `nevKorlat` columns R is searched as
 // the components are, and a component of all of R (of `komponensek`, the
 // components' analyses) lends its keys.
 struct Kulcsok {
@@ -151,5 +154,5 @@ struct Kulcsok {
   std::vector<Oszlopok> kulcsok;
   std::int64_t komponens = -1;
 };
-Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevLimit,
+Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevKorlat,
                 const std::vector<KomponensElemzes> &komponensek);

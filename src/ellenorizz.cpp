@@ -31,42 +31,42 @@ public:
 template <typename JobbOldal>
 std::vector<std::uint32_t> folyasSorrend(std::size_t db, std::size_t oszlopDb,
                                          const OszlopJegyzek<std::uint32_t> &olvasok, JobbOldal jobbOldal) {
-  // A frame is a line with the index of its next right-hand name, or a
+  // A stack element (`VeremElem`) is a line with the index of its next right-hand name, or a
   // column (top bit set) with the index of its next reader.
   constexpr std::uint32_t oszlopJel = std::uint32_t{1} << 31;
-  struct Keret {
+  struct VeremElem {
     std::uint32_t csucs;
     std::uint32_t kov;
   };
   std::vector<std::uint32_t> sorrend;
   sorrend.reserve(db);
   BitHalmaz latott(db), oszlopLatott(oszlopDb);
-  std::vector<Keret> verem;
+  std::vector<VeremElem> verem;
   for (std::uint32_t gyoker = 0; gyoker < db; ++gyoker) {
     if (!latott.betesz(gyoker))
       continue;
     verem.push_back({gyoker, 0});
     while (!verem.empty()) {
-      Keret &keret = verem.back();
-      if (keret.csucs & oszlopJel) {
-        auto o = static_cast<Oszlop>(keret.csucs & ~oszlopJel);
-        std::size_t olvaso = olvasok.kezdete(o) + keret.kov;
+      VeremElem &elem = verem.back();
+      if (elem.csucs & oszlopJel) {
+        auto o = static_cast<Oszlop>(elem.csucs & ~oszlopJel);
+        std::size_t olvaso = olvasok.kezdete(o) + elem.kov;
         if (olvaso == olvasok.vege(o)) {
           verem.pop_back();
         } else {
-          ++keret.kov;
+          ++elem.kov;
           if (latott.betesz(olvasok[olvaso]))
             verem.push_back({olvasok[olvaso], 0});
         }
         continue;
       }
-      auto jobb = jobbOldal(keret.csucs);
-      if (keret.kov == jobb.size()) {
-        sorrend.push_back(keret.csucs);
+      auto jobb = jobbOldal(elem.csucs);
+      if (elem.kov == jobb.size()) {
+        sorrend.push_back(elem.csucs);
         verem.pop_back();
         continue;
       }
-      Oszlop o = jobb[keret.kov++];
+      Oszlop o = jobb[elem.kov++];
       if (o >= 0 && static_cast<std::size_t>(o) < oszlopDb &&
           oszlopLatott.betesz(static_cast<std::size_t>(o)))
         verem.push_back({static_cast<std::uint32_t>(o) | oszlopJel, 0});
@@ -116,7 +116,7 @@ template <std::size_t W, typename E> bool kovetes(Tabla &tabla, const Fuggosegek
   // because nothing it reads or writes had changed since it last looked.
   // Setting every column to (sweep, 0) makes every line look.
   auto ido = [](std::uint64_t sopres, std::size_t poz) { return sopres << 32 | poz; };
-  std::vector<std::uint64_t> valtozott(static_cast<std::size_t>(tabla.oszlopokSzama()));
+  std::vector<std::uint64_t> valtozott(static_cast<std::size_t>(tabla.oszlopDb()));
   // The latest of them: once a sweep passes it, the rest of the sweep has
   // nothing to look at.
   std::uint64_t legutobb = 0;
@@ -130,7 +130,7 @@ template <std::size_t W, typename E> bool kovetes(Tabla &tabla, const Fuggosegek
 
   // Looking for a complete row costs a pass over the tableau, so it is done
   // once the changes since the last look add up to as much, and after a sweep.
-  const std::size_t tablaMeret = static_cast<std::size_t>(tabla.oszlopokSzama()) * db;
+  const std::size_t tablaMeret = static_cast<std::size_t>(tabla.oszlopDb()) * db;
   std::size_t munka = 0;
   bool teljes = false;
   std::uint64_t helyben[W != 0 ? W : 1];
@@ -165,7 +165,7 @@ template <std::size_t W, typename E> bool kovetes(Tabla &tabla, const Fuggosegek
       return true;
     bool mindent = sopres == 1;
     if (sopres == sopresekInputSorrendben + 1 && sorrend.empty()) {
-      sorrend = folyasSorrendje(fuggosegek, tabla.oszlopokSzama());
+      sorrend = folyasSorrendje(fuggosegek, tabla.oszlopDb());
       mindent = true;
     }
     if (sopres == UINT32_MAX) {

@@ -6,7 +6,7 @@ Ellenorzo::Ellenorzo() : Ellenorzo(realFileSystem()) {}
 Ellenorzo::Ellenorzo(FileSystem &lemez, const Beallitasok &beallitasok)
     : lemez(lemez), beallitasok(beallitasok) {}
 
-void Ellenorzo::makeTable() {
+void Ellenorzo::tablaKeszites() {
   tabla = Tabla(sorDb, oszlopDb, beallitasok.bitOszlopKeret);
   tablaKesz = true;
 }

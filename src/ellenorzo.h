@@ -30,7 +30,7 @@ struct FF {
 struct Beallitasok {
   // A dependency section of this many bytes or more is read by two threads
   // at once, where there is a second thread.
-  std::size_t ketSzalKuszob = secondThread ? std::size_t{4} << 20 : SIZE_MAX;
+  std::size_t ketSzalKorlat = secondThread ? std::size_t{4} << 20 : SIZE_MAX;
   // Tableaus of bit columns up to this many bytes are made whole at the
   // start; larger ones start with lists.
   std::size_t bitOszlopKeret = std::size_t{64} << 20;
@@ -70,7 +70,7 @@ public:
   // fires.
   bool sorraFeltetel(const FF &f);
   // Column number of a name, or the number of columns when it is none.
-  Oszlop oszlopSzama(std::string_view nev) const {
+  Oszlop oszlopa(std::string_view nev) const {
     std::int32_t szam = nevTabla.keres(nev, attributumok);
     return szam < 0 ? static_cast<Oszlop>(attributumok.size()) : szam;
   }
@@ -94,15 +94,15 @@ public:
   const std::string &eredmenye() const { return eredmeny; }
   // Calls f with each dependency record in order, until f returns false.
   // The records are read again from the transcript, names that are no
-  // column included, numbered as oszlopSzama numbers them now.
+  // column included, numbered as oszlopa numbers them now.
   template <typename F> void fuggosegenkent(F f) const {
     std::vector<Oszlop> bal;
     fuggosegSzovegenkent(fuggosegSzakasz(), [&](std::size_t, std::string_view szovegSor) {
       bool tovabb = true;
       bal.clear();
       fuggosegReszei(
-          szovegSor, [&](std::string_view nev) { bal.push_back(oszlopSzama(nev)); },
-          [&](std::string_view nev) { tovabb = tovabb && f(FF(bal, {oszlopSzama(nev)})); });
+          szovegSor, [&](std::string_view nev) { bal.push_back(oszlopa(nev)); },
+          [&](std::string_view nev) { tovabb = tovabb && f(FF(bal, {oszlopa(nev)})); });
       return tovabb;
     });
   }
@@ -124,7 +124,7 @@ private:
   template <typename E> void fuggosegSzakaszOlvasasa(Fuggosegek<E> &tar);
   template <typename E>
   void fuggosegReszOlvasasa(Fuggosegek<E> &tar, std::size_t eleje, std::size_t vege) const;
-  void makeTable();
+  void tablaKeszites();
   void sorrendMegallapitasa();
   void rendezes();
   void jeloles();

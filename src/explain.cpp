@@ -112,7 +112,7 @@ public:
     itelet();
     if (lepesekkel)
       tankonyvi();
-    else if (m.teljesSor < 0 && m.sorDb > 0 && !elter())
+    else if (iteletOka(m) == IteletOka::nincsTeljes && !iteletekElternek(m))
       ki << "  Run with --textbook to compare with the chase that equates undistinguished symbols.\n";
     kivonat();
     if (keres.megorzes)
@@ -289,30 +289,40 @@ private:
         bal.push_back(oszlopNev(o));
       std::string jobb = oszlopNev(a.rekord.jobb[0]);
       ki << "    " << ffSzoveg(a.rekord) << ": ";
-      if (a.balSorok.empty())
+      switch (a.miert()) {
+      case Allas::Miert::nincsBal:
         ki << "no row is distinguished on " << lista(bal, ", ") << '\n';
-      else if (a.jobbSorok.empty())
+        break;
+      case Allas::Miert::nincsJobb:
         ki << sorLista(a.balSorok, m.korlatok.sorLista) << (a.balSorok.size() == 1 ? " is" : " are")
            << " distinguished on " << lista(bal, ", ") << ", "
            << (a.balSorok.size() == 1 ? "but not" : "none of them") << " in " << jobb << '\n';
-      else
+        break;
+      case Allas::Miert::marBenne:
         ki << sorLista(a.balSorok, m.korlatok.sorLista) << (a.balSorok.size() == 1 ? " is" : " are")
            << " distinguished on " << lista(bal, ", ") << " and in " << jobb << " already\n";
+        break;
+      }
     }
     ki << '\n';
   }
 
   void itelet() {
     ki << "Verdict: " << terminalra(e.eredmenye()) << "   (in the output file, \xC3\xA9 is the byte 0xE9)\n";
-    if (m.teljesSor >= 0)
+    switch (iteletOka(m)) {
+    case IteletOka::teljesSor:
       ki << "  (lossless: row " << m.teljesSor + 1 << " is distinguished in every column)\n";
-    else if (m.sorDb == 0)
+      break;
+    case IteletOka::nincsSor:
       ki << "  (not lossless: there are no rows)\n";
-    else
+      break;
+    case IteletOka::nincsTeljes:
       ki << "  (not lossless: no row is distinguished in every column)\n";
+      break;
+    }
     if (m.figyelmeztetesDb > 0)
       ki << "  This is the verdict for the input as read; see the warnings at the top.\n";
-    if (elter())
+    if (iteletekElternek(m))
       ki << "  The verdicts differ: the textbook chase, which also equates undistinguished symbols, says\n"
          << "  "
          << (m.tankonyvi.vesztesegmentes ? "vesztes\xC3\xA9gmentes (lossless)"
@@ -440,9 +450,6 @@ private:
     return tankonyviSzimbolum(1, 1, m.sorDb, m.oszlopDb) + " = the symbol row 1 started with in column 2";
   }
 
-  // Whether the textbook chase ran and reached the other verdict.
-  bool elter() const { return m.tankonyviFutott && m.tankonyvi.vesztesegmentes != (m.teljesSor >= 0); }
-
   std::string halmaz(const std::vector<Oszlop> &oszlopok) const {
     std::vector<std::string> nevek;
     for (Oszlop o : oszlopok)
@@ -466,13 +473,8 @@ private:
 
   std::string rekordSzoveg(std::size_t r) const {
     const Feladat::Rekord &rekord = m.feladat.rekordok[r];
-    return "line " + std::to_string(m.feladat.szovegSorok[rekord.szovegSor].szam) + ": " +
+    return "line " + std::to_string(m.feladat.szovegSorok[rekord.szovegSorHanyadik].szam) + ": " +
            fuggoseg(Oszlopok(m.feladat.balja(rekord), m.feladat.balja(rekord) + rekord.balDb), rekord.jobb);
-  }
-
-  static const char *normalForma(int nf) {
-    static const char *const nevek[] = {"?", "1NF", "2NF", "3NF", "BCNF"};
-    return nevek[nf >= 1 && nf <= 4 ? nf : 0];
   }
 
   std::string komponensCim(std::size_t i) const {
@@ -511,7 +513,7 @@ private:
       const KomponensElemzes &ke = m.komponensElemzesek[i];
       ki << (i ? "; " : " ") << "component " << i + 1 << ": ";
       if (ke.allapot == KomponensElemzes::Allapot::kesz)
-        ki << normalForma(ke.normalForma);
+        ki << normalFormaNeve(ke.normalForma);
       else
         ki << "not known";
     }
@@ -571,11 +573,11 @@ private:
       std::vector<std::string> fedes;
       for (const Vetitett &v : ke.fedes)
         fedes.push_back(fuggoseg(v.bal, v.jobb));
-      ki << lista(fedes, "; ") << "\n    normal form: " << normalForma(ke.normalForma);
+      ki << lista(fedes, "; ") << "\n    normal form: " << normalFormaNeve(ke.normalForma);
       if (ke.vanSertes) {
         const std::string bal = halmaz(ke.sertes.bal), jobb = oszlopNev(ke.sertes.jobb);
-        ki << ", not " << normalForma(ke.normalForma + 1) << ": " << fuggoseg(ke.sertes.bal, ke.sertes.jobb)
-           << " holds, and ";
+        ki << ", not " << normalFormaNeve(ke.normalForma + 1) << ": "
+           << fuggoseg(ke.sertes.bal, ke.sertes.jobb) << " holds, and ";
         if (ke.normalForma == 1)
           ki << bal << " is a proper part of the key " << halmaz(ke.sertettKulcs) << "; " << jobb
              << " is not prime";

@@ -10,7 +10,7 @@ std::vector<std::string_view> Feladat::balNevei(const Rekord &r) const {
       ki.push_back(oszlopok[static_cast<std::size_t>(nevek[r.bal + i])]);
     return ki;
   }
-  fuggosegReszei(szovegSorok[r.szovegSor].szoveg, ki, jobb);
+  fuggosegReszei(szovegSorok[r.szovegSorHanyadik].szoveg, ki, jobb);
   return ki;
 }
 
@@ -20,9 +20,9 @@ std::string_view Feladat::jobbNeve(const Rekord &r) const {
   std::string_view ki;
   std::uint32_t hanyadik = 0;
   fuggosegReszei(
-      szovegSorok[r.szovegSor].szoveg, [](std::string_view) {},
+      szovegSorok[r.szovegSorHanyadik].szoveg, [](std::string_view) {},
       [&](std::string_view nev) {
-        if (hanyadik++ == r.jobbSzama)
+        if (hanyadik++ == r.jobbHanyadik)
           ki = nev;
       });
   return ki;
@@ -49,7 +49,7 @@ void Feladat::ff(const Rekord &r, FF &ki) const {
   ki.jobb.assign(1, r.jobb);
 }
 
-Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit, std::size_t csonkaLimit) {
+Feladat feladat(const Ellenorzo &e, std::size_t rekordKorlat, std::size_t csonkaKorlat) {
   Feladat f;
   const auto &lista = e.attributumLista();
   f.oszlopok.assign(lista.begin(), lista.end());
@@ -57,7 +57,7 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit, std::size_t csonkaL
   std::vector<bool> latott(f.oszlopok.size());
   // The component lines are the transcript's first lines, one per row.
   SzovegOlvaso olvaso(e.atirat());
-  for (std::size_t i = 0; i < static_cast<std::size_t>(e.tablaja().sorokSzama()); ++i) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(e.tablaja().sorDb()); ++i) {
     Feladat::Komponens k{{}, {}, olvaso.kovetkezo()};
     for (Oszlop o : e.sorOszlopai(i)) {
       k.nevek.push_back(f.oszlopok[static_cast<std::size_t>(o)]);
@@ -97,21 +97,21 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit, std::size_t csonkaL
     return static_cast<std::uint32_t>(n);
   };
   // Every record, in one quick pass. A file with more than the model could
-  // hold cannot have all of F kept: then only the first `csonkaLimit`
+  // hold cannot have all of F kept: then only the first `csonkaKorlat`
   // records are, for the chase's steps.
-  f.rekordDb = jobbNevekSzama(szakasz);
-  if (f.rekordDb > rekordLimit)
-    rekordLimit = std::min(rekordLimit, csonkaLimit);
-  f.rekordLimit = rekordLimit;
+  f.rekordDb = jobbNevekDb(szakasz);
+  if (f.rekordDb > rekordKorlat)
+    rekordKorlat = std::min(rekordKorlat, csonkaKorlat);
+  f.rekordKorlat = rekordKorlat;
   // A line takes two bytes at least. Room asked for is not touched until
   // written, so this spares the copies of growing, which on a large input
   // cost more in first touches of memory (in WebAssembly most of all) than
   // the writing itself.
-  const std::size_t legfeljebb = std::min(rekordLimit, szakasz.size() / 2 + 1);
+  const std::size_t legfeljebb = std::min(rekordKorlat, szakasz.size() / 2 + 1);
   f.rekordok.reserve(legfeljebb);
   f.szovegSorok.reserve(legfeljebb);
   fuggosegSzovegenkent(szakasz, [&](std::size_t szam, std::string_view szoveg) {
-    if (f.rekordok.size() >= rekordLimit) {
+    if (f.rekordok.size() >= rekordKorlat) {
       // The rest, from this line on, is counted only.
       f.teljes = false;
       const auto hol = static_cast<std::size_t>(szoveg.data() - szakasz.data());
@@ -119,19 +119,19 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit, std::size_t csonkaL
       f.maradekEltolas = elotte + szam - 1;
       return false;
     }
-    const std::uint32_t szovegSor = szamlalo(f.szovegSorok.size());
+    const std::uint32_t hanyadik = szamlalo(f.szovegSorok.size());
     f.szovegSorok.push_back({elotte + szam, szoveg});
     const std::uint32_t bal = szamlalo(f.nevek.size());
     // Once a left-hand name is no column, none of the line's records is
     // in F: the rest is not looked up.
     bool idegen = false;
-    std::uint32_t jobbSzama = 0;
+    std::uint32_t jobbHanyadik = 0;
     fuggosegReszei(
         szoveg,
         [&](std::string_view nev) {
           if (idegen)
             return;
-          Oszlop o = e.oszlopSzama(nev);
+          Oszlop o = e.oszlopa(nev);
           idegen = o == oszlopDb;
           f.nevek.push_back(o);
         },
@@ -140,9 +140,9 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit, std::size_t csonkaL
             f.nevek.resize(bal);
             return;
           }
-          Oszlop o = e.oszlopSzama(nev);
-          f.rekordok.push_back({szovegSor, bal, static_cast<std::uint32_t>(f.nevek.size() - bal), o,
-                                jobbSzama++, o != oszlopDb});
+          Oszlop o = e.oszlopa(nev);
+          f.rekordok.push_back({hanyadik, bal, static_cast<std::uint32_t>(f.nevek.size() - bal), o,
+                                jobbHanyadik++, o != oszlopDb});
         });
     return true;
   });

@@ -31,11 +31,11 @@ struct Feladat {
   // record at all: none of its records can fire, and a large input would
   // pay for them.
   struct Rekord {
-    std::uint32_t szovegSor;
+    std::uint32_t szovegSorHanyadik;
     std::uint32_t bal;
     std::uint32_t balDb;
     Oszlop jobb;
-    std::uint32_t jobbSzama;
+    std::uint32_t jobbHanyadik;
     bool oszlopokon;
   };
 
@@ -69,7 +69,7 @@ struct Feladat {
   // not whole, and nothing that needs all of it is answered.
   bool teljes = true;
   // The records that could be kept: past it, F is not whole.
-  std::size_t rekordLimit = SIZE_MAX;
+  std::size_t rekordKorlat = SIZE_MAX;
   std::string_view maradek;
   std::size_t maradekEltolas = 0;
 
@@ -113,7 +113,7 @@ template <typename F> void megtartottSzovegSoronkent(const Feladat &fe, F f) {
   std::size_t r = 0;
   for (std::size_t i = 0; i < fe.szovegSorok.size(); ++i) {
     std::size_t vege = r;
-    while (vege < fe.rekordok.size() && fe.rekordok[vege].szovegSor == i)
+    while (vege < fe.rekordok.size() && fe.rekordok[vege].szovegSorHanyadik == i)
       ++vege;
     if (!f(fe.szovegSorok[i], r, vege))
       return;
@@ -122,7 +122,7 @@ template <typename F> void megtartottSzovegSoronkent(const Feladat &fe, F f) {
 }
 
 // Builds the exercise from a checker that has read its input and sorted its
-// names (elokeszites), keeping the lines up to about `rekordLimit` records;
+// names (elokeszites), keeping the lines up to about `rekordKorlat` records;
 // a file of more records than that, whose F cannot be whole, up to about
-// `csonkaLimit`.
-Feladat feladat(const Ellenorzo &e, std::size_t rekordLimit = SIZE_MAX, std::size_t csonkaLimit = SIZE_MAX);
+// `csonkaKorlat`.
+Feladat feladat(const Ellenorzo &e, std::size_t rekordKorlat = SIZE_MAX, std::size_t csonkaKorlat = SIZE_MAX);

@@ -51,25 +51,25 @@ enum class Jel { szo, nyil, egyenlo, nyito, zaro, elvalaszto, ujSor };
 struct Token {
   Jel jel;
   std::u32string szoveg;
-  std::size_t szovegSor, karakter;
+  std::size_t szovegSorSzam, karakter;
   // For brackets: the kind, '{' or '('.
   char32_t zarojel = 0;
 };
 
 std::vector<Token> tokenek(const std::u32string &s, Importalt &ki) {
   std::vector<Token> t;
-  std::size_t szovegSor = 1, karakter = 1;
+  std::size_t szovegSorSzam = 1, karakter = 1;
   for (std::size_t i = 0; i < s.size();) {
     char32_t c = s[i];
     std::size_t hossz = 1;
     auto jel = [&](Jel j, std::size_t n, char32_t zarojel = 0) {
-      t.push_back({j, s.substr(i, n), szovegSor, karakter, zarojel});
+      t.push_back({j, s.substr(i, n), szovegSorSzam, karakter, zarojel});
       hossz = n;
     };
     if (c == '\n') {
       jel(Jel::ujSor, 1);
       i += 1;
-      ++szovegSor;
+      ++szovegSorSzam;
       karakter = 1;
       continue;
     }
@@ -84,7 +84,7 @@ std::vector<Token> tokenek(const std::u32string &s, Importalt &ki) {
       if (n == 1 && i + 1 < s.size() && (s[i + 1] == '{' || s[i + 1] == '}'))
         jel(s[i + 1] == '{' ? Jel::nyito : Jel::zaro, 2, '{');
       else {
-        ki.hibak.push_back({Fajta::olvashatatlan, szovegSor, karakter, utf8(s.substr(i, n))});
+        ki.hibak.push_back({Fajta::olvashatatlan, szovegSorSzam, karakter, utf8(s.substr(i, n))});
         hossz = n;
       }
     } else if (c == '=' || c == ':') {
@@ -101,7 +101,7 @@ std::vector<Token> tokenek(const std::u32string &s, Importalt &ki) {
         ++n;
       jel(Jel::szo, n);
     } else {
-      ki.hibak.push_back({Fajta::olvashatatlan, szovegSor, karakter, utf8(s.substr(i, 1))});
+      ki.hibak.push_back({Fajta::olvashatatlan, szovegSorSzam, karakter, utf8(s.substr(i, 1))});
     }
     i += hossz;
     karakter += hossz;
@@ -129,7 +129,7 @@ public:
         nyitott.push_back(i);
       } else if (t[i].jel == Jel::zaro) {
         if (nyitott.empty() || t[nyitott.back()].zarojel != t[i].zarojel) {
-          ki.hibak.push_back({Fajta::zarojel, t[i].szovegSor, t[i].karakter, utf8(t[i].szoveg)});
+          ki.hibak.push_back({Fajta::zarojel, t[i].szovegSorSzam, t[i].karakter, utf8(t[i].szoveg)});
           return false;
         }
         par[nyitott.back()] = i;
@@ -138,7 +138,7 @@ public:
     }
     if (!nyitott.empty()) {
       const Token &n = t[nyitott.back()];
-      ki.hibak.push_back({Fajta::zarojel, n.szovegSor, n.karakter, utf8(n.szoveg)});
+      ki.hibak.push_back({Fajta::zarojel, n.szovegSorSzam, n.karakter, utf8(n.szoveg)});
       return false;
     }
     return true;
@@ -194,7 +194,7 @@ public:
 // A name as read, with where it stands.
 struct Nev {
   std::u32string szoveg;
-  std::size_t szovegSor, karakter;
+  std::size_t szovegSorSzam, karakter;
 };
 
 // What a piece turned out to be.
@@ -203,7 +203,7 @@ struct Elem {
   // A component's or a relation's names are in `bal`.
   std::vector<Nev> bal, jobb;
   std::u32string relacioNev;
-  std::size_t szovegSor = 0, karakter = 0;
+  std::size_t szovegSorSzam = 0, karakter = 0;
   // A component written in brackets is never read as part of a dependency.
   bool zarojeles = false;
 };
@@ -245,7 +245,7 @@ public:
       }
       // Names before no dependency at all: a component after all.
       if (!varo.empty())
-        osszevont.push_back({Elem::Fajta::komponens, varo, {}, {}, varo[0].szovegSor, varo[0].karakter});
+        osszevont.push_back({Elem::Fajta::komponens, varo, {}, {}, varo[0].szovegSorSzam, varo[0].karakter});
       sajat = std::move(osszevont);
     }
     for (Elem &x : sajat)
@@ -266,7 +266,7 @@ private:
         n.insert(n.end(), belul.begin(), belul.end());
         i = o.par[i];
       } else if (x.jel != Jel::elvalaszto && x.jel != Jel::ujSor) {
-        ki.hibak.push_back({Fajta::olvashatatlan, x.szovegSor, x.karakter, utf8(x.szoveg)});
+        ki.hibak.push_back({Fajta::olvashatatlan, x.szovegSorSzam, x.karakter, utf8(x.szoveg)});
       }
     }
     return n;
@@ -274,14 +274,14 @@ private:
 
   void szoNevei(const Token &x, std::vector<Nev> &n) {
     if (!betuk) {
-      n.push_back({x.szoveg, x.szovegSor, x.karakter});
+      n.push_back({x.szoveg, x.szovegSorSzam, x.karakter});
       return;
     }
     for (std::size_t k = 0; k < x.szoveg.size();) {
       std::size_t db = 1;
       while (k + db < x.szoveg.size() && toldalek(x.szoveg[k + db]))
         ++db;
-      n.push_back({x.szoveg.substr(k, db), x.szovegSor, x.karakter + k});
+      n.push_back({x.szoveg.substr(k, db), x.szovegSorSzam, x.karakter + k});
       k += db;
     }
   }
@@ -330,31 +330,32 @@ private:
     if (std::size_t nyil = nyilHelye(r); nyil < r.vege) {
       if (std::size_t masik = nyilHelye({nyil + 1, r.vege}); masik < r.vege) {
         ki.hibak.push_back(
-            {Fajta::olvashatatlan, t[masik].szovegSor, t[masik].karakter, utf8(t[masik].szoveg)});
+            {Fajta::olvashatatlan, t[masik].szovegSorSzam, t[masik].karakter, utf8(t[masik].szoveg)});
         return e;
       }
       Elem f{Elem::Fajta::fuggoseg, nevek(r.eleje, nyil), nevek(nyil + 1, r.vege), {},
-             t[nyil].szovegSor,     t[nyil].karakter};
+             t[nyil].szovegSorSzam, t[nyil].karakter};
       if (f.bal.empty() || f.jobb.empty()) {
-        ki.hibak.push_back({Fajta::uresOldal, t[nyil].szovegSor, t[nyil].karakter, utf8(t[nyil].szoveg)});
+        ki.hibak.push_back({Fajta::uresOldal, t[nyil].szovegSorSzam, t[nyil].karakter, utf8(t[nyil].szoveg)});
       } else {
         e.push_back(std::move(f));
       }
       return e;
     }
-    Elem k{Elem::Fajta::komponens, nevek(r.eleje, r.vege), {}, {}, t[r.eleje].szovegSor, t[r.eleje].karakter};
+    Elem k{Elem::Fajta::komponens,   nevek(r.eleje, r.vege), {}, {},
+           t[r.eleje].szovegSorSzam, t[r.eleje].karakter};
     k.zarojeles = t[r.eleje].jel == Jel::nyito;
     if (k.bal.empty())
-      ki.hibak.push_back({Fajta::uresKomponens, k.szovegSor, k.karakter, ""});
+      ki.hibak.push_back({Fajta::uresKomponens, k.szovegSorSzam, k.karakter, ""});
     else
       e.push_back(std::move(k));
     return e;
   }
 
   Elem relacio(const Token &nev, std::vector<Nev> nevei) {
-    Elem e{Elem::Fajta::relacio, std::move(nevei), {}, nev.szoveg, nev.szovegSor, nev.karakter};
+    Elem e{Elem::Fajta::relacio, std::move(nevei), {}, nev.szoveg, nev.szovegSorSzam, nev.karakter};
     if (e.bal.empty())
-      ki.hibak.push_back({Fajta::uresKomponens, nev.szovegSor, nev.karakter, utf8(nev.szoveg)});
+      ki.hibak.push_back({Fajta::uresKomponens, nev.szovegSorSzam, nev.karakter, utf8(nev.szoveg)});
     return e;
   }
 
@@ -442,8 +443,8 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
   ki.valasztott = !olvasat;
   ki.olvasat = olvasat ? *olvasat : nevekOlvasat(o) ? Importalt::Olvasat::nevek : Importalt::Olvasat::betuk;
   Ertelmezo e(o, ki, ki.olvasat == Importalt::Olvasat::betuk);
-  for (const std::vector<Resz> &szovegSor : o.szovegSorok())
-    e.csoport(szovegSor, false);
+  for (const std::vector<Resz> &szovegSorSzam : o.szovegSorok())
+    e.csoport(szovegSorSzam, false);
   if (!ki.hibak.empty())
     return ki;
 
@@ -494,12 +495,12 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
       if (!komponensNevek.count(n.szoveg) &&
           std::none_of(ki.hibak.begin(), ki.hibak.end(),
                        [&](const auto &h) { return h.nev == utf8(n.szoveg); }))
-        ki.hibak.push_back({Fajta::nincsKomponensben, n.szovegSor, n.karakter, utf8(n.szoveg)});
+        ki.hibak.push_back({Fajta::nincsKomponensben, n.szovegSorSzam, n.karakter, utf8(n.szoveg)});
     // A name not in R, said once where it first stands.
     std::set<std::u32string> mondott;
     auto nincsR = [&](const Nev &n) {
       if (std::find(r.begin(), r.end(), n.szoveg) == r.end() && mondott.insert(n.szoveg).second)
-        ki.figyelmeztetesek.push_back({Fajta::nincsSemaban, n.szovegSor, n.karakter, utf8(n.szoveg)});
+        ki.figyelmeztetesek.push_back({Fajta::nincsSemaban, n.szovegSorSzam, n.karakter, utf8(n.szoveg)});
     };
     for (const Elem &x : e.elemek)
       if (&x != sema) {
@@ -554,25 +555,29 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
   return ki;
 }
 
-std::string uzenetSzovege(const Importalt::Uzenet &u) {
-  std::string hol = u.szovegSor ? std::to_string(u.szovegSor) + ":" + std::to_string(u.karakter) + ": " : " ";
+std::string uzenetLeirasa(const Importalt::Uzenet &u) {
   switch (u.fajta) {
   case Fajta::olvashatatlan:
-    return hol + "cannot read '" + u.nev + "' here";
+    return "cannot read '" + u.nev + "' here";
   case Fajta::zarojel:
-    return hol + "'" + u.nev + "' has no bracket to match it";
+    return "'" + u.nev + "' has no bracket to match it";
   case Fajta::uresOldal:
-    return hol + "a dependency with nothing on one side of '" + u.nev + "'";
+    return "a dependency with nothing on one side of '" + u.nev + "'";
   case Fajta::uresKomponens:
-    return hol + "a component with no names" + (u.nev.empty() ? "" : " (" + u.nev + ")");
+    return "a component with no names" + (u.nev.empty() ? "" : " (" + u.nev + ")");
   case Fajta::nincsKomponens:
-    return hol + "no decomposition: write the components, for example rho = {AB, BC} or R1(A,B), R2(B,C)";
+    return "no decomposition: write the components, for example rho = {AB, BC} or R1(A,B), R2(B,C)";
   case Fajta::nincsKomponensben:
-    return hol + u.nev + " is in no component: the components are not a decomposition of R";
+    return u.nev + " is in no component: the components are not a decomposition of R";
   case Fajta::nincsSemaban:
-    return hol + u.nev + " is not in R";
+    return u.nev + " is not in R";
   }
-  return hol;
+  return "";
+}
+
+std::string uzenetSzovege(const Importalt::Uzenet &u) {
+  return (u.szovegSorSzam ? std::to_string(u.szovegSorSzam) + ":" + std::to_string(u.karakter) + ": " : " ") +
+         uzenetLeirasa(u);
 }
 
 const char *olvasatSzovege(Importalt::Olvasat olvasat) {

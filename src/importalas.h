@@ -36,7 +36,7 @@ struct Importalt {
     Fajta fajta;
     // Where: the line and the character in it, counted from 1; 0 when the
     // message is about the whole input.
-    std::size_t szovegSor = 0, karakter = 0;
+    std::size_t szovegSorSzam = 0, karakter = 0;
     // A name or a character, in UTF-8.
     std::string nev = {};
   };
@@ -65,6 +65,8 @@ struct Importalt {
 // list of names in brackets has a word of several letters.
 Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> olvasat = std::nullopt);
 
+// What a message says, in English, as every front end says it in English.
+std::string uzenetLeirasa(const Importalt::Uzenet &u);
 // A message as the command-line tools say it: "LINE:COLUMN: text", or
 // " text" for the whole input.
 std::string uzenetSzovege(const Importalt::Uzenet &u);

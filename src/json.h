@@ -139,10 +139,10 @@ public:
   template <typename T> Json &tabla(const T &t) {
     return tomb(t, [&](const auto &sor) { szamok(sor); });
   }
-  // A list of names, `nevet(x)` writing each: past `nevListaHatar` names
+  // A list of names, `nevet(x)` writing each: past `nevListaKorlat` names
   // it is cut, its last element {"tobb": how many were left out}.
   template <typename T, typename F> Json &nevLista(const T &elemek, F nevet) {
-    return tomb(elemek, nevet, nevListaHatar);
+    return tomb(elemek, nevet, nevListaKorlat);
   }
   // Names, each as a byte string.
   template <typename T> Json &nevek(const T &elemek) {
@@ -152,7 +152,7 @@ public:
   // Where the lists of names are cut: nowhere for scripts; for the page,
   // which shows no more, where a person stops reading, so that it never
   // parses a million names five times over.
-  std::size_t nevListaHatar = SIZE_MAX;
+  std::size_t nevListaKorlat = SIZE_MAX;
 
 private:
   // The elements up to `hatar`; past it, {"tobb": how many were left out}.

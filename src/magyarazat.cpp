@@ -10,9 +10,9 @@
 namespace {
 
 Tablakep pillanatkep(const Tabla &tabla) {
-  Tablakep t(static_cast<std::size_t>(tabla.sorokSzama()));
-  for (std::int32_t i = 0; i < tabla.sorokSzama(); ++i)
-    for (Oszlop j = 0; j < tabla.oszlopokSzama(); ++j)
+  Tablakep t(static_cast<std::size_t>(tabla.sorDb()));
+  for (std::int32_t i = 0; i < tabla.sorDb(); ++i)
+    for (Oszlop j = 0; j < tabla.oszlopDb(); ++j)
       t[static_cast<std::size_t>(i)].push_back(tabla.cella(i, j) == -1 ? static_cast<int>(i) + 1 : 0);
   return t;
 }
@@ -50,7 +50,7 @@ void figyelmeztetesek(const Ellenorzo &e, const Feladat &fe, Magyarazat &m, std:
       m.figyelmeztetesek.push_back(f);
   };
   // By the checker's hash: a clean input is walked whole.
-  auto oszlop = [&](std::string_view nev) { return e.oszlopSzama(nev) < fe.oszlopDb(); };
+  auto oszlop = [&](std::string_view nev) { return e.oszlopa(nev) < fe.oszlopDb(); };
   auto szokoz = [&](std::size_t szam, std::string_view nev) {
     if (!nev.empty() && (nev.front() == ' ' || nev.back() == ' '))
       figyelmeztet({Figyelmeztetes::Fajta::szokoz, szam, nev});
@@ -225,7 +225,7 @@ void allasok(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
 
 } // namespace
 
-Tankonyvi tankonyviKovetes(Tablakep t, const std::vector<FF> &rekordok, std::size_t lepesLimit) {
+Tankonyvi tankonyviKovetes(Tablakep t, const std::vector<FF> &rekordok, std::size_t lepesKorlat) {
   Tankonyvi eredmeny;
   auto teljes = [](const std::vector<int> &sor) {
     return std::all_of(sor.begin(), sor.end(), [](int c) { return c == 0; });
@@ -257,7 +257,7 @@ Tankonyvi tankonyviKovetes(Tablakep t, const std::vector<FF> &rekordok, std::siz
             sorok.push_back(i);
           }
         valtozott = true;
-        if (++eredmeny.lepesDb <= lepesLimit)
+        if (++eredmeny.lepesDb <= lepesKorlat)
           eredmeny.lepesek.push_back({f, talalat->second, r, eltunik, marad, std::move(sorok)});
         if (marad == 0 && std::any_of(t.begin(), t.end(), teljes)) {
           kesz = true;
@@ -326,7 +326,7 @@ bool illesztes(const std::vector<Ellenpelda::Vetulet> &vetuletek, std::size_t os
 } // namespace
 
 Ellenpelda ellenpelda(const Tablakep &t, const std::vector<std::vector<Oszlop>> &komponensek,
-                      const std::vector<FF> &rekordok, std::size_t illesztesLimit) {
+                      const std::vector<FF> &rekordok, std::size_t illesztesKorlat) {
   Ellenpelda e;
   e.relacio = t;
   e.fuggosegDb = rekordok.size();
@@ -347,7 +347,7 @@ Ellenpelda ellenpelda(const Tablakep &t, const std::vector<std::vector<Oszlop>> 
     e.tanuk.push_back(tanu);
     e.vetuletek.push_back(std::move(v));
   }
-  e.illesztesKesz = !t.empty() && illesztes(e.vetuletek, oszlopDb, illesztesLimit, e.illesztes);
+  e.illesztesKesz = !t.empty() && illesztes(e.vetuletek, oszlopDb, illesztesKorlat, e.illesztes);
   if (!e.illesztesKesz)
     e.illesztes.clear();
   e.illesztesben = e.illesztesKesz
@@ -411,17 +411,27 @@ void elemzesek(Magyarazat &m) {
 
 } // namespace
 
+IteletOka iteletOka(const Magyarazat &m) {
+  return m.teljesSor >= 0 ? IteletOka::teljesSor
+         : m.sorDb == 0   ? IteletOka::nincsSor
+                          : IteletOka::nincsTeljes;
+}
+
+bool iteletekElternek(const Magyarazat &m) {
+  return m.tankonyviFutott && m.tankonyvi.vesztesegmentes != (m.teljesSor >= 0);
+}
+
 Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   Magyarazat m;
   m.korlatok = korlatok;
   e.elokeszites();
   const Tabla &tabla = e.tablaja();
-  m.sorDb = tabla.sorokSzama();
-  m.oszlopDb = tabla.oszlopokSzama();
+  m.sorDb = tabla.sorDb();
+  m.oszlopDb = tabla.oszlopDb();
   m.tablaKicsi = m.sorDb <= korlatok.tablaSor && m.oszlopDb <= korlatok.tablaOszlop;
   m.bemenet = bemenetFajta(e.atirat());
   m.feladat = feladat(e, korlatok.modellRekord, korlatok.csonkaRekord);
-  m.korlatok.modellRekord = m.feladat.rekordLimit;
+  m.korlatok.modellRekord = m.feladat.rekordKorlat;
   if (m.feladat.rekordDb > korlatok.osztalyRekord) {
     std::uint64_t aranyos = std::max(korlatok.alap, korlatok.bajtonkent * e.atirat().size());
     m.korlatok.munka = std::min(m.korlatok.munka, aranyos);

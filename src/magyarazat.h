@@ -125,6 +125,18 @@ struct Lepes {
 struct Allas {
   FF rekord;
   std::vector<std::int32_t> balSorok, jobbSorok;
+  // Why it changes nothing more, as every front end says it.
+  enum class Miert {
+    // No row is distinguished on its whole left side.
+    nincsBal,
+    // Some are, none of them in its right-hand column.
+    nincsJobb,
+    // Those that are, are distinguished in its right-hand column already.
+    marBenne,
+  };
+  Miert miert() const {
+    return balSorok.empty() ? Miert::nincsBal : jobbSorok.empty() ? Miert::nincsJobb : Miert::marBenne;
+  }
 };
 
 // The classic chase, which equates undistinguished symbols.
@@ -179,15 +191,15 @@ struct Ellenpelda {
 
 // Builds the counterexample from the classic chase's final tableau `t`, the
 // columns of each component, and the records whose names are all columns.
-// The join is computed while it stays within `illesztesLimit` tuples.
+// The join is computed while it stays within `illesztesKorlat` tuples.
 Ellenpelda ellenpelda(const Tablakep &t, const std::vector<std::vector<Oszlop>> &komponensek,
-                      const std::vector<FF> &rekordok, std::size_t illesztesLimit);
+                      const std::vector<FF> &rekordok, std::size_t illesztesKorlat);
 
 // Runs the classic chase on `t` (0 distinguished, row i's own symbol i + 1)
 // with the records whose names are all columns, passing over them in order
 // until nothing changes or, as ljcheck does, a row is complete. Lists up to
-// `lepesLimit` steps.
-Tankonyvi tankonyviKovetes(Tablakep t, const std::vector<FF> &rekordok, std::size_t lepesLimit);
+// `lepesKorlat` steps.
+Tankonyvi tankonyviKovetes(Tablakep t, const std::vector<FF> &rekordok, std::size_t lepesKorlat);
 
 struct Magyarazat {
   Korlatok korlatok;
@@ -237,6 +249,13 @@ struct Magyarazat {
   std::vector<KomponensElemzes> komponensElemzesek;
   Kulcsok kulcsok;
 };
+
+// Why ljcheck's verdict is what it is: a row is complete, there are no
+// rows, or no row is complete.
+enum class IteletOka { teljesSor, nincsSor, nincsTeljes };
+IteletOka iteletOka(const Magyarazat &m);
+// Whether the textbook chase ran and reached the other verdict.
+bool iteletekElternek(const Magyarazat &m);
 
 // Explains the run of a checker that has read its input: runs its test
 // (elokeszites, the chase listed pass by pass, dontes) and records each step.

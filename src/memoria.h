@@ -33,7 +33,7 @@ template <typename T> struct NagyFoglalo {
     if (n > static_cast<std::size_t>(-1) / sizeof(T))
       throw std::bad_alloc();
     void *blokk = ::operator new(n * sizeof(T));
-    if (n * sizeof(T) >= hintHatar)
+    if (n * sizeof(T) >= hintKorlat)
       adviseHugePages(blokk, n * sizeof(T));
     return static_cast<T *>(blokk);
   }
@@ -48,7 +48,7 @@ template <typename T> struct NagyFoglalo {
   template <typename U> bool operator!=(const NagyFoglalo<U> &) const { return false; }
 
 private:
-  static constexpr std::size_t hintHatar = std::size_t{2} << 20;
+  static constexpr std::size_t hintKorlat = std::size_t{2} << 20;
 };
 
 // A list that may grow large.

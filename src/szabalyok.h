@@ -115,7 +115,7 @@ template <typename Bal, typename Jobb> void fuggosegReszei(std::string_view szov
 // 64-byte blocks that stops only at line ends, "-" and ">"; commas are
 // counted by the block, as the commas before a place. The model counts the
 // records with it before it reads the lines, a 50 MB section once more.
-inline std::uint64_t jobbNevekSzama(std::string_view szakasz) {
+inline std::uint64_t jobbNevekDb(std::string_view szakasz) {
   const char *p = szakasz.data();
   const std::size_t n = szakasz.size();
   // The block at `b`, its commas, and the commas before it.

@@ -5,10 +5,10 @@
 
 #include "bitek.h"
 
-Tabla::Tabla(std::int32_t sorDb, std::int32_t oszlopDb, std::size_t bitOszlopKeret)
-    : sorDb(sorDb), oszlopDb(oszlopDb), szoDb((static_cast<std::size_t>(sorDb) + 63) / 64) {
-  std::size_t oszlopok = static_cast<std::size_t>(oszlopDb);
-  listaHatar = 2 * szoDb;
+Tabla::Tabla(std::int32_t sorDarab, std::int32_t oszlopDarab, std::size_t bitOszlopKeret)
+    : sorDarab(sorDarab), oszlopDarab(oszlopDarab), szoDb((static_cast<std::size_t>(sorDarab) + 63) / 64) {
+  std::size_t oszlopok = static_cast<std::size_t>(oszlopDarab);
+  listaKorlat = 2 * szoDb;
   bool tulNagy = szoDb != 0 && oszlopok > SIZE_MAX / sizeof(std::uint64_t) / szoDb;
   mindBit = !tulNagy && oszlopok * szoDb * sizeof(std::uint64_t) <= bitOszlopKeret;
   if (mindBit) {
@@ -56,7 +56,7 @@ void Tabla::jelol(std::size_t sor, Oszlop o) {
     uj.insert(std::lower_bound(uj.begin(), uj.end(), r), r);
     listaCsere(o, uj.data(), uj.size());
   }
-  if (lista(o).db > listaHatar)
+  if (lista(o).db > listaKorlat)
     bitOszloppa(o);
 }
 
@@ -68,29 +68,29 @@ bool Tabla::tartalmaz(Oszlop o, std::size_t sor) const {
 }
 
 std::int32_t Tabla::cella(std::int32_t sor, Oszlop o) const {
-  if (!oszlop(o) || sor < 0 || sor >= sorDb)
+  if (!oszlop(o) || sor < 0 || sor >= sorDarab)
     return -1;
   return tartalmaz(o, static_cast<std::size_t>(sor)) ? o + 1 : -1;
 }
 
 void Tabla::mindenSor(std::uint64_t *sorok) const {
   std::fill(sorok, sorok + szoDb, ~std::uint64_t{0});
-  if (sorDb % 64)
-    sorok[szoDb - 1] = (std::uint64_t{1} << (sorDb % 64)) - 1;
+  if (sorDarab % 64)
+    sorok[szoDb - 1] = (std::uint64_t{1} << (sorDarab % 64)) - 1;
 }
 
 std::int32_t Tabla::elsoTeljesSor() const {
-  if (sorDb == 0)
+  if (sorDarab == 0)
     return -1;
   // With a list column, only its rows can be complete: follow them through
   // the other columns.
   const Lista *legrovidebb = nullptr;
-  for (Oszlop o = 0; !mindBit && o < oszlopDb; ++o)
+  for (Oszlop o = 0; !mindBit && o < oszlopDarab; ++o)
     if (!bitOszlop(o) && (!legrovidebb || lista(o).db < legrovidebb->db))
       legrovidebb = &lista(o);
   if (legrovidebb) {
     std::vector<std::uint32_t> jeloltek(legrovidebb->begin(listaTar), legrovidebb->end(listaTar));
-    for (Oszlop o = 0; o < oszlopDb && !jeloltek.empty(); ++o)
+    for (Oszlop o = 0; o < oszlopDarab && !jeloltek.empty(); ++o)
       jeloltek.erase(std::remove_if(jeloltek.begin(), jeloltek.end(),
                                     [&](std::uint32_t sor) { return !tartalmaz(o, sor); }),
                      jeloltek.end());
@@ -99,7 +99,7 @@ std::int32_t Tabla::elsoTeljesSor() const {
   std::vector<std::uint64_t> mind(szoDb);
   mindenSor(mind.data());
   auto ures = [&] { return std::all_of(mind.begin(), mind.end(), [](std::uint64_t w) { return w == 0; }); };
-  for (Oszlop o = 0; o < oszlopDb && !ures(); ++o) {
+  for (Oszlop o = 0; o < oszlopDarab && !ures(); ++o) {
     const std::uint64_t *oszlopBitek = bitek(o);
     for (std::size_t w = 0; w < szoDb; ++w)
       mind[w] &= oszlopBitek[w];
@@ -158,7 +158,7 @@ std::size_t Tabla::listaAlkalmaz(const std::uint64_t *sorok, Oszlop y) {
     }
   uj.insert(uj.end(), c, celVege);
   listaCsere(y, uj.data(), uj.size());
-  if (uj.size() > listaHatar)
+  if (uj.size() > listaKorlat)
     bitOszloppa(y);
   return osszes - kozos;
 }

@@ -15,17 +15,17 @@
 class Tabla {
 public:
   Tabla() = default;
-  // sorDb rows and oszlopDb columns, no cell distinguished; bad_alloc when it
+  // sorDarab rows and oszlopDarab columns, no cell distinguished; bad_alloc when it
   // cannot be held. A tableau of bit columns up to `bitOszlopKeret` bytes is
   // made whole at the start, every column a bit column; a larger one starts
   // with lists.
-  Tabla(std::int32_t sorDb, std::int32_t oszlopDb, std::size_t bitOszlopKeret);
+  Tabla(std::int32_t sorDarab, std::int32_t oszlopDarab, std::size_t bitOszlopKeret);
 
-  std::int32_t sorokSzama() const { return sorDb; }
-  std::int32_t oszlopokSzama() const { return oszlopDb; }
+  std::int32_t sorDb() const { return sorDarab; }
+  std::int32_t oszlopDb() const { return oszlopDarab; }
   // Words per bit column, and per set of rows that balSorai gives.
   std::size_t szavak() const { return szoDb; }
-  bool oszlop(Oszlop o) const { return o >= 0 && o < oszlopDb; }
+  bool oszlop(Oszlop o) const { return o >= 0 && o < oszlopDarab; }
 
   // Makes a cell distinguished; cheapest when rows come in ascending order,
   // as marking gives them.
@@ -47,7 +47,7 @@ public:
     const std::size_t db = W != 0 ? W : szoDb;
     if (bal.size() == 0) {
       mindenSor(sorok);
-      return sorDb > 0;
+      return sorDarab > 0;
     }
     if (!mindBit) {
       for (std::size_t i = 0; i < bal.size(); ++i)
@@ -123,13 +123,13 @@ private:
   std::size_t listaAlkalmaz(const std::uint64_t *sorok, Oszlop y);
   void bitOszloppa(Oszlop o);
 
-  std::int32_t sorDb = 0;
-  std::int32_t oszlopDb = 0;
+  std::int32_t sorDarab = 0;
+  std::int32_t oszlopDarab = 0;
   std::size_t szoDb = 0;
   // Every column a bit column, at o * szoDb: no lookup of `bejegyzes` needed.
   bool mindBit = true;
   // A list longer than this takes more memory than a bit column.
-  std::size_t listaHatar = 0;
+  std::size_t listaKorlat = 0;
   Vektor<std::uint64_t> bitTar;
   std::vector<std::size_t> bejegyzes;
   std::vector<Lista> listak;

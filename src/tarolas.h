@@ -4,6 +4,7 @@
 // end in one block each, not a list per row or line.
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -12,7 +13,7 @@
 #include "memoria.h"
 
 // Column number of an attribute name. A name that is no column gets the
-// number of columns, one past the last, as oszlopSzama gives it.
+// number of columns, one past the last, as oszlopa gives it.
 using Oszlop = std::int32_t;
 
 // A run of column numbers stored as E, read as Oszlop.
@@ -34,7 +35,10 @@ public:
   void reserve(std::size_t elemDb) { elemek.reserve(elemDb); }
   void ujSor() { kezdet.push_back(elemek.size()); }
   // Appends to the row begun last.
-  void hozzaad(Oszlop o) { elemek.push_back(o); }
+  void hozzaad(Oszlop o) {
+    assert(!kezdet.empty());
+    elemek.push_back(o);
+  }
   std::size_t size() const { return kezdet.size(); }
   Sor operator[](std::size_t i) const {
     const Oszlop *alap = elemek.data();
@@ -94,6 +98,7 @@ public:
   // with more names than a count can hold has repeats, as there are not that
   // many columns; it keeps each column once, which fires the same.
   static std::size_t lezar(E *t, std::size_t fej, std::size_t jobbEleje, std::size_t vege) {
+    assert(fej + 2 <= jobbEleje && jobbEleje <= vege);
     // Whether the right side holds a column is a coin toss on some inputs:
     // the counts are written either way and the end chosen by a select.
     t[fej] = static_cast<E>(jobbEleje - fej - 2);
@@ -111,11 +116,15 @@ public:
   }
 
   // The lines kept are the first `db` elements.
-  void hasznalt(std::size_t db) { hossz = db; }
+  void hasznalt(std::size_t db) {
+    assert(db <= elemek.size());
+    hossz = db;
+  }
 
   // Lines are found by position: 0 is the first, vege() is past the last.
   std::size_t vege() const { return hossz; }
   Fuggoseg operator[](std::size_t poz) const {
+    assert(poz + 2 <= hossz);
     const E *e = elemek.data() + poz;
     return {{e + 2, e + 2 + e[0]}, {e + 2 + e[0], e + 2 + e[0] + e[1]}};
   }

@@ -134,7 +134,7 @@ const char *ljcheck_futtatas(int magyarazattal) {
         j << "{\"eredmeny\":";
         j.bajtok(e->eredmenye()) << ",\"kimenet\":";
         j.logikai(lemez.kimenetKesz) << ",";
-        j.nevListaHatar = static_cast<std::size_t>(m->korlatok.oszlopLista);
+        j.nevListaKorlat = static_cast<std::size_t>(m->korlatok.oszlopLista);
         dokumentumTagjai(j, *e, *m, nullptr);
         utolsoEllenorzo = std::move(e);
         utolsoMagyarazat = std::move(m);
@@ -176,7 +176,7 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
     j << "{}";
   } else {
     const Feladat &f = utolsoMagyarazat->feladat;
-    j.nevListaHatar = static_cast<std::size_t>(utolsoMagyarazat->korlatok.oszlopLista);
+    j.nevListaKorlat = static_cast<std::size_t>(utolsoMagyarazat->korlatok.oszlopLista);
     Lezaras l;
     std::string_view nemOszlop;
     // An input in an 8-bit code page has its names in Windows-1250, as the
@@ -204,7 +204,8 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
 // notation (`olvasat`: 0 as the input suggests, 1 letters, 2 names) and puts
 // the exercise file it makes in its place, for ljcheck_futtatas. Returns
 // {"olvasat": "betuk"|"nevek", "valasztott", "hibak", "figyelmeztetesek"
-// (each {"fajta", "szovegSor", "karakter", "nev"}, the name as text to show), "fajl"
+// (each {"fajta", "szovegSorSzam", "karakter", "nev", "leiras"}, the name and
+// what the message says in English as text to show), "fajl"
 // (the exercise file's bytes, one character each), "fajlSzovege" (the file
 // as text to show, read in the encoding it is written in), "utf8"}.
 const char *ljcheck_importalas(int olvasat) {
@@ -216,9 +217,10 @@ const char *ljcheck_importalas(int olvasat) {
   auto uzenetek = [&](const std::vector<Importalt::Uzenet> &lista) {
     j.tomb(lista, [&](const Importalt::Uzenet &u) {
       j << "{\"fajta\":\"" << uzenetFajta(u.fajta) << "\",\"szovegSor\":";
-      j.szam(static_cast<long long>(u.szovegSor)) << ",\"karakter\":";
+      j.szam(static_cast<long long>(u.szovegSorSzam)) << ",\"karakter\":";
       j.szam(static_cast<long long>(u.karakter)) << ",\"nev\":";
-      j.olvasva(u.nev, Kodlap::utf8) << "}";
+      j.olvasva(u.nev, Kodlap::utf8) << ",\"leiras\":";
+      j.olvasva(uzenetLeirasa(u), Kodlap::utf8) << "}";
     });
   };
   j << "{\"olvasat\":\"" << (im.olvasat == Importalt::Olvasat::betuk ? "betuk" : "nevek")

@@ -19,8 +19,7 @@ template <typename Views> Names strings(const Views &views) { return Names(views
 // number that is no column shows as "?".
 std::pair<Names, Names> named(const Ellenorzo &e, const FF &f) {
   auto name = [&](Oszlop o) {
-    return o < e.tablaja().oszlopokSzama() ? std::string(e.attributumLista()[static_cast<std::size_t>(o)])
-                                           : "?";
+    return o < e.tablaja().oszlopDb() ? std::string(e.attributumLista()[static_cast<std::size_t>(o)]) : "?";
   };
   Names bal, jobb;
   for (Oszlop o : f.bal)
@@ -34,7 +33,7 @@ struct Read : Beolvasott {
   using Beolvasott::Beolvasott;
   std::vector<Names> rows() const {
     std::vector<Names> all;
-    for (std::int32_t i = 0; i < e.tablaja().sorokSzama(); ++i)
+    for (std::int32_t i = 0; i < e.tablaja().sorDb(); ++i)
       all.push_back(strings(e.sorNevei(static_cast<std::size_t>(i))));
     return all;
   }
@@ -100,8 +99,8 @@ TEST(Reader, WholeFilesGiveTranscriptRowsAttributesAndRecords) {
       EXPECT_EQ(r.e.atirat(), c.transcript);
       EXPECT_EQ(r.rows(), c.rows);
       EXPECT_EQ(strings(r.e.attributumLista()), c.attributes);
-      EXPECT_EQ(r.e.tablaja().oszlopokSzama(), static_cast<std::int32_t>(c.attributes.size()));
-      EXPECT_EQ(r.e.tablaja().sorokSzama(), static_cast<std::int32_t>(c.rows.size()));
+      EXPECT_EQ(r.e.tablaja().oszlopDb(), static_cast<std::int32_t>(c.attributes.size()));
+      EXPECT_EQ(r.e.tablaja().sorDb(), static_cast<std::int32_t>(c.rows.size()));
       EXPECT_EQ(r.deps(), c.deps);
     }
   }
@@ -165,7 +164,7 @@ void keepsWhatTheRulesKeep(const std::string &text, const Beallitasok &beallitas
 // Runs a test body with the dependency section read by one thread, and
 // again by two threads whatever its size, so that the halves meet at every
 // kind of line.
-class BothReaders : public BothWays<&Beallitasok::ketSzalKuszob, 0> {};
+class BothReaders : public BothWays<&Beallitasok::ketSzalKorlat, 0> {};
 
 INSTANTIATE_TEST_SUITE_P(Threads, BothReaders, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool> &i) { return i.param ? "Two" : "One"; });
@@ -202,7 +201,7 @@ TEST(Reader, RecordsOfASectionCountedAsTheSplitFindsThem) {
       expected += jobb.size();
       return true;
     });
-    ASSERT_EQ(jobbNevekSzama(section), expected);
+    ASSERT_EQ(jobbNevekDb(section), expected);
   };
   for (int round = 0; round < 20000 && !HasFatalFailure(); ++round)
     countedAsSplit(randomBytes(rng() % (round % 10 == 0 ? 400 : 12)));
@@ -227,7 +226,7 @@ TEST(Reader, RecordsOfASectionCountedAsTheSplitFindsThem) {
   }
   for (const auto &[line, expected] : fixedRuleLines) {
     SCOPED_TRACE(line);
-    EXPECT_EQ(jobbNevekSzama(std::string(line) + "\n\n" + std::string(line)), 2 * expected.second.size());
+    EXPECT_EQ(jobbNevekDb(std::string(line) + "\n\n" + std::string(line)), 2 * expected.second.size());
   }
 }
 
@@ -275,7 +274,7 @@ TEST_P(BothReaders, ASideLongerThanACountCanSayKeepsEachColumnOnce) {
     Read r("A,B\nA,C\n\n" + line + "\n", beallitasok());
     r.e.ellenorizz();
     using Line = std::pair<std::vector<Oszlop>, std::vector<Oszlop>>;
-    EXPECT_EQ(storedLines(r.e), (std::vector<Line>{{{r.e.oszlopSzama("A")}, {r.e.oszlopSzama("B")}}}));
+    EXPECT_EQ(storedLines(r.e), (std::vector<Line>{{{r.e.oszlopa("A")}, {r.e.oszlopa("B")}}}));
     EXPECT_EQ(r.e.eredmenye(), lossless);
   }
 }
@@ -344,7 +343,7 @@ TEST(Reader, DependencyRecordsHoldColumnNumbersAndMarkOtherNames) {
   using P = std::pair<Names, Names>;
   EXPECT_EQ(r.deps(), (std::vector<P>{
                           {{"A", "B"}, {"D->E"}}, {{"A", "B"}, {"A"}}, {{"A", "B"}, {"?"}}, {{"?"}, {"A"}}}));
-  EXPECT_EQ(r.e.tablaja().oszlopokSzama(), 3);
+  EXPECT_EQ(r.e.tablaja().oszlopDb(), 3);
 }
 
 TEST(Reader, MakesATableauOfUndistinguishedCells) {
@@ -355,7 +354,7 @@ TEST(Reader, MakesATableauOfUndistinguishedCells) {
       EXPECT_EQ(r.e.tablaja().cella(i, j), -1);
   Read ures("");
   EXPECT_TRUE(ures.e.vanTabla());
-  EXPECT_EQ(ures.e.tablaja().sorokSzama(), 0);
+  EXPECT_EQ(ures.e.tablaja().sorDb(), 0);
 }
 
 TEST(Reader, FailuresRaiseTheRecordAndStoreNothing) {
@@ -378,7 +377,7 @@ TEST(Reader, FailuresRaiseTheRecordAndStoreNothing) {
       EXPECT_EQ(x.reason, reason);
     }
     EXPECT_EQ(e.atirat(), "");
-    EXPECT_EQ(e.tablaja().sorokSzama(), 0);
+    EXPECT_EQ(e.tablaja().sorDb(), 0);
     EXPECT_TRUE(e.fuggosegLista().empty());
     EXPECT_FALSE(e.vanTabla());
   }
@@ -387,15 +386,15 @@ TEST(Reader, FailuresRaiseTheRecordAndStoreNothing) {
 TEST(Reader, ColumnLookupMatchesTheFirstEqualName) {
   FakeFileSystem fs;
   Ellenorzo empty(fs);
-  EXPECT_EQ(empty.oszlopSzama("A"), 0);
-  EXPECT_EQ(empty.oszlopSzama(""), 0);
+  EXPECT_EQ(empty.oszlopa("A"), 0);
+  EXPECT_EQ(empty.oszlopa(""), 0);
 
   Read r("b,A,a, A,A ,,\xC9\n");
   const std::pair<std::string, Oszlop> cases[] = {
       {"b", 0}, {"A", 1}, {"a", 2}, {" A", 3}, {"A ", 4}, {"", 5}, {"\xC9", 6}, {"B", 7}, {"AA", 7},
   };
   for (const auto &[name, column] : cases)
-    EXPECT_EQ(r.e.oszlopSzama(name), column) << name;
+    EXPECT_EQ(r.e.oszlopa(name), column) << name;
 
   // After the test has sorted the names, the sorted position counts.
   r.e.ellenorizz();
@@ -403,7 +402,7 @@ TEST(Reader, ColumnLookupMatchesTheFirstEqualName) {
       {"", 0}, {" A", 1}, {"A", 2}, {"A ", 3}, {"a", 4}, {"b", 5}, {"\xC9", 6}, {"B", 7},
   };
   for (const auto &[name, column] : sorted)
-    EXPECT_EQ(r.e.oszlopSzama(name), column) << name;
+    EXPECT_EQ(r.e.oszlopa(name), column) << name;
 }
 
 TEST(Reader, LookupStaysRightAroundEveryGrowthOfTheNameTables) {
@@ -423,11 +422,11 @@ TEST(Reader, LookupStaysRightAroundEveryGrowthOfTheNameTables) {
       text += "\n" + prefix + "0,Q0\n\nQ->" + prefix + "0\n" + prefix + "0->Q\n" + prefix + "0->Q0," +
               prefix + std::to_string(n) + "\nQ0," + prefix + "0->" + name(n / 2) + "\n";
       Read r(text);
-      ASSERT_EQ(r.e.tablaja().oszlopokSzama(), n + 1);
+      ASSERT_EQ(r.e.tablaja().oszlopDb(), n + 1);
       for (int i = 0; i < n; ++i)
-        ASSERT_EQ(r.e.attributumLista()[static_cast<std::size_t>(r.e.oszlopSzama(name(i)))], name(i));
-      EXPECT_EQ(r.e.oszlopSzama("Q"), n + 1);
-      EXPECT_EQ(r.e.oszlopSzama(prefix + std::to_string(n)), n + 1);
+        ASSERT_EQ(r.e.attributumLista()[static_cast<std::size_t>(r.e.oszlopa(name(i)))], name(i));
+      EXPECT_EQ(r.e.oszlopa("Q"), n + 1);
+      EXPECT_EQ(r.e.oszlopa(prefix + std::to_string(n)), n + 1);
       r.e.ellenorizz();
       EXPECT_EQ(storedLines(r.e), expectedStoredLines(r.e));
       // Row 0 gains Q0 from the third line, as row 1 has both.

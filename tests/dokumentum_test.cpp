@@ -8,11 +8,11 @@
 namespace {
 
 // The document of `text`, with the page's cut of name lists when asked.
-std::string document(const std::string &text, std::size_t nevListaHatar = SIZE_MAX) {
+std::string document(const std::string &text, std::size_t nevListaKorlat = SIZE_MAX) {
   Beolvasott b(text);
   Magyarazat m = magyarazat(b.e, true);
   Json j;
-  j.nevListaHatar = nevListaHatar;
+  j.nevListaKorlat = nevListaKorlat;
   j << "{";
   dokumentumTagjai(j, b.e, m, nullptr);
   j << "}";
@@ -46,7 +46,7 @@ TEST(Document, EachCutAtItsBoundAndOnePast) {
   const auto oszlopLista = static_cast<std::size_t>(k.oszlopLista);
   struct Case {
     std::string what, text;
-    std::size_t nevListaHatar;
+    std::size_t nevListaKorlat;
     // Each part with the times it is in the document.
     std::vector<std::pair<std::string, std::size_t>> parts;
   };
@@ -94,7 +94,7 @@ TEST(Document, EachCutAtItsBoundAndOnePast) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    std::string d = document(c.text, c.nevListaHatar);
+    std::string d = document(c.text, c.nevListaKorlat);
     for (const auto &[part, times] : c.parts)
       EXPECT_EQ(count(d, part), times) << part;
   }

@@ -154,7 +154,7 @@ struct Analysed {
   Oszlopok columns(const Set &s) const {
     Oszlopok o;
     for (const std::string &n : s)
-      o.push_back(b.e.oszlopSzama(n));
+      o.push_back(b.e.oszlopa(n));
     std::sort(o.begin(), o.end());
     return o;
   }

@@ -22,9 +22,9 @@ struct Checked : Beolvasott {
     return {e.attributumLista().begin(), e.attributumLista().end()};
   }
   std::vector<std::vector<int>> table() const {
-    std::vector<std::vector<int>> t(static_cast<std::size_t>(e.tablaja().sorokSzama()));
-    for (std::int32_t i = 0; i < e.tablaja().sorokSzama(); ++i)
-      for (Oszlop j = 0; j < e.tablaja().oszlopokSzama(); ++j)
+    std::vector<std::vector<int>> t(static_cast<std::size_t>(e.tablaja().sorDb()));
+    for (std::int32_t i = 0; i < e.tablaja().sorDb(); ++i)
+      for (Oszlop j = 0; j < e.tablaja().oszlopDb(); ++j)
         t[static_cast<std::size_t>(i)].push_back(e.tablaja().cella(i, j));
     return t;
   }

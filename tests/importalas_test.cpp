@@ -190,7 +190,7 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(got[i].fajta, want[i].fajta) << i;
-      EXPECT_EQ(got[i].szovegSor, want[i].szovegSor) << i;
+      EXPECT_EQ(got[i].szovegSorSzam, want[i].szovegSorSzam) << i;
       EXPECT_EQ(got[i].karakter, want[i].karakter) << i;
       EXPECT_EQ(got[i].nev, want[i].nev) << i;
     }

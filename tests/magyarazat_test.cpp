@@ -387,7 +387,7 @@ std::vector<std::vector<int>> plainJoin(const Tablakep &r, const std::vector<std
 std::vector<std::vector<Oszlop>> components(const Ellenorzo &e) {
   const auto &columns = e.attributumLista();
   std::vector<std::vector<Oszlop>> all;
-  for (std::int32_t i = 0; i < e.tablaja().sorokSzama(); ++i) {
+  for (std::int32_t i = 0; i < e.tablaja().sorDb(); ++i) {
     std::set<Oszlop> found;
     for (std::string_view name : e.sorNevei(static_cast<std::size_t>(i)))
       found.insert(static_cast<Oszlop>(std::find(columns.begin(), columns.end(), name) - columns.begin()));

@@ -133,23 +133,23 @@ inline std::vector<StoredLine> storedLines(const Ellenorzo &e) {
 // What the reader should have kept, worked out line by line from the
 // transcript with the general splitting rules: every dependency line whose
 // left-hand names are all columns, with its right-hand names that are
-// columns, if any. Numbers as oszlopSzama gives them after the test sorted
+// columns, if any. Numbers as oszlopa gives them after the test sorted
 // the columns.
 inline std::vector<StoredLine> expectedStoredLines(const Ellenorzo &e) {
   std::vector<StoredLine> lines;
-  const Oszlop oszlopDb = e.tablaja().oszlopokSzama();
+  const Oszlop oszlopDb = e.tablaja().oszlopDb();
   fuggosegSzovegenkent(e.fuggosegSzakasz(), [&](std::size_t, std::string_view sor) {
     StoredLine line;
     bool minden = true;
     fuggosegReszei(
         sor,
         [&](std::string_view nev) {
-          line.first.push_back(e.oszlopSzama(nev));
+          line.first.push_back(e.oszlopa(nev));
           minden = minden && line.first.back() < oszlopDb;
         },
         [&](std::string_view nev) {
-          if (e.oszlopSzama(nev) < oszlopDb)
-            line.second.push_back(e.oszlopSzama(nev));
+          if (e.oszlopa(nev) < oszlopDb)
+            line.second.push_back(e.oszlopa(nev));
         });
     if (minden && !line.second.empty())
       lines.push_back(line);
@@ -301,7 +301,7 @@ inline Generated generateFlow(std::mt19937 &rng) {
 inline std::string readBackDiffers(const Importalt &im) {
   Beolvasott b(im.fajl);
   b.e.elokeszites();
-  if (b.e.tablaja().sorokSzama() != static_cast<std::int32_t>(im.komponensek.size()))
+  if (b.e.tablaja().sorDb() != static_cast<std::int32_t>(im.komponensek.size()))
     return "the file's components differ from those reported";
   for (std::size_t i = 0; i < im.komponensek.size(); ++i) {
     std::vector<std::string> got;

@@ -421,14 +421,14 @@
       });
     }
     const vege = [m.csonka ? t('csonka') : t('nincsValtozas', m.menetDb)];
-    if (m.sorDb > 0) vege.push(m.teljesSor >= 0 ? t('vegsoTeljes', m.teljesSor + 1) : t('vegsoNincs'));
+    if (m.iteletOka !== 'nincsSor') vege.push(m.iteletOka === 'teljesSor' ? t('vegsoTeljes', m.teljesSor + 1) : t('vegsoNincs'));
     const allasok = m.allasok.map((a) => {
       const ff = ffSzoveg(m, a.rekord);
       const bal = a.rekord.bal.map((j) => oszlopNev(m, j)).join(', ');
       const jobb = oszlopNev(m, a.rekord.jobb);
-      const n = a.balSorok.length;
-      if (n === 0) return t('allasNincsBal', ff, bal);
-      return t(a.jobbSorok.length ? 'allasKesz' : 'allasNincsJobb', ff, sorokSzoveg(m, a.balSorok), n, bal, jobb);
+      if (a.miert === 'nincsBal') return t('allasNincsBal', ff, bal);
+      return t(a.miert === 'marBenne' ? 'allasKesz' : 'allasNincsJobb', ff, sorokSzoveg(m, a.balSorok),
+        a.balSorok.length, bal, jobb);
     });
     allapotok.push({
       leiras: vege.join(' '), tabla: mutatva ? m.vegso : null, teljes: m.teljesSor,
@@ -599,8 +599,9 @@
     $('itelet').textContent = itelet;
     $('itelet').className = igen ? 'igen' : 'nem';
     $('itelet-angol').textContent = igen ? t('iteletIgen') : t('iteletNem');
-    $('itelet-ok').textContent = (igen ? t('okTeljes', m.teljesSor + 1) : m.sorDb === 0 ? t('okNincsSor')
-      : t('okNincsTeljes')) + (m.figyelmeztetesDb || m.input === 'binary' ? ' ' + t('beolvasottra') : '');
+    const ok = { teljesSor: () => t('okTeljes', m.teljesSor + 1), nincsSor: () => t('okNincsSor'),
+      nincsTeljes: () => t('okNincsTeljes') }[m.iteletOka];
+    $('itelet-ok').textContent = ok() + (m.figyelmeztetesDb || m.input === 'binary' ? ' ' + t('beolvasottra') : '');
 
     letoltesBeallitasa(kimenet);
 
@@ -626,7 +627,7 @@
       const tkItelet = tk.itelet;
       $('tk-itelet').textContent = t('tkItelet', tkItelet);
       $('tk-itelet').className = tk.vesztesegmentes ? 'igen' : 'nem';
-      if (tkItelet !== itelet) {
+      if (m.elter) {
         $('elteres').hidden = false;
         $('elteres').textContent = t('elteres');
         // The headline shows both, the textbook's first, in the same type.
@@ -636,7 +637,7 @@
         $('tk-fej').className = tk.vesztesegmentes ? 'igen' : 'nem';
       }
       if (m.ellenpelda) $('ellenpelda').append(...ellenpeldaElem(m, m.ellenpelda, szimbolum));
-      else if (!igen && m.sorDb > 0) $('ellenpelda').append(elem('p', null, t('nincsEllenpelda')));
+      else if (m.iteletOka === 'nincsTeljes') $('ellenpelda').append(elem('p', null, t('nincsEllenpelda')));
     }
     $('kerdesek').hidden = false;
     kerdesek(m);
@@ -649,8 +650,10 @@
 
   let haziUrl = null;
 
+  // In English the core's own words, as ljcheck-import says them.
   function haziUzenet(u) {
-    return (u.szovegSor ? t('iHely', u.szovegSor, u.karakter) : '') + t('i_' + u.fajta, u.nev);
+    return (u.szovegSor ? t('iHely', u.szovegSor, u.karakter) : '') +
+      (nyelv === 'en' ? u.leiras : t('i_' + u.fajta, u.nev));
   }
 
   function hazi(imp) {
