@@ -1,9 +1,10 @@
 #pragma once
 
 // The steps behind a verdict, as records for ljcheck-explain to print (and
-// any other front end to show): the dependency records as read, the tableau
-// after marking, each change of the pass-by-pass chase, the final tableau,
-// and the textbook chase beside it.
+// any other front end to show): the warnings, the dependency records as
+// read, the tableau after marking, each change of the pass-by-pass chase,
+// the final tableau, the textbook chase beside it, and the exercise's other
+// questions answered.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,11 +14,8 @@
 #include "elemzes.h"
 #include "ellenorzo.h"
 #include "feladat.h"
-
-// A tableau as a table of cells: 0 is distinguished ("a"); any other value
-// is the undistinguished symbol that row value - 1 started with ("b" and the
-// row's number).
-using Tablakep = std::vector<std::vector<int>>;
+#include "figyelmeztetes.h"
+#include "tankonyvi.h"
 
 // Past these sizes the listing is summarised, so that explaining stays fast
 // and readable on inputs that ljcheck handles.
@@ -59,37 +57,6 @@ struct Korlatok {
   std::size_t csonkaRekord = 20'000;
   std::uint64_t bajtonkent = 2;
   std::uint64_t alap = 2'000'000;
-};
-
-// A trap that exercise files set for a new user, as it is said: one
-// warning per name and line. It never changes the verdict: the names are
-// read by the fixed rules all the same.
-struct Figyelmeztetes {
-  enum class Fajta {
-    // `nev` begins or ends with a space, which is part of the name.
-    szokoz,
-    // The same on a dependency line, where it makes `nev` no column.
-    szokozNemOszlop,
-    // `nev`, on a dependency line, is no column: its record never fires.
-    nemOszlop,
-    // The right-hand name `nev` is no column, but the column names `elso`
-    // and `masodik` run together in it.
-    osszefutott,
-    // The dependency line has no "->"; `nev` is the arrow it seems to use
-    // instead, when one is known, else empty. The line's names get no
-    // warnings of their own.
-    nyil,
-    // The component line is written in textbook notation (a bracket, "=",
-    // an arrow): `nev` is the first such mark. Often a whole exercise on
-    // one line, which reads as one component. The line's names get no
-    // warnings of their own.
-    jeloles,
-  };
-  Fajta fajta;
-  // The line's number in the input file.
-  std::size_t szovegSorSzam;
-  std::string_view nev;
-  std::string_view elso = {}, masodik = {};
 };
 
 // One dependency line with the records the reader makes of it, by name.
@@ -138,68 +105,6 @@ struct Allas {
     return balSorok.empty() ? Miert::nincsBal : jobbSorok.empty() ? Miert::nincsJobb : Miert::marBenne;
   }
 };
-
-// The classic chase, which equates undistinguished symbols.
-struct Tankonyvi {
-  // Rows r1 < r2 agree on the left side of `rekord`, so in its right-hand
-  // column the symbol `eltunik` becomes `marad` everywhere.
-  struct Lepes {
-    FF rekord;
-    std::size_t sor1, sor2;
-    int eltunik, marad;
-    // The rows whose cell changed.
-    std::vector<std::size_t> valtozott;
-  };
-  // The first steps, up to the listing limit, and how many there were.
-  std::vector<Lepes> lepesek;
-  std::size_t lepesDb = 0;
-  Tablakep vegso;
-  bool vesztesegmentes = false;
-  // The first complete row of `vegso`, or -1.
-  std::int64_t teljesSor = -1;
-};
-
-// When the classic chase ends with no complete row, its final tableau read
-// as a relation r, one value per symbol, is a counterexample: r satisfies the
-// dependencies, and the join of its projections onto the components holds
-// the tuple of distinguished values, which r lacks.
-struct Ellenpelda {
-  // The projection onto one component: its columns, in order, and the
-  // distinct tuples of r over them, sorted.
-  struct Vetulet {
-    std::vector<Oszlop> oszlopok;
-    std::vector<std::vector<int>> sorok;
-  };
-  Tablakep relacio;
-  // Checked on r: every record whose names are all columns holds, that is,
-  // rows that agree on its left side agree on its right-hand column.
-  std::size_t fuggosegDb = 0;
-  bool fuggosegekTeljesulnek = false;
-  // One per row of the tableau, in order.
-  std::vector<Vetulet> vetuletek;
-  // The join of the projections, sorted, computed on r; not computed when
-  // it grows past the limit.
-  bool illesztesKesz = false;
-  std::vector<std::vector<int>> illesztes;
-  // For the tuple of distinguished values, per component the first row of r
-  // that agrees with it there (so it is in the join), or -1; and whether r
-  // holds it itself.
-  std::vector<std::int32_t> tanuk;
-  bool illesztesben = false;
-  bool relacioban = false;
-};
-
-// Builds the counterexample from the classic chase's final tableau `t`, the
-// columns of each component, and the records whose names are all columns.
-// The join is computed while it stays within `illesztesKorlat` tuples.
-Ellenpelda ellenpelda(const Tablakep &t, const std::vector<std::vector<Oszlop>> &komponensek,
-                      const std::vector<FF> &rekordok, std::size_t illesztesKorlat);
-
-// Runs the classic chase on `t` (0 distinguished, row i's own symbol i + 1)
-// with the records whose names are all columns, passing over them in order
-// until nothing changes or, as ljcheck does, a row is complete. Lists up to
-// `lepesKorlat` steps.
-Tankonyvi tankonyviKovetes(Tablakep t, const std::vector<FF> &rekordok, std::size_t lepesKorlat);
 
 struct Magyarazat {
   Korlatok korlatok;
