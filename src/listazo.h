@@ -1,0 +1,120 @@
+#pragma once
+
+// ljcheck-explain's text listing of an explanation: the chase
+// (listazo_kovetes.cpp), the textbook chase and its counterexample
+// (listazo_tankonyvi.cpp), and the exercise's other answers
+// (listazo_valaszok.cpp). It prints the records and the core's decisions.
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "importalas.h"
+#include "magyarazat.h"
+#include "megjelenites.h"
+
+// What ljcheck-explain is asked to show.
+struct Keres {
+  bool tankonyvi = false, megorzes = false, normalFormak = false, kulcsok = false, json = false;
+  bool vanLezaras = false;
+  std::string lezaras;
+  bool hazi = false;
+  std::optional<Importalt::Olvasat> olvasat;
+};
+
+// The elements joined by the separator.
+std::string lista(const std::vector<std::string> &elemek, const char *elvalaszto);
+// "row 1" or "rows 1, 2", up to `korlat` rows, and how many more.
+std::string sorLista(const std::vector<std::int32_t> &sorok, std::size_t korlat);
+// The verdict as it reads on a UTF-8 terminal: the output file's bytes are
+// Windows-1250 (its é the byte 0xE9).
+std::string terminalra(std::string_view bajtok);
+
+// Prints the records of an explanation as a text listing.
+class Listazo {
+public:
+  Listazo(const Ellenorzo &e, const Magyarazat &m, const Keres &keres, const Lezaras *lezarasa,
+          std::ostream &ki)
+      : e(e), m(m), keres(keres), lepesekkel(keres.tankonyvi), lezarasa(lezarasa), ki(ki) {}
+
+  void listaz();
+
+private:
+  // ---- The chase.
+  std::string oszlopNev(Oszlop o) const;
+  std::string ffSzoveg(const FF &f) const;
+  void figyelmeztetesek();
+  // In the order the exercise lists them, as every tableau below shows
+  // them; the byte order the checker numbers them in, said once.
+  void oszlopok();
+  void fuggosegek();
+  void tabla(const char *cim, const Tablakep &t);
+  void kovetesLepesei();
+  void itelet();
+
+  // ---- The textbook chase and its counterexample.
+  void tankonyvi();
+  // A tuple of values, one per column of `oszlopok`.
+  // A tuple over every column, its values in the order the columns are shown.
+  std::vector<int> sorrendben(const std::vector<int> &sor) const;
+  std::string ertekek(const std::vector<int> &sor, const std::vector<Oszlop> &oszlopok) const;
+  void ellenpelda();
+  // The textbook's symbols: a for distinguished, b with the row and the
+  // column of the cell it started in.
+  // Columns are counted where they are shown, in the exercise's order.
+  std::string szimbolum(int c, Oszlop j) const;
+  std::string szimbolumMagyarazat() const;
+
+  // ---- The other answers.
+  std::string halmaz(const std::vector<Oszlop> &oszlopok) const;
+  std::string halmazok(const std::vector<Oszlopok> &h) const;
+  std::string fuggoseg(const Oszlopok &bal, Oszlop jobb) const;
+  std::string rekordSzoveg(std::size_t r) const;
+  std::string komponensCim(std::size_t i) const;
+  // The other questions in a few lines each.
+  void kivonat();
+  void megorzes();
+  void normalFormak();
+  void kulcsok();
+  void lezaras(const Lezaras &l);
+
+  // Rows of cells under the column names, each cell given by `cella`.
+  template <typename Cella> void racs(Cella cella) {
+    const std::vector<Oszlop> &sorrend = m.feladat.elsoSorrend;
+    std::vector<std::size_t> szelesseg(static_cast<std::size_t>(m.oszlopDb));
+    for (Oszlop j : sorrend) {
+      std::size_t w = oszlopNev(j).size();
+      for (std::int32_t i = 0; i < m.sorDb; ++i)
+        w = std::max(w, cella(i, j).size());
+      szelesseg[static_cast<std::size_t>(j)] = w;
+    }
+    std::string fej = "row " + std::to_string(m.sorDb);
+    ki << "  " << std::string(fej.size(), ' ');
+    for (Oszlop j : sorrend)
+      ki << "  " << oszlopNev(j)
+         << std::string(szelesseg[static_cast<std::size_t>(j)] - oszlopNev(j).size(), ' ');
+    ki << "    component\n";
+    for (std::int32_t i = 0; i < m.sorDb; ++i) {
+      std::string cim = "row " + std::to_string(i + 1);
+      ki << "  " << cim << std::string(fej.size() - cim.size(), ' ');
+      for (Oszlop j : sorrend) {
+        std::string c = cella(i, j);
+        ki << "  " << c << std::string(szelesseg[static_cast<std::size_t>(j)] - c.size(), ' ');
+      }
+      std::vector<std::string> nevek;
+      for (std::string_view n : e.sorNevei(static_cast<std::size_t>(i)))
+        nevek.push_back(megjelenit(n));
+      ki << "    " << lista(nevek, ",") << '\n';
+    }
+  }
+
+  const Ellenorzo &e;
+  const Magyarazat &m;
+  const Keres &keres;
+  bool lepesekkel;
+  const Lezaras *lezarasa;
+  std::ostream &ki;
+};

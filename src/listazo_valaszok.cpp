@@ -1,0 +1,167 @@
+#include "listazo.h"
+
+#include <algorithm>
+
+std::string Listazo::halmaz(const std::vector<Oszlop> &oszlopok) const {
+  std::vector<std::string> nevek;
+  for (Oszlop o : oszlopok)
+    nevek.push_back(oszlopNev(o));
+  return "{" + lista(nevek, ", ") + "}";
+}
+
+std::string Listazo::halmazok(const std::vector<Oszlopok> &h) const {
+  std::vector<std::string> szovegek;
+  for (const Oszlopok &o : h)
+    szovegek.push_back(halmaz(o));
+  return lista(szovegek, ", ");
+}
+
+std::string Listazo::fuggoseg(const Oszlopok &bal, Oszlop jobb) const {
+  std::vector<std::string> nevek;
+  for (Oszlop o : bal)
+    nevek.push_back(oszlopNev(o));
+  return lista(nevek, ", ") + " -> " + oszlopNev(jobb);
+}
+
+std::string Listazo::rekordSzoveg(std::size_t r) const {
+  const Feladat::Rekord &rekord = m.feladat.rekordok[r];
+  return "line " + std::to_string(m.feladat.szovegSorok[rekord.szovegSorHanyadik].szam) + ": " +
+         fuggoseg(Oszlopok(m.feladat.balja(rekord), m.feladat.balja(rekord) + rekord.balDb), rekord.jobb);
+}
+
+std::string Listazo::komponensCim(std::size_t i) const {
+  return "component " + std::to_string(i + 1) + " " + halmaz(m.feladat.komponensek[i].oszlopok);
+}
+
+// The other questions in a few lines each.
+void Listazo::kivonat() {
+  const Feladat &f = m.feladat;
+  ki << "\nThe other questions";
+  if (!keres.megorzes || !keres.normalFormak || !keres.kulcsok)
+    ki << " (--all shows the steps)";
+  ki << ":\n";
+  if (m.vanKetKomponens) {
+    const KetKomponens &k = m.ketKomponens;
+    ki << "  Two components: R1 \xE2\x88\xA9 R2 = " << halmaz(k.metszet) << ", its closure "
+       << halmaz(k.lezart)
+       << (k.elsot       ? " holds R1 - R2"
+           : k.masodikat ? " holds R2 - R1"
+                         : " holds neither R1 - R2 nor R2 - R1")
+       << ": " << (k.vesztesegmentes() ? "lossless" : "not lossless") << ", as the textbook chase decides.\n";
+  }
+  const Megorzes &mo = m.megorzes;
+  ki << "  Dependencies preserved: ";
+  if (!mo.kesz)
+    ki << "not known: the search ran out of its budget (" << m.korlatok.elemzesMunka << " steps)\n";
+  else if (mo.megorzi())
+    ki << "yes\n";
+  else
+    ki << "no, " << mo.elveszettek.size() << (mo.elveszettek.size() == 1 ? " record is" : " records are")
+       << " lost; the first, " << rekordSzoveg(mo.elveszettek[0]) << "\n";
+  ki << "  Normal forms:";
+  const std::size_t listazott = std::min(f.komponensek.size(), m.korlatok.sorLista);
+  for (std::size_t i = 0; i < listazott; ++i) {
+    const KomponensElemzes &ke = m.komponensElemzesek[i];
+    ki << (i ? "; " : " ") << "component " << i + 1 << ": ";
+    if (ke.allapot == KomponensElemzes::Allapot::kesz)
+      ki << normalFormaNeve(ke.normalForma);
+    else
+      ki << "not known";
+  }
+  if (f.komponensek.empty())
+    ki << " no components";
+  if (f.komponensek.size() > listazott)
+    ki << "; and " << f.komponensek.size() - listazott << " more";
+  ki << "\n  Keys of R: ";
+  if (!m.kulcsok.kesz)
+    ki << "not known: the search ran out of its budget\n";
+  else
+    ki << halmazok(m.kulcsok.kulcsok) << "; "
+       << (m.kulcsok.komponens >= 0 ? "component " + std::to_string(m.kulcsok.komponens + 1) + " holds one"
+                                    : std::string("no component holds one"))
+       << "\n";
+}
+
+void Listazo::megorzes() {
+  const Megorzes &mo = m.megorzes;
+  ki << "\nDependency preservation: for each record X -> y, Z grows from X by (Z \xE2\x88\xA9 Ri)+ "
+        "\xE2\x88\xA9 Ri\n"
+        "over every component Ri until nothing changes; y must end in Z. A record whose names all\n"
+        "lie in one component is preserved without search.\n";
+  if (!mo.kesz) {
+    ki << "  not known: the search ran out of its budget (" << m.korlatok.elemzesMunka << " steps)\n";
+    return;
+  }
+  if (mo.megorzi())
+    ki << "  every record is preserved\n";
+  for (std::size_t i = 0; i < mo.elveszettek.size(); ++i) {
+    ki << "  lost: " << rekordSzoveg(mo.elveszettek[i]);
+    if (i < mo.megalltak.size())
+      ki << "; Z stopped at " << halmaz(mo.megalltak[i]);
+    ki << "\n";
+  }
+}
+
+void Listazo::normalFormak() {
+  ki << "\nComponents: keys, projected dependencies (a minimal cover) and normal form:\n";
+  for (std::size_t i = 0; i < m.komponensElemzesek.size(); ++i) {
+    const KomponensElemzes &ke = m.komponensElemzesek[i];
+    ki << "  " << komponensCim(i) << ":\n";
+    if (ke.allapot == KomponensElemzes::Allapot::tulNagy) {
+      ki << "    not analysed: more than " << m.korlatok.komponensNev << " names\n";
+      continue;
+    }
+    if (ke.allapot == KomponensElemzes::Allapot::keretFogyott) {
+      ki << "    not analysed: the analysis ran out of its budget (" << m.korlatok.elemzesMunka
+         << " steps)\n";
+      continue;
+    }
+    ki << "    keys: " << halmazok(ke.kulcsok) << "\n    dependencies: ";
+    if (!ke.fedesKesz)
+      ki << "more than " << m.korlatok.fedes << ", not listed";
+    else if (ke.fedes.empty())
+      ki << "none";
+    std::vector<std::string> fedes;
+    for (const Vetitett &v : ke.fedes)
+      fedes.push_back(fuggoseg(v.bal, v.jobb));
+    ki << lista(fedes, "; ") << "\n    normal form: " << normalFormaNeve(ke.normalForma);
+    if (ke.vanSertes) {
+      const std::string bal = halmaz(ke.sertes.bal), jobb = oszlopNev(ke.sertes.jobb);
+      ki << ", not " << normalFormaNeve(ke.normalForma + 1) << ": " << fuggoseg(ke.sertes.bal, ke.sertes.jobb)
+         << " holds, and ";
+      if (ke.normalForma == 1)
+        ki << bal << " is a proper part of the key " << halmaz(ke.sertettKulcs) << "; " << jobb
+           << " is not prime";
+      else
+        ki << bal << " is not a superkey of " << halmaz(ke.oszlopok)
+           << (ke.jobbElsodleges ? "" : "; " + jobb + " is not prime");
+    }
+    ki << "\n";
+  }
+}
+
+void Listazo::kulcsok() {
+  ki << "\nKeys of R " << halmaz(m.feladat.elsoSorrend) << ":\n";
+  if (!m.kulcsok.kesz) {
+    ki << "  not known: the search ran out of its budget (" << m.korlatok.elemzesMunka << " steps)\n";
+    return;
+  }
+  for (const Oszlopok &k : m.kulcsok.kulcsok)
+    ki << "  " << halmaz(k) << "\n";
+  if (m.kulcsok.komponens >= 0)
+    ki << "  " << komponensCim(static_cast<std::size_t>(m.kulcsok.komponens)) << " holds one\n";
+  else
+    ki << "  no component holds one\n";
+}
+
+void Listazo::lezaras(const Lezaras &l) {
+  ki << "\nClosure of " << halmaz(l.kezdet) << ":\n";
+  const std::size_t kezdet = l.oszlopok.size() - l.okok.size();
+  for (std::size_t i = 0; i < l.okok.size(); ++i)
+    ki << "  " << rekordSzoveg(l.okok[i]) << " adds " << oszlopNev(l.oszlopok[kezdet + i]) << "\n";
+  if (l.okok.empty())
+    ki << "  no record adds anything\n";
+  Oszlopok rendezett = l.oszlopok;
+  std::sort(rendezett.begin(), rendezett.end());
+  ki << "  " << halmaz(l.kezdet) << "+ = " << halmaz(rendezett) << "\n";
+}
