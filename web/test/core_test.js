@@ -7,7 +7,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { gyoker, nativBuild, magBetoltese, magFuttatasa, nativKimenet } = require('./kozos');
+const { gyoker, nativBuild, magBetoltese, magFuttatasa, magHivasa, nativKimenet } = require('./kozos');
 
 const fixturak = [
   ...fs.readdirSync(path.join(gyoker, 'tests/fixtures')).filter((f) => f.endsWith('.txt'))
@@ -112,6 +112,34 @@ test('the page reads the document that ljcheck-explain --json prints, every docu
   const lezaras = JSON.parse(execFileSync(explain, ['--json', '--closure', 'C,D', hazi])).closure;
   assert.ok(dokumentum.closure(lezaras));
   assert.deepStrictEqual(lezaras.closure, ['C', 'D', 'A', 'B']);
+});
+
+test('every member the core sends the page is documented', async () => {
+  const mag = await magBetoltese();
+  const doksi = fs.readFileSync(path.join(gyoker, 'docs/json.md'), 'utf8');
+  const nemDokumentalt = new Set();
+  // Members of objects, not the names that key a map of names.
+  const bejar = (x, utvonal) => {
+    if (Array.isArray(x)) x.forEach((e) => bejar(e, utvonal));
+    else if (x && typeof x === 'object') {
+      for (const [kulcs, ertek] of Object.entries(x)) {
+        if (!doksi.includes('`' + kulcs + '`') && !doksi.includes(`"${kulcs}"`)) nemDokumentalt.add(`${utvonal}.${kulcs}`);
+        if (kulcs !== 'nevek' && kulcs !== 'szovegek') bejar(ertek, `${utvonal}.${kulcs}`);
+      }
+    }
+  };
+  for (const f of fixturak) bejar(magFuttatasa(mag, fs.readFileSync(f)).valasz, path.basename(f));
+  // Past 200 columns, where the names come as a map.
+  bejar(magFuttatasa(mag, Buffer.from(Array.from({ length: 250 }, (_, i) => `C${i}`).join(',') + '\nC0,V\n\nC0->V\n'))
+    .valasz, 'wide');
+  const hivas = magHivasa(mag);
+  const hazi = Buffer.from('R(A,B,C,D,Q), \u03C1 = {AB, B#C}\nF = {A -> X}', 'utf8');
+  hivas.hely(hazi.length).set(hazi);
+  bejar(hivas.importalas(0), 'import');
+  magFuttatasa(mag, fs.readFileSync(path.join(gyoker, 'examples/lossy.txt')));
+  bejar(hivas.lezaras(Buffer.from('A')), 'closure');
+  bejar(hivas.lezaras(Buffer.from('A,Q')), 'closure');
+  assert.deepStrictEqual([...nemDokumentalt], []);
 });
 
 test('past 200 names the page gets each list of names cut, saying how many are left out; scripts get them whole', async () => {
