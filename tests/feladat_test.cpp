@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "fake_fs.h"
 #include "feladat.h"
+#include "reference.h"
 
 namespace {
 
@@ -44,6 +46,39 @@ TEST(Model, ColumnsInTheOrderTheExerciseFirstListsThemAndEachComponentInByteOrde
     ASSERT_EQ(f.komponensek.size(), c.components.size());
     for (std::size_t i = 0; i < c.components.size(); ++i)
       EXPECT_EQ(named(f, f.komponensek[i].oszlopok), c.components[i]);
+  }
+}
+
+TEST(Model, KeepsAsFTheLinesTheCheckerKeepsForTheChase) {
+  // "A line with a left-hand name that is no column is dropped" is decided
+  // by the reader's two scanners and by the model: on random text, each
+  // line's records of F are the checker's stored line.
+  std::mt19937 rng(20261216);
+  const std::vector<std::string> pieces = {"A",  "B", "",  "Q", ",", ",",  "-",  ">",   "->",
+                                           "->", "C", "A", "B", " ", "\n", "\n", "\r\n"};
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = "A,B,C\nB,,A-\n\n";
+    for (std::size_t n = rng() % 60; n > 0; --n)
+      text += pieces[rng() % pieces.size()];
+    SCOPED_TRACE(testing::PrintToString(text));
+    Beolvasott b(text);
+    b.e.elokeszites();
+    Feladat f = feladat(b.e);
+    std::vector<StoredLine> kept;
+    megtartottSzovegSoronkent(f, [&](const Feladat::SzovegSor &, std::size_t eleje, std::size_t vege) {
+      StoredLine line;
+      for (std::size_t r = eleje; r < vege; ++r) {
+        const Feladat::Rekord &rekord = f.rekordok[r];
+        if (!Feladat::oszlopokon(rekord))
+          continue;
+        line.first.assign(f.balja(rekord), f.balja(rekord) + rekord.balDb);
+        line.second.push_back(rekord.jobb);
+      }
+      if (!line.second.empty())
+        kept.push_back(line);
+      return true;
+    });
+    ASSERT_EQ(kept, storedLines(b.e));
   }
 }
 
