@@ -12,6 +12,7 @@
 #include "files.h"
 #include "memoria.h"
 #include "nevtabla.h"
+#include "olvasott.h"
 #include "szabalyok.h"
 #include "tabla.h"
 #include "tarolas.h"
@@ -70,10 +71,9 @@ public:
   // fires.
   bool sorraFeltetel(const FF &f);
   // Column number of a name, or the number of columns when it is none.
-  Oszlop oszlopa(std::string_view nev) const {
-    std::int32_t szam = nevTabla.keres(nev, attributumok);
-    return szam < 0 ? static_cast<Oszlop>(attributumok.size()) : szam;
-  }
+  Oszlop oszlopa(std::string_view nev) const { return olvasott().oszlopa(nev); }
+  // What has been read, for the model of the exercise.
+  Olvasott olvasott() const { return {attributumok, sorok, atirat(), fuggosegSzakasz(), nevTabla}; }
 
   // What the run has read and computed, for tests and tools.
   std::string_view atirat() const { return {puffer.adat.data(), puffer.adat.size()}; }

@@ -44,22 +44,17 @@ Oszlop Feladat::oszlopa(std::string_view nev) const {
                                                       : oszlopDb();
 }
 
-void Feladat::ff(const Rekord &r, FF &ki) const {
-  ki.bal.assign(balja(r), balja(r) + r.balDb);
-  ki.jobb.assign(1, r.jobb);
-}
-
-Feladat feladat(const Ellenorzo &e, std::size_t rekordKorlat, std::size_t csonkaKorlat) {
+Feladat feladat(const Olvasott &e, std::size_t rekordKorlat, std::size_t csonkaKorlat) {
   Feladat f;
-  const auto &lista = e.attributumLista();
+  const auto &lista = e.nevek;
   f.oszlopok.assign(lista.begin(), lista.end());
   const Oszlop oszlopDb = f.oszlopDb();
   std::vector<bool> latott(f.oszlopok.size());
   // The component lines are the transcript's first lines, one per row.
-  SzovegOlvaso olvaso(e.atirat());
-  for (std::size_t i = 0; i < static_cast<std::size_t>(e.tablaja().sorDb()); ++i) {
+  SzovegOlvaso olvaso(e.atirat);
+  for (std::size_t i = 0; i < e.sorok.size(); ++i) {
     Feladat::Komponens k{{}, {}, olvaso.kovetkezo()};
-    for (Oszlop o : e.sorOszlopai(i)) {
+    for (Oszlop o : e.sorok[i]) {
       k.nevek.push_back(f.oszlopok[static_cast<std::size_t>(o)]);
       k.oszlopok.push_back(o);
       if (!latott[static_cast<std::size_t>(o)]) {
@@ -89,7 +84,7 @@ Feladat feladat(const Ellenorzo &e, std::size_t rekordKorlat, std::size_t csonka
 
   // Before the dependency section: one line per component and the empty line.
   const std::size_t elotte = f.komponensek.size() + 1;
-  const std::string_view szakasz = e.fuggosegSzakasz();
+  const std::string_view szakasz = e.fuggosegSzakasz;
   // Indices are 32 bits, as the checker's own store's are 31.
   auto szamlalo = [](std::size_t n) {
     if (n > UINT32_MAX)

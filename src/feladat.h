@@ -13,7 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ellenorzo.h"
+#include "memoria.h"
+#include "olvasott.h"
+#include "szabalyok.h"
+#include "tarolas.h"
 
 struct Feladat {
   // One dependency line of the file.
@@ -103,8 +106,6 @@ struct Feladat {
   std::string_view jobbNeve(const Rekord &r) const;
   // Of a record's names, those that are no column, each once, in order.
   std::vector<std::string_view> idegenNevei(std::vector<std::string_view> bal, std::string_view jobb) const;
-  // A record of F as the chase takes it, in `ki`, whose room is reused.
-  void ff(const Rekord &r, FF &ki) const;
 };
 
 // Calls f(line, first record kept, end of its records kept) for each
@@ -121,8 +122,8 @@ template <typename F> void megtartottSzovegSoronkent(const Feladat &fe, F f) {
   }
 }
 
-// Builds the exercise from a checker that has read its input and sorted its
+// Builds the exercise from what a checker has read, once it has sorted its
 // names (elokeszites), keeping the lines up to about `rekordKorlat` records;
 // a file of more records than that, whose F cannot be whole, up to about
 // `csonkaKorlat`.
-Feladat feladat(const Ellenorzo &e, std::size_t rekordKorlat = SIZE_MAX, std::size_t csonkaKorlat = SIZE_MAX);
+Feladat feladat(const Olvasott &o, std::size_t rekordKorlat = SIZE_MAX, std::size_t csonkaKorlat = SIZE_MAX);

@@ -7,6 +7,12 @@
 
 namespace {
 
+// A record of F as the chase takes it, in `ki`, whose room is reused.
+void ff(const Feladat &f, const Feladat::Rekord &r, FF &ki) {
+  ki.bal.assign(f.balja(r), f.balja(r) + r.balDb);
+  ki.jobb.assign(1, r.jobb);
+}
+
 Tablakep pillanatkep(const Tabla &tabla) {
   Tablakep t(static_cast<std::size_t>(tabla.sorDb()));
   for (std::int32_t i = 0; i < tabla.sorDb(); ++i)
@@ -50,7 +56,7 @@ void lepesenkentiKovetes(Ellenorzo &e, Magyarazat &m, const Korlatok &korlatok) 
       // The others never fire.
       if (!Feladat::oszlopokon(r))
         continue;
-      m.feladat.ff(r, f);
+      ff(m.feladat, r, f);
       munka += (f.bal.size() + f.jobb.size() + 2) * (tabla.szavak() + 1) +
                f.jobb.size() * static_cast<std::size_t>(m.sorDb);
       if (munka > korlatok.munka || m.lepesek.size() >= korlatok.lepes) {
@@ -118,7 +124,7 @@ void allasok(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
     const Feladat::Rekord &r = m.feladat.rekordok[i];
     if (!Feladat::oszlopokon(r))
       continue;
-    m.feladat.ff(r, f);
+    ff(m.feladat, r, f);
     Allas allas{f, {}, {}};
     if (tabla.balSorai<0>(f.bal, sorok.data()))
       for (std::int32_t s = 0; s < m.sorDb; ++s)
@@ -206,7 +212,7 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
   m.oszlopDb = tabla.oszlopDb();
   m.tablaKicsi = m.sorDb <= korlatok.tablaSor && m.oszlopDb <= korlatok.tablaOszlop;
   m.bemenet = bemenetFajta(e.atirat());
-  m.feladat = feladat(e, korlatok.modellRekord, korlatok.csonkaRekord);
+  m.feladat = feladat(e.olvasott(), korlatok.modellRekord, korlatok.csonkaRekord);
   m.korlatok.modellRekord = m.feladat.rekordKorlat;
   if (m.feladat.rekordDb > korlatok.osztalyRekord) {
     std::uint64_t aranyos = std::max(korlatok.alap, korlatok.bajtonkent * e.atirat().size());
@@ -231,7 +237,7 @@ Magyarazat magyarazat(Ellenorzo &e, bool tankonyvi, const Korlatok &korlatok) {
     for (const Feladat::Rekord &r : m.feladat.rekordok)
       if (Feladat::oszlopokon(r)) {
         rekordok.emplace_back(std::vector<Oszlop>{}, std::vector<Oszlop>{});
-        m.feladat.ff(r, rekordok.back());
+        ff(m.feladat, r, rekordok.back());
       }
     m.tankonyvi = tankonyviKovetes(m.jelolt, rekordok, korlatok.lepes);
     m.vanEllenpelda = !m.tankonyvi.vesztesegmentes && m.sorDb > 0;

@@ -39,7 +39,7 @@ TEST(Model, ColumnsInTheOrderTheExerciseFirstListsThemAndEachComponentInByteOrde
     SCOPED_TRACE(c.text);
     Beolvasott b(c.text);
     b.e.elokeszites();
-    Feladat f = feladat(b.e);
+    Feladat f = feladat(b.e.olvasott());
     EXPECT_EQ(named(f, f.elsoSorrend), c.order);
     for (std::size_t i = 0; i < f.elsoSorrend.size(); ++i)
       EXPECT_EQ(f.elsoSorrendben[static_cast<std::size_t>(f.elsoSorrend[i])], static_cast<Oszlop>(i));
@@ -63,7 +63,7 @@ TEST(Model, KeepsAsFTheLinesTheCheckerKeepsForTheChase) {
     SCOPED_TRACE(testing::PrintToString(text));
     Beolvasott b(text);
     b.e.elokeszites();
-    Feladat f = feladat(b.e);
+    Feladat f = feladat(b.e.olvasott());
     std::vector<StoredLine> kept;
     megtartottSzovegSoronkent(f, [&](const Feladat::SzovegSor &, std::size_t eleje, std::size_t vege) {
       StoredLine line;
