@@ -3,6 +3,29 @@
 #include <algorithm>
 #include <new>
 
+void Feladat::oldalai(std::size_t hanyadik, std::vector<std::string_view> &bal,
+                      std::vector<std::string_view> &jobb) const {
+  bal.clear();
+  jobb.clear();
+  const SzovegSor &sor = szovegSorok[hanyadik];
+  if (sor.idegen != nincsIdegen) {
+    const IdegenSor &i = idegenSorok[sor.idegen];
+    auto eleje = idegenNevek.begin() + i.eleje;
+    bal.assign(eleje, eleje + i.balDb);
+    jobb.assign(eleje + i.balDb, eleje + i.balDb + i.jobbDb);
+    return;
+  }
+  // Every name a column: the records hold them all, one per right-hand name.
+  const std::size_t vege =
+      hanyadik + 1 < szovegSorok.size() ? szovegSorok[hanyadik + 1].rekordEleje : rekordok.size();
+  for (std::size_t r = sor.rekordEleje; r < vege; ++r) {
+    if (r == sor.rekordEleje)
+      for (std::uint32_t k = 0; k < rekordok[r].balDb; ++k)
+        bal.push_back(oszlopok[static_cast<std::size_t>(nevek[rekordok[r].bal + k])]);
+    jobb.push_back(oszlopok[static_cast<std::size_t>(rekordok[r].jobb)]);
+  }
+}
+
 std::vector<std::string_view> Feladat::balNevei(const Rekord &r) const {
   std::vector<std::string_view> ki, jobb;
   if (oszlopokon(r)) {
@@ -10,22 +33,15 @@ std::vector<std::string_view> Feladat::balNevei(const Rekord &r) const {
       ki.push_back(oszlopok[static_cast<std::size_t>(nevek[r.bal + i])]);
     return ki;
   }
-  fuggosegReszei(szovegSorok[r.szovegSorHanyadik].szoveg, ki, jobb);
+  oldalai(r.szovegSorHanyadik, ki, jobb);
   return ki;
 }
 
 std::string_view Feladat::jobbNeve(const Rekord &r) const {
   if (oszlopokon(r))
     return oszlopok[static_cast<std::size_t>(r.jobb)];
-  std::string_view ki;
-  std::uint32_t hanyadik = 0;
-  fuggosegReszei(
-      szovegSorok[r.szovegSorHanyadik].szoveg, [](std::string_view) {},
-      [&](std::string_view nev) {
-        if (hanyadik++ == r.jobbHanyadik)
-          ki = nev;
-      });
-  return ki;
+  const IdegenSor &i = idegenSorok[szovegSorok[r.szovegSorHanyadik].idegen];
+  return idegenNevek[i.eleje + i.balDb + r.jobbHanyadik];
 }
 
 std::vector<std::string_view> Feladat::idegenNevei(std::vector<std::string_view> bal,
@@ -105,6 +121,7 @@ Feladat feladat(const Olvasott &e, std::size_t rekordKorlat, std::size_t csonkaK
   const std::size_t legfeljebb = std::min(rekordKorlat, szakasz.size() / 2 + 1);
   f.rekordok.reserve(legfeljebb);
   f.szovegSorok.reserve(legfeljebb);
+  std::vector<std::string_view> sorNevei;
   fuggosegSzovegenkent(szakasz, [&](std::size_t szam, std::string_view szoveg) {
     if (f.rekordok.size() >= rekordKorlat) {
       // The rest, from this line on, is counted only.
@@ -115,30 +132,44 @@ Feladat feladat(const Olvasott &e, std::size_t rekordKorlat, std::size_t csonkaK
       return false;
     }
     const std::uint32_t hanyadik = szamlalo(f.szovegSorok.size());
-    f.szovegSorok.push_back({elotte + szam, szoveg});
+    f.szovegSorok.push_back({elotte + szam, szoveg, Feladat::nincsIdegen, szamlalo(f.rekordok.size())});
     const std::uint32_t bal = szamlalo(f.nevek.size());
     // Once a left-hand name is no column, none of the line's records is
     // in F: the rest is not looked up.
-    bool idegen = false;
+    bool idegenBal = false, idegen = false;
     std::uint32_t jobbHanyadik = 0;
+    sorNevei.clear();
+    std::size_t balDb = 0;
     fuggosegReszei(
         szoveg,
         [&](std::string_view nev) {
-          if (idegen)
+          sorNevei.push_back(nev);
+          ++balDb;
+          if (idegenBal)
             return;
           Oszlop o = e.oszlopa(nev);
-          idegen = o == oszlopDb;
+          idegenBal = o == oszlopDb;
           f.nevek.push_back(o);
         },
         [&](std::string_view nev) {
-          if (idegen) {
+          sorNevei.push_back(nev);
+          if (idegenBal) {
             f.nevek.resize(bal);
             return;
           }
           Oszlop o = e.oszlopa(nev);
+          idegen = idegen || o == oszlopDb;
           f.rekordok.push_back({hanyadik, bal, static_cast<std::uint32_t>(f.nevek.size() - bal), o,
                                 jobbHanyadik++, o != oszlopDb});
         });
+    // Names that are no column are kept as read, for the warnings and the
+    // listings; a line of columns has its names in its records.
+    if (idegenBal || idegen) {
+      f.szovegSorok.back().idegen = szamlalo(f.idegenSorok.size());
+      f.idegenSorok.push_back({szamlalo(f.idegenNevek.size()), static_cast<std::uint32_t>(balDb),
+                               static_cast<std::uint32_t>(sorNevei.size() - balDb)});
+      f.idegenNevek.insert(f.idegenNevek.end(), sorNevei.begin(), sorNevei.end());
+    }
     return true;
   });
   return f;

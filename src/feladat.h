@@ -24,6 +24,18 @@ struct Feladat {
     // The line's number in the input file.
     std::size_t szam;
     std::string_view szoveg;
+    // Where its names are kept as read (`idegenSorok`) when one of them is
+    // no column, or `nincsIdegen`: then its records' columns are its names.
+    std::uint32_t idegen;
+    // Its first record kept.
+    std::uint32_t rekordEleje;
+  };
+  static constexpr std::uint32_t nincsIdegen = UINT32_MAX;
+  // The names of a line with a name that is no column, as read:
+  // idegenNevek[eleje, eleje + balDb) its left side, the next jobbDb its
+  // right side.
+  struct IdegenSor {
+    std::uint32_t eleje, balDb, jobbDb;
   };
   // One record kept: every record of a line whose left-hand names are all
   // columns. One of F (its names all columns) has its left-hand columns at
@@ -63,11 +75,13 @@ struct Feladat {
   Vektor<SzovegSor> szovegSorok;
   Vektor<Rekord> rekordok;
   Vektor<Oszlop> nevek;
+  std::vector<IdegenSor> idegenSorok;
+  std::vector<std::string_view> idegenNevek;
   // Every record of the file, those not kept included: one per right-hand
   // name of each dependency line.
   std::size_t rekordDb = 0;
   // Whether every line is kept. Past the limit on records kept, the lines
-  // are counted only, and their text, `maradek`, is walked by `szovegSorokon`;
+  // are counted only, and their text, `maradek`, is walked by `sorokon`;
   // its line k (from 1) is the file's line maradekEltolas + k. F is then
   // not whole, and nothing that needs all of it is answered.
   bool teljes = true;
@@ -76,14 +90,26 @@ struct Feladat {
   std::string_view maradek;
   std::size_t maradekEltolas = 0;
 
-  // Calls f(line number, text) for each dependency line of the file, those
-  // not kept included, until f returns false.
-  template <typename F> void szovegSorokon(F f) const {
-    for (const SzovegSor &szovegSor : szovegSorok)
-      if (!f(szovegSor.szam, szovegSor.szoveg))
+  // A kept line's names as read, the line given by its place in
+  // szovegSorok.
+  void oldalai(std::size_t hanyadik, std::vector<std::string_view> &bal,
+               std::vector<std::string_view> &jobb) const;
+
+  // Calls f(line number, text, left-hand names, right-hand names) for each
+  // dependency line of the file, those not kept included, until f returns
+  // false. A kept line's names are the model's; only the lines past them
+  // are split again, here.
+  template <typename F> void sorokon(F f) const {
+    std::vector<std::string_view> bal, jobb;
+    for (std::size_t i = 0; i < szovegSorok.size(); ++i) {
+      oldalai(i, bal, jobb);
+      if (!f(szovegSorok[i].szam, szovegSorok[i].szoveg, bal, jobb))
         return;
-    fuggosegSzovegenkent(
-        maradek, [&](std::size_t szam, std::string_view szoveg) { return f(maradekEltolas + szam, szoveg); });
+    }
+    fuggosegSzovegenkent(maradek, [&](std::size_t szam, std::string_view szoveg) {
+      fuggosegReszei(szoveg, bal, jobb);
+      return f(maradekEltolas + szam, szoveg, bal, jobb);
+    });
   }
 
   Oszlop oszlopDb() const { return static_cast<Oszlop>(oszlopok.size()); }

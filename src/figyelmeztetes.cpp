@@ -58,8 +58,9 @@ void figyelmeztetesek(const Ellenorzo &e, const Feladat &fe, std::size_t limit,
         szokoz(i + 1, nev);
   }
 
-  std::vector<std::string_view> latott, bal, jobb;
-  fe.szovegSorokon([&](std::size_t szam, std::string_view szoveg) {
+  std::vector<std::string_view> latott;
+  fe.sorokon([&](std::size_t szam, std::string_view szoveg, const std::vector<std::string_view> &bal,
+                 const std::vector<std::string_view> &jobb) {
     // Past the limit the rest is not looked for, so that a large input
     // stays quick to explain.
     if (db > limit)
@@ -91,7 +92,6 @@ void figyelmeztetesek(const Ellenorzo &e, const Feladat &fe, std::size_t limit,
         }
       figyelmeztet({Figyelmeztetes::Fajta::nemOszlop, szam, nev});
     };
-    fuggosegReszei(szoveg, bal, jobb);
     for (std::string_view nev : bal)
       nevet(nev, false);
     for (std::string_view nev : jobb)

@@ -21,17 +21,15 @@ Tablakep pillanatkep(const Tabla &tabla) {
   return t;
 }
 
-// Each dependency line, up to the limit, with its records, read from its
-// text by the rules of the reader.
+// Each dependency line, up to the limit, with its records by name.
 void fuggosegSzovegek(const Feladat &fe, Magyarazat &m, std::size_t limit) {
   m.rekordDb = fe.rekordDb;
   std::size_t listazott = 0;
-  std::vector<std::string_view> bal, jobb;
-  fe.szovegSorokon([&](std::size_t szam, std::string_view szoveg) {
+  fe.sorokon([&](std::size_t szam, std::string_view szoveg, const std::vector<std::string_view> &bal,
+                 const std::vector<std::string_view> &jobb) {
     if (listazott >= limit)
       return false;
     FuggosegSzoveg fs{szam, szoveg, {}};
-    fuggosegReszei(szoveg, bal, jobb);
     for (std::string_view j : jobb)
       fs.rekordok.push_back({bal, j, fe.idegenNevei(bal, j)});
     listazott += jobb.size();
@@ -111,15 +109,15 @@ void allasok(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
   std::vector<std::size_t> megnezendo;
   std::size_t szamolt = 0;
   std::vector<std::string_view> bal, jobb;
-  megtartottSzovegSoronkent(m.feladat,
-                            [&](const Feladat::SzovegSor &szovegSor, std::size_t eleje, std::size_t vege) {
-                              for (std::size_t r = eleje; r < vege && szamolt + (r - eleje) < limit; ++r)
-                                megnezendo.push_back(r);
-                              if (eleje == vege)
-                                fuggosegReszei(szovegSor.szoveg, bal, jobb);
-                              szamolt += eleje < vege ? vege - eleje : jobb.size();
-                              return szamolt < limit;
-                            });
+  megtartottSzovegSoronkent(
+      m.feladat, [&](const Feladat::SzovegSor &szovegSor, std::size_t eleje, std::size_t vege) {
+        for (std::size_t r = eleje; r < vege && szamolt + (r - eleje) < limit; ++r)
+          megnezendo.push_back(r);
+        if (eleje == vege)
+          m.feladat.oldalai(static_cast<std::size_t>(&szovegSor - m.feladat.szovegSorok.data()), bal, jobb);
+        szamolt += eleje < vege ? vege - eleje : jobb.size();
+        return szamolt < limit;
+      });
   for (std::size_t i : megnezendo) {
     const Feladat::Rekord &r = m.feladat.rekordok[i];
     if (!Feladat::oszlopokon(r))
