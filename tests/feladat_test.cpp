@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fake_fs.h"
@@ -79,6 +80,43 @@ TEST(Model, KeepsAsFTheLinesTheCheckerKeepsForTheChase) {
       return true;
     });
     ASSERT_EQ(kept, storedLines(b.e));
+  }
+}
+
+TEST(Model, EachLinesSidesAreWhatTheSplittingRuleReadsWhereverTheRecordsKeptEnd) {
+  // The sides the model keeps (names of records, or names as read where one
+  // is no column), and the lines past the records kept, split again: each
+  // line as the rule splits its text, in order, with its number.
+  std::mt19937 rng(16);
+  const std::vector<std::string> pieces = {"A",  "B",  "",  "Q", ",", ",", "-",  ">",
+                                           "->", "->", "C", "A", "B", " ", "\n", "\n"};
+  for (int round = 0; round < 2000; ++round) {
+    std::string text = "A,B,C\nB,,A-\n\n";
+    for (std::size_t n = rng() % 60; n > 0; --n)
+      text += pieces[rng() % pieces.size()];
+    SCOPED_TRACE(testing::PrintToString(text));
+    Beolvasott b(text);
+    b.e.elokeszites();
+    Feladat f = feladat(b.e.olvasott(), rng() % 6, rng() % 6);
+    std::vector<std::tuple<std::size_t, Names, Names>> got, want;
+    f.sorokon([&](std::size_t szam, std::string_view, const std::vector<std::string_view> &bal,
+                  const std::vector<std::string_view> &jobb) {
+      got.emplace_back(szam, Names(bal.begin(), bal.end()), Names(jobb.begin(), jobb.end()));
+      return true;
+    });
+    std::vector<std::string_view> bal, jobb;
+    fuggosegSzovegenkent(b.e.fuggosegSzakasz(), [&](std::size_t szam, std::string_view szoveg) {
+      fuggosegReszei(szoveg, bal, jobb);
+      want.emplace_back(szam + 3, Names(bal.begin(), bal.end()), Names(jobb.begin(), jobb.end()));
+      return true;
+    });
+    ASSERT_EQ(got, want);
+    // A record's names, whichever kind it is.
+    for (const Feladat::Rekord &r : f.rekordok) {
+      f.oldalai(r.szovegSorHanyadik, bal, jobb);
+      EXPECT_EQ(f.balNevei(r), bal);
+      EXPECT_EQ(f.jobbNeve(r), jobb[r.jobbHanyadik]);
+    }
   }
 }
 
