@@ -50,17 +50,24 @@ TEST(Model, ColumnsInTheOrderTheExerciseFirstListsThemAndEachComponentInByteOrde
   }
 }
 
+// Two component lines (an empty name, and a name with a "-" among them),
+// then random lines of the bytes that matter to the splitting rules.
+std::string randomExercise(std::mt19937 &rng) {
+  const std::vector<std::string> pieces = {"A",  "B", "",  "Q", ",", ",",  "-",  ">",   "->",
+                                           "->", "C", "A", "B", " ", "\n", "\n", "\r\n"};
+  std::string text = "A,B,C\nB,,A-\n\n";
+  for (std::size_t n = rng() % 60; n > 0; --n)
+    text += pieces[rng() % pieces.size()];
+  return text;
+}
+
 TEST(Model, KeepsAsFTheLinesTheCheckerKeepsForTheChase) {
   // "A line with a left-hand name that is no column is dropped" is decided
   // by the reader's two scanners and by the model: on random text, each
   // line's records of F are the checker's stored line.
   std::mt19937 rng(20261216);
-  const std::vector<std::string> pieces = {"A",  "B", "",  "Q", ",", ",",  "-",  ">",   "->",
-                                           "->", "C", "A", "B", " ", "\n", "\n", "\r\n"};
   for (int round = 0; round < 3000; ++round) {
-    std::string text = "A,B,C\nB,,A-\n\n";
-    for (std::size_t n = rng() % 60; n > 0; --n)
-      text += pieces[rng() % pieces.size()];
+    std::string text = randomExercise(rng);
     SCOPED_TRACE(testing::PrintToString(text));
     Beolvasott b(text);
     b.e.elokeszites();
@@ -88,12 +95,8 @@ TEST(Model, EachLinesSidesAreWhatTheSplittingRuleReadsWhereverTheRecordsKeptEnd)
   // is no column), and the lines past the records kept, split again: each
   // line as the rule splits its text, in order, with its number.
   std::mt19937 rng(16);
-  const std::vector<std::string> pieces = {"A",  "B",  "",  "Q", ",", ",", "-",  ">",
-                                           "->", "->", "C", "A", "B", " ", "\n", "\n"};
   for (int round = 0; round < 2000; ++round) {
-    std::string text = "A,B,C\nB,,A-\n\n";
-    for (std::size_t n = rng() % 60; n > 0; --n)
-      text += pieces[rng() % pieces.size()];
+    std::string text = randomExercise(rng);
     SCOPED_TRACE(testing::PrintToString(text));
     Beolvasott b(text);
     b.e.elokeszites();
