@@ -122,8 +122,12 @@ Feladat feladat(const Olvasott &e, std::size_t rekordKorlat, std::size_t csonkaK
   f.rekordok.reserve(legfeljebb);
   f.szovegSorok.reserve(legfeljebb);
   std::vector<std::string_view> sorNevei;
+  std::size_t elhagyottNevek = 0;
   fuggosegSzovegenkent(szakasz, [&](std::size_t szam, std::string_view szoveg) {
-    if (f.rekordok.size() >= rekordKorlat) {
+    // The names of a line that keeps no record (a left-hand name is no
+    // column) are kept as read, and count as records do: a file of such
+    // lines cannot fill memory with them.
+    if (f.rekordok.size() + elhagyottNevek >= rekordKorlat) {
       // The rest, from this line on, is counted only.
       f.teljes = false;
       const auto hol = static_cast<std::size_t>(szoveg.data() - szakasz.data());
@@ -169,6 +173,8 @@ Feladat feladat(const Olvasott &e, std::size_t rekordKorlat, std::size_t csonkaK
       f.idegenSorok.push_back({szamlalo(f.idegenNevek.size()), static_cast<std::uint32_t>(balDb),
                                static_cast<std::uint32_t>(sorNevei.size() - balDb)});
       f.idegenNevek.insert(f.idegenNevek.end(), sorNevei.begin(), sorNevei.end());
+      if (idegenBal)
+        elhagyottNevek += sorNevei.size();
     }
     return true;
   });

@@ -46,7 +46,8 @@ struct Korlatok {
   // byte of it, at least `alap`, so that answering it costs about what
   // checking it does.
   std::size_t osztalyRekord = 200;
-  // Records the model keeps (24 bytes each); past them the lines are only
+  // Records the model keeps (24 bytes each; each name of a line that keeps
+  // none, kept as read, counts as one); past them the lines are only
   // counted, the chase's steps end (the checker's own chase goes on) and F,
   // not whole, is not analysed. An F this large is past the analyses'
   // budgets anyway (a step weighs 1 + |F| / 1024), and past the textbook

@@ -123,4 +123,27 @@ TEST(Model, EachLinesSidesAreWhatTheSplittingRuleReadsWhereverTheRecordsKeptEnd)
   }
 }
 
+TEST(Model, LinesThatKeepNoRecordCountTowardTheLimitByTheirNames) {
+  // 100 lines whose left side names no column: their names are kept up to
+  // the limit, the rest walked as text, and every line still reaches the
+  // listings.
+  std::string text = "A\n\n";
+  for (int i = 0; i < 100; ++i)
+    text += "Q->A\n";
+  Beolvasott b(text);
+  b.e.elokeszites();
+  Feladat f = feladat(b.e.olvasott(), 10);
+  EXPECT_FALSE(f.teljes);
+  EXPECT_EQ(f.idegenNevek.size(), 10u);
+  EXPECT_EQ(f.szovegSorok.size(), 5u);
+  std::size_t lines = 0;
+  f.sorokon([&](std::size_t, std::string_view, const std::vector<std::string_view> &bal,
+                const std::vector<std::string_view> &jobb) {
+    EXPECT_EQ(bal, std::vector<std::string_view>{"Q"});
+    EXPECT_EQ(jobb, std::vector<std::string_view>{"A"});
+    return ++lines > 0;
+  });
+  EXPECT_EQ(lines, 100u);
+}
+
 } // namespace
