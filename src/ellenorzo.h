@@ -71,7 +71,7 @@ public:
   // fires.
   bool sorraFeltetel(const FF &f);
   // Column number of a name, or the number of columns when it is none.
-  Oszlop oszlopa(std::string_view nev) const { return olvasott().oszlopa(nev); }
+  Oszlop oszlopa(std::string_view nev) const { return Olvasott::oszlopa(nevTabla, attributumok, nev); }
   // What has been read, for the model of the exercise.
   Olvasott olvasott() const { return {attributumok, sorok, atirat(), fuggosegSzakasz(), nevTabla}; }
 

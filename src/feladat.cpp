@@ -16,9 +16,7 @@ void Feladat::oldalai(std::size_t hanyadik, std::vector<std::string_view> &bal,
     return;
   }
   // Every name a column: the records hold them all, one per right-hand name.
-  const std::size_t vege =
-      hanyadik + 1 < szovegSorok.size() ? szovegSorok[hanyadik + 1].rekordEleje : rekordok.size();
-  for (std::size_t r = sor.rekordEleje; r < vege; ++r) {
+  for (std::size_t r = sor.rekordEleje, vege = rekordVege(hanyadik); r < vege; ++r) {
     if (r == sor.rekordEleje)
       for (std::uint32_t k = 0; k < rekordok[r].balDb; ++k)
         bal.push_back(oszlopok[static_cast<std::size_t>(nevek[rekordok[r].bal + k])]);

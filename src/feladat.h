@@ -90,6 +90,11 @@ struct Feladat {
   std::string_view maradek;
   std::size_t maradekEltolas = 0;
 
+  // The end of a kept line's records, the line given by its place in
+  // szovegSorok.
+  std::size_t rekordVege(std::size_t hanyadik) const {
+    return hanyadik + 1 < szovegSorok.size() ? szovegSorok[hanyadik + 1].rekordEleje : rekordok.size();
+  }
   // A kept line's names as read, the line given by its place in
   // szovegSorok.
   void oldalai(std::size_t hanyadik, std::vector<std::string_view> &bal,
@@ -134,18 +139,13 @@ struct Feladat {
   std::vector<std::string_view> idegenNevei(std::vector<std::string_view> bal, std::string_view jobb) const;
 };
 
-// Calls f(line, first record kept, end of its records kept) for each
-// dependency line in order, until f returns false.
+// Calls f(line's place in szovegSorok, first record kept, end of its
+// records kept) for each kept dependency line in order, until f returns
+// false.
 template <typename F> void megtartottSzovegSoronkent(const Feladat &fe, F f) {
-  std::size_t r = 0;
-  for (std::size_t i = 0; i < fe.szovegSorok.size(); ++i) {
-    std::size_t vege = r;
-    while (vege < fe.rekordok.size() && fe.rekordok[vege].szovegSorHanyadik == i)
-      ++vege;
-    if (!f(fe.szovegSorok[i], r, vege))
+  for (std::size_t i = 0; i < fe.szovegSorok.size(); ++i)
+    if (!f(i, std::size_t{fe.szovegSorok[i].rekordEleje}, fe.rekordVege(i)))
       return;
-    r = vege;
-  }
 }
 
 // Builds the exercise from what a checker has read, once it has sorted its

@@ -109,15 +109,14 @@ void allasok(const Ellenorzo &e, Magyarazat &m, std::size_t limit) {
   std::vector<std::size_t> megnezendo;
   std::size_t szamolt = 0;
   std::vector<std::string_view> bal, jobb;
-  megtartottSzovegSoronkent(
-      m.feladat, [&](const Feladat::SzovegSor &szovegSor, std::size_t eleje, std::size_t vege) {
-        for (std::size_t r = eleje; r < vege && szamolt + (r - eleje) < limit; ++r)
-          megnezendo.push_back(r);
-        if (eleje == vege)
-          m.feladat.oldalai(static_cast<std::size_t>(&szovegSor - m.feladat.szovegSorok.data()), bal, jobb);
-        szamolt += eleje < vege ? vege - eleje : jobb.size();
-        return szamolt < limit;
-      });
+  megtartottSzovegSoronkent(m.feladat, [&](std::size_t hanyadik, std::size_t eleje, std::size_t vege) {
+    for (std::size_t r = eleje; r < vege && szamolt + (r - eleje) < limit; ++r)
+      megnezendo.push_back(r);
+    if (eleje == vege)
+      m.feladat.oldalai(hanyadik, bal, jobb);
+    szamolt += eleje < vege ? vege - eleje : jobb.size();
+    return szamolt < limit;
+  });
   for (std::size_t i : megnezendo) {
     const Feladat::Rekord &r = m.feladat.rekordok[i];
     if (!Feladat::oszlopokon(r))

@@ -26,8 +26,9 @@ struct Olvasott {
   const NevTabla &nevTabla;
 
   // A name's column number, or the number of columns when it is none.
-  Oszlop oszlopa(std::string_view nev) const {
-    std::int32_t szam = nevTabla.keres(nev, nevek);
+  Oszlop oszlopa(std::string_view nev) const { return oszlopa(nevTabla, nevek, nev); }
+  static Oszlop oszlopa(const NevTabla &tabla, const Vektor<std::string_view> &nevek, std::string_view nev) {
+    std::int32_t szam = tabla.keres(nev, nevek);
     return szam < 0 ? static_cast<Oszlop>(nevek.size()) : szam;
   }
 };

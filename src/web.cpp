@@ -204,7 +204,7 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
 // notation (`olvasat`: 0 as the input suggests, 1 letters, 2 names) and puts
 // the exercise file it makes in its place, for ljcheck_futtatas. Returns
 // {"olvasat": "betuk"|"nevek", "valasztott", "hibak", "figyelmeztetesek"
-// (each {"fajta", "szovegSorSzam", "karakter", "nev", "leiras"}, the name and
+// (each {"fajta", "szovegSor", "karakter", "nev", "leiras"}, the name and
 // what the message says in English as text to show), "fajl"
 // (the exercise file's bytes, one character each), "fajlSzovege" (the file
 // as text to show, read in the encoding it is written in), "utf8"}.

@@ -73,7 +73,7 @@ TEST(Model, KeepsAsFTheLinesTheCheckerKeepsForTheChase) {
     b.e.elokeszites();
     Feladat f = feladat(b.e.olvasott());
     std::vector<StoredLine> kept;
-    megtartottSzovegSoronkent(f, [&](const Feladat::SzovegSor &, std::size_t eleje, std::size_t vege) {
+    megtartottSzovegSoronkent(f, [&](std::size_t, std::size_t eleje, std::size_t vege) {
       StoredLine line;
       for (std::size_t r = eleje; r < vege; ++r) {
         const Feladat::Rekord &rekord = f.rekordok[r];
