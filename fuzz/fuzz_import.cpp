@@ -1,11 +1,13 @@
-// Feeds arbitrary bytes to the reader of textbook notation, with each
-// reading, and checks what must hold for every input: either errors and no
-// file, or a file that ljcheck's reader takes back as the components and
-// dependency records the importer reported.
+// Feeds arbitrary bytes to the reader of textbook notation, as one exercise
+// and as a sheet, with each reading, and checks what must hold for every
+// input and each exercise of a sheet: either errors and no file, or a file
+// that ljcheck's reader takes back as the components and dependency records
+// the importer reported, each of its lines placed where it was typed.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "importalas.h"
 #include "reference.h"
@@ -25,14 +27,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   std::string text(reinterpret_cast<const char *>(data), size);
   for (auto olvasat : {std::optional<Importalt::Olvasat>{}, std::optional{Importalt::Olvasat::betuk},
                        std::optional{Importalt::Olvasat::nevek}}) {
-    Importalt im = importalas(text, olvasat);
-    if (!im.hibak.empty()) {
-      check(im.fajl.empty(), "a file written despite an error");
-      continue;
+    std::vector<Importalt> lap = feladatlap(text, olvasat);
+    lap.push_back(importalas(text, olvasat));
+    for (const Importalt &im : lap) {
+      if (!im.hibak.empty()) {
+        check(im.fajl.empty(), "a file written despite an error");
+        continue;
+      }
+      check(!im.komponensek.empty(), "a file without components");
+      std::string differs = readBackDiffers(im);
+      check(differs.empty(), differs.c_str());
+      std::size_t sorok = im.komponensek.size() + 1 + im.fuggosegek.size();
+      for (std::size_t sor = 1; sor <= sorok + 1; ++sor)
+        check((im.helye(sor) != nullptr) == (sor <= sorok && sor != im.komponensek.size() + 1),
+              "a line of the file not placed where it was typed");
+      komponensSorkent(im, text);
     }
-    check(!im.komponensek.empty(), "a file without components");
-    std::string differs = readBackDiffers(im);
-    check(differs.empty(), differs.c_str());
   }
   return 0;
 }

@@ -49,7 +49,18 @@ void ellenpeldaKi(Json &j, const Ellenpelda &p) {
 }
 
 // The chase's records, as the page steps through them.
-void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
+// Where the exercise file's line `sor` was typed in the homework, when
+// there is one: ,"typed":{"line":..,"column":..}.
+void gepelve(Json &j, const Importalt *hazi, std::size_t sor) {
+  const Importalt::Hely *h = hazi ? hazi->helye(sor) : nullptr;
+  if (!h)
+    return;
+  j << ",\"typed\":{\"line\":";
+  j.szam(static_cast<long long>(h->szovegSorSzam)) << ",\"column\":";
+  j.szam(static_cast<long long>(h->karakter)) << "}";
+}
+
+void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi) {
   // The verdicts as text to show: ljcheck's bytes are Windows-1250.
   auto itelet = [&](std::string_view bajtok) { j.olvasva(bajtok, Kodlap::windows1250); };
   j << "\"itelet\":";
@@ -111,7 +122,9 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m) {
   j.szam(static_cast<long long>(m.rekordDb)) << ",\"fuggosegSzovegek\":";
   j.tomb(m.fuggosegSzovegek, [&](const FuggosegSzoveg &fs) {
     j << "{\"szam\":";
-    j.szam(static_cast<long long>(fs.szam)) << ",\"szoveg\":";
+    j.szam(static_cast<long long>(fs.szam));
+    gepelve(j, hazi, fs.szam);
+    j << ",\"szoveg\":";
     j.szoveg(fs.szoveg) << ",\"rekordok\":";
     j.tomb(fs.rekordok, [&](const FuggosegSzoveg::Rekord &r) {
       j << "{\"bal\":";
@@ -253,7 +266,8 @@ void balJobb(Json &j, const Feladat &f, const Oszlopok &bal, Oszlop jobb) {
   j.nev(f.oszlopok[static_cast<std::size_t>(jobb)]) << "}";
 }
 
-void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras) {
+void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
+                const Importalt *hazi) {
   const Feladat &f = m.feladat;
   auto nev = [&](Oszlop o) { return f.oszlopok[static_cast<std::size_t>(o)]; };
   auto nevek = [&](const std::vector<Oszlop> &oszlopok) { oszlopNevek(j, f, oszlopok); };
@@ -359,7 +373,9 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
     j << "{\"left\":";
     j.nevek(f.balNevei(rekord)) << ",\"right\":";
     j.nev(f.jobbNeve(rekord)) << ",\"line\":";
-    j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSorHanyadik].szam)) << ",\"stopped_at\":";
+    j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSorHanyadik].szam));
+    gepelve(j, hazi, f.szovegSorok[rekord.szovegSorHanyadik].szam);
+    j << ",\"stopped_at\":";
     if (k < mo.megalltak.size())
       nevek(mo.megalltak[k]);
     else
@@ -382,7 +398,7 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
 
   j << ",\"closure\":";
   if (lezaras)
-    lezarasKi(j, f, *lezaras);
+    lezarasKi(j, f, *lezaras, hazi);
   else
     j << "null";
 
@@ -397,7 +413,7 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
 
 } // namespace
 
-void lezarasKi(Json &j, const Feladat &f, const Lezaras &l) {
+void lezarasKi(Json &j, const Feladat &f, const Lezaras &l, const Importalt *hazi) {
   j << "{\"of\":";
   oszlopNevek(j, f, l.kezdet);
   j << ",\"closure\":";
@@ -410,15 +426,22 @@ void lezarasKi(Json &j, const Feladat &f, const Lezaras &l) {
     j.nev(f.oszlopok[static_cast<std::size_t>(l.oszlopok[i++])]) << ",\"by\":";
     balJobb(j, f, Oszlopok(f.balja(rekord), f.balja(rekord) + rekord.balDb), rekord.jobb);
     j << ",\"line\":";
-    j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSorHanyadik].szam)) << "}";
+    j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSorHanyadik].szam));
+    gepelve(j, hazi, f.szovegSorok[rekord.szovegSorHanyadik].szam);
+    j << "}";
   });
   j << "}";
 }
 
-void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras) {
-  valaszokKi(j, e, m, lezaras);
+void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
+                      const Importalt *hazi) {
+  if (hazi) {
+    j << "\"exercise\":";
+    j.olvasva(hazi->cimke, Kodlap::utf8) << ",";
+  }
+  valaszokKi(j, e, m, lezaras, hazi);
   j << ",";
-  magyarazatKi(j, e, m);
+  magyarazatKi(j, e, m, hazi);
   // The input's lines as a person reads them, up to a size worth showing.
   j << ",\"bemenetSorai\":";
   if (e.bemenet().size() <= m.korlatok.bemenetLista) {
@@ -433,10 +456,11 @@ void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Le
   j.megjelenitesek();
 }
 
-void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras) {
+void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
+                const Importalt *hazi) {
   Json j(ki);
   j << "{";
-  dokumentumTagjai(j, e, m, lezaras);
+  dokumentumTagjai(j, e, m, lezaras, hazi);
   j << "}\n";
   j.urit();
 }

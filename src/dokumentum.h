@@ -6,16 +6,21 @@
 
 #include <ostream>
 
+#include "importalas.h"
 #include "json.h"
 #include "magyarazat.h"
 
 // Writes the document's members without the braces around them, so that
 // the page's answer can carry them beside its own. `lezaras`: the closure
-// asked for, or null.
-void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras);
+// asked for, or null. `hazi`: the homework the exercise file was made
+// from, or null; with it, the exercise's label and, beside each line of
+// the exercise file named, where that line's dependency was typed.
+void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
+                      const Importalt *hazi = nullptr);
 
 // A closure asked for: its names, the closure, and each step.
-void lezarasKi(Json &j, const Feladat &f, const Lezaras &l);
+void lezarasKi(Json &j, const Feladat &f, const Lezaras &l, const Importalt *hazi = nullptr);
 
 // The whole document and a line end, written to `ki` as it is made.
-void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras);
+void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
+                const Importalt *hazi = nullptr);

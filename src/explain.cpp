@@ -12,6 +12,7 @@
 
 #include "dokumentum.h"
 #include "importalas.h"
+#include "json.h"
 #include "listazo.h"
 #include "megjelenites.h"
 #include "memoria.h"
@@ -39,7 +40,10 @@ const char *const usage =
     "  --json          everything as one JSON document instead (see the README)\n"
     "  --homework      INPUT is written as textbooks write it (R(A,B,C), F = {A->B},\n"
     "                  rho = {AB, BC}), read as ljcheck-import reads it; with\n"
-    "                  --letters or --names for how a run of letters reads\n"
+    "                  --letters or --names for how a run of letters reads. A sheet\n"
+    "                  of several exercises (numbered 1., 2), (3), a), Exercise 4:)\n"
+    "                  is explained exercise by exercise; with --json, one document\n"
+    "                  per exercise and line, its label in \"exercise\"\n"
     "  --version       the version\n";
 
 // The exercise file that a homework became, as the checker's one input.
@@ -56,6 +60,46 @@ public:
 private:
   const std::string &fajl;
 };
+
+// Checks and explains one exercise file; `hazi`: the homework it was made
+// from, or null.
+int magyaraz(FileSystem &fajlok, const char *bemenet, const Keres &keres, const Importalt *hazi) {
+  Ellenorzo ellenorzo(fajlok);
+  ellenorzo.beolvasas(bemenet);
+  // The textbook chase always runs, within its limits, so that a verdict
+  // it differs from says so.
+  Magyarazat m = magyarazat(ellenorzo, true);
+  Lezaras lezaras;
+  std::string_view nemOszlop;
+  // A homework's names are typed as its own: with letters, AD is A and D.
+  std::string nevek = hazi && keres.vanLezaras ? komponensSorkent(*hazi, keres.lezaras) : keres.lezaras;
+  if (keres.vanLezaras && !::lezaras(m.feladat, nevek, lezaras, nemOszlop)) {
+    std::cerr << "ljcheck-explain: --closure: " << megjelenit(nemOszlop) << " is not a column\n";
+    return 2;
+  }
+  const Lezaras *kert = keres.vanLezaras ? &lezaras : nullptr;
+  if (keres.json)
+    dokumentum(std::cout, ellenorzo, m, kert, hazi);
+  else
+    Listazo(ellenorzo, m, keres, kert, std::cout, hazi).listaz();
+  return 0;
+}
+
+// An exercise of a sheet that could not be read, as its line of the JSON
+// Lines: its label and each error.
+void hibakJsonban(std::ostream &ki, const Importalt &im) {
+  Json j(ki);
+  j << "{\"exercise\":";
+  j.olvasva(im.cimke, Kodlap::utf8) << ",\"errors\":";
+  j.tomb(im.hibak, [&](const Importalt::Uzenet &u) {
+    j << "{\"line\":";
+    j.szam(static_cast<long long>(u.szovegSorSzam)) << ",\"column\":";
+    j.szam(static_cast<long long>(u.karakter)) << ",\"message\":";
+    j.olvasva(uzenetLeirasa(u), Kodlap::utf8) << "}";
+  });
+  j << "}\n";
+  j.urit();
+}
 
 } // namespace
 
@@ -107,23 +151,33 @@ int main(int argc, char *argv[]) {
     return 2;
   }
   try {
-    // A homework becomes the exercise file first; what the reader had to
-    // say comes before everything else.
-    std::string hazi;
-    std::unique_ptr<FileSystem> haziFajl;
-    if (keres.hazi) {
-      Bajtok bajtok;
-      FileSystem::Status status = realFileSystem().readAll(bemenet, bajtok);
-      if (status != FileSystem::Status::ok) {
-        std::cerr << "ljcheck-explain: cannot "
-                  << (status == FileSystem::Status::cannotOpen ? "open" : "read") << " '" << bemenet << "'\n";
-        return 1;
-      }
-      Importalt im = importalas(std::string_view(bajtok.data(), bajtok.size()), keres.olvasat);
+    if (!keres.hazi)
+      return magyaraz(realFileSystem(), bemenet, keres, nullptr);
+    Bajtok bajtok;
+    FileSystem::Status status = realFileSystem().readAll(bemenet, bajtok);
+    if (status != FileSystem::Status::ok) {
+      std::cerr << "ljcheck-explain: cannot " << (status == FileSystem::Status::cannotOpen ? "open" : "read")
+                << " '" << bemenet << "'\n";
+      return 1;
+    }
+    // Each exercise of the sheet in turn, the exercise file it makes first;
+    // what the reader had to say comes before everything else.
+    std::vector<Importalt> lap = feladatlap(std::string_view(bajtok.data(), bajtok.size()), keres.olvasat);
+    int eredmeny = 0;
+    for (std::size_t i = 0; i < lap.size(); ++i) {
+      const Importalt &im = lap[i];
+      if (!keres.json && lap.size() > 1)
+        std::cout << (i ? "\n" : "") << "=== " << feladatCime(im) << " ===\n";
       for (const Importalt::Uzenet &u : im.hibak)
         std::cerr << "ljcheck-explain: " << bemenet << ":" << uzenetSzovege(u) << '\n';
-      if (!im.hibak.empty())
-        return 1;
+      if (!im.hibak.empty()) {
+        if (keres.json)
+          hibakJsonban(std::cout, im);
+        else
+          std::cout << "Not checked: the exercise could not be read (see the errors).\n";
+        eredmeny = 1;
+        continue;
+      }
       if (!keres.json) {
         // Numbered, since everything below names the file's lines.
         std::cout << "Homework read as " << olvasatSzovege(im.olvasat) << ". The exercise file it makes:\n";
@@ -137,25 +191,10 @@ int main(int argc, char *argv[]) {
           std::cout << "Warning: " << bemenet << ":" << uzenetSzovege(u) << '\n';
         std::cout << '\n';
       }
-      hazi = std::move(im.fajl);
-      haziFajl = std::make_unique<HaziFajl>(hazi);
+      HaziFajl fajl(im.fajl);
+      eredmeny = std::max(eredmeny, magyaraz(fajl, bemenet, keres, &im));
     }
-    Ellenorzo ellenorzo(haziFajl ? *haziFajl : realFileSystem());
-    ellenorzo.beolvasas(bemenet);
-    // The textbook chase always runs, within its limits, so that a verdict
-    // it differs from says so.
-    Magyarazat m = magyarazat(ellenorzo, true);
-    Lezaras lezaras;
-    std::string_view nemOszlop;
-    if (keres.vanLezaras && !::lezaras(m.feladat, keres.lezaras, lezaras, nemOszlop)) {
-      std::cerr << "ljcheck-explain: --closure: " << megjelenit(nemOszlop) << " is not a column\n";
-      return 2;
-    }
-    const Lezaras *kert = keres.vanLezaras ? &lezaras : nullptr;
-    if (keres.json)
-      dokumentum(std::cout, ellenorzo, m, kert);
-    else
-      Listazo(ellenorzo, m, keres, kert, std::cout).listaz();
+    return eredmeny;
   } catch (const Exception &e) {
     std::cerr << "ljcheck-explain: " << e.reason << '\n';
     return 1;

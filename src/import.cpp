@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "files.h"
 #include "importalas.h"
@@ -16,13 +17,26 @@ const char *const usage = "usage: ljcheck-import [--letters|--names] HOMEWORK EX
                           "Reads HOMEWORK, an exercise as textbooks write it, for example\n"
                           "  R(A,B,C,D), F = {A->B, B->C, CD->A}, rho = {AD, AC, BCD}\n"
                           "and writes EXERCISE, the file ljcheck reads: one component per line, an\n"
-                          "empty line, one dependency per line (A,B->C).\n"
+                          "empty line, one dependency per line (A,B->C). A sheet of several exercises\n"
+                          "(numbered 1., 2), (3), a), Exercise 4:) gives one file each, its number\n"
+                          "before the extension (out.txt: out-1.txt, out-2.txt, ...).\n"
                           "  --letters  each letter is a name: AB is A and B (A1 and B' are names)\n"
                           "  --names    each word is a name: SSN is one name\n"
                           "Without either, the input decides (names when a name has a lowercase letter,\n"
                           "an underscore or an accent, or a list in brackets has a longer word), and\n"
                           "the reading used is said on standard error.\n"
                           "  --version  the version\n";
+
+// EXERCISE with the exercise's number before its extension: out.txt is
+// out-1.txt, out is out-1.
+std::string szamozott(const std::string &fajl, std::size_t szam) {
+  std::size_t per = fajl.find_last_of("/\\");
+  std::size_t pont = fajl.rfind('.');
+  if (pont == std::string::npos || (per != std::string::npos && pont < per) ||
+      pont == (per == std::string::npos ? 0 : per + 1))
+    pont = fajl.size();
+  return fajl.substr(0, pont) + "-" + std::to_string(szam) + fajl.substr(pont);
+}
 
 } // namespace
 
@@ -67,23 +81,37 @@ int main(int argc, char *argv[]) {
     std::cerr << "ljcheck-import: cannot read '" << fajlok[0] << "'\n";
     return 1;
   }
-  Importalt im = importalas(std::string_view(bajtok.data(), bajtok.size()), olvasat);
-  for (const Importalt::Uzenet &u : im.hibak)
-    std::cerr << "ljcheck-import: " << fajlok[0] << ":" << uzenetSzovege(u) << '\n';
-  if (!im.hibak.empty())
-    return 1;
-  if (im.valasztott)
-    std::cerr << "ljcheck-import: read as " << olvasatSzovege(im.olvasat) << '\n';
-  for (const Importalt::Uzenet &u : im.figyelmeztetesek)
-    std::cerr << "ljcheck-import: " << fajlok[0] << ":" << uzenetSzovege(u) << '\n';
-  std::unique_ptr<FileSystem::Output> ki = realFileSystem().create(fajlok[1]);
-  bool irva = ki && ki->write(im.fajl.data(), im.fajl.size());
-  if (!ki || !ki->close() || !irva) {
-    std::remove(fajlok[1]);
-    std::cerr << "ljcheck-import: cannot write '" << fajlok[1] << "'\n";
-    return 1;
+  std::vector<Importalt> lap = feladatlap(std::string_view(bajtok.data(), bajtok.size()), olvasat);
+  int eredmeny = 0;
+  for (std::size_t i = 0; i < lap.size(); ++i) {
+    const Importalt &im = lap[i];
+    std::string fajl = lap.size() == 1 ? fajlok[1] : szamozott(fajlok[1], i + 1);
+    std::string elotag = lap.size() == 1 ? "" : feladatCime(im) + ": ";
+    for (const Importalt::Uzenet &u : im.hibak)
+      std::cerr << "ljcheck-import: " << fajlok[0] << ":" << uzenetSzovege(u) << '\n';
+    if (!im.hibak.empty()) {
+      if (lap.size() > 1)
+        std::cerr << "ljcheck-import: " << elotag << "not written\n";
+      eredmeny = 1;
+      continue;
+    }
+    if (im.valasztott)
+      std::cerr << "ljcheck-import: " << elotag << "read as " << olvasatSzovege(im.olvasat) << '\n';
+    for (const Importalt::Uzenet &u : im.figyelmeztetesek)
+      std::cerr << "ljcheck-import: " << fajlok[0] << ":" << uzenetSzovege(u) << '\n';
+    std::unique_ptr<FileSystem::Output> ki = realFileSystem().create(fajl.c_str());
+    bool irva = ki && ki->write(im.fajl.data(), im.fajl.size());
+    if (!ki || !ki->close() || !irva) {
+      std::remove(fajl.c_str());
+      std::cerr << "ljcheck-import: cannot write '" << fajl << "'\n";
+      eredmeny = 1;
+      continue;
+    }
+    if (lap.size() > 1)
+      std::cerr << "ljcheck-import: " << elotag << "written to '" << fajl << "'\n";
+    if (im.utf8)
+      std::cerr << "ljcheck-import: " << elotag
+                << "names written in UTF-8 (a name has a character Windows-1250 lacks)\n";
   }
-  if (im.utf8)
-    std::cerr << "ljcheck-import: names written in UTF-8 (a name has a character Windows-1250 lacks)\n";
-  return 0;
+  return eredmeny;
 }

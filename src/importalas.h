@@ -3,9 +3,12 @@
 // Reading an exercise as textbooks write it: a schema R(A,B,C), the
 // dependencies F = {A→B, CD→A}, the decomposition ρ = {AD, AC, BCD} (or
 // R1(A,B), EMP(SSN, ENAME), R1 = ABC, ...), in any order, one per line or
-// several on a line; and writing the exercise file that ljcheck reads.
+// several on a line; a sheet of several such exercises, numbered (1., 2),
+// (3), a), Exercise 4:) or each with its own schema line, with question
+// text around them; and writing the exercise file that ljcheck reads.
 // Nothing is guessed silently: what the exercise file cannot say is an
-// error or a warning, with its line and column.
+// error, and what was assumed or skipped a warning, with its line and
+// column in the text as typed.
 
 #include <cstddef>
 #include <optional>
@@ -21,6 +24,10 @@ struct Importalt {
   // Whether the reading was chosen from the input rather than asked for.
   bool valasztott = false;
 
+  // The exercise's label as the sheet numbers it ("1", "a", "Exercise 4"),
+  // or its place on the sheet when it has none.
+  std::string cimke;
+
   struct Uzenet {
     enum class Fajta {
       // Errors: nothing is written.
@@ -30,8 +37,14 @@ struct Importalt {
       uresKomponens,     // a component with no name
       nincsKomponens,    // no decomposition at all
       nincsKomponensben, // `nev`, a name of R, is in no component
+      nyilHelyett,       // `nev` ("-", ">", "=") stands where an arrow would: `javaslat`
       // Warnings: the file is written all the same.
       nincsSemaban, // `nev`, of a component or a dependency, is not in R
+      nincsSema,    // no schema: R is the union of the components, `nev`
+      kihagyva,     // `nev`, question text or a heading, was skipped
+      ketertelmu,   // spacing cannot tell whose `nev` is: read with the one before
+      ketOlvasat,   // both readings name the same things throughout: `nev` other
+      egyikOlvasat, // neither reading names the same things throughout
     };
     Fajta fajta;
     // Where: the line and the character in it, counted from 1; 0 when the
@@ -39,6 +52,9 @@ struct Importalt {
     std::size_t szovegSorSzam = 0, karakter = 0;
     // A name or a character, in UTF-8.
     std::string nev = {};
+    // What to write instead, or how to write it so that it cannot be
+    // misread, in UTF-8.
+    std::string javaslat = {};
   };
   std::vector<Uzenet> hibak, figyelmeztetesek;
 
@@ -52,6 +68,15 @@ struct Importalt {
   };
   std::vector<Fuggoseg> fuggosegek;
 
+  // Where each component and each dependency was typed (its first name).
+  struct Hely {
+    std::size_t szovegSorSzam = 0, karakter = 0;
+  };
+  std::vector<Hely> komponensHelyek, fuggosegHelyek;
+  // Where the exercise file's line `fajlSor` (from 1) was typed; null for
+  // the empty line and past the end.
+  const Hely *helye(std::size_t fajlSor) const;
+
   // The exercise file when there is no error: component lines, an empty
   // line, dependency lines, LF line ends; its names in Windows-1250, or in
   // UTF-8 (`utf8`) when one of them has a character that Windows-1250 lacks.
@@ -59,17 +84,36 @@ struct Importalt {
   bool utf8 = false;
 };
 
-// Reads `szoveg` (UTF-8, or Windows-1250 when it is not valid UTF-8) with
-// the reading asked for, or the one the input suggests: names when a name
-// has a lowercase letter, an underscore or a letter outside ASCII, or a
-// list of names in brackets has a word of several letters.
+// Reads `szoveg` (UTF-8, or Windows-1250 when it is not valid UTF-8) as
+// one exercise, with the reading asked for, or else the one under which the
+// schema, F and the decomposition name the same things (a name of the
+// decomposition not in R, or a component that shares no name with anything
+// else, is not the same things); where both readings are, or neither, the
+// look decides (names when a name has a lowercase letter, an underscore or
+// a letter outside ASCII, or a list of names in brackets has a word of
+// several letters) and a warning says so.
 Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> olvasat = std::nullopt);
+
+// Reads `szoveg` as a sheet: one exercise per numbered heading, or per
+// schema line when nothing is numbered; each read as `importalas` reads
+// one, its places counted in the whole text.
+std::vector<Importalt> feladatlap(std::string_view szoveg,
+                                  std::optional<Importalt::Olvasat> olvasat = std::nullopt);
+
+// The names typed in `szoveg` (UTF-8), read as `im` read its names (with
+// letters, AD is A and D), as an exercise file's component line writes
+// them: comma-separated, in the file's encoding.
+std::string komponensSorkent(const Importalt &im, std::string_view szoveg);
 
 // What a message says, in English, as every front end says it in English.
 std::string uzenetLeirasa(const Importalt::Uzenet &u);
 // A message as the command-line tools say it: "LINE:COLUMN: text", or
 // " text" for the whole input.
 std::string uzenetSzovege(const Importalt::Uzenet &u);
+
+// How an exercise is headed when a sheet has several: "Exercise 1" for a
+// number or a letter, else its label as written (Feladat 5).
+std::string feladatCime(const Importalt &im);
 
 // How the reading reads, in a few words with the other one's flag.
 const char *olvasatSzovege(Importalt::Olvasat olvasat);

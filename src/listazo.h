@@ -36,9 +36,10 @@ std::string terminalra(std::string_view bajtok);
 // Prints the records of an explanation as a text listing.
 class Listazo {
 public:
+  // `hazi`: the homework the exercise file was made from, or null.
   Listazo(const Ellenorzo &e, const Magyarazat &m, const Keres &keres, const Lezaras *lezarasa,
-          std::ostream &ki)
-      : e(e), m(m), keres(keres), lepesekkel(keres.tankonyvi), lezarasa(lezarasa), ki(ki) {}
+          std::ostream &ki, const Importalt *hazi = nullptr)
+      : e(e), m(m), keres(keres), lepesekkel(keres.tankonyvi), lezarasa(lezarasa), ki(ki), hazi(hazi) {}
 
   void listaz();
 
@@ -73,6 +74,8 @@ private:
   std::string halmazok(const std::vector<Oszlopok> &h) const;
   std::string fuggoseg(const Oszlopok &bal, Oszlop jobb) const;
   std::string rekordSzoveg(std::size_t r) const;
+  // "line 8", or for a homework where its line was typed: "1:25 (file line 8)".
+  std::string sorHelye(std::size_t szam) const;
   std::string komponensCim(std::size_t i) const;
   // The other questions in a few lines each.
   void kivonat();
@@ -117,4 +120,5 @@ private:
   bool lepesekkel;
   const Lezaras *lezarasa;
   std::ostream &ki;
+  const Importalt *hazi;
 };

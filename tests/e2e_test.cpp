@@ -324,6 +324,37 @@ TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
   }
 }
 
+TEST_F(EndToEnd, ExplainReadsAHomeworkSheetExerciseByExercise) {
+  // Four exercises as a teacher writes them: a title, question text, full
+  // stops, numbering of four kinds, lowercase letters, R listed with
+  // commas, sides joined by tight commas; the fourth cannot be read and
+  // the others are answered all the same, with status 1.
+  const std::string dir = std::string(LJCHECK_FIXTURES) + "/";
+  const std::string sheet = dir + "sheet.hw";
+  const std::string error = "ljcheck-explain: " + sheet + ":7:32: cannot read '-' here: did you mean A->B?\n";
+  // The warnings name the file as it was given; the fixture names it sheet.hw.
+  auto named = [&](std::string s) {
+    for (std::size_t at = 0; (at = s.find(sheet, at)) != std::string::npos;)
+      s.replace(at, sheet.size(), "sheet.hw");
+    return s;
+  };
+  Result text = explain({"--homework", sheet});
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.err, error);
+  EXPECT_EQ(named(text.out), slurp(dir + "sheet.explain"));
+  // JSON Lines: a document per exercise, each with its label; the one that
+  // could not be read gives its errors.
+  Result json = explain({"--homework", "--json", sheet});
+  EXPECT_EQ(json.status, 1);
+  EXPECT_EQ(json.err, error);
+  EXPECT_EQ(json.out, slurp(dir + "sheet.jsonl"));
+  std::size_t lines = 0;
+  for (std::size_t at = 0; (at = json.out.find("{\"exercise\":", at)) != std::string::npos; ++at)
+    ++lines;
+  EXPECT_EQ(lines, 4u);
+  EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 4);
+}
+
 TEST_F(EndToEnd, ExplainListsInFullUpToEachLimitAndSummarisesPastIt) {
   // Row i holds G and R(i % kinds), the first row also the names E0, E1,
   // ...; each line "G->Rk" gives every row that lacks it Rk.
@@ -420,7 +451,8 @@ TEST_F(EndToEnd, ImportWritesTheExerciseFileOrSaysWhyNot) {
   spit(path("hw.txt"), "rho = {AD, AC}\nAD -> AC\n");
   r = import({"--names", path("hw.txt"), path("ex.txt")});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, "ljcheck-import: " + path("hw.txt") +
+                       ": no schema is given: R is taken as the union of the components, AD, AC\n");
   EXPECT_EQ(slurp(path("ex.txt")), "AD\nAC\n\nAD->AC\n");
 
   // A name not in R is a warning; the file is written.
@@ -437,6 +469,28 @@ TEST_F(EndToEnd, ImportWritesTheExerciseFileOrSaysWhyNot) {
   EXPECT_EQ(r.err, "ljcheck-import: " + path("hw.txt") +
                        ":1:7: C is in no component: the components are not a decomposition of R\n");
   EXPECT_EQ(slurp(path("ex.txt")), "old content");
+  // A sheet: a file per exercise, its number before the extension, each
+  // name said; one that cannot be read is not written, and the status is 1.
+  spit(path("sheet.hw"), "1. rho = {AB, BC}, F = {A->B}.\n2. rho = {AB}, F = {A-B}\n3. R(A,B), rho = {AB}\n");
+  r = import({path("sheet.hw"), path("out.txt")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(slurp(path("out-1.txt")), "A,B\nB,C\n\nA->B\n");
+  EXPECT_FALSE(std::ifstream(path("out-2.txt")).good());
+  EXPECT_EQ(slurp(path("out-3.txt")), "A,B\n\n");
+  EXPECT_EQ(r.err, "ljcheck-import: Exercise 1: read as letters (AB is A and B); --names reads words\n"
+                   "ljcheck-import: " +
+                       path("sheet.hw") +
+                       ": no schema is given: R is taken as the union of the components, A, B, C\n"
+                       "ljcheck-import: Exercise 1: written to '" +
+                       path("out-1.txt") +
+                       "'\n"
+                       "ljcheck-import: " +
+                       path("sheet.hw") +
+                       ":2:22: cannot read '-' here: did you mean A->B?\n"
+                       "ljcheck-import: Exercise 2: not written\n"
+                       "ljcheck-import: Exercise 3: read as letters (AB is A and B); --names reads words\n"
+                       "ljcheck-import: Exercise 3: written to '" +
+                       path("out-3.txt") + "'\n");
   r = import({path("missing.txt"), path("ex.txt")});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "ljcheck-import: cannot open '" + path("missing.txt") + "'\n");

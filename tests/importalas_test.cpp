@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -134,12 +136,13 @@ TEST(Import, EveryListedSchemaAndDecompositionFormIsRead) {
 }
 
 TEST(Import, EachThingThatMeansNamesChoosesNamesAlone) {
-  // Each alone, beside a control that has none of them.
+  // Each alone, beside a control that has none of them. Where both readings
+  // name the same things throughout, the look decides.
   const std::pair<const char *, Olvasat> cases[] = {
       {"\u03C1 = {(A,B), (B,C)}\nA -> B", Olvasat::betuk},
-      {"\u03C1 = {aB, BC}\naB -> C", Olvasat::nevek},                   // a lowercase letter
+      {"\u03C1 = {aB, Bc}\naB -> Bc", Olvasat::nevek},                  // a lowercase letter
       {"\u03C1 = {EMP_ID DEPT_NO}\nEMP_ID -> DEPT_NO", Olvasat::nevek}, // an underscore
-      {"\u03C1 = {\u00C9B, BC}\n\u00C9B -> C", Olvasat::nevek},         // a letter outside ASCII
+      {"\u03C1 = {\u00C9B, BC}\n\u00C9B -> BC", Olvasat::nevek},        // a letter outside ASCII
       {"\u03C1 = {(SSN, D), (D, C)}", Olvasat::nevek},                  // a word in a relation's list
       {"\u03C1 = {(A,B), (B,C)}\n{SSN, B} -> C", Olvasat::nevek},       // a word in a side's list
       {"\u03C1 = {AB, BC}\nSSN -> C", Olvasat::betuk},                  // not in a list: letters
@@ -171,10 +174,21 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
   };
   const Case cases[] = {
       {"R(A,B,C,D,E), \u03C1 = {AB, BCD}", {{Fajta::nincsKomponensben, 1, 11, "E"}}, {}},
-      {"R(A,B), F = {A->Q}, \u03C1 = {AB}", {}, {{Fajta::nincsSemaban, 1, 17, "Q"}}},
+      // Read as letters or as words, Q is not in R: neither reading is
+      // the same things throughout.
+      {"R(A,B), F = {A->Q}, \u03C1 = {AB}",
+       {},
+       {{Fajta::nincsSemaban, 1, 17, "Q"}, {Fajta::egyikOlvasat, 0, 0, "--names"}}},
       {"R(A,B,C)\n\u03C1 = {AB, BCX}\nX->Y",
        {},
-       {{Fajta::nincsSemaban, 2, 12, "X"}, {Fajta::nincsSemaban, 3, 4, "Y"}}},
+       {{Fajta::nincsSemaban, 2, 12, "X"},
+        {Fajta::nincsSemaban, 3, 4, "Y"},
+        {Fajta::egyikOlvasat, 0, 0, "--names"}}},
+      {"\u03C1 = {AB, BC}", {}, {{Fajta::nincsSema, 0, 0, "A, B, C"}}},
+      {"\u03C1 = {AB}\nF = {A-B}", {{Fajta::nyilHelyett, 2, 7, "-", "A->B"}}, {}},
+      {"\u03C1 = {AB}\nF = {A>B}", {{Fajta::nyilHelyett, 2, 7, ">", "A->B"}}, {}},
+      {"\u03C1 = {AB}\nF = {A=B}", {{Fajta::nyilHelyett, 2, 7, "=", "A->B"}}, {}},
+      {"\u03C1 = {AB, B.C}", {{Fajta::olvashatatlan, 1, 11, "."}}, {}},
       {"\u03C1 = {AB, B#C}", {{Fajta::olvashatatlan, 1, 11, "#"}}, {}},
       {"\u03C1 = {AB, BC", {{Fajta::zarojel, 1, 5, "{"}}, {}},
       {"\u03C1 = {AB, BC)}", {{Fajta::zarojel, 1, 12, ")"}}, {}},
@@ -193,6 +207,7 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
       EXPECT_EQ(got[i].szovegSorSzam, want[i].szovegSorSzam) << i;
       EXPECT_EQ(got[i].karakter, want[i].karakter) << i;
       EXPECT_EQ(got[i].nev, want[i].nev) << i;
+      EXPECT_EQ(got[i].javaslat, want[i].javaslat) << i;
     }
   };
   for (const Case &c : cases) {
@@ -235,6 +250,162 @@ TEST(Import, WhatItWritesIsReadBackAsTheSameExercise) {
     ASSERT_EQ(im.fuggosegek.size(), deps);
     EXPECT_EQ(readBackDiffers(im), "");
   }
+}
+
+// What a sheet's exercise should come out as: its label and file, or the
+// first error; and the text said to be skipped.
+struct Exercise {
+  std::string label, file;
+  std::vector<std::string> skipped = {};
+  std::optional<Fajta> error = std::nullopt;
+};
+
+void expectSheet(const std::string &text, const std::vector<Exercise> &want) {
+  SCOPED_TRACE(text);
+  std::vector<Importalt> got = feladatlap(text);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE(want[i].label);
+    EXPECT_EQ(got[i].cimke, want[i].label);
+    if (want[i].error) {
+      ASSERT_FALSE(got[i].hibak.empty());
+      EXPECT_EQ(got[i].hibak[0].fajta, *want[i].error);
+      EXPECT_EQ(got[i].fajl, "");
+      continue;
+    }
+    ASSERT_TRUE(got[i].hibak.empty()) << uzenetSzovege(got[i].hibak[0]);
+    EXPECT_EQ(got[i].fajl, want[i].file);
+    std::vector<std::string> skipped;
+    for (const Importalt::Uzenet &u : got[i].figyelmeztetesek)
+      if (u.fajta == Fajta::kihagyva)
+        skipped.push_back(u.nev);
+    EXPECT_EQ(skipped, want[i].skipped);
+  }
+}
+
+TEST(Import, ASheetIsReadExerciseByExerciseAsTheTeacherWroteIt) {
+  const std::string abc = "A,B\nB,C\n\nA->B\n";
+  // Every numbering form, each ending in a full stop.
+  expectSheet("1. R(A,B,C), F = {A->B}, \u03C1 = {AB, BC}.\n"
+              "2) R(A,B,C), F = {A->B}, \u03C1 = {AB, BC}.\n"
+              "(3) R(A,B,C), F = {A->B}, \u03C1 = {AB, BC}.\n"
+              "a) R(A,B,C), F = {A->B}, \u03C1 = {AB, BC};\n"
+              "Exercise 4: R(A,B,C), F = {A->B}, \u03C1 = {AB, BC}.\n"
+              "Feladat 5. R(A,B,C), F = {A->B}, \u03C1 = {AB, BC}.\n",
+              {{"1", abc}, {"2", abc}, {"3", abc}, {"a", abc}, {"Exercise 4", abc}, {"Feladat 5", abc}});
+  // Question text around the notation, over several lines; a title.
+  expectSheet("Homework 3\n\n"
+              "1. Consider the relation R(A,B,C) with the dependencies F = {A -> B}.\n"
+              "   Is the decomposition \u03C1 = {AB, BC} lossless?\n"
+              "2. Given: R(A,B,C)\nF: A -> B\nDecomposition: {AB, BC}\nIs it lossless?\n",
+              {{"1",
+                abc,
+                {"Homework 3", "Consider the relation", "with the dependencies", "Is the decomposition",
+                 "lossless?"}},
+               {"2", abc, {"Given:", "Is it lossless?"}}});
+  // No numbering: each schema line after a whole exercise starts the next.
+  expectSheet("R(A,B,C)\nF = {A->B}\n\u03C1 = {AB, BC}\n\nR(A,B,C)\n\u03C1 = {AB, BC}\nF = {A->B}\n",
+              {{"1", abc}, {"2", abc}});
+  // One exercise cannot be read: the others still are.
+  expectSheet(
+      "1. \u03C1 = {AB, BC}, F = {A->B}\n2. \u03C1 = {AB, BC}, F = {A-B}\n3. \u03C1 = {AB, BC}, F = {A->B}\n",
+      {{"1", abc}, {"2", "", {}, Fajta::nyilHelyett}, {"3", abc}});
+  // A heading needs no arrow after it: (A) -> B is a dependency, A.B no sentence.
+  expectSheet("\u03C1 = {AB, BC}\n(A) -> B\n", {{"1", abc}});
+  expectSheet("\u03C1 = {AB, BC}\nA.B -> C\n", {{"1", "", {}, Fajta::olvashatatlan}});
+  // Lowercase letters, and r(...) as the schema; R = A, B, C and R = {A, B, C}.
+  expectSheet("r(a,b,c,d), F = {a\u2192b, b\u2192c, c\u2192d, d\u2192a}, \u03C1 = {ab, bc, cd}",
+              {{"1", "a,b\nb,c\nc,d\n\na->b\nb->c\nc->d\nd->a\n"}});
+  expectSheet("R = A, B, C\nF = {A -> B}\n\u03C1 = {AB, BC}", {{"1", abc}});
+  expectSheet("R = {A, B, C}\nF = {A -> B}\n\u03C1 = {AB, BC}", {{"1", abc}});
+}
+
+TEST(Import, SpacingDecidesWhatACommaDoesInsideASide) {
+  struct Case {
+    const char *set;
+    const char *dependencies;
+    bool said;
+  };
+  const Case cases[] = {
+      {"{A -> B, C,D -> E}", "A->B\nC,D->E\n", false},
+      {"{A -> B,C, D -> E}", "A->B,C\nD->E\n", false},
+      {"{A -> B,C,D, E -> F}", "A->B,C,D\nE->F\n", false},
+      {"{A -> B, C, D -> E}", "A->B,C\nD->E\n", true},
+      {"{A->B,C,D->E}", "A->B,C\nD->E\n", true},
+      // Before the first dependency or after the last, nothing to decide.
+      {"{A, B -> C, D}", "A,B->C,D\n", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.set);
+    Importalt im = importalas(std::string("R(A,B,C,D,E,F)\n\u03C1 = {ABCDEF}\nF = ") + c.set);
+    ASSERT_TRUE(im.hibak.empty()) << uzenetSzovege(im.hibak[0]);
+    EXPECT_EQ(im.fajl, std::string("A,B,C,D,E,F\n\n") + c.dependencies);
+    auto said = std::find_if(im.figyelmeztetesek.begin(), im.figyelmeztetesek.end(),
+                             [](const Importalt::Uzenet &u) { return u.fajta == Fajta::ketertelmu; });
+    EXPECT_EQ(said != im.figyelmeztetesek.end(), c.said);
+    if (said != im.figyelmeztetesek.end()) {
+      EXPECT_EQ(said->nev, "C");
+      EXPECT_EQ(said->javaslat, "{C, D} -> E");
+    }
+  }
+}
+
+TEST(Import, TheReadingIsTheOneThatNamesTheSameThingsThroughout) {
+  struct Case {
+    const char *homework;
+    Olvasat read;
+    std::optional<Fajta> said;
+  };
+  const Case cases[] = {
+      // Lowercase letters: as words, ab would be in no other place.
+      {"r(a,b,c,d), F = {a->b}, \u03C1 = {ab, bcd}", Olvasat::betuk, std::nullopt},
+      {"\u03C1 = {ab, bc, cd}\nF = {a->b, c->d}", Olvasat::betuk, std::nullopt},
+      // Words that letters cannot be: a list of them, an underscore, SSN.
+      {"R(SSN, ENAME), \u03C1 = {(SSN, ENAME)}", Olvasat::nevek, std::nullopt},
+      // Both readings name the same things: the look decides, and says so.
+      {"\u03C1 = {AB, BC}\nAB -> BC", Olvasat::betuk, Fajta::ketOlvasat},
+      // Neither does: said.
+      {"R(A,B), \u03C1 = {AB, CD}", Olvasat::betuk, Fajta::egyikOlvasat},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.homework);
+    Importalt im = importalas(c.homework);
+    ASSERT_TRUE(im.hibak.empty()) << uzenetSzovege(im.hibak[0]);
+    EXPECT_EQ(im.olvasat, c.read);
+    bool said =
+        std::any_of(im.figyelmeztetesek.begin(), im.figyelmeztetesek.end(), [&](const Importalt::Uzenet &u) {
+          return u.fajta == Fajta::ketOlvasat || u.fajta == Fajta::egyikOlvasat;
+        });
+    EXPECT_EQ(said, c.said.has_value());
+    if (c.said)
+      EXPECT_TRUE(std::any_of(im.figyelmeztetesek.begin(), im.figyelmeztetesek.end(),
+                              [&](const Importalt::Uzenet &u) { return u.fajta == *c.said; }));
+  }
+}
+
+TEST(Import, EachLineOfTheFileKnowsWhereItWasTyped) {
+  std::vector<Importalt> lap =
+      feladatlap("1. \u03C1 = {AB,\n   BC}\n2. \u03C1 = {AB, CD}\n   F = {A -> B, C -> D}\n");
+  ASSERT_EQ(lap.size(), 2u);
+  auto at = [](const Importalt &im, std::size_t line) {
+    const Importalt::Hely *h = im.helye(line);
+    return h ? std::to_string(h->szovegSorSzam) + ":" + std::to_string(h->karakter) : "none";
+  };
+  EXPECT_EQ(at(lap[0], 1), "1:9");
+  EXPECT_EQ(at(lap[0], 2), "2:4");
+  EXPECT_EQ(at(lap[0], 3), "none"); // the empty line
+  EXPECT_EQ(at(lap[1], 4), "4:9");
+  EXPECT_EQ(at(lap[1], 5), "4:17");
+  EXPECT_EQ(at(lap[1], 6), "none");
+}
+
+TEST(Import, ClosureNamesAreTypedAsTheExerciseTypesThem) {
+  Importalt letters = importalas("\u03C1 = {AB, BC\u00C9}");
+  EXPECT_EQ(komponensSorkent(letters, "AD"), "A,D");
+  EXPECT_EQ(komponensSorkent(letters, "{A, \u00C9}"), "A,\xC9"); // the file's Windows-1250
+  Importalt words = importalas("\u03C1 = {(SSN, ENAME), (SSN, \u03B1)}");
+  EXPECT_EQ(komponensSorkent(words, "SSN ENAME"), "SSN,ENAME");
+  EXPECT_EQ(komponensSorkent(words, "\u03B1"), "\u03B1"); // the file is UTF-8
 }
 
 } // namespace
