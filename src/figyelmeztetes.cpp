@@ -67,6 +67,8 @@ void figyelmeztetesek(const Ellenorzo &e, const Feladat &fe, std::size_t limit,
       return false;
     if (szoveg.find("->") == std::string_view::npos) {
       std::string_view nyil = tankonyviJel(szoveg, tankonyviNyilak);
+      if (nyil.empty())
+        nyil = tankonyviJel(szoveg, felNyilak);
       // Its names, read by the rules for such lines, would only add noise.
       figyelmeztet({Figyelmeztetes::Fajta::nyil, szam, nyil});
       return true;

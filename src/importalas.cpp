@@ -45,6 +45,13 @@ std::size_t nyilHossza(const std::u32string &s, std::size_t i) {
   return 0;
 }
 
+// A mark that is half an arrow ("=" is a label's, read apart).
+bool felNyil(char32_t c) {
+  return std::any_of(std::begin(felNyilak), std::end(felNyilak), [&](std::string_view n) {
+    return n.size() == 1 && static_cast<unsigned char>(n[0]) == c;
+  });
+}
+
 // ---- Tokens --------------------------------------------------------------
 
 // `pont` and `kerdo` end sentences; `majdnem` ("-", ">") is half an arrow.
@@ -99,7 +106,7 @@ std::vector<Token> tokenek(const std::u32string &s) {
       jel(Jel::pont, 1);
     } else if (c == '?' || c == '!') {
       jel(Jel::kerdo, 1);
-    } else if (c == '-' || c == '>') {
+    } else if (felNyil(c)) {
       jel(Jel::majdnem, 1);
     } else if (nevKarakter(c)) {
       std::size_t n = 1;

@@ -15,3 +15,7 @@ inline constexpr std::string_view tankonyviNyilak[] = {
     "\xE2\x9F\xB9", // ⟹
     "\\to",         "\\rightarrow", "\\Rightarrow", "\\longrightarrow",
 };
+
+// What stands for an arrow half typed (A-B, A>B, A=B): the homework reader
+// and the exercise file's warnings say what was meant.
+inline constexpr std::string_view felNyilak[] = {"-", ">", "="};

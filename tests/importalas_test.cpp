@@ -377,9 +377,10 @@ TEST(Import, TheReadingIsTheOneThatNamesTheSameThingsThroughout) {
           return u.fajta == Fajta::ketOlvasat || u.fajta == Fajta::egyikOlvasat;
         });
     EXPECT_EQ(said, c.said.has_value());
-    if (c.said)
+    if (c.said) {
       EXPECT_TRUE(std::any_of(im.figyelmeztetesek.begin(), im.figyelmeztetesek.end(),
                               [&](const Importalt::Uzenet &u) { return u.fajta == *c.said; }));
+    }
   }
 }
 

@@ -177,9 +177,15 @@ TEST(Explanation, WarnsOfTheTrapsOfExerciseFiles) {
       {"A,B\nB,C\nA=>C\nB\xE2\x86\x92"
        "C\n",
        {{F::jeloles, 3, "=>"}, {F::jeloles, 4, "\xE2\x86\x92"}}},
-      // Another arrow, or none; such a line's names get no warnings.
-      {"A,B\n\nA\xE2\x86\x92Q\nA=>B\nA-B\n",
-       {{F::nyil, 3, "\xE2\x86\x92"}, {F::nyil, 4, "=>"}, {F::nyil, 5, ""}}},
+      // Another arrow, half an arrow, or none; such a line's names get no
+      // warnings.
+      {"A,B\n\nA\xE2\x86\x92Q\nA=>B\nA-B\nA>B\nA=B\nA B\n",
+       {{F::nyil, 3, "\xE2\x86\x92"},
+        {F::nyil, 4, "=>"},
+        {F::nyil, 5, "-"},
+        {F::nyil, 6, ">"},
+        {F::nyil, 7, "="},
+        {F::nyil, 8, ""}}},
   };
   for (const auto &[text, expected] : cases) {
     SCOPED_TRACE(testing::PrintToString(text));
