@@ -67,7 +67,11 @@ void figyelmeztetesek(const Ellenorzo &e, const Feladat &fe, std::size_t limit,
       return false;
     if (szoveg.find("->") == std::string_view::npos) {
       std::string_view nyil = tankonyviJel(szoveg, tankonyviNyilak);
-      if (nyil.empty())
+      // Half an arrow is named only where it is the one mark: A-B, not A-x>B.
+      if (nyil.empty() && std::count_if(szoveg.begin(), szoveg.end(), [](char c) {
+                            return std::any_of(std::begin(felNyilak), std::end(felNyilak),
+                                               [&](std::string_view n) { return n[0] == c; });
+                          }) == 1)
         nyil = tankonyviJel(szoveg, felNyilak);
       // Its names, read by the rules for such lines, would only add noise.
       figyelmeztet({Figyelmeztetes::Fajta::nyil, szam, nyil});
