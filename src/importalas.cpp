@@ -276,17 +276,25 @@ std::vector<Token> jelolesek(const std::vector<Token> &t, Importalt &ki) {
     bool kerdes = van(t, v, Jel::kerdo);
     if ((i > 0 && t[i - 1].jel == Jel::nyil) || van(t, v, Jel::nyil))
       continue;
-    // A label (R(, F =) after the words stays.
-    std::size_t vege = v;
+    // A label (R(, F =) after the words stays, and so do names in capitals
+    // beside a comma: Is AB, BC lossless?
+    std::size_t vege = v, eleje = i;
+    auto kisbetusSzo = [&](std::size_t k) { return std::any_of(t[k].szoveg.begin(), t[k].szoveg.end(), kisbetus); };
     if (van(t, v, Jel::egyenlo) || (van(t, v, Jel::nyito) && t[v].zarojel == '('))
       --vege;
+    else if (van(t, v, Jel::elvalaszto) || van(t, v, Jel::zaro))
+      while (vege > eleje && !kisbetusSzo(vege - 1))
+        --vege;
+    if (i > 0 && (t[i - 1].jel == Jel::elvalaszto || t[i - 1].jel == Jel::nyito))
+      while (eleje < vege && !kisbetusSzo(eleje))
+        ++eleje;
     bool szavak =
         std::any_of(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(v),
                     [](const Token &x) {
                       return x.szoveg.size() >= 2 && std::any_of(x.szoveg.begin(), x.szoveg.end(), kisbetus);
                     });
-    if (vege > i && ((v - i >= 2 && szavak) || kerdes))
-      mondja(i, vege, kerdes && vege == v);
+    if (vege > eleje && ((v - i >= 2 && szavak) || kerdes))
+      mondja(eleje, vege, kerdes && vege == v);
   }
   std::vector<Token> maradt;
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -1007,6 +1015,39 @@ std::vector<Importalt> feladatlap(std::string_view szoveg, std::optional<Importa
   return ki;
 }
 
+bool tankonyviJeloles(std::string_view szoveg) {
+  // A sheet is small; a large file is an exercise file.
+  if (szoveg.size() > (std::size_t{1} << 20))
+    return false;
+  // Line by line up to the first dependency: an exercise file's component
+  // lines hold no mark, and its dependency section, after an empty line,
+  // may hold anything.
+  bool jelek = false, uresUtan = false;
+  for (std::size_t i = 0; i < szoveg.size() && !jelek;) {
+    std::size_t vege = std::min(szoveg.find('\n', i), szoveg.size());
+    std::vector<Token> t = tokenek(dekodol(szoveg.substr(i, vege - i)));
+    i = vege + 1;
+    if (t.empty()) {
+      uresUtan = true;
+      continue;
+    }
+    std::u32string cimke;
+    jelek = fejlec(t, 0, cimke) != 0 || std::any_of(t.begin(), t.end(), [](const Token &x) {
+              return x.jel == Jel::egyenlo || x.jel == Jel::nyito || x.jel == Jel::zaro || x.jel == Jel::kerdo;
+            });
+    if (std::any_of(t.begin(), t.end(), [](const Token &x) { return x.jel == Jel::nyil; })) {
+      jelek = jelek || !uresUtan;
+      break;
+    }
+  }
+  // Names with marks in them (R(1), a=b) make an exercise file that the
+  // homework reader cannot read.
+  if (!jelek)
+    return false;
+  std::vector<Importalt> lap = feladatlap(szoveg);
+  return std::any_of(lap.begin(), lap.end(), [](const Importalt &im) { return im.hibak.empty(); });
+}
+
 std::string komponensSorkent(const Importalt &im, std::string_view szoveg) {
   std::string ki;
   for (const Token &x : tokenek(kodpontok(szoveg, Kodlap::utf8))) {
@@ -1065,12 +1106,13 @@ std::string uzenetSzovege(const Importalt::Uzenet &u) {
          uzenetLeirasa(u);
 }
 
-std::string feladatCime(const Importalt &im) {
-  bool jelolo = !im.cimke.empty() &&
+bool szamozott(const Importalt &im) {
+  return !im.cimke.empty() &&
                 (im.cimke.size() == 1 ||
                  std::all_of(im.cimke.begin(), im.cimke.end(), [](char c) { return c >= '0' && c <= '9'; }));
-  return jelolo ? "Exercise " + im.cimke : im.cimke;
 }
+
+std::string feladatCime(const Importalt &im) { return szamozott(im) ? "Exercise " + im.cimke : im.cimke; }
 
 const char *olvasatSzovege(Importalt::Olvasat olvasat) {
   return olvasat == Importalt::Olvasat::betuk ? "letters (AB is A and B); --names reads words"

@@ -100,6 +100,12 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
 std::vector<Importalt> feladatlap(std::string_view szoveg,
                                   std::optional<Importalt::Olvasat> olvasat = std::nullopt);
 
+// Whether `szoveg` reads as textbook notation rather than as an exercise
+// file: its first lines, up to the first empty one (an exercise file's
+// components), hold a bracket, "=", ":", an arrow, a question mark, or
+// begin with a heading (1.).
+bool tankonyviJeloles(std::string_view szoveg);
+
 // The names typed in `szoveg` (UTF-8), read as `im` read its names (with
 // letters, AD is A and D), as an exercise file's component line writes
 // them: comma-separated, in the file's encoding.
@@ -111,8 +117,11 @@ std::string uzenetLeirasa(const Importalt::Uzenet &u);
 // " text" for the whole input.
 std::string uzenetSzovege(const Importalt::Uzenet &u);
 
+// Whether the exercise's label is a number or a letter (1, a), which a
+// heading puts after a word, rather than a heading of its own (Feladat 5).
+bool szamozott(const Importalt &im);
 // How an exercise is headed when a sheet has several: "Exercise 1" for a
-// number or a letter, else its label as written (Feladat 5).
+// numbered one, else its label as written.
 std::string feladatCime(const Importalt &im);
 
 // How the reading reads, in a few words with the other one's flag.

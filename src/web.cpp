@@ -81,8 +81,20 @@ const char *uzenetFajta(Importalt::Uzenet::Fajta f) {
     return "nincsKomponens";
   case Importalt::Uzenet::Fajta::nincsKomponensben:
     return "nincsKomponensben";
+  case Importalt::Uzenet::Fajta::nyilHelyett:
+    return "nyilHelyett";
   case Importalt::Uzenet::Fajta::nincsSemaban:
     return "nincsSemaban";
+  case Importalt::Uzenet::Fajta::nincsSema:
+    return "nincsSema";
+  case Importalt::Uzenet::Fajta::kihagyva:
+    return "kihagyva";
+  case Importalt::Uzenet::Fajta::ketertelmu:
+    return "ketertelmu";
+  case Importalt::Uzenet::Fajta::ketOlvasat:
+    return "ketOlvasat";
+  case Importalt::Uzenet::Fajta::egyikOlvasat:
+    return "egyikOlvasat";
   }
   return "";
 }
@@ -93,6 +105,12 @@ MemoriaLemez lemez;
 std::string valasz;
 std::unique_ptr<Ellenorzo> utolsoEllenorzo;
 std::unique_ptr<Magyarazat> utolsoMagyarazat;
+// The homework sheet last read, and which of its exercises is in place
+// (-1: the input is an exercise file).
+std::vector<Importalt> lap;
+int aktiv = -1;
+
+const Importalt *aktivFeladat() { return aktiv >= 0 ? &lap[static_cast<std::size_t>(aktiv)] : nullptr; }
 
 } // namespace
 
@@ -104,6 +122,8 @@ char *ljcheck_bemenet(std::size_t meret) {
   utolsoMagyarazat.reset();
   utolsoEllenorzo.reset();
   lemez = MemoriaLemez();
+  lap.clear();
+  aktiv = -1;
   valasz.clear();
   valasz.shrink_to_fit();
   try {
@@ -135,7 +155,7 @@ const char *ljcheck_futtatas(int magyarazattal) {
         j.bajtok(e->eredmenye()) << ",\"kimenet\":";
         j.logikai(lemez.kimenetKesz) << ",";
         j.nevListaKorlat = static_cast<std::size_t>(m->korlatok.oszlopLista);
-        dokumentumTagjai(j, *e, *m, nullptr);
+        dokumentumTagjai(j, *e, *m, nullptr, aktivFeladat());
         utolsoEllenorzo = std::move(e);
         utolsoMagyarazat = std::move(m);
       } else {
@@ -164,9 +184,9 @@ const char *ljcheck_futtatas(int magyarazattal) {
 }
 
 // The closure of the names in `nevek` (`meret` bytes of UTF-8, as the page
-// has them typed, written as a component line writes them) under the last
-// explained run's dependencies, the names taken in the input's own
-// encoding:
+// has them typed: written as a component line writes them, or for a
+// homework as it writes its names) under the last explained run's
+// dependencies, the names taken in the input's own encoding:
 // {"closure": ...} as in the document, or {"nemOszlop": name} for the first
 // name that is no column, with "megjelenites" for its names as in the
 // document; or {} when no run was explained.
@@ -183,12 +203,14 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
     // page reads it; a name with a character Windows-1250 lacks is none of
     // them, and stays as typed.
     std::string szoveg(nevek, meret);
-    if (kodolasa(utolsoEllenorzo->atirat()) == Kodolas::nyolcBites)
+    if (const Importalt *hazi = aktivFeladat())
+      szoveg = komponensSorkent(*hazi, szoveg);
+    else if (kodolasa(utolsoEllenorzo->atirat()) == Kodolas::nyolcBites)
       if (auto bajtok = windows1250Bajtok(kodpontok(szoveg, Kodlap::utf8)))
         szoveg = std::move(*bajtok);
     if (lezaras(f, szoveg, l, nemOszlop)) {
       j << "{\"closure\":";
-      lezarasKi(j, f, l);
+      lezarasKi(j, f, l, aktivFeladat());
     } else {
       j << "{\"nemOszlop\":";
       j.nev(nemOszlop);
@@ -200,43 +222,77 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
   return valasz.c_str();
 }
 
-// Reads the input put in place by ljcheck_bemenet as a homework in textbook
-// notation (`olvasat`: 0 as the input suggests, 1 letters, 2 names) and puts
-// the exercise file it makes in its place, for ljcheck_futtatas. Returns
-// {"olvasat": "betuk"|"nevek", "valasztott", "hibak", "figyelmeztetesek"
-// (each {"fajta", "szovegSor", "karakter", "nev", "leiras"}, the name and
-// what the message says in English as text to show), "fajl"
-// (the exercise file's bytes, one character each), "fajlSzovege" (the file
-// as text to show, read in the encoding it is written in), "utf8"}.
+// Whether the input put in place by ljcheck_bemenet reads as textbook
+// notation rather than as an exercise file: 1 or 0.
+int ljcheck_tankonyvi() {
+  return tankonyviJeloles(std::string_view(lemez.bemenet.data(), lemez.bemenet.size())) ? 1 : 0;
+}
+
+// Reads the input put in place by ljcheck_bemenet as a homework sheet in
+// textbook notation (`olvasat`: 0 as each exercise suggests, 1 letters, 2
+// names), kept for ljcheck_feladat. Returns {"feladatok": [...]}, each
+// exercise {"cimke" (its label), "szamozott" (whether it is a number or a
+// letter), "olvasat": "betuk"|"nevek", "valasztott",
+// "hibak", "figyelmeztetesek" (each {"fajta", "szovegSor", "karakter",
+// "nev", "javaslat", "leiras"}: the name, what to write instead and what
+// the message says in English, as text to show), "fajl" (the exercise
+// file's bytes, one character each), "fajlSzovege" (the file as text to
+// show, read in the encoding it is written in), "utf8"}.
 const char *ljcheck_importalas(int olvasat) {
   Json j;
   std::string szoveg(lemez.bemenet.begin(), lemez.bemenet.end());
-  Importalt im = importalas(szoveg, olvasat == 1   ? std::optional{Importalt::Olvasat::betuk}
-                                    : olvasat == 2 ? std::optional{Importalt::Olvasat::nevek}
-                                                   : std::nullopt);
+  lap = feladatlap(szoveg, olvasat == 1   ? std::optional{Importalt::Olvasat::betuk}
+                           : olvasat == 2 ? std::optional{Importalt::Olvasat::nevek}
+                                          : std::nullopt);
+  aktiv = -1;
   auto uzenetek = [&](const std::vector<Importalt::Uzenet> &lista) {
     j.tomb(lista, [&](const Importalt::Uzenet &u) {
       j << "{\"fajta\":\"" << uzenetFajta(u.fajta) << "\",\"szovegSor\":";
       j.szam(static_cast<long long>(u.szovegSorSzam)) << ",\"karakter\":";
       j.szam(static_cast<long long>(u.karakter)) << ",\"nev\":";
-      j.olvasva(u.nev, Kodlap::utf8) << ",\"leiras\":";
+      j.olvasva(u.nev, Kodlap::utf8) << ",\"javaslat\":";
+      j.olvasva(u.javaslat, Kodlap::utf8) << ",\"leiras\":";
       j.olvasva(uzenetLeirasa(u), Kodlap::utf8) << "}";
     });
   };
-  j << "{\"olvasat\":\"" << (im.olvasat == Importalt::Olvasat::betuk ? "betuk" : "nevek")
-    << "\",\"valasztott\":";
-  j.logikai(im.valasztott) << ",\"hibak\":";
-  uzenetek(im.hibak);
-  j << ",\"figyelmeztetesek\":";
-  uzenetek(im.figyelmeztetesek);
-  j << ",\"fajl\":";
-  j.bajtok(im.fajl) << ",\"fajlSzovege\":";
-  j.olvasva(im.fajl, im.utf8 ? Kodlap::utf8 : Kodlap::windows1250) << ",\"utf8\":";
-  j.logikai(im.utf8) << "}";
-  lemez.bemenet.clear();
-  lemez.bemenet.reserve(im.fajl.size() + FileSystem::readSlack);
-  lemez.bemenet.assign(im.fajl.begin(), im.fajl.end());
+  j << "{\"feladatok\":";
+  j.tomb(lap, [&](const Importalt &im) {
+    j << "{\"cimke\":";
+    j.olvasva(im.cimke, Kodlap::utf8) << ",\"szamozott\":";
+    j.logikai(szamozott(im)) << ",\"olvasat\":\""
+                                      << (im.olvasat == Importalt::Olvasat::betuk ? "betuk" : "nevek")
+                                      << "\",\"valasztott\":";
+    j.logikai(im.valasztott) << ",\"hibak\":";
+    uzenetek(im.hibak);
+    j << ",\"figyelmeztetesek\":";
+    uzenetek(im.figyelmeztetesek);
+    j << ",\"fajl\":";
+    j.bajtok(im.fajl) << ",\"fajlSzovege\":";
+    j.olvasva(im.fajl, im.utf8 ? Kodlap::utf8 : Kodlap::windows1250) << ",\"utf8\":";
+    j.logikai(im.utf8) << "}";
+  });
+  j << "}";
   valasz = std::move(j.ki);
   return valasz.c_str();
+}
+
+// Puts the exercise file of the sheet's exercise `k` (from 0) in place for
+// ljcheck_futtatas; 0 when there is no such exercise or it could not be
+// read, or memory ran out.
+int ljcheck_feladat(int k) {
+  if (k < 0 || static_cast<std::size_t>(k) >= lap.size() || !lap[static_cast<std::size_t>(k)].hibak.empty())
+    return 0;
+  const std::string &fajl = lap[static_cast<std::size_t>(k)].fajl;
+  utolsoMagyarazat.reset();
+  utolsoEllenorzo.reset();
+  try {
+    lemez.bemenet.clear();
+    lemez.bemenet.reserve(fajl.size() + FileSystem::readSlack);
+    lemez.bemenet.assign(fajl.begin(), fajl.end());
+  } catch (const std::bad_alloc &) {
+    return 0;
+  }
+  aktiv = k;
+  return 1;
 }
 }

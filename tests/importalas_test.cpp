@@ -409,4 +409,28 @@ TEST(Import, ClosureNamesAreTypedAsTheExerciseTypesThem) {
   EXPECT_EQ(komponensSorkent(words, "\u03B1"), "\u03B1"); // the file is UTF-8
 }
 
+TEST(Import, TextbookNotationIsToldFromAnExerciseFile) {
+  const std::pair<const char *, bool> cases[] = {
+      {"A,B\nB,C\n\nA->B\n", false},
+      {"A,B\r\nB,C\r\n\r\nA->B\r\n", false},
+      {"SSN,ENAME\n\nSSN->ENAME\n", false},
+      {"", false},
+      // The dependency section may hold anything; the components may not.
+      {"A,B\n\nA=>B\n", false},
+      {"R(A,B,C)\n\u03C1 = {AB, BC}\n", true},
+      {"\u03C1 = {AB, BC}\n\nF = {A->B}\n", true},
+      {"AB, BC\nA -> B\n", true},
+      {"1. AB, BC\n", true},
+      {"Homework 3\n\n1. AB, BC\n", true},
+      {"Is AB, BC lossless?\n", true},
+      // Marks in names that the homework reader cannot read: a file.
+      {"<img src=x>,B\nB,C\n\nB->C\n", false},
+      {"A#(1),B\n\nB->C\n", false},
+  };
+  for (const auto &[text, textbook] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(tankonyviJeloles(text), textbook);
+  }
+}
+
 } // namespace

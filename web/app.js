@@ -8,10 +8,25 @@
   const $ = (id) => document.getElementById(id);
   // The language chosen last time, where the browser lets the page keep it.
   let nyelv = 'hu';
+  // Whether the textbook chase alone is shown, ljcheck's own one link away.
+  let csakTankonyvi = false;
   try {
     if (localStorage.getItem('ljcheck-nyelv') === 'en') nyelv = 'en';
+    csakTankonyvi = localStorage.getItem('ljcheck-kovetes') === 'tankonyvi';
   } catch (e) {
     // Storage may be off; Hungarian then.
+  }
+  // A course can fix them by the page's address: ?lang=en&chase=textbook.
+  const cim = new URLSearchParams(location.search);
+  if (cim.get('lang') === 'en' || cim.get('lang') === 'hu') nyelv = cim.get('lang');
+  if (cim.get('chase') === 'textbook' || cim.get('chase') === 'both') csakTankonyvi = cim.get('chase') === 'textbook';
+
+  function megjegyez(kulcs, ertek) {
+    try {
+      localStorage.setItem(kulcs, ertek);
+    } catch (e) {
+      // A page that may not store anything just forgets.
+    }
   }
   const t = (kulcs, ...ertekek) => {
     const s = SZOVEGEK[nyelv][kulcs];
@@ -146,14 +161,15 @@
   }
 
   // `olvasat`: null for an exercise file; for a homework in textbook
-  // notation, 0 as the input suggests, 1 letters, 2 names.
-  function futtat(bajtok, forras, fajlNev, olvasat = null) {
+  // notation, 0 as the input suggests, 1 letters, 2 names. `felismer`: the
+  // input's look decides which of the two it is.
+  function futtat(bajtok, forras, fajlNev, olvasat = null, felismer = false) {
     if (futas) megszakit(false);
     munkas = munkas || ujMunkas();
-    futas = { forras, fajlNev, meret: bajtok.length, kezdet: performance.now(), fazis: 'betoltes', olvasat };
+    futas = { forras, fajlNev, meret: bajtok.length, kezdet: performance.now(), fazis: 'betoltes', olvasat, felismer };
     futas.idozito = setInterval(frissitAllapot, 250);
     frissitAllapot();
-    munkas.postMessage({ bajtok, hazi: olvasat !== null, olvasat: olvasat || 0 }, [bajtok.buffer]);
+    munkas.postMessage({ bajtok, hazi: olvasat !== null, olvasat: olvasat || 0, felismer }, [bajtok.buffer]);
   }
 
   function megszakit(kiir) {
@@ -185,12 +201,30 @@
     const f = futas;
     befejezes();
     $('allapot-resz').hidden = true;
-    const imp = adat.importalt;
-    utolso = {
-      valasz: adat.valasz, kimenet: adat.kimenet, importalt: imp, forras: f.forras, fajlNev: f.fajlNev, meret: f.meret, mp,
-    };
+    // A file whose look chose how it is read: the mode shows the reading.
+    felismeres = f.felismer ? (adat.hazi ? 'tankonyv' : 'fajl') : null;
+    if (felismeres) {
+      modBeallitasa(felismeres);
+      if (f.szovegek) $('szoveg').value = f.szovegek[felismeres];
+    }
+    lap = adat.lap.map((e) => ({ ...e, forras: f.forras, fajlNev: f.fajlNev, meret: f.meret, mp }));
+    // The first exercise that could be checked is shown; the core holds it.
+    feladatMutatasa(Math.max(0, lap.findIndex((e) => e.valasz)), false);
+  }
+
+  // The sheet's exercises as the last run gave them, and the one shown.
+  let lap = [];
+  let aktiv = 0;
+  let felismeres = null;
+
+  function feladatMutatasa(k, kerve) {
+    aktiv = k;
+    utolso = lap[k];
+    // The core checks it again, so that closures are asked of it.
+    if (kerve && munkas && utolso.valasz) munkas.postMessage({ feladat: k });
     megjelenites = { nevek: new Map(), szovegek: new Map() };
-    if (adat.valasz && adat.valasz.megjelenites) megjelenitesFelvetele(adat.valasz.megjelenites);
+    if (utolso.valasz && utolso.valasz.megjelenites) megjelenitesFelvetele(utolso.valasz.megjelenites);
+    const adat = utolso;
     // Names read as the core finds the bytes best read; the choice stays
     // shown and can be changed.
     const kodolasok = { 'utf-8': 'utf-8', '8-bit': 'windows-1250' };
@@ -201,16 +235,38 @@
     megjelenit();
     // On a phone the answer would be below the screen: bring the verdict
     // (or, when there is none, what says why) into view.
-    const cel = adat.valasz ? $('itelet-doboz') : $('eredmeny');
+    if (kerve) $('feladatok').querySelector(`[data-feladat="${k}"]`).focus();
+    const cel = kerve ? $('feladatok') : adat.valasz ? $('itelet-doboz') : $('eredmeny');
     if (cel.getBoundingClientRect().top > window.innerHeight * 0.6) cel.scrollIntoView({ block: 'start' });
+  }
+
+  // A sheet of several exercises: a list to go from one to another, each
+  // with its verdict.
+  function feladatLista() {
+    const lista = $('feladatok');
+    lista.hidden = lap.length < 2;
+    if (lista.hidden) return;
+    lista.querySelector('ol').replaceChildren(...lap.map((e, k) => {
+      const m = e.valasz;
+      const igen = m && m.teljesSor !== undefined ? m.teljesSor >= 0 : null;
+      const g = elem('button', { type: 'button', 'data-feladat': k, 'aria-current': k === aktiv ? 'true' : null,
+        class: igen === null ? 'olvashatatlan' : igen ? 'igen' : 'nem' },
+      t('feladatCim', e.importalt.cimke, e.importalt.szamozott), ': ', t('feladatAllas', igen, m && m.itelet));
+      g.addEventListener('click', () => feladatMutatasa(k, true));
+      return elem('li', null, g);
+    }));
   }
 
   // ---- Inputs ------------------------------------------------------------
 
-  let utolso = null; // the last result, shown again when the language or encoding changes
+  let utolso = null; // the result shown, shown again when the language or encoding changes
+  // Whether ljcheck's own chase was asked for while the textbook's alone is shown.
+  let sajatMutatva = false;
 
   // How the box is read: as in the textbook, or as an exercise file.
   let mod = 'tankonyv';
+  // Whether the reader chose the mode: a chosen file is then read so.
+  let modValasztott = false;
 
   function modBeallitasa(uj) {
     mod = uj;
@@ -248,12 +304,28 @@
     olvasas = 0;
     // The box shows what is checked: the file, as an exercise file (a large
     // one is not put in the box, and the box says so).
-    modBeallitasa('fajl');
+    // Read as the mode says when one was chosen; else the file's look
+    // decides, and the mode then shows it.
+    const tankonyvi = modValasztott && mod === 'tankonyv';
     const kicsiFajl = bajtok.length <= 65536;
-    $('szoveg').value = kicsiFajl ? new TextDecoder('windows-1250').decode(bajtok).replace(/\r\n/g, '\n') : '';
+    // The box holds the text as each mode reads the bytes: an exercise
+    // file as Windows-1250, so that checking the box again gives the same
+    // bytes; textbook notation as UTF-8 when the bytes are.
+    const szovegek = { fajl: '', tankonyv: '' };
+    if (kicsiFajl) {
+      szovegek.fajl = new TextDecoder('windows-1250').decode(bajtok).replace(/\r\n/g, '\n');
+      try {
+        szovegek.tankonyv = new TextDecoder('utf-8', { fatal: true }).decode(bajtok).replace(/\r\n/g, '\n');
+      } catch (e) {
+        szovegek.tankonyv = szovegek.fajl;
+      }
+    }
+    $('szoveg').value = modValasztott && !tankonyvi ? szovegek.fajl : szovegek.tankonyv;
     $('szoveg').placeholder = kicsiFajl ? '' : t('nagyFajl', fajl.name);
     $('kodolasHiba').hidden = true;
-    futtat(bajtok, fajl.name, fajl.name);
+    if (modValasztott) futtat(bajtok, fajl.name, fajl.name, tankonyvi ? 0 : null);
+    else futtat(bajtok, fajl.name, fajl.name, 0, true);
+    futas.szovegek = szovegek;
   }
 
   function hexbol(hex) {
@@ -522,7 +594,7 @@
     let listazott = 0;
     const tetelek = m.fuggosegSzovegek.map((fs) => {
       listazott += fs.rekordok.length;
-      return elem('li', null, t('rekordSor', fs.szam, szovegSor(fs.szoveg)),
+      return elem('li', null, t('rekordSor', hely(fs.szam, fs.typed), szovegSor(fs.szoveg)),
         elem('ul', null, fs.rekordok.map((r) => elem('li', null,
           nevSor(r.bal) + ' -> ' + nev(r.jobb),
           r.idegen.length ? '   ' + t('idegen', nevSor(r.idegen), r.idegen.length > 1) : ''))));
@@ -560,6 +632,9 @@
     if (!utolso) return;
     const { valasz: m, kimenet, forras, meret, mp } = utolso;
     $('eredmeny').hidden = false;
+    feladatLista();
+    $('felismeres').hidden = !felismeres;
+    $('felismeres').textContent = felismeres ? t(felismeres === 'tankonyv' ? 'felismertTankonyv' : 'felismertFajl') : '';
     hazi(utolso.importalt);
     const hiba = $('hiba');
     hiba.hidden = true;
@@ -594,14 +669,25 @@
       return;
     }
     figyelmeztetesek(m);
-    const itelet = m.itelet;
-    const igen = m.teljesSor >= 0;
-    $('itelet').textContent = itelet;
+    const tk = m.tankonyvi;
+    // With the textbook chase only, its verdict is the headline and
+    // ljcheck's own chase one link away.
+    const tankonyvFo = csakTankonyvi && tk;
+    const igen = tankonyvFo ? tk.vesztesegmentes : m.teljesSor >= 0;
+    const itelet = tankonyvFo ? tk.itelet : m.itelet;
+    // In English the verdict in English first, the file's Hungarian beside it.
+    $('itelet').textContent = nyelv === 'en' ? t('iteletRovid', igen) : itelet;
+    $('itelet').lang = nyelv === 'en' ? 'en' : 'hu';
     $('itelet').className = igen ? 'igen' : 'nem';
-    $('itelet-angol').textContent = igen ? t('iteletIgen') : t('iteletNem');
+    $('itelet-angol').lang = nyelv === 'en' ? 'hu' : 'en';
+    $('itelet-angol').textContent = tankonyvFo ? t('sajatItelet', m.itelet)
+      : nyelv === 'en' ? t('iteletFajlban', itelet) : igen ? t('iteletIgen') : t('iteletNem');
     const ok = { teljesSor: () => t('okTeljes', m.teljesSor + 1), nincsSor: () => t('okNincsSor'),
       nincsTeljes: () => t('okNincsTeljes') }[m.iteletOka];
-    $('itelet-ok').textContent = ok() + (m.figyelmeztetesDb || m.input === 'binary' ? ' ' + t('beolvasottra') : '');
+    $('itelet-ok').textContent = tankonyvFo ? (tk.teljesSor >= 0 ? t('vegsoTeljes', tk.teljesSor + 1) : t('vegsoNincs'))
+      : ok() + (m.figyelmeztetesDb || m.input === 'binary' ? ' ' + t('beolvasottra') : '');
+    $('kovetes').hidden = tankonyvFo && !sajatMutatva;
+    $('sajat').hidden = !tankonyvFo || sajatMutatva;
 
     letoltesBeallitasa(kimenet);
 
@@ -613,7 +699,6 @@
     else if (m.sorDb > 0)
       kovetes.prepend(elem('p', null, t('tablaNagy', m.sorDb, m.oszlopDb, m.korlatok.tablaSor, m.korlatok.tablaOszlop)));
 
-    const tk = m.tankonyvi;
     const tkHely = $('tankonyvi').querySelector('.lejatszo');
     $('elteres').hidden = true;
     $('ellenpelda').replaceChildren();
@@ -631,8 +716,8 @@
         $('elteres').hidden = false;
         $('elteres').textContent = t('elteres');
         // The headline shows both, the textbook's first, in the same type.
-        $('kettos').hidden = false;
-        $('miert').hidden = false;
+        $('kettos').hidden = tankonyvFo;
+        $('miert').hidden = tankonyvFo;
         $('tk-fej').textContent = tkItelet;
         $('tk-fej').className = tk.vesztesegmentes ? 'igen' : 'nem';
       }
@@ -653,8 +738,11 @@
   // In English the core's own words, as ljcheck-import says them.
   function haziUzenet(u) {
     return (u.szovegSor ? t('iHely', u.szovegSor, u.karakter) : '') +
-      (nyelv === 'en' ? u.leiras : t('i_' + u.fajta, u.nev));
+      (nyelv === 'en' ? u.leiras : t('i_' + u.fajta, u.nev, u.javaslat));
   }
+
+  // Where a line of the exercise file was typed, when the core knows.
+  const hely = (sor, gepelt) => (gepelt ? t('gepeltHely', gepelt.line, gepelt.column, sor) : t('hely', sor));
 
   function hazi(imp) {
     $('hazi').hidden = !imp;
@@ -710,7 +798,7 @@
     } else {
       megorzes.replaceChildren(elem('p', { class: 'nem' }, t('megorzesNem', mo.lost.length)),
         elem('ul', null, mo.lost.map((l) => elem('li', null,
-          t('elveszett', l.line, fuggoseg(l), l.stopped_at ? halmaz(l.stopped_at) : null)))));
+          t('elveszett', hely(l.line, l.typed), fuggoseg(l), l.stopped_at ? halmaz(l.stopped_at) : null)))));
       osszegzes.push(t('oMegorzes', false, mo.lost.length));
     }
 
@@ -769,7 +857,7 @@
       return;
     }
     const l = v.closure;
-    const lepesek = l.steps.map((s) => elem('li', null, t('lezarasLepes', s.line, fuggoseg(s.by), nev(s.added))));
+    const lepesek = l.steps.map((s) => elem('li', null, t('lezarasLepes', hely(s.line, s.typed), fuggoseg(s.by), nev(s.added))));
     tarolo.replaceChildren(elem('ul', null, lepesek.length ? lepesek : [elem('li', null, t('lezarasNincsLepes'))]),
       elem('p', null, elem('strong', null, halmaz(l.of) + '\u207A = ' + halmaz(l.closure))));
   }
@@ -791,11 +879,7 @@
   PELDAK.forEach((p, i) => $('peldak').append(elem('option', { value: i }, p.nev)));
   $('nyelv').addEventListener('click', () => {
     nyelv = nyelv === 'hu' ? 'en' : 'hu';
-    try {
-      localStorage.setItem('ljcheck-nyelv', nyelv);
-    } catch (e) {
-      // A page that may not store anything just forgets.
-    }
+    megjegyez('ljcheck-nyelv', nyelv);
     szovegekBeallitasa();
   });
   $('ellenoriz').addEventListener('click', () => szovegEllenorzese(0));
@@ -803,8 +887,30 @@
     modBeallitasa('tankonyv');
     szovegEllenorzese(Number(e.target.dataset.olvasat));
   });
-  for (const r of document.querySelectorAll('input[name="mod"]'))
-    r.addEventListener('change', () => modBeallitasa(r.value));
+  for (const r of document.querySelectorAll('input[name="mod"]')) {
+    r.addEventListener('change', () => {
+      modValasztott = true;
+      modBeallitasa(r.value);
+    });
+  }
+  $('szoveg').addEventListener('keydown', (e) => {
+    if (e.key === 'Enter' && (e.ctrlKey || e.metaKey)) {
+      e.preventDefault();
+      szovegEllenorzese(0);
+    }
+  });
+  $('csak-tankonyvi').checked = csakTankonyvi;
+  $('csak-tankonyvi').addEventListener('change', (e) => {
+    csakTankonyvi = e.target.checked;
+    megjegyez('ljcheck-kovetes', csakTankonyvi ? 'tankonyvi' : 'mindketto');
+    sajatMutatva = false;
+    megjelenit();
+  });
+  $('sajat-gomb').addEventListener('click', () => {
+    sajatMutatva = true;
+    megjelenit();
+    $('kovetes').scrollIntoView({ block: 'start' });
+  });
   $('fajl').addEventListener('change', (e) => {
     fajlEllenorzese(e.target.files[0]);
     e.target.value = '';

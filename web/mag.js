@@ -16,11 +16,19 @@ function magHivasa(mag) {
       mag.kimenet = darab;
       return JSON.parse(mag.UTF8ToString(mag._ljcheck_futtatas(magyarazattal ? 1 : 0)));
     },
-    // Reads the input put in place as a homework in textbook notation (0 as
-    // the input suggests, 1 letters, 2 names) and puts the exercise file it
-    // makes in its place.
+    // Whether the input put in place reads as textbook notation.
+    tankonyvi() {
+      return mag._ljcheck_tankonyvi() === 1;
+    },
+    // Reads the input put in place as a homework sheet in textbook notation
+    // (0 as each exercise suggests, 1 letters, 2 names): its exercises.
     importalas(olvasat) {
-      return JSON.parse(mag.UTF8ToString(mag._ljcheck_importalas(olvasat)));
+      return JSON.parse(mag.UTF8ToString(mag._ljcheck_importalas(olvasat))).feladatok;
+    },
+    // Puts the exercise file of the sheet's exercise `k` in place; false
+    // when it has none.
+    feladat(k) {
+      return mag._ljcheck_feladat(k) === 1;
     },
     // The closure of names (bytes, between commas) under the last checked
     // input's dependencies.

@@ -4,30 +4,49 @@
 /* global ljcheckMag, magHivasa */
 const magBetoltes = ljcheckMag().then(magHivasa);
 
+// Checks the input in place; the output file's blocks copied as the
+// checker writes them.
+function ellenorzes(hivas) {
+  const kimenet = [];
+  const valasz = hivas.futtat(true, (darab) => kimenet.push(darab.slice()));
+  return { valasz, kimenet };
+}
+
 self.onmessage = (e) => {
   magBetoltes.then((hivas) => {
     if (e.data.lezaras) {
       self.postMessage({ lezarasValasz: hivas.lezaras(e.data.lezaras) });
       return;
     }
+    // Another exercise of the sheet shown: the core keeps it checked, so
+    // that closures are asked of it.
+    if (e.data.feladat !== undefined) {
+      if (hivas.feladat(e.data.feladat)) ellenorzes(hivas);
+      return;
+    }
     const bajtok = e.data.bajtok;
     self.postMessage({ fazis: 'ellenorzes' });
     const hely = hivas.hely(bajtok.length);
     if (!hely) {
-      self.postMessage({ valasz: { elfogyott: true }, kimenet: [] });
+      self.postMessage({ lap: [{ importalt: null, valasz: { elfogyott: true }, kimenet: [] }], hazi: false });
       return;
     }
     hely.set(bajtok);
-    // A homework becomes the exercise file first; with errors, nothing is
-    // checked.
-    const importalt = e.data.hazi ? hivas.importalas(e.data.olvasat) : null;
-    if (importalt && importalt.hibak.length) {
-      self.postMessage({ importalt, valasz: null, kimenet: [] });
+    // A file chosen with no reading asked for: its look decides.
+    const hazi = e.data.felismer ? hivas.tankonyvi() : e.data.hazi;
+    if (!hazi) {
+      const { valasz, kimenet } = ellenorzes(hivas);
+      self.postMessage({ lap: [{ importalt: null, valasz, kimenet }], hazi }, kimenet.map((d) => d.buffer));
       return;
     }
-    // The output file's blocks, copied as the checker writes them.
-    const kimenet = [];
-    const valasz = hivas.futtat(true, (darab) => kimenet.push(darab.slice()));
-    self.postMessage({ importalt, valasz, kimenet }, kimenet.map((d) => d.buffer));
+    // A homework sheet: each exercise becomes its exercise file and is
+    // checked; one with errors is not.
+    const lap = hivas.importalas(e.data.olvasat).map((importalt, k) => {
+      if (importalt.hibak.length || !hivas.feladat(k)) return { importalt, valasz: null, kimenet: [] };
+      return { importalt, ...ellenorzes(hivas) };
+    });
+    const elso = lap.findIndex((f) => f.valasz);
+    if (elso >= 0 && elso !== lap.length - 1 && hivas.feladat(elso)) ellenorzes(hivas);
+    self.postMessage({ lap, hazi }, lap.flatMap((f) => f.kimenet.map((d) => d.buffer)));
   });
 };

@@ -142,6 +142,48 @@ test('every member the core sends the page is documented', async () => {
   assert.deepStrictEqual([...nemDokumentalt], []);
 });
 
+test('a homework sheet through the core gives the document ljcheck-explain --homework --json gives, exercise by exercise', async () => {
+  const mag = await magBetoltese();
+  const hivas = magHivasa(mag);
+  const explain = path.join(nativBuild, 'ljcheck-explain');
+  for (const nev of ['sheet.hw', 'sheet5.hw', 'homework-textbook.hw']) {
+    const f = path.join(gyoker, 'tests/fixtures', nev);
+    let kimenet;
+    try {
+      kimenet = execFileSync(explain, ['--homework', '--json', f], { stdio: ['ignore', 'pipe', 'ignore'] });
+    } catch (e) {
+      kimenet = e.stdout; // status 1: an exercise could not be read
+    }
+    const nativ = kimenet.toString('latin1').trim().split('\n').map((s) => JSON.parse(s));
+    const bajtok = fs.readFileSync(f);
+    hivas.hely(bajtok.length).set(bajtok);
+    assert.strictEqual(hivas.tankonyvi(), true, nev);
+    const lap = hivas.importalas(0);
+    assert.strictEqual(lap.length, nativ.length, nev);
+    for (const [k, feladat] of lap.entries()) {
+      assert.strictEqual(feladat.cimke, nativ[k].exercise, `${nev} ${k}`);
+      if (nativ[k].errors) {
+        assert.ok(feladat.hibak.length > 0);
+        assert.strictEqual(hivas.feladat(k), false);
+        assert.deepStrictEqual(feladat.hibak.map((h) => [h.szovegSor, h.karakter, h.leiras]),
+          nativ[k].errors.map((h) => [h.line, h.column, h.message]));
+        continue;
+      }
+      assert.strictEqual(hivas.feladat(k), true);
+      const oldal = hivas.futtat(true, () => {});
+      for (const kulcs of Object.keys(nativ[k])) assert.deepStrictEqual(oldal[kulcs], nativ[k][kulcs], `${nev} ${k}: ${kulcs}`);
+    }
+  }
+  // The closure of the exercise in place, its names read as the exercise
+  // reads them: letter by letter, AD is A and D.
+  const hazi = Buffer.from('\u03C1 = {AB, BC, CD}\nF = {A -> B, B -> C}', 'utf8');
+  hivas.hely(hazi.length).set(hazi);
+  hivas.importalas(0);
+  hivas.feladat(0);
+  hivas.futtat(true, () => {});
+  assert.deepStrictEqual(hivas.lezaras(Buffer.from('AD')).closure.closure, ['A', 'D', 'B', 'C']);
+});
+
 test('past 200 names the page gets each list of names cut, saying how many are left out; scripts get them whole', async () => {
   const mag = await magBetoltese();
   const f = path.join(os.tmpdir(), `ljcheck-wide-${process.pid}.txt`);

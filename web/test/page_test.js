@@ -18,7 +18,9 @@ const oldalUrl = 'file://' + path.join(oldal, 'index.html');
 const { mappa, ujOldal } = bongeszoTesztekhez(test, oldalUrl);
 test('every fixture through the file picker downloads what ljcheck writes', async (t) => {
   const { p, letoltesek } = await ujOldal(t);
-  // A chosen file is what the box shows, read as an exercise file.
+  // A chosen file is what the box shows, read as an exercise file when
+  // that mode is chosen.
+  await p.click('input[name="mod"][value="fajl"]');
   await feltoltes(p, path.join(gyoker, 'examples/lossy.txt'));
   assert.strictEqual(await p.$eval('#szoveg', (e) => e.value), fs.readFileSync(path.join(gyoker, 'examples/lossy.txt'), 'latin1'));
   assert.strictEqual(await p.$eval('input[name="mod"]:checked', (e) => e.value), 'fajl');
@@ -406,6 +408,123 @@ test('homework typed as the textbook writes it gets the verdict the course expec
   assert.strictEqual(await p.$eval('#peldak', (e) => e.options[e.selectedIndex].textContent), 'homework.hw');
 });
 
+// Pastes `szoveg` into the box and checks it with Ctrl+Enter, as the
+// keyboard does.
+async function beilleszt(p, szoveg) {
+  await p.$eval('#szoveg', (e, s) => { e.value = s; }, szoveg);
+  await p.$eval('#bemenet-adat', (e) => { e.textContent = ''; });
+  await p.focus('#szoveg');
+  await p.keyboard.down('Control');
+  await p.keyboard.press('Enter');
+  await p.keyboard.up('Control');
+  await p.waitForFunction(() => document.querySelector('#allapot-resz').hidden &&
+    document.querySelector('#bemenet-adat').textContent !== '');
+}
+
+const otFeladat = fs.readFileSync(path.join(gyoker, 'tests/fixtures/sheet5.hw'), 'utf8');
+
+test('a sheet of five exercises as the teacher wrote it: a result for each, and a list to go between them', async (t) => {
+  const { p } = await ujOldal(t);
+  await beilleszt(p, otFeladat);
+  const lista = () => p.$$eval('#feladatok button', (b) => b.map((e) => e.textContent));
+  assert.deepStrictEqual(await lista(), [
+    '1. feladat: veszteségmentes',
+    '2. feladat: veszteségmentes',
+    '3. feladat: nem veszteségmentes',
+    'a. feladat: veszteségmentes',
+    'Exercise 5: nem veszteségmentes',
+  ]);
+  assert.strictEqual(await p.$eval('#feladatok [aria-current="true"]', (e) => e.dataset.feladat), '0');
+  // Each exercise's own result, by mouse and by keyboard.
+  const vart = [
+    ['veszteségmentes', 'A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\n'],
+    ['veszteségmentes', 'a,b\nb,c\nc,d\n\na->b\nb->c\nc->d\nd->a\n'],
+    ['nem veszteségmentes', 'A,B,C\nC,D\n\nA->B\nC,D->A\n'],
+    ['veszteségmentes', 'StudentId,Course,Grade\n\nStudentId,Course->Grade\n'],
+    ['nem veszteségmentes', 'A,B,C\nA,D\nA,E\n\nA->B,C\nD->E\n'],
+  ];
+  for (const [k, [itelet, fajl]] of vart.entries()) {
+    if (k % 2) await p.click(`#feladatok [data-feladat="${k}"]`);
+    else {
+      await p.focus(`#feladatok [data-feladat="${k}"]`);
+      await p.keyboard.press('Enter');
+    }
+    await p.waitForFunction((k) => document.querySelector('#feladatok [aria-current="true"]').dataset.feladat === String(k), {}, k);
+    assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), itelet, `exercise ${k + 1}`);
+    assert.strictEqual(await p.$eval('#hazi-fajl', (e) => e.textContent), fajl, `exercise ${k + 1}`);
+    // The focus stays on the list, on the exercise chosen.
+    assert.strictEqual(await p.evaluate(() => document.activeElement.dataset.feladat), String(k));
+  }
+  // What was skipped or assumed is said, where it was typed.
+  await p.click('#feladatok [data-feladat="0"]');
+  assert.ok((await p.$$eval('#hazi-figyelmeztetesek li', (li) => li.map((e) => e.textContent)))
+    .includes('3. sor, 4. oszlop: kihagyva: „Consider the relation” (nem jelölés)'));
+  await p.click('#feladatok [data-feladat="4"]');
+  assert.ok((await p.$$eval('#hazi-figyelmeztetesek li', (li) => li.map((e) => e.textContent)))
+    .some((s) => s.startsWith('8. sor, 47. oszlop: a szóközökből nem dönthető el')));
+  // A lost dependency is named where the student typed it.
+  assert.deepStrictEqual(await p.$$eval('#megorzes-tartalom li', (li) => li.map((e) => e.textContent)),
+    ['8. sor 50. karaktere (a feladatfájl 6. sora): D → E; Z itt állt meg: {D}']);
+  // The closure field reads names as the exercise does, and asks the one shown.
+  await p.click('#feladatok [data-feladat="1"]');
+  await p.$eval('#lezaras-nevek', (e) => { e.value = 'ad'; });
+  await p.click('#lezaras-gomb');
+  await p.waitForFunction(() => document.querySelector('#lezaras-tartalom').textContent !== '');
+  assert.match(await p.$eval('#lezaras-tartalom', (e) => e.textContent), /\{a, d\}\u207A = \{a, d, b, c\}$/);
+  await p.click('#nyelv');
+  assert.strictEqual((await lista())[2], 'Exercise 3: not lossless');
+});
+
+test('a file chosen with no mode asked for is read as its look says; a chosen mode is kept', async (t) => {
+  const { p } = await ujOldal(t);
+  const f = path.join(mappa, 'hazi.txt');
+  fs.writeFileSync(f, 'R(A,B,C,D), F = {A\u2192B, B\u2192C, CD\u2192A}, \u03C1 = {AD, AC, BCD}\n');
+  await feltoltes(p, f);
+  assert.strictEqual(await p.$eval('input[name="mod"]:checked', (e) => e.value), 'tankonyv');
+  assert.strictEqual(await p.$eval('#felismeres', (e) => e.textContent), 'A fájl tankönyvi jelölésnek látszik, így olvasva.');
+  assert.strictEqual(await p.$eval('#szoveg', (e) => e.value), fs.readFileSync(f, 'utf8'));
+  // The homework's verdict, not an exercise file's of one line.
+  assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), 'nem veszteségmentes');
+  assert.strictEqual(await p.$eval('#tk-fej', (e) => e.textContent), 'veszteségmentes');
+  assert.strictEqual(await p.$eval('#figyelmeztetesek', (e) => e.textContent), '');
+  // An exercise file is seen as one.
+  await feltoltes(p, path.join(gyoker, 'examples/lossy.txt'));
+  assert.strictEqual(await p.$eval('input[name="mod"]:checked', (e) => e.value), 'fajl');
+  assert.strictEqual(await p.$eval('#felismeres', (e) => e.textContent), 'A fájl feladatfájlnak látszik, így olvasva.');
+  // A mode chosen by the reader decides, and the look is not asked.
+  await p.click('input[name="mod"][value="fajl"]');
+  await feltoltes(p, f);
+  assert.strictEqual(await p.$eval('input[name="mod"]:checked', (e) => e.value), 'fajl');
+  assert.strictEqual(await p.$eval('#felismeres', (e) => e.hidden), true);
+  assert.notStrictEqual(await p.$eval('#figyelmeztetesek', (e) => e.textContent), '');
+});
+
+test('a course fixes the language and the textbook chase by the address; the setting is kept', async (t) => {
+  const { p } = await ujOldal(t, oldalUrl + '?lang=en&chase=textbook');
+  assert.strictEqual(await p.$eval('html', (e) => e.lang), 'en');
+  assert.strictEqual(await p.$eval('#csak-tankonyvi', (e) => e.checked), true);
+  await p.click('input[name="mod"][value="fajl"]');
+  await feltoltes(p, path.join(gyoker, 'examples/textbook-differs.txt'));
+  // The textbook's verdict is the headline; ljcheck's own is one click away.
+  assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), 'Lossless');
+  assert.strictEqual(await p.$eval('#itelet-angol', (e) => e.textContent),
+    'The output file (by ljcheck\'s own rule): nem veszteségmentes');
+  assert.strictEqual(await p.$eval('#kettos', (e) => e.hidden), true);
+  assert.strictEqual(await p.$eval('#kovetes', (e) => e.hidden), true);
+  await p.click('#sajat-gomb');
+  assert.strictEqual(await p.$eval('#kovetes', (e) => e.hidden), false);
+  assert.strictEqual(await p.$eval('#sajat', (e) => e.hidden), true);
+  // Unticked, both chases as before; the choice is remembered.
+  await p.click('#csak-tankonyvi');
+  assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), 'Not lossless');
+  assert.strictEqual(await p.$eval('#kettos', (e) => e.hidden), false);
+  await p.goto(oldalUrl);
+  assert.strictEqual(await p.$eval('#csak-tankonyvi', (e) => e.checked), false);
+  await p.click('#csak-tankonyvi');
+  await p.reload();
+  assert.strictEqual(await p.$eval('#csak-tankonyvi', (e) => e.checked), true);
+});
+
 test('an empty input gets no verdict; bytes that are not text are named, and the page keeps the screen\'s width', async (t) => {
   const { p } = await ujOldal(t);
   for (const mod of ['tankonyv', 'fajl']) {
@@ -500,8 +619,11 @@ test('the interface switches to English and back', async (t) => {
   await p.click('#nyelv');
   assert.strictEqual(await cim(), 'The chase ljcheck runs');
   assert.strictEqual(await p.$eval('html', (e) => e.lang), 'en');
-  // The verdict stays as ljcheck writes it.
-  assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), 'nem veszteségmentes');
+  // The verdict in English first, the output file's Hungarian beside it.
+  assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), 'Not lossless');
+  assert.strictEqual(await p.$eval('#itelet-angol', (e) => e.textContent),
+    'The output file says "nem veszteségmentes", ljcheck\'s verdict in Hungarian.');
+  assert.strictEqual(await p.$eval('#itelet-angol', (e) => e.lang), 'hu');
   // The choice is kept for the next visit.
   await p.reload();
   assert.strictEqual(await p.$eval('html', (e) => e.lang), 'en');
