@@ -887,8 +887,9 @@
     modBeallitasa('tankonyv');
     szovegEllenorzese(Number(e.target.dataset.olvasat));
   });
+  // A click on the mode already shown is a choice too.
   for (const r of document.querySelectorAll('input[name="mod"]')) {
-    r.addEventListener('change', () => {
+    r.addEventListener('click', () => {
       modValasztott = true;
       modBeallitasa(r.value);
     });
