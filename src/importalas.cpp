@@ -1,335 +1,15 @@
 #include "importalas.h"
 
-#include "megjelenites.h"
-#include "nyilak.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <set>
-#include <tuple>
+
+#include "jelsor.h"
+#include "megjelenites.h"
 
 namespace {
 
 using Fajta = Importalt::Uzenet::Fajta;
-
-// ---- Characters ----------------------------------------------------------
-
-// The text as code points: UTF-8 when it is valid, else Windows-1250.
-std::u32string dekodol(std::string_view s) {
-  return kodpontok(s, kodolasa(s) == Kodolas::nyolcBites ? Kodlap::windows1250 : Kodlap::utf8);
-}
-
-bool betu(char32_t c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-         (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x3FF) ||
-         (c >= 0x400 && c <= 0x4FF) || (c >= 0x1E00 && c <= 0x1EFF) || (c >= 0x3040 && c <= 0x30FF) ||
-         (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF);
-}
-// What stays with the letter before it when letters are names: A1, B'.
-bool toldalek(char32_t c) { return (c >= '0' && c <= '9') || c == '\'' || c == 0x2032 || c == '_'; }
-bool nevKarakter(char32_t c) { return betu(c) || toldalek(c); }
-
-// The length of the arrow that starts at s[i], or 0.
-std::size_t nyilHossza(const std::u32string &s, std::size_t i) {
-  static const std::vector<std::u32string> nyilak = [] {
-    std::vector<std::u32string> v;
-    for (std::string_view n : tankonyviNyilak)
-      v.push_back(kodpontok(n, Kodlap::utf8));
-    return v;
-  }();
-  auto asciiBetu = [](char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  for (const std::u32string &n : nyilak)
-    if (s.compare(i, n.size(), n) == 0 &&
-        (n[0] != '\\' || i + n.size() == s.size() || !asciiBetu(s[i + n.size()])))
-      return n.size();
-  return 0;
-}
-
-// A mark that is half an arrow ("=" is a label's, read apart).
-bool felNyil(char32_t c) {
-  return std::any_of(std::begin(felNyilak), std::end(felNyilak), [&](std::string_view n) {
-    return n.size() == 1 && static_cast<unsigned char>(n[0]) == c;
-  });
-}
-
-// ---- Tokens --------------------------------------------------------------
-
-// `pont` and `kerdo` end sentences; `majdnem` ("-", ">") is half an arrow.
-enum class Jel { szo, nyil, egyenlo, nyito, zaro, elvalaszto, ujSor, pont, kerdo, majdnem, olvashatatlan };
-
-struct Token {
-  Jel jel;
-  std::u32string szoveg;
-  std::size_t szovegSorSzam, karakter;
-  // For brackets: the kind, '{' or '('.
-  char32_t zarojel = 0;
-};
-
-std::vector<Token> tokenek(const std::u32string &s) {
-  std::vector<Token> t;
-  std::size_t szovegSorSzam = 1, karakter = 1;
-  for (std::size_t i = 0; i < s.size();) {
-    char32_t c = s[i];
-    std::size_t hossz = 1;
-    auto jel = [&](Jel j, std::size_t n, char32_t zarojel = 0) {
-      t.push_back({j, s.substr(i, n), szovegSorSzam, karakter, zarojel});
-      hossz = n;
-    };
-    if (c == '\n') {
-      jel(Jel::ujSor, 1);
-      i += 1;
-      ++szovegSorSzam;
-      karakter = 1;
-      continue;
-    }
-    if (c == ' ' || c == '\t' || c == '\r' || c == 0xA0 || c == 0x3000 || c == '$' || c == 0xFEFF) {
-      // Spaces, and LaTeX's math marks.
-    } else if (std::size_t nyil = nyilHossza(s, i)) {
-      jel(Jel::nyil, nyil);
-    } else if (c == '\\') {
-      std::size_t n = 1;
-      while (i + n < s.size() && s[i + n] >= 'A' && s[i + n] <= 'z' && betu(s[i + n]))
-        ++n;
-      if (n == 1 && i + 1 < s.size() && (s[i + 1] == '{' || s[i + 1] == '}'))
-        jel(s[i + 1] == '{' ? Jel::nyito : Jel::zaro, 2, '{');
-      else
-        jel(Jel::olvashatatlan, n);
-    } else if (c == '=' || c == ':') {
-      jel(Jel::egyenlo, 1);
-    } else if (c == '{' || c == '(' || c == '[') {
-      jel(Jel::nyito, 1, c == '{' ? '{' : '(');
-    } else if (c == '}' || c == ')' || c == ']') {
-      jel(Jel::zaro, 1, c == '}' ? '{' : '(');
-    } else if (c == ',' || c == ';' || c == 0xFF0C || c == 0xFF1B || c == 0x3001) {
-      jel(Jel::elvalaszto, 1);
-    } else if (c == '.') {
-      jel(Jel::pont, 1);
-    } else if (c == '?' || c == '!') {
-      jel(Jel::kerdo, 1);
-    } else if (felNyil(c)) {
-      jel(Jel::majdnem, 1);
-    } else if (nevKarakter(c)) {
-      std::size_t n = 1;
-      while (i + n < s.size() && nevKarakter(s[i + n]))
-        ++n;
-      jel(Jel::szo, n);
-    } else {
-      jel(Jel::olvashatatlan, 1);
-    }
-    i += hossz;
-    karakter += hossz;
-  }
-  return t;
-}
-
-bool van(const std::vector<Token> &t, std::size_t i, Jel j) { return i < t.size() && t[i].jel == j; }
-
-bool kisbetus(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7); }
-
-// ---- A sheet's exercises ---------------------------------------------------
-
-bool szamjegyek(const std::u32string &szo) {
-  return !szo.empty() && std::all_of(szo.begin(), szo.end(), [](char32_t c) { return c >= '0' && c <= '9'; });
-}
-
-// The words that head an exercise before its number, in any case.
-bool kulcsszo(std::u32string szo) {
-  for (char32_t &c : szo)
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-      c += 0x20;
-  static const std::u32string szavak[] = {U"exercise",   U"problem",          U"task",
-                                          U"question",   U"example",          U"feladat",
-                                          U"p\u00E9lda", U"k\u00E9rd\u00E9s", U"ex"};
-  return std::find(std::begin(szavak), std::end(szavak), szo) != std::end(szavak);
-}
-
-// The heading at the start of a line at token `i` (1., 2), (3), a),
-// Exercise 4:, Feladat 5.): how many tokens it takes, with its label; 0
-// when there is none. A heading is never followed by an arrow: (A) -> B is
-// a dependency.
-std::size_t fejlec(const std::vector<Token> &t, std::size_t i, std::u32string &cimke) {
-  auto jelolo = [&](std::size_t k) {
-    return van(t, k, Jel::szo) &&
-           (szamjegyek(t[k].szoveg) ||
-            (t[k].szoveg.size() == 1 && t[k].szoveg[0] >= 'a' && t[k].szoveg[0] <= 'z'));
-  };
-  auto zaroJel = [&](std::size_t k) { return van(t, k, Jel::zaro) && t[k].szoveg == U")"; };
-  auto vege = [&](std::size_t k) { return van(t, k, Jel::pont) || zaroJel(k) || van(t, k, Jel::egyenlo); };
-  std::size_t db = 0;
-  if (van(t, i, Jel::szo) && kulcsszo(t[i].szoveg) && jelolo(i + 1)) {
-    cimke = t[i].szoveg + U" " + t[i + 1].szoveg;
-    db = vege(i + 2) ? 3 : 2;
-  } else if (van(t, i, Jel::nyito) && t[i].szoveg == U"(" && jelolo(i + 1) && zaroJel(i + 2)) {
-    cimke = t[i + 1].szoveg;
-    db = 3;
-  } else if (jelolo(i) && (van(t, i + 1, Jel::pont) || zaroJel(i + 1) ||
-                           (szamjegyek(t[i].szoveg) && van(t, i + 1, Jel::egyenlo)))) {
-    cimke = t[i].szoveg;
-    db = 2;
-  }
-  return db && !van(t, i + db, Jel::nyil) ? db : 0;
-}
-
-// A line that gives a schema: R(...), R = ..., r: ... (R1 numbers a component).
-bool semaNev(const std::u32string &nev) { return nev == U"R" || nev == U"U" || nev == U"r" || nev == U"u"; }
-bool semaSor(const std::vector<Token> &t, std::size_t i) {
-  return van(t, i, Jel::szo) && semaNev(t[i].szoveg) &&
-         ((van(t, i + 1, Jel::nyito) && t[i + 1].zarojel == '(') || van(t, i + 1, Jel::egyenlo));
-}
-
-struct Szakasz {
-  std::size_t eleje, vege;
-  std::u32string cimke;
-};
-
-// The exercises of a sheet as runs of tokens: from each heading to the
-// next; with no heading, from each schema line that follows a whole
-// exercise (a schema and something more). What stands before the first
-// heading is a run of its own, with no label.
-std::vector<Szakasz> szakaszok(const std::vector<Token> &t) {
-  std::vector<Szakasz> ki;
-  std::vector<std::pair<std::size_t, std::size_t>> fejlecek; // where, how long
-  std::vector<std::u32string> cimkek;
-  for (std::size_t i = 0; i < t.size(); ++i)
-    if (i == 0 || t[i - 1].jel == Jel::ujSor) {
-      std::u32string cimke;
-      if (std::size_t db = fejlec(t, i, cimke)) {
-        fejlecek.push_back({i, db});
-        cimkek.push_back(cimke);
-      }
-    }
-  if (!fejlecek.empty()) {
-    ki.push_back({0, fejlecek[0].first, U""});
-    for (std::size_t k = 0; k < fejlecek.size(); ++k)
-      ki.push_back({fejlecek[k].first + fejlecek[k].second,
-                    k + 1 < fejlecek.size() ? fejlecek[k + 1].first : t.size(), cimkek[k]});
-    return ki;
-  }
-  std::size_t eleje = 0, melyseg = 0;
-  bool vanSema = false, vanMas = false;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (melyseg == 0 && (i == 0 || t[i - 1].jel == Jel::ujSor) && t[i].jel != Jel::ujSor) {
-      if (semaSor(t, i)) {
-        if (vanSema && vanMas) {
-          ki.push_back({eleje, i, U""});
-          eleje = i;
-          vanMas = false;
-        }
-        vanSema = true;
-      } else {
-        vanMas = true;
-      }
-    }
-    if (t[i].jel == Jel::nyito)
-      ++melyseg;
-    else if (t[i].jel == Jel::zaro && melyseg > 0)
-      --melyseg;
-  }
-  ki.push_back({eleje, t.size(), U""});
-  return ki;
-}
-
-// ---- What is not notation --------------------------------------------------
-
-std::string szovege(const std::vector<Token> &t, std::size_t eleje, std::size_t vege, const char *koz) {
-  std::string s;
-  for (std::size_t i = eleje; i < vege; ++i)
-    s += (i > eleje ? koz : "") + utf8(t[i].szoveg);
-  return s;
-}
-
-// The tokens that are notation: question text (two words or more in a row
-// outside brackets and beside no arrow, one of them a lowercase word; or
-// words before a question mark), a heading word before a colon that ends a
-// line or comes before a label, and a full stop or question mark that ends
-// something. Each run skipped that is more than a letter is said.
-std::vector<Token> jelolesek(const std::vector<Token> &t, Importalt &ki) {
-  // What is skipped parts what stands around it, as a comma would.
-  std::vector<bool> kozbe(t.size(), false);
-  auto mondja = [&](std::size_t eleje, std::size_t vege, bool kerdes) {
-    std::fill(kozbe.begin() + static_cast<std::ptrdiff_t>(eleje),
-              kozbe.begin() + static_cast<std::ptrdiff_t>(vege), true);
-    ki.figyelmeztetesek.push_back({Fajta::kihagyva, t[eleje].szovegSorSzam, t[eleje].karakter,
-                                   szovege(t, eleje, vege, " ") + (kerdes ? "?" : "")});
-  };
-  auto mondatVeg = [&](std::size_t i) {
-    // A full stop before a space, a line end or a bracket: 1.5 or A.B is none.
-    return i + 1 == t.size() || t[i + 1].szovegSorSzam != t[i].szovegSorSzam ||
-           t[i + 1].karakter > t[i].karakter + 1 || t[i + 1].jel != Jel::szo;
-  };
-  std::size_t melyseg = 0;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    Jel j = t[i].jel;
-    if (j == Jel::nyito)
-      ++melyseg;
-    else if (j == Jel::zaro && melyseg > 0)
-      --melyseg;
-    if (j == Jel::kerdo || (j == Jel::pont && mondatVeg(i))) {
-      kozbe[i] = true;
-      continue;
-    }
-    if (melyseg > 0 || j != Jel::szo || (i > 0 && t[i - 1].jel == Jel::szo))
-      continue;
-    std::size_t v = i;
-    while (van(t, v, Jel::szo))
-      ++v;
-    bool kerdes = van(t, v, Jel::kerdo);
-    if ((i > 0 && t[i - 1].jel == Jel::nyil) || van(t, v, Jel::nyil))
-      continue;
-    // A label (R(, F =) after the words stays, and so do names in capitals
-    // beside a comma: Is AB, BC lossless?
-    std::size_t vege = v, eleje = i;
-    auto kisbetusSzo = [&](std::size_t k) { return std::any_of(t[k].szoveg.begin(), t[k].szoveg.end(), kisbetus); };
-    if (van(t, v, Jel::egyenlo) || (van(t, v, Jel::nyito) && t[v].zarojel == '('))
-      --vege;
-    else if (van(t, v, Jel::elvalaszto) || van(t, v, Jel::zaro))
-      while (vege > eleje && !kisbetusSzo(vege - 1))
-        --vege;
-    if (i > 0 && (t[i - 1].jel == Jel::elvalaszto || t[i - 1].jel == Jel::nyito))
-      while (eleje < vege && !kisbetusSzo(eleje))
-        ++eleje;
-    bool szavak =
-        std::any_of(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(v),
-                    [](const Token &x) {
-                      return x.szoveg.size() >= 2 && std::any_of(x.szoveg.begin(), x.szoveg.end(), kisbetus);
-                    });
-    if (vege > eleje && ((v - i >= 2 && szavak) || kerdes))
-      mondja(eleje, vege, kerdes && vege == v);
-  }
-  std::vector<Token> maradt;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (!kozbe[i])
-      maradt.push_back(t[i]);
-    else if (i + 1 == t.size() || !kozbe[i + 1])
-      maradt.push_back({Jel::elvalaszto, U"", t[i].szovegSorSzam, t[i].karakter});
-  }
-  // "Given:" at a line's end or before a label: a heading.
-  std::vector<Token> ki2;
-  melyseg = 0;
-  for (std::size_t i = 0; i < maradt.size(); ++i) {
-    const Token &x = maradt[i];
-    if (x.jel == Jel::nyito)
-      ++melyseg;
-    else if (x.jel == Jel::zaro && melyseg > 0)
-      --melyseg;
-    bool cimkeUtan =
-        van(maradt, i + 2, Jel::szo) && (van(maradt, i + 3, Jel::egyenlo) ||
-                                         (van(maradt, i + 3, Jel::nyito) && maradt[i + 3].zarojel == '('));
-    if (melyseg == 0 && x.jel == Jel::szo && van(maradt, i + 1, Jel::egyenlo) &&
-        maradt[i + 1].szoveg == U":" &&
-        (i + 2 == maradt.size() || maradt[i + 2].jel == Jel::ujSor || cimkeUtan)) {
-      if (x.szoveg.size() > 1)
-        ki.figyelmeztetesek.push_back({Fajta::kihagyva, x.szovegSorSzam, x.karakter, utf8(x.szoveg) + ":"});
-      ++i;
-      continue;
-    }
-    ki2.push_back(x);
-  }
-  std::stable_sort(ki.figyelmeztetesek.begin(), ki.figyelmeztetesek.end(), [](const auto &a, const auto &b) {
-    return std::tie(a.szovegSorSzam, a.karakter) < std::tie(b.szovegSorSzam, b.karakter);
-  });
-  return ki2;
-}
 
 // ---- Pieces --------------------------------------------------------------
 
@@ -575,30 +255,13 @@ private:
   void szoNevei(const Token &x, std::vector<Nev> &n) const {
     // Each letter where it stands.
     std::size_t k = 0;
-    for (std::u32string &nev : szoNevei(x.szoveg, betuk)) {
+    for (std::u32string &nev : ::szoNevei(x.szoveg, betuk)) {
       std::size_t hossz = nev.size();
       n.push_back({std::move(nev), x.szovegSorSzam, x.karakter + k});
       k += hossz;
     }
   }
 
-public:
-  // A word's names: each letter with what stays with it, or the word.
-  static std::vector<std::u32string> szoNevei(const std::u32string &szo, bool betuk) {
-    if (!betuk)
-      return {szo};
-    std::vector<std::u32string> n;
-    for (std::size_t k = 0; k < szo.size();) {
-      std::size_t db = 1;
-      while (k + db < szo.size() && toldalek(szo[k + db]))
-        ++db;
-      n.push_back(szo.substr(k, db));
-      k += db;
-    }
-    return n;
-  }
-
-private:
   std::size_t atugorSorokat(std::size_t i, std::size_t vege) const {
     while (i < vege && t[i].jel == Jel::ujSor)
       ++i;
@@ -612,7 +275,7 @@ private:
   // Whether [eleje, vege) is names and separators alone, each piece one name.
   bool egyesNevek(std::size_t eleje, std::size_t vege) const {
     for (std::size_t i = eleje; i < vege; ++i)
-      if ((t[i].jel == Jel::szo && szoNevei(t[i].szoveg, betuk).size() != 1) ||
+      if ((t[i].jel == Jel::szo && ::szoNevei(t[i].szoveg, betuk).size() != 1) ||
           (t[i].jel != Jel::szo && t[i].jel != Jel::elvalaszto && t[i].jel != Jel::ujSor) ||
           (t[i].jel == Jel::szo && van(t, i + 1, Jel::szo)))
         return false;
@@ -744,7 +407,7 @@ Kinezet kinezet(const Olvaso &o) {
       k.nevek = k.nevek || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
       k.betukNem = k.betukNem || c == '_';
     }
-    std::vector<std::u32string> betuk = Ertelmezo::szoNevei(t[i].szoveg, true);
+    std::vector<std::u32string> betuk = szoNevei(t[i].szoveg, true);
     std::sort(betuk.begin(), betuk.end());
     k.betukNem = k.betukNem || std::adjacent_find(betuk.begin(), betuk.end()) != betuk.end();
   }
@@ -939,10 +602,10 @@ bool egybehangzo(const Importalt &im) {
   return true;
 }
 
-// One exercise's tokens, read as asked or as the whole exercise says.
-Importalt feladat(std::vector<Token> t, std::optional<Importalt::Olvasat> olvasat) {
-  Importalt ki;
-  Olvaso o(jelolesek(t, ki), ki);
+} // namespace
+
+Importalt jelekbol(std::vector<Token> t, std::optional<Importalt::Olvasat> olvasat, Importalt ki) {
+  Olvaso o(std::move(t), ki);
   if (!o.zarojelek() || !ki.hibak.empty())
     return ki;
   ki.valasztott = !olvasat;
@@ -969,93 +632,20 @@ Importalt feladat(std::vector<Token> t, std::optional<Importalt::Olvasat> olvasa
   return latszo;
 }
 
-} // namespace
-
 const Importalt::Hely *Importalt::helye(std::size_t fajlSor) const {
   if (fajlSor >= 1 && fajlSor <= komponensHelyek.size())
     return &komponensHelyek[fajlSor - 1];
   std::size_t f = fajlSor - komponensHelyek.size() - 2;
   return fajlSor > komponensHelyek.size() + 1 && f < fuggosegHelyek.size() ? &fuggosegHelyek[f] : nullptr;
 }
-
-Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> olvasat) {
-  std::vector<Token> t = tokenek(dekodol(szoveg));
-  std::u32string cimke;
-  std::size_t fej = t.empty() ? 0 : fejlec(t, 0, cimke);
-  Importalt ki = feladat(std::vector<Token>(t.begin() + static_cast<std::ptrdiff_t>(fej), t.end()), olvasat);
-  ki.cimke = fej ? utf8(cimke) : "1";
-  return ki;
-}
-
-std::vector<Importalt> feladatlap(std::string_view szoveg, std::optional<Importalt::Olvasat> olvasat) {
-  std::vector<Token> t = tokenek(dekodol(szoveg));
-  std::vector<Importalt> ki;
-  std::vector<Importalt::Uzenet> elotte;
-  for (const Szakasz &sz : szakaszok(t)) {
-    std::vector<Token> resz(t.begin() + static_cast<std::ptrdiff_t>(sz.eleje),
-                            t.begin() + static_cast<std::ptrdiff_t>(sz.vege));
-    // What stands before the first heading, when it is only text: a title.
-    if (sz.cimke.empty() && sz.eleje == 0 && sz.vege < t.size()) {
-      Importalt probe;
-      std::vector<Token> marad = jelolesek(resz, probe);
-      if (std::all_of(marad.begin(), marad.end(),
-                      [](const Token &x) { return x.jel == Jel::ujSor || x.jel == Jel::elvalaszto; })) {
-        elotte = probe.figyelmeztetesek;
-        continue;
-      }
-    }
-    Importalt im = feladat(std::move(resz), olvasat);
-    im.cimke = sz.cimke.empty() ? std::to_string(ki.size() + 1) : utf8(sz.cimke);
-    if (!elotte.empty()) {
-      im.figyelmeztetesek.insert(im.figyelmeztetesek.begin(), elotte.begin(), elotte.end());
-      elotte.clear();
-    }
-    ki.push_back(std::move(im));
-  }
-  return ki;
-}
-
-bool tankonyviJeloles(std::string_view szoveg) {
-  // A sheet is small; a large file is an exercise file.
-  if (szoveg.size() > (std::size_t{1} << 20))
-    return false;
-  // Line by line up to the first dependency: an exercise file's component
-  // lines hold no mark, and its dependency section, after an empty line,
-  // may hold anything.
-  bool jelek = false, uresUtan = false;
-  for (std::size_t i = 0; i < szoveg.size() && !jelek;) {
-    std::size_t vege = std::min(szoveg.find('\n', i), szoveg.size());
-    std::vector<Token> t = tokenek(dekodol(szoveg.substr(i, vege - i)));
-    i = vege + 1;
-    if (t.empty()) {
-      uresUtan = true;
-      continue;
-    }
-    std::u32string cimke;
-    jelek = fejlec(t, 0, cimke) != 0 || std::any_of(t.begin(), t.end(), [](const Token &x) {
-              return x.jel == Jel::egyenlo || x.jel == Jel::nyito || x.jel == Jel::zaro || x.jel == Jel::kerdo;
-            });
-    if (std::any_of(t.begin(), t.end(), [](const Token &x) { return x.jel == Jel::nyil; })) {
-      jelek = jelek || !uresUtan;
-      break;
-    }
-  }
-  // Names with marks in them (R(1), a=b) make an exercise file that the
-  // homework reader cannot read.
-  if (!jelek)
-    return false;
-  std::vector<Importalt> lap = feladatlap(szoveg);
-  return std::any_of(lap.begin(), lap.end(), [](const Importalt &im) { return im.hibak.empty(); });
-}
-
 std::string komponensSorkent(const Importalt &im, std::string_view szoveg) {
   std::string ki;
   for (const Token &x : tokenek(kodpontok(szoveg, Kodlap::utf8))) {
     if (x.jel == Jel::elvalaszto || x.jel == Jel::ujSor || x.jel == Jel::nyito || x.jel == Jel::zaro)
       continue;
-    std::vector<std::u32string> nevek =
-        x.jel == Jel::szo ? Ertelmezo::szoNevei(x.szoveg, im.olvasat == Importalt::Olvasat::betuk)
-                          : std::vector<std::u32string>{x.szoveg};
+    std::vector<std::u32string> nevek = x.jel == Jel::szo
+                                            ? szoNevei(x.szoveg, im.olvasat == Importalt::Olvasat::betuk)
+                                            : std::vector<std::u32string>{x.szoveg};
     for (const std::u32string &n : nevek) {
       std::optional<std::string> bajtok = im.utf8 ? std::nullopt : windows1250Bajtok(n);
       ki += (ki.empty() ? "" : ",") + (bajtok ? *bajtok : utf8(n));
@@ -1105,15 +695,6 @@ std::string uzenetSzovege(const Importalt::Uzenet &u) {
   return (u.szovegSorSzam ? std::to_string(u.szovegSorSzam) + ":" + std::to_string(u.karakter) + ": " : " ") +
          uzenetLeirasa(u);
 }
-
-bool szamozott(const Importalt &im) {
-  return !im.cimke.empty() &&
-                (im.cimke.size() == 1 ||
-                 std::all_of(im.cimke.begin(), im.cimke.end(), [](char c) { return c >= '0' && c <= '9'; }));
-}
-
-std::string feladatCime(const Importalt &im) { return szamozott(im) ? "Exercise " + im.cimke : im.cimke; }
-
 const char *olvasatSzovege(Importalt::Olvasat olvasat) {
   return olvasat == Importalt::Olvasat::betuk ? "letters (AB is A and B); --names reads words"
                                               : "names (SSN is one name); --letters reads letters";

@@ -260,8 +260,8 @@ const char *ljcheck_importalas(int olvasat) {
     j << "{\"cimke\":";
     j.olvasva(im.cimke, Kodlap::utf8) << ",\"szamozott\":";
     j.logikai(szamozott(im)) << ",\"olvasat\":\""
-                                      << (im.olvasat == Importalt::Olvasat::betuk ? "betuk" : "nevek")
-                                      << "\",\"valasztott\":";
+                             << (im.olvasat == Importalt::Olvasat::betuk ? "betuk" : "nevek")
+                             << "\",\"valasztott\":";
     j.logikai(im.valasztott) << ",\"hibak\":";
     uzenetek(im.hibak);
     j << ",\"figyelmeztetesek\":";

@@ -1,0 +1,297 @@
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+
+#include "importalas.h"
+#include "jelsor.h"
+#include "megjelenites.h"
+
+namespace {
+
+using Fajta = Importalt::Uzenet::Fajta;
+
+// ---- A sheet's exercises ---------------------------------------------------
+
+bool szamjegyek(const std::u32string &szo) {
+  return !szo.empty() && std::all_of(szo.begin(), szo.end(), [](char32_t c) { return c >= '0' && c <= '9'; });
+}
+
+// The words that head an exercise before its number, in any case.
+bool kulcsszo(std::u32string szo) {
+  for (char32_t &c : szo)
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+      c += 0x20;
+  static const std::u32string szavak[] = {U"exercise",   U"problem",          U"task",
+                                          U"question",   U"example",          U"feladat",
+                                          U"p\u00E9lda", U"k\u00E9rd\u00E9s", U"ex"};
+  return std::find(std::begin(szavak), std::end(szavak), szo) != std::end(szavak);
+}
+
+// The heading at the start of a line at token `i` (1., 2), (3), a),
+// Exercise 4:, Feladat 5.): how many tokens it takes, with its label; 0
+// when there is none. A heading is never followed by an arrow: (A) -> B is
+// a dependency.
+std::size_t fejlec(const std::vector<Token> &t, std::size_t i, std::u32string &cimke) {
+  auto jelolo = [&](std::size_t k) {
+    return van(t, k, Jel::szo) &&
+           (szamjegyek(t[k].szoveg) ||
+            (t[k].szoveg.size() == 1 && t[k].szoveg[0] >= 'a' && t[k].szoveg[0] <= 'z'));
+  };
+  auto zaroJel = [&](std::size_t k) { return van(t, k, Jel::zaro) && t[k].szoveg == U")"; };
+  auto vege = [&](std::size_t k) { return van(t, k, Jel::pont) || zaroJel(k) || van(t, k, Jel::egyenlo); };
+  std::size_t db = 0;
+  if (van(t, i, Jel::szo) && kulcsszo(t[i].szoveg) && jelolo(i + 1)) {
+    cimke = t[i].szoveg + U" " + t[i + 1].szoveg;
+    db = vege(i + 2) ? 3 : 2;
+  } else if (van(t, i, Jel::nyito) && t[i].szoveg == U"(" && jelolo(i + 1) && zaroJel(i + 2)) {
+    cimke = t[i + 1].szoveg;
+    db = 3;
+  } else if (jelolo(i) && (van(t, i + 1, Jel::pont) || zaroJel(i + 1) ||
+                           (szamjegyek(t[i].szoveg) && van(t, i + 1, Jel::egyenlo)))) {
+    cimke = t[i].szoveg;
+    db = 2;
+  }
+  return db && !van(t, i + db, Jel::nyil) ? db : 0;
+}
+
+// A line that gives a schema: R(...), R = ..., r: ... (R1 numbers a component).
+bool semaSor(const std::vector<Token> &t, std::size_t i) {
+  return van(t, i, Jel::szo) && semaNev(t[i].szoveg) &&
+         ((van(t, i + 1, Jel::nyito) && t[i + 1].zarojel == '(') || van(t, i + 1, Jel::egyenlo));
+}
+
+struct Szakasz {
+  std::size_t eleje, vege;
+  std::u32string cimke;
+};
+
+// The exercises of a sheet as runs of tokens: from each heading to the
+// next; with no heading, from each schema line that follows a whole
+// exercise (a schema and something more). What stands before the first
+// heading is a run of its own, with no label.
+std::vector<Szakasz> szakaszok(const std::vector<Token> &t) {
+  std::vector<Szakasz> ki;
+  std::vector<std::pair<std::size_t, std::size_t>> fejlecek; // where, how long
+  std::vector<std::u32string> cimkek;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (i == 0 || t[i - 1].jel == Jel::ujSor) {
+      std::u32string cimke;
+      if (std::size_t db = fejlec(t, i, cimke)) {
+        fejlecek.push_back({i, db});
+        cimkek.push_back(cimke);
+      }
+    }
+  if (!fejlecek.empty()) {
+    ki.push_back({0, fejlecek[0].first, U""});
+    for (std::size_t k = 0; k < fejlecek.size(); ++k)
+      ki.push_back({fejlecek[k].first + fejlecek[k].second,
+                    k + 1 < fejlecek.size() ? fejlecek[k + 1].first : t.size(), cimkek[k]});
+    return ki;
+  }
+  std::size_t eleje = 0, melyseg = 0;
+  bool vanSema = false, vanMas = false;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (melyseg == 0 && (i == 0 || t[i - 1].jel == Jel::ujSor) && t[i].jel != Jel::ujSor) {
+      if (semaSor(t, i)) {
+        if (vanSema && vanMas) {
+          ki.push_back({eleje, i, U""});
+          eleje = i;
+          vanMas = false;
+        }
+        vanSema = true;
+      } else {
+        vanMas = true;
+      }
+    }
+    if (t[i].jel == Jel::nyito)
+      ++melyseg;
+    else if (t[i].jel == Jel::zaro && melyseg > 0)
+      --melyseg;
+  }
+  ki.push_back({eleje, t.size(), U""});
+  return ki;
+}
+
+// ---- What is not notation --------------------------------------------------
+
+// The tokens that are notation: question text (two words or more in a row
+// outside brackets and beside no arrow, one of them a lowercase word; or
+// words before a question mark), a heading word before a colon that ends a
+// line or comes before a label, and a full stop or question mark that ends
+// something. Each run skipped that is more than a letter is said.
+std::vector<Token> jelolesek(const std::vector<Token> &t, Importalt &ki) {
+  // What is skipped parts what stands around it, as a comma would.
+  std::vector<bool> kozbe(t.size(), false);
+  auto mondja = [&](std::size_t eleje, std::size_t vege, bool kerdes) {
+    std::fill(kozbe.begin() + static_cast<std::ptrdiff_t>(eleje),
+              kozbe.begin() + static_cast<std::ptrdiff_t>(vege), true);
+    ki.figyelmeztetesek.push_back({Fajta::kihagyva, t[eleje].szovegSorSzam, t[eleje].karakter,
+                                   szovege(t, eleje, vege, " ") + (kerdes ? "?" : "")});
+  };
+  auto mondatVeg = [&](std::size_t i) {
+    // A full stop before a space, a line end or a bracket: 1.5 or A.B is none.
+    return i + 1 == t.size() || t[i + 1].szovegSorSzam != t[i].szovegSorSzam ||
+           t[i + 1].karakter > t[i].karakter + 1 || t[i + 1].jel != Jel::szo;
+  };
+  std::size_t melyseg = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    Jel j = t[i].jel;
+    if (j == Jel::nyito)
+      ++melyseg;
+    else if (j == Jel::zaro && melyseg > 0)
+      --melyseg;
+    if (j == Jel::kerdo || (j == Jel::pont && mondatVeg(i))) {
+      kozbe[i] = true;
+      continue;
+    }
+    if (melyseg > 0 || j != Jel::szo || (i > 0 && t[i - 1].jel == Jel::szo))
+      continue;
+    std::size_t v = i;
+    while (van(t, v, Jel::szo))
+      ++v;
+    bool kerdes = van(t, v, Jel::kerdo);
+    if ((i > 0 && t[i - 1].jel == Jel::nyil) || van(t, v, Jel::nyil))
+      continue;
+    // A label (R(, F =) after the words stays, and so do names in capitals
+    // beside a comma: Is AB, BC lossless?
+    std::size_t vege = v, eleje = i;
+    auto kisbetusSzo = [&](std::size_t k) {
+      return std::any_of(t[k].szoveg.begin(), t[k].szoveg.end(), kisbetus);
+    };
+    if (van(t, v, Jel::egyenlo) || (van(t, v, Jel::nyito) && t[v].zarojel == '('))
+      --vege;
+    else if (van(t, v, Jel::elvalaszto) || van(t, v, Jel::zaro))
+      while (vege > eleje && !kisbetusSzo(vege - 1))
+        --vege;
+    if (i > 0 && (t[i - 1].jel == Jel::elvalaszto || t[i - 1].jel == Jel::nyito))
+      while (eleje < vege && !kisbetusSzo(eleje))
+        ++eleje;
+    bool szavak =
+        std::any_of(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(v),
+                    [](const Token &x) {
+                      return x.szoveg.size() >= 2 && std::any_of(x.szoveg.begin(), x.szoveg.end(), kisbetus);
+                    });
+    if (vege > eleje && ((v - i >= 2 && szavak) || kerdes))
+      mondja(eleje, vege, kerdes && vege == v);
+  }
+  std::vector<Token> maradt;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (!kozbe[i])
+      maradt.push_back(t[i]);
+    else if (i + 1 == t.size() || !kozbe[i + 1])
+      maradt.push_back({Jel::elvalaszto, U"", t[i].szovegSorSzam, t[i].karakter});
+  }
+  // "Given:" at a line's end or before a label: a heading.
+  std::vector<Token> ki2;
+  melyseg = 0;
+  for (std::size_t i = 0; i < maradt.size(); ++i) {
+    const Token &x = maradt[i];
+    if (x.jel == Jel::nyito)
+      ++melyseg;
+    else if (x.jel == Jel::zaro && melyseg > 0)
+      --melyseg;
+    bool cimkeUtan =
+        van(maradt, i + 2, Jel::szo) && (van(maradt, i + 3, Jel::egyenlo) ||
+                                         (van(maradt, i + 3, Jel::nyito) && maradt[i + 3].zarojel == '('));
+    if (melyseg == 0 && x.jel == Jel::szo && van(maradt, i + 1, Jel::egyenlo) &&
+        maradt[i + 1].szoveg == U":" &&
+        (i + 2 == maradt.size() || maradt[i + 2].jel == Jel::ujSor || cimkeUtan)) {
+      if (x.szoveg.size() > 1)
+        ki.figyelmeztetesek.push_back({Fajta::kihagyva, x.szovegSorSzam, x.karakter, utf8(x.szoveg) + ":"});
+      ++i;
+      continue;
+    }
+    ki2.push_back(x);
+  }
+  std::stable_sort(ki.figyelmeztetesek.begin(), ki.figyelmeztetesek.end(), [](const auto &a, const auto &b) {
+    return std::tie(a.szovegSorSzam, a.karakter) < std::tie(b.szovegSorSzam, b.karakter);
+  });
+  return ki2;
+}
+
+// One exercise of a sheet: what is not notation left out, the rest read.
+Importalt feladat(const std::vector<Token> &t, std::optional<Importalt::Olvasat> olvasat) {
+  Importalt ki;
+  std::vector<Token> jelek = jelolesek(t, ki);
+  return jelekbol(std::move(jelek), olvasat, std::move(ki));
+}
+
+} // namespace
+
+Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> olvasat) {
+  std::vector<Token> t = tokenek(dekodol(szoveg));
+  std::u32string cimke;
+  std::size_t fej = t.empty() ? 0 : fejlec(t, 0, cimke);
+  Importalt ki = feladat(std::vector<Token>(t.begin() + static_cast<std::ptrdiff_t>(fej), t.end()), olvasat);
+  ki.cimke = fej ? utf8(cimke) : "1";
+  return ki;
+}
+
+std::vector<Importalt> feladatlap(std::string_view szoveg, std::optional<Importalt::Olvasat> olvasat) {
+  std::vector<Token> t = tokenek(dekodol(szoveg));
+  std::vector<Importalt> ki;
+  std::vector<Importalt::Uzenet> elotte;
+  for (const Szakasz &sz : szakaszok(t)) {
+    std::vector<Token> resz(t.begin() + static_cast<std::ptrdiff_t>(sz.eleje),
+                            t.begin() + static_cast<std::ptrdiff_t>(sz.vege));
+    // What stands before the first heading, when it is only text: a title.
+    if (sz.cimke.empty() && sz.eleje == 0 && sz.vege < t.size()) {
+      Importalt probe;
+      std::vector<Token> marad = jelolesek(resz, probe);
+      if (std::all_of(marad.begin(), marad.end(),
+                      [](const Token &x) { return x.jel == Jel::ujSor || x.jel == Jel::elvalaszto; })) {
+        elotte = probe.figyelmeztetesek;
+        continue;
+      }
+    }
+    Importalt im = feladat(std::move(resz), olvasat);
+    im.cimke = sz.cimke.empty() ? std::to_string(ki.size() + 1) : utf8(sz.cimke);
+    if (!elotte.empty()) {
+      im.figyelmeztetesek.insert(im.figyelmeztetesek.begin(), elotte.begin(), elotte.end());
+      elotte.clear();
+    }
+    ki.push_back(std::move(im));
+  }
+  return ki;
+}
+
+bool tankonyviJeloles(std::string_view szoveg) {
+  // A sheet is small; a large file is an exercise file.
+  if (szoveg.size() > (std::size_t{1} << 20))
+    return false;
+  // Line by line up to the first dependency: an exercise file's component
+  // lines hold no mark, and its dependency section, after an empty line,
+  // may hold anything.
+  bool jelek = false, uresUtan = false;
+  for (std::size_t i = 0; i < szoveg.size() && !jelek;) {
+    std::size_t vege = std::min(szoveg.find('\n', i), szoveg.size());
+    std::vector<Token> t = tokenek(dekodol(szoveg.substr(i, vege - i)));
+    i = vege + 1;
+    if (t.empty()) {
+      uresUtan = true;
+      continue;
+    }
+    std::u32string cimke;
+    jelek =
+        fejlec(t, 0, cimke) != 0 || std::any_of(t.begin(), t.end(), [](const Token &x) {
+          return x.jel == Jel::egyenlo || x.jel == Jel::nyito || x.jel == Jel::zaro || x.jel == Jel::kerdo;
+        });
+    if (std::any_of(t.begin(), t.end(), [](const Token &x) { return x.jel == Jel::nyil; })) {
+      jelek = jelek || !uresUtan;
+      break;
+    }
+  }
+  // Names with marks in them (R(1), a=b) make an exercise file that the
+  // homework reader cannot read.
+  if (!jelek)
+    return false;
+  std::vector<Importalt> lap = feladatlap(szoveg);
+  return std::any_of(lap.begin(), lap.end(), [](const Importalt &im) { return im.hibak.empty(); });
+}
+bool szamozott(const Importalt &im) {
+  return !im.cimke.empty() &&
+         (im.cimke.size() == 1 ||
+          std::all_of(im.cimke.begin(), im.cimke.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+std::string feladatCime(const Importalt &im) { return szamozott(im) ? "Exercise " + im.cimke : im.cimke; }
