@@ -609,11 +609,19 @@ Importalt jelekbol(std::vector<Token> t, std::optional<Importalt::Olvasat> olvas
   if (!o.zarojelek() || !ki.hibak.empty())
     return ki;
   ki.valasztott = !olvasat;
+  Kinezet k = kinezet(o);
   if (olvasat) {
+    // Asked for, it is read so; where it does not fit, that is said.
     olvasas(o, *olvasat == Importalt::Olvasat::betuk, ki);
+    // A name not in R is said already, each where it stands.
+    bool mondva = std::any_of(ki.figyelmeztetesek.begin(), ki.figyelmeztetesek.end(),
+                              [](const Importalt::Uzenet &u) { return u.fajta == Fajta::nincsSemaban; });
+    if (ki.hibak.empty() && !mondva &&
+        !(egybehangzo(ki) && !(*olvasat == Importalt::Olvasat::betuk && k.betukNem)))
+      ki.figyelmeztetesek.push_back(
+          {Fajta::nemEgybehangzo, 0, 0, *olvasat == Importalt::Olvasat::betuk ? "--letters" : "--names"});
     return ki;
   }
-  Kinezet k = kinezet(o);
   Importalt latszo = ki, masik = ki;
   olvasas(o, !k.nevek, latszo);
   olvasas(o, k.nevek, masik);
@@ -682,6 +690,10 @@ std::string uzenetLeirasa(const Importalt::Uzenet &u) {
   case Fajta::ketOlvasat:
     return "the names read both as letters and as words; read as their look suggests (" + u.nev +
            " reads them the other way)";
+  case Fajta::nemEgybehangzo:
+    return "read as " + u.nev +
+           " asks, the schema, F and the decomposition do not name the same things (a "
+           "component shares no name with anything else, or a word cannot be letters)";
   case Fajta::egyikOlvasat:
     return "neither as letters nor as words do the schema, F and the decomposition name the same things; "
            "read "

@@ -39,12 +39,13 @@ struct Importalt {
       nincsKomponensben, // `nev`, a name of R, is in no component
       nyilHelyett,       // `nev` ("-", ">", "=") stands where an arrow would: `javaslat`
       // Warnings: the file is written all the same.
-      nincsSemaban, // `nev`, of a component or a dependency, is not in R
-      nincsSema,    // no schema: R is the union of the components, `nev`
-      kihagyva,     // `nev`, question text or a heading, was skipped
-      ketertelmu,   // spacing cannot tell whose `nev` is: read with the one before
-      ketOlvasat,   // both readings name the same things throughout: `nev` other
-      egyikOlvasat, // neither reading names the same things throughout
+      nincsSemaban,   // `nev`, of a component or a dependency, is not in R
+      nincsSema,      // no schema: R is the union of the components, `nev`
+      kihagyva,       // `nev`, question text or a heading, was skipped
+      ketertelmu,     // spacing cannot tell whose `nev` is: read with the one before
+      ketOlvasat,     // both readings name the same things throughout: `nev` other
+      egyikOlvasat,   // neither reading names the same things throughout
+      nemEgybehangzo, // the reading asked for, `nev`, does not name the same things throughout
     };
     Fajta fajta;
     // Where: the line and the character in it, counted from 1; 0 when the

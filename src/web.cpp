@@ -95,6 +95,8 @@ const char *uzenetFajta(Importalt::Uzenet::Fajta f) {
     return "ketOlvasat";
   case Importalt::Uzenet::Fajta::egyikOlvasat:
     return "egyikOlvasat";
+  case Importalt::Uzenet::Fajta::nemEgybehangzo:
+    return "nemEgybehangzo";
   }
   return "";
 }

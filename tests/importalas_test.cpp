@@ -366,6 +366,8 @@ TEST(Import, TheReadingIsTheOneThatNamesTheSameThingsThroughout) {
       {"\u03C1 = {AB, BC}\nAB -> BC", Olvasat::betuk, Fajta::ketOlvasat},
       // Neither does: said.
       {"R(A,B), \u03C1 = {AB, CD}", Olvasat::betuk, Fajta::egyikOlvasat},
+      // As words the schema would be a component: S holds neither AB nor BCD.
+      {"S(A,B,C,D)\n\u03C1 = {AB, BCD}", Olvasat::betuk, std::nullopt},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.homework);
@@ -382,6 +384,18 @@ TEST(Import, TheReadingIsTheOneThatNamesTheSameThingsThroughout) {
                               [&](const Importalt::Uzenet &u) { return u.fajta == *c.said; }));
     }
   }
+}
+
+TEST(Import, AReadingAskedForThatDoesNotFitIsSaid) {
+  auto said = [](const Importalt &im) {
+    return std::count_if(im.figyelmeztetesek.begin(), im.figyelmeztetesek.end(),
+                         [](const Importalt::Uzenet &u) { return u.fajta == Fajta::nemEgybehangzo; });
+  };
+  // As words, ab and bc are in no other place; as letters, SSN repeats S.
+  EXPECT_EQ(said(importalas("\u03C1 = {ab, bc}\nF = {a -> b}", Olvasat::nevek)), 1);
+  EXPECT_EQ(said(importalas("\u03C1 = {ab, bc}\nF = {a -> b}", Olvasat::betuk)), 0);
+  EXPECT_EQ(said(importalas("\u03C1 = {(SSN, ENAME)}\nSSN -> ENAME", Olvasat::betuk)), 1);
+  EXPECT_EQ(said(importalas("\u03C1 = {(SSN, ENAME)}\nSSN -> ENAME", Olvasat::nevek)), 0);
 }
 
 TEST(Import, EachLineOfTheFileKnowsWhereItWasTyped) {

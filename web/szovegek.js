@@ -208,6 +208,8 @@ const SZOVEGEK = {
       'olvasás a gombbal választható)',
     i_egyikOlvasat: () => 'sem betűnként, sem szavanként nem ugyanazokat nevezi meg a séma, F és a felbontás; ' +
       'a nevek kinézete szerint olvasva (a másik olvasás a gombbal választható)',
+    i_nemEgybehangzo: () => 'a kért olvasással a séma, F és a felbontás nem ugyanazokat nevezi meg (egy ' +
+      'komponensnek nincs közös neve semmivel, vagy egy szó nem lehet betűk sora)',
     feladatokCim: 'A lap feladatai',
     feladatCim: (cimke, szamozott) => (szamozott ? `${cimke}. feladat` : cimke),
     feladatAllas: (igen, itelet) => (igen === null ? 'nem olvasható' : itelet),
