@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       check(differs.empty(), differs.c_str());
       std::size_t sorok = im.komponensek.size() + 1 + im.fuggosegek.size();
       for (std::size_t sor = 1; sor <= sorok + 1; ++sor)
-        check((im.helye(sor) != nullptr) == (sor <= sorok && sor != im.komponensek.size() + 1),
+        check((im.gepelve(sor) != nullptr) == (sor <= sorok && sor != im.komponensek.size() + 1),
               "a line of the file not placed where it was typed");
       komponensSorkent(im, text);
     }

@@ -51,8 +51,8 @@ void ellenpeldaKi(Json &j, const Ellenpelda &p) {
 // The chase's records, as the page steps through them.
 // Where the exercise file's line `sor` was typed in the homework, when
 // there is one: ,"typed":{"line":..,"column":..}.
-void gepelve(Json &j, const Importalt *hazi, std::size_t sor) {
-  const Importalt::Hely *h = hazi ? hazi->helye(sor) : nullptr;
+void gepelveKi(Json &j, const Importalt *hazi, std::size_t sor) {
+  const Importalt::Gepelt *h = hazi ? hazi->gepelve(sor) : nullptr;
   if (!h)
     return;
   j << ",\"typed\":{\"line\":";
@@ -123,7 +123,7 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Import
   j.tomb(m.fuggosegSzovegek, [&](const FuggosegSzoveg &fs) {
     j << "{\"szam\":";
     j.szam(static_cast<long long>(fs.szam));
-    gepelve(j, hazi, fs.szam);
+    gepelveKi(j, hazi, fs.szam);
     j << ",\"szoveg\":";
     j.szoveg(fs.szoveg) << ",\"rekordok\":";
     j.tomb(fs.rekordok, [&](const FuggosegSzoveg::Rekord &r) {
@@ -374,7 +374,7 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
     j.nevek(f.balNevei(rekord)) << ",\"right\":";
     j.nev(f.jobbNeve(rekord)) << ",\"line\":";
     j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSorHanyadik].szam));
-    gepelve(j, hazi, f.szovegSorok[rekord.szovegSorHanyadik].szam);
+    gepelveKi(j, hazi, f.szovegSorok[rekord.szovegSorHanyadik].szam);
     j << ",\"stopped_at\":";
     if (k < mo.megalltak.size())
       nevek(mo.megalltak[k]);
@@ -427,7 +427,7 @@ void lezarasKi(Json &j, const Feladat &f, const Lezaras &l, const Importalt *haz
     balJobb(j, f, Oszlopok(f.balja(rekord), f.balja(rekord) + rekord.balDb), rekord.jobb);
     j << ",\"line\":";
     j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSorHanyadik].szam));
-    gepelve(j, hazi, f.szovegSorok[rekord.szovegSorHanyadik].szam);
+    gepelveKi(j, hazi, f.szovegSorok[rekord.szovegSorHanyadik].szam);
     j << "}";
   });
   j << "}";

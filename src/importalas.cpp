@@ -518,13 +518,13 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
   std::vector<std::vector<std::u32string>> sorok;
   for (const Elem *x : komponensek) {
     sorok.push_back(szovegek(x->bal));
-    ki.komponensHelyek.push_back({x->bal[0].szovegSorSzam, x->bal[0].karakter});
+    ki.komponensGepelve.push_back({x->bal[0].szovegSorSzam, x->bal[0].karakter});
   }
   std::vector<std::pair<std::vector<std::u32string>, std::vector<std::u32string>>> fuggosegek;
   for (const Elem &x : e.elemek)
     if (x.fajta == Elem::Fajta::fuggoseg) {
       fuggosegek.push_back({szovegek(x.bal), szovegek(x.jobb)});
-      ki.fuggosegHelyek.push_back({x.bal[0].szovegSorSzam, x.bal[0].karakter});
+      ki.fuggosegGepelve.push_back({x.bal[0].szovegSorSzam, x.bal[0].karakter});
     }
   if (!sema) {
     std::vector<std::u32string> unio;
@@ -640,11 +640,11 @@ Importalt jelekbol(std::vector<Token> t, std::optional<Importalt::Olvasat> olvas
   return latszo;
 }
 
-const Importalt::Hely *Importalt::helye(std::size_t fajlSor) const {
-  if (fajlSor >= 1 && fajlSor <= komponensHelyek.size())
-    return &komponensHelyek[fajlSor - 1];
-  std::size_t f = fajlSor - komponensHelyek.size() - 2;
-  return fajlSor > komponensHelyek.size() + 1 && f < fuggosegHelyek.size() ? &fuggosegHelyek[f] : nullptr;
+const Importalt::Gepelt *Importalt::gepelve(std::size_t fajlSor) const {
+  if (fajlSor >= 1 && fajlSor <= komponensGepelve.size())
+    return &komponensGepelve[fajlSor - 1];
+  std::size_t f = fajlSor - komponensGepelve.size() - 2;
+  return fajlSor > komponensGepelve.size() + 1 && f < fuggosegGepelve.size() ? &fuggosegGepelve[f] : nullptr;
 }
 std::string komponensSorkent(const Importalt &im, std::string_view szoveg) {
   std::string ki;

@@ -70,13 +70,13 @@ struct Importalt {
   std::vector<Fuggoseg> fuggosegek;
 
   // Where each component and each dependency was typed (its first name).
-  struct Hely {
+  struct Gepelt {
     std::size_t szovegSorSzam = 0, karakter = 0;
   };
-  std::vector<Hely> komponensHelyek, fuggosegHelyek;
+  std::vector<Gepelt> komponensGepelve, fuggosegGepelve;
   // Where the exercise file's line `fajlSor` (from 1) was typed; null for
   // the empty line and past the end.
-  const Hely *helye(std::size_t fajlSor) const;
+  const Gepelt *gepelve(std::size_t fajlSor) const;
 
   // The exercise file when there is no error: component lines, an empty
   // line, dependency lines, LF line ends; its names in Windows-1250, or in

@@ -75,7 +75,7 @@ private:
   std::string fuggoseg(const Oszlopok &bal, Oszlop jobb) const;
   std::string rekordSzoveg(std::size_t r) const;
   // "line 8", or for a homework where its line was typed: "1:25 (file line 8)".
-  std::string sorHelye(std::size_t szam) const;
+  std::string sorNeve(std::size_t szam) const;
   std::string komponensCim(std::size_t i) const;
   // The other questions in a few lines each.
   void kivonat();

@@ -130,7 +130,7 @@ void Listazo::fuggosegek() {
     ki << "  none\n";
   std::size_t listazott = 0;
   for (const FuggosegSzoveg &fs : m.fuggosegSzovegek) {
-    ki << "  " << sorHelye(fs.szam) << ": " << lathato(fs.szoveg) << '\n';
+    ki << "  " << sorNeve(fs.szam) << ": " << lathato(fs.szoveg) << '\n';
     for (const FuggosegSzoveg::Rekord &r : fs.rekordok) {
       std::vector<std::string> bal, idegen;
       for (std::string_view x : r.bal)

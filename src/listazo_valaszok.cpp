@@ -23,8 +23,8 @@ std::string Listazo::fuggoseg(const Oszlopok &bal, Oszlop jobb) const {
   return lista(nevek, ", ") + " -> " + oszlopNev(jobb);
 }
 
-std::string Listazo::sorHelye(std::size_t szam) const {
-  const Importalt::Hely *h = hazi ? hazi->helye(szam) : nullptr;
+std::string Listazo::sorNeve(std::size_t szam) const {
+  const Importalt::Gepelt *h = hazi ? hazi->gepelve(szam) : nullptr;
   if (!h)
     return "line " + std::to_string(szam);
   return std::to_string(h->szovegSorSzam) + ":" + std::to_string(h->karakter) + " (file line " +
@@ -33,7 +33,7 @@ std::string Listazo::sorHelye(std::size_t szam) const {
 
 std::string Listazo::rekordSzoveg(std::size_t r) const {
   const Feladat::Rekord &rekord = m.feladat.rekordok[r];
-  return sorHelye(m.feladat.szovegSorok[rekord.szovegSorHanyadik].szam) + ": " +
+  return sorNeve(m.feladat.szovegSorok[rekord.szovegSorHanyadik].szam) + ": " +
          fuggoseg(Oszlopok(m.feladat.balja(rekord), m.feladat.balja(rekord) + rekord.balDb), rekord.jobb);
 }
 

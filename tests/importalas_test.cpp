@@ -403,7 +403,7 @@ TEST(Import, EachLineOfTheFileKnowsWhereItWasTyped) {
       feladatlap("1. \u03C1 = {AB,\n   BC}\n2. \u03C1 = {AB, CD}\n   F = {A -> B, C -> D}\n");
   ASSERT_EQ(lap.size(), 2u);
   auto at = [](const Importalt &im, std::size_t line) {
-    const Importalt::Hely *h = im.helye(line);
+    const Importalt::Gepelt *h = im.gepelve(line);
     return h ? std::to_string(h->szovegSorSzam) + ":" + std::to_string(h->karakter) : "none";
   };
   EXPECT_EQ(at(lap[0], 1), "1:9");

@@ -594,7 +594,7 @@
     let listazott = 0;
     const tetelek = m.fuggosegSzovegek.map((fs) => {
       listazott += fs.rekordok.length;
-      return elem('li', null, t('rekordSor', hely(fs.szam, fs.typed), szovegSor(fs.szoveg)),
+      return elem('li', null, t('rekordSor', sorNeve(fs.szam, fs.typed), szovegSor(fs.szoveg)),
         elem('ul', null, fs.rekordok.map((r) => elem('li', null,
           nevSor(r.bal) + ' -> ' + nev(r.jobb),
           r.idegen.length ? '   ' + t('idegen', nevSor(r.idegen), r.idegen.length > 1) : ''))));
@@ -742,7 +742,7 @@
   }
 
   // Where a line of the exercise file was typed, when the core knows.
-  const hely = (sor, gepelt) => (gepelt ? t('gepeltHely', gepelt.line, gepelt.column, sor) : t('hely', sor));
+  const sorNeve = (sor, gepelt) => (gepelt ? t('gepeltSor', gepelt.line, gepelt.column, sor) : t('fajlSor', sor));
 
   function hazi(imp) {
     $('hazi').hidden = !imp;
@@ -798,7 +798,7 @@
     } else {
       megorzes.replaceChildren(elem('p', { class: 'nem' }, t('megorzesNem', mo.lost.length)),
         elem('ul', null, mo.lost.map((l) => elem('li', null,
-          t('elveszett', hely(l.line, l.typed), fuggoseg(l), l.stopped_at ? halmaz(l.stopped_at) : null)))));
+          t('elveszett', sorNeve(l.line, l.typed), fuggoseg(l), l.stopped_at ? halmaz(l.stopped_at) : null)))));
       osszegzes.push(t('oMegorzes', false, mo.lost.length));
     }
 
@@ -857,7 +857,7 @@
       return;
     }
     const l = v.closure;
-    const lepesek = l.steps.map((s) => elem('li', null, t('lezarasLepes', hely(s.line, s.typed), fuggoseg(s.by), nev(s.added))));
+    const lepesek = l.steps.map((s) => elem('li', null, t('lezarasLepes', sorNeve(s.line, s.typed), fuggoseg(s.by), nev(s.added))));
     tarolo.replaceChildren(elem('ul', null, lepesek.length ? lepesek : [elem('li', null, t('lezarasNincsLepes'))]),
       elem('p', null, elem('strong', null, halmaz(l.of) + '\u207A = ' + halmaz(l.closure))));
   }
