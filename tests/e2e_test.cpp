@@ -353,6 +353,16 @@ TEST_F(EndToEnd, ExplainReadsAHomeworkSheetExerciseByExercise) {
     ++lines;
   EXPECT_EQ(lines, 4u);
   EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 4);
+  // --closure reads its names as the homework does: letter by letter, AD
+  // is A and D; and each step names where its dependency was typed.
+  Result closure = explain({"--homework", "--json", "--closure", "AD", dir + "homework-textbook.hw"});
+  EXPECT_EQ(closure.status, 0);
+  EXPECT_NE(
+      closure.out.find("\"closure\":{\"of\":[\"A\",\"D\"],\"closure\":[\"A\",\"D\",\"B\",\"C\"],"
+                       "\"steps\":[{\"added\":\"B\",\"by\":{\"left\":[\"A\"],\"right\":\"B\"},\"line\":5,"
+                       "\"typed\":{\"line\":1,\"column\":18}}"),
+      std::string::npos)
+      << closure.out;
 }
 
 TEST_F(EndToEnd, ExplainListsInFullUpToEachLimitAndSummarisesPastIt) {
