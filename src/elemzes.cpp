@@ -536,8 +536,17 @@ const char *normalFormaNeve(int normalForma) {
 
 std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nevKorlat, std::uint64_t keret,
                                                  std::size_t fedesKorlat) {
-  std::vector<KomponensElemzes> ki = komponensAllapotok(lezaro.feladat(), nevKorlat);
+  std::vector<Oszlopok> halmazok;
+  for (const Feladat::Komponens &k : lezaro.feladat().komponensek)
+    halmazok.push_back(k.oszlopok);
   lezaro.munka = 0;
+  return halmazokElemzese(lezaro, halmazok, nevKorlat, keret, fedesKorlat);
+}
+
+std::vector<KomponensElemzes> halmazokElemzese(Lezaro &lezaro, const std::vector<Oszlopok> &halmazok,
+                                               std::size_t nevKorlat, std::uint64_t keret,
+                                               std::size_t fedesKorlat) {
+  std::vector<KomponensElemzes> ki = halmazokAllapota(halmazok, nevKorlat);
   KomponensVizsgalo vizsgalo(lezaro.feladat(), lezaro);
   for (KomponensElemzes &ke : ki)
     if (ke.allapot != KomponensElemzes::Allapot::tulNagy && vizsgalo.munka() <= keret)
@@ -545,15 +554,22 @@ std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nev
   return ki;
 }
 
-std::vector<KomponensElemzes> komponensAllapotok(const Feladat &f, std::size_t nevKorlat) {
-  std::vector<KomponensElemzes> ki(f.komponensek.size());
+std::vector<KomponensElemzes> halmazokAllapota(const std::vector<Oszlopok> &halmazok, std::size_t nevKorlat) {
+  std::vector<KomponensElemzes> ki(halmazok.size());
   for (std::size_t i = 0; i < ki.size(); ++i) {
-    ki[i].oszlopok = f.komponensek[i].oszlopok;
+    ki[i].oszlopok = halmazok[i];
     // Past 24 names the masks alone would take too much memory.
     if (ki[i].oszlopok.size() > std::min<std::size_t>(nevKorlat, 24))
       ki[i].allapot = KomponensElemzes::Allapot::tulNagy;
   }
   return ki;
+}
+
+std::vector<KomponensElemzes> komponensAllapotok(const Feladat &f, std::size_t nevKorlat) {
+  std::vector<Oszlopok> halmazok;
+  for (const Feladat::Komponens &k : f.komponensek)
+    halmazok.push_back(k.oszlopok);
+  return halmazokAllapota(halmazok, nevKorlat);
 }
 
 namespace {

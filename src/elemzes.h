@@ -143,6 +143,12 @@ std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nev
 // The components before any search: too large past the limit, else not
 // known yet.
 std::vector<KomponensElemzes> komponensAllapotok(const Feladat &f, std::size_t nevKorlat);
+// The same analysis of any sets of columns (a design's components), the
+// budget counted on from where `lezaro.munka` stands.
+std::vector<KomponensElemzes> halmazokElemzese(Lezaro &lezaro, const std::vector<Oszlopok> &halmazok,
+                                               std::size_t nevKorlat, std::uint64_t keret,
+                                               std::size_t fedesKorlat);
+std::vector<KomponensElemzes> halmazokAllapota(const std::vector<Oszlopok> &halmazok, std::size_t nevKorlat);
 
 // The candidate keys of R under F, each ascending, smaller first, then in
 // byte order (the search by size finds them so); not kesz when the budget ran out. `komponens`: the first

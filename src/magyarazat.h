@@ -16,6 +16,7 @@
 #include "feladat.h"
 #include "figyelmeztetes.h"
 #include "tankonyvi.h"
+#include "tervezes.h"
 
 // Past these sizes the listing is summarised, so that explaining stays fast
 // and readable on inputs that ljcheck handles.
@@ -154,6 +155,8 @@ struct Magyarazat {
   Megorzes megorzes;
   std::vector<KomponensElemzes> komponensElemzesek;
   Kulcsok kulcsok;
+  // The design questions: a minimal cover, 3NF and BCNF decompositions.
+  Tervezes tervezes;
 };
 
 // Why ljcheck's verdict is what it is: a row is complete, there are no

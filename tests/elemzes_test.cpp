@@ -246,6 +246,141 @@ TEST(Analyses, ComponentsKeysCoversAndNormalFormsMatchTheirDefinitions) {
   }
 }
 
+// The chase by its definition: rows of symbols, two rows that agree on a
+// left side made to agree on its right (a distinguished symbol wins) until
+// nothing changes; lossless when a row is all distinguished.
+bool losslessByChase(const Set &r, const std::vector<Set> &components, const std::vector<Fd> &fds) {
+  std::vector<std::map<std::string, int>> rows;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    std::map<std::string, int> row;
+    for (const std::string &n : r)
+      row[n] = components[i].count(n) ? 0 : static_cast<int>(i) + 1;
+    rows.push_back(row);
+  }
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const Fd &f : fds)
+      for (auto &a : rows)
+        for (auto &b : rows) {
+          if (&a == &b || a[f.jobb] == b[f.jobb] ||
+              !std::all_of(f.bal.begin(), f.bal.end(), [&](const std::string &n) { return a[n] == b[n]; }))
+            continue;
+          int keep = std::min(a[f.jobb], b[f.jobb]), gone = std::max(a[f.jobb], b[f.jobb]);
+          for (auto &row : rows)
+            if (row[f.jobb] == gone)
+              row[f.jobb] = keep;
+          changed = true;
+        }
+  }
+  return std::any_of(rows.begin(), rows.end(), [](const std::map<std::string, int> &row) {
+    return std::all_of(row.begin(), row.end(), [](const auto &c) { return c.second == 0; });
+  });
+}
+
+// Whether the union of F's projections onto the components implies X -> A.
+bool preservedByProjections(const Fd &f, const std::vector<Set> &components, const std::vector<Fd> &fds) {
+  std::vector<Fd> union_;
+  for (const Set &u : components)
+    for (const Fd &p : projection(u, fds))
+      union_.push_back(p);
+  return closure(f.bal, union_).count(f.jobb) > 0;
+}
+
+TEST(Design, CoverSynthesisAndBcnfMatchTheirDefinitions) {
+  std::mt19937 rng(23);
+  for (int round = 0; round < 2000; ++round) {
+    Exercise ex = generateExercise(rng);
+    SCOPED_TRACE(testing::PrintToString(ex.text));
+    Analysed a(ex.text);
+    const Tervezes &t = a.m.tervezes;
+    auto name = [&](Oszlop o) { return std::string(a.m.feladat.oszlopok[static_cast<std::size_t>(o)]); };
+    auto union_ = [](const std::vector<Set> &sets) {
+      Set u;
+      for (const Set &s : sets)
+        u.insert(s.begin(), s.end());
+      return u;
+    };
+
+    // The cover: equivalent to F, no extraneous name, no redundant
+    // dependency; the canonical cover is the same grouped by left side.
+    ASSERT_TRUE(t.fedes.kesz);
+    std::vector<Fd> cover;
+    for (const Vetitett &v : t.fedes.fuggosegek)
+      cover.push_back({a.names(v.bal), name(v.jobb)});
+    for (const Set &x : subsets(ex.r))
+      ASSERT_EQ(closure(x, cover), closure(x, ex.fds));
+    for (std::size_t k = 0; k < cover.size(); ++k) {
+      EXPECT_FALSE(cover[k].bal.count(cover[k].jobb));
+      std::vector<Fd> others = cover;
+      others.erase(others.begin() + static_cast<std::ptrdiff_t>(k));
+      EXPECT_FALSE(closure(cover[k].bal, others).count(cover[k].jobb));
+      for (const std::string &n : cover[k].bal) {
+        Set less = cover[k].bal;
+        less.erase(n);
+        EXPECT_FALSE(closure(less, ex.fds).count(cover[k].jobb));
+      }
+    }
+    std::vector<Fd> grouped;
+    for (const Fedes::Csoport &c : t.fedes.kanonikus)
+      for (Oszlop j : c.jobb)
+        grouped.push_back({a.names(c.bal), name(j)});
+    for (const Set &x : subsets(ex.r))
+      ASSERT_EQ(closure(x, grouped), closure(x, cover));
+    // Each step's closure shows what it says.
+    for (const FedesLepes &l : t.fedes.lepesek) {
+      if (l.fajta == FedesLepes::Fajta::idegen || l.fajta == FedesLepes::Fajta::felesleges)
+        EXPECT_TRUE(std::binary_search(l.lezart.begin(), l.lezart.end(), l.fuggoseg.jobb));
+    }
+
+    // 3NF: R covered, lossless, preserving, every component in 3NF.
+    ASSERT_TRUE(t.szintezis.kesz);
+    std::vector<Set> third;
+    for (const Oszlopok &o : t.szintezis.komponensek)
+      third.push_back(a.names(o));
+    EXPECT_EQ(union_(third), ex.r);
+    EXPECT_TRUE(losslessByChase(ex.r, third, ex.fds));
+    ASSERT_TRUE(t.szintezis.ellenorzes.vesztesegmentesKesz);
+    EXPECT_TRUE(t.szintezis.ellenorzes.vesztesegmentes);
+    ASSERT_TRUE(t.szintezis.ellenorzes.megorzesKesz);
+    EXPECT_TRUE(t.szintezis.ellenorzes.elveszettek.empty());
+    for (const Fd &f : ex.fds)
+      EXPECT_TRUE(f.bal.count(f.jobb) || preservedByProjections(f, third, ex.fds));
+    for (std::size_t i = 0; i < third.size(); ++i) {
+      EXPECT_GE(normalForm(third[i], ex.fds), 3);
+      EXPECT_EQ(t.szintezis.ellenorzes.normalFormak[i], normalForm(third[i], ex.fds));
+      for (std::size_t j = 0; j < third.size(); ++j)
+        EXPECT_TRUE(i == j || !subset(third[i], third[j]));
+    }
+
+    // BCNF: R covered, lossless, every component in BCNF, and the records
+    // it loses are those the projections do not imply.
+    ASSERT_TRUE(t.bcnf.kesz);
+    std::vector<Set> bcnf;
+    for (const Oszlopok &o : t.bcnf.komponensek)
+      bcnf.push_back(a.names(o));
+    EXPECT_EQ(union_(bcnf), ex.r);
+    EXPECT_TRUE(losslessByChase(ex.r, bcnf, ex.fds));
+    EXPECT_TRUE(t.bcnf.ellenorzes.vesztesegmentes);
+    for (std::size_t i = 0; i < bcnf.size(); ++i) {
+      EXPECT_EQ(normalForm(bcnf[i], ex.fds), 4);
+      EXPECT_EQ(t.bcnf.ellenorzes.normalFormak[i], 4);
+    }
+    std::size_t lost = 0;
+    for (const Fd &f : ex.fds)
+      lost += !f.bal.count(f.jobb) && !preservedByProjections(f, bcnf, ex.fds);
+    EXPECT_EQ(t.bcnf.ellenorzes.elveszettek.size(), lost);
+    // Each split is on a dependency whose left side is no superkey there.
+    for (const Bcnf::Csomopont &n : t.bcnf.fa)
+      if (n.vagott) {
+        Set u = a.names(n.oszlopok);
+        ASSERT_FALSE(n.sertesek.empty());
+        EXPECT_FALSE(subset(u, closure(a.names(n.sertesek[0].bal), ex.fds)));
+        Set parts = union_({a.names(t.bcnf.fa[n.resz1].oszlopok), a.names(t.bcnf.fa[n.resz2].oszlopok)});
+        EXPECT_EQ(parts, u);
+      }
+  }
+}
+
 TEST(Analyses, PreservationAndKeysOfRMatchTheirDefinitions) {
   std::mt19937 rng(11);
   for (int round = 0; round < 3000; ++round) {

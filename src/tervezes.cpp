@@ -1,0 +1,300 @@
+#include "tervezes.h"
+
+#include <algorithm>
+
+#include "tankonyvi.h"
+
+namespace {
+
+Oszlopok rendezve(std::vector<Oszlop> v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  return v;
+}
+
+bool resze(const Oszlopok &kicsi, const Oszlopok &nagy) {
+  return std::includes(nagy.begin(), nagy.end(), kicsi.begin(), kicsi.end());
+}
+
+class Tervezo {
+public:
+  Tervezo(Lezaro &lezaro, std::size_t nevKorlat, std::uint64_t keret, std::size_t fedesKorlat)
+      : lezaro(lezaro), f(lezaro.feladat()), nevKorlat(nevKorlat), keret(keret), fedesKorlat(fedesKorlat),
+        oszlopDb(static_cast<std::size_t>(f.oszlopDb())) {
+    for (std::size_t i = 0; i < f.rekordok.size(); ++i)
+      if (Feladat::oszlopokon(f.rekordok[i]))
+        fRekordok.push_back(i);
+  }
+
+  bool fogyott() const { return lezaro.munka + munka > keret; }
+
+  Fedes fedes() {
+    Fedes ki;
+    std::vector<Vetitett> fd;
+    for (std::size_t r : fRekordok) {
+      const Feladat::Rekord &rekord = f.rekordok[r];
+      Vetitett d{rendezve({f.balja(rekord), f.balja(rekord) + rekord.balDb}), rekord.jobb};
+      auto ugyanaz = [&](const Vetitett &e) { return e.bal == d.bal && e.jobb == d.jobb; };
+      if (std::binary_search(d.bal.begin(), d.bal.end(), d.jobb))
+        ki.lepesek.push_back({FedesLepes::Fajta::trivialis, d, 0, {}, r});
+      else if (std::any_of(fd.begin(), fd.end(), ugyanaz))
+        ki.lepesek.push_back({FedesLepes::Fajta::ismetlodo, d, 0, {}, r});
+      else {
+        fd.push_back(d);
+        ki.rekordjai.push_back(r);
+      }
+    }
+    std::vector<char> el(fd.size(), 1);
+    // Extraneous left-hand names, in F's order, each dependency's names in
+    // order; the dependency itself takes part, as it cannot fire on X - B.
+    for (std::size_t i = 0; i < fd.size(); ++i)
+      for (std::size_t k = 0; k < fd[i].bal.size() && fd[i].bal.size() > 1;) {
+        Oszlopok y = fd[i].bal;
+        y.erase(y.begin() + static_cast<std::ptrdiff_t>(k));
+        Oszlopok z = lezaras(fd, el, fd.size(), y);
+        if (fogyott())
+          return ki;
+        if (std::binary_search(z.begin(), z.end(), fd[i].jobb)) {
+          ki.lepesek.push_back({FedesLepes::Fajta::idegen, fd[i], fd[i].bal[k], z, ki.rekordjai[i]});
+          fd[i].bal = std::move(y);
+        } else {
+          ++k;
+        }
+      }
+    // Redundant dependencies, in F's order.
+    for (std::size_t i = 0; i < fd.size(); ++i) {
+      Oszlopok z = lezaras(fd, el, i, fd[i].bal);
+      if (fogyott())
+        return ki;
+      if (std::binary_search(z.begin(), z.end(), fd[i].jobb)) {
+        ki.lepesek.push_back({FedesLepes::Fajta::felesleges, fd[i], 0, z, ki.rekordjai[i]});
+        el[i] = 0;
+      }
+    }
+    std::vector<std::size_t> rekordjai;
+    for (std::size_t i = 0; i < fd.size(); ++i)
+      if (el[i]) {
+        ki.fuggosegek.push_back(fd[i]);
+        rekordjai.push_back(ki.rekordjai[i]);
+      }
+    ki.rekordjai = std::move(rekordjai);
+    for (const Vetitett &d : ki.fuggosegek) {
+      auto cs = std::find_if(ki.kanonikus.begin(), ki.kanonikus.end(),
+                             [&](const Fedes::Csoport &c) { return c.bal == d.bal; });
+      if (cs == ki.kanonikus.end())
+        ki.kanonikus.push_back({d.bal, {d.jobb}});
+      else {
+        cs->jobb.push_back(d.jobb);
+        cs->jobb = rendezve(cs->jobb);
+      }
+    }
+    ki.kesz = true;
+    return ki;
+  }
+
+  Szintezis szintezis(const Fedes &fedes, const Kulcsok &kulcsok) {
+    Szintezis ki;
+    if (!fedes.kesz)
+      return ki;
+    for (std::size_t g = 0; g < fedes.kanonikus.size(); ++g) {
+      Oszlopok k = fedes.kanonikus[g].bal;
+      k.insert(k.end(), fedes.kanonikus[g].jobb.begin(), fedes.kanonikus[g].jobb.end());
+      ki.jeloltek.push_back(rendezve(k));
+      ki.lepesek.push_back({Szintezis::Lepes::Fajta::csoportbol, ki.jeloltek.back(), g});
+    }
+    Oszlopok kulcs = kulcsok.kesz && !kulcsok.kulcsok.empty() ? kulcsok.kulcsok[0] : egyKulcs();
+    if (fogyott())
+      return ki;
+    auto tartja = std::find_if(ki.jeloltek.begin(), ki.jeloltek.end(),
+                               [&](const Oszlopok &k) { return resze(kulcs, k); });
+    if (tartja != ki.jeloltek.end()) {
+      ki.lepesek.push_back({Szintezis::Lepes::Fajta::kulcsBenne, kulcs, 0,
+                            static_cast<std::size_t>(tartja - ki.jeloltek.begin())});
+    } else {
+      ki.jeloltek.push_back(kulcs);
+      ki.lepesek.push_back({Szintezis::Lepes::Fajta::kulcsHozzaadva, kulcs, 0, ki.jeloltek.size() - 1});
+    }
+    // A component inside another is dropped; of two equal ones, the later.
+    for (std::size_t i = 0; i < ki.jeloltek.size(); ++i) {
+      std::size_t masik = ki.jeloltek.size();
+      for (std::size_t j = 0; j < ki.jeloltek.size() && masik == ki.jeloltek.size(); ++j)
+        if (j != i && resze(ki.jeloltek[i], ki.jeloltek[j]) && (ki.jeloltek[i] != ki.jeloltek[j] || j < i))
+          masik = j;
+      if (masik < ki.jeloltek.size())
+        ki.lepesek.push_back({Szintezis::Lepes::Fajta::elhagyva, ki.jeloltek[i], 0, i, masik});
+      else
+        ki.komponensek.push_back(ki.jeloltek[i]);
+    }
+    ki.ellenorzes = ellenorzes(ki.komponensek);
+    ki.kesz = !fogyott();
+    return ki;
+  }
+
+  Bcnf bcnf() {
+    Bcnf ki;
+    Oszlopok r;
+    for (std::size_t o = 0; o < oszlopDb; ++o)
+      r.push_back(static_cast<Oszlop>(o));
+    ki.fa.push_back({r});
+    if (!vag(ki, 0))
+      return ki;
+    ki.ellenorzes = ellenorzes(ki.komponensek);
+    ki.kesz = !fogyott();
+    return ki;
+  }
+
+private:
+  // X+ under the dependencies of `fd` still in (`el`), but for `kiveve`.
+  Oszlopok lezaras(const std::vector<Vetitett> &fd, const std::vector<char> &el, std::size_t kiveve,
+                   const Oszlopok &x) {
+    std::vector<char> benne(oszlopDb, 0);
+    for (Oszlop o : x)
+      benne[static_cast<std::size_t>(o)] = 1;
+    for (bool valtozott = true; valtozott && !fogyott();) {
+      valtozott = false;
+      for (std::size_t i = 0; i < fd.size(); ++i) {
+        if (!el[i] || i == kiveve || benne[static_cast<std::size_t>(fd[i].jobb)])
+          continue;
+        munka += 1 + fd[i].bal.size();
+        if (std::all_of(fd[i].bal.begin(), fd[i].bal.end(),
+                        [&](Oszlop o) { return benne[static_cast<std::size_t>(o)] != 0; })) {
+          benne[static_cast<std::size_t>(fd[i].jobb)] = 1;
+          valtozott = true;
+        }
+      }
+    }
+    Oszlopok ki;
+    for (std::size_t o = 0; o < oszlopDb; ++o)
+      if (benne[o])
+        ki.push_back(static_cast<Oszlop>(o));
+    return ki;
+  }
+
+  Oszlopok lezart(const Oszlopok &x) { return rendezve(lezaro.lezaras(x)); }
+
+  // A key of R when the search for all of them did not finish: R, each name
+  // left out in turn while what remains still reaches all of R.
+  Oszlopok egyKulcs() {
+    Oszlopok k;
+    for (std::size_t o = 0; o < oszlopDb; ++o)
+      k.push_back(static_cast<Oszlop>(o));
+    for (std::size_t i = 0; i < k.size() && !fogyott();) {
+      Oszlopok y = k;
+      y.erase(y.begin() + static_cast<std::ptrdiff_t>(i));
+      if (lezaro.lezaras(y).size() == oszlopDb)
+        k = std::move(y);
+      else
+        ++i;
+    }
+    return k;
+  }
+
+  // Splits node `n` while it violates BCNF, its parts after it; false when
+  // a part could not be analysed.
+  bool vag(Bcnf &ki, std::size_t n) {
+    std::vector<KomponensElemzes> ke = halmazokElemzese(lezaro, {ki.fa[n].oszlopok}, nevKorlat,
+                                                        keret > munka ? keret - munka : 0, fedesKorlat);
+    if (ke[0].allapot != KomponensElemzes::Allapot::kesz || !ke[0].fedesKesz || fogyott())
+      return false;
+    const Oszlopok ri = ki.fa[n].oszlopok;
+    if (ke[0].normalForma == 4) {
+      ki.komponensek.push_back(ri);
+      return true;
+    }
+    for (const Vetitett &d : ke[0].fedes)
+      if (!resze(ri, lezart(d.bal)))
+        ki.fa[n].sertesek.push_back(d);
+    if (ki.fa[n].sertesek.empty()) {
+      ki.komponensek.push_back(ri);
+      return true;
+    }
+    Oszlopok x = ki.fa[n].sertesek[0].bal, xl = lezart(x), resz1, resz2 = x;
+    std::set_intersection(ri.begin(), ri.end(), xl.begin(), xl.end(), std::back_inserter(resz1));
+    std::set_difference(ri.begin(), ri.end(), xl.begin(), xl.end(), std::back_inserter(resz2));
+    resz2 = rendezve(resz2);
+    ki.fa[n].vagott = true;
+    ki.fa[n].resz1 = ki.fa.size();
+    ki.fa.push_back({resz1});
+    if (!vag(ki, ki.fa[n].resz1))
+      return false;
+    ki.fa[n].resz2 = ki.fa.size();
+    ki.fa.push_back({resz2});
+    return vag(ki, ki.fa[n].resz2);
+  }
+
+  // The components checked: the textbook chase on their tableau, the
+  // preservation of each record of F, each one's normal form.
+  Ellenorzes ellenorzes(const std::vector<Oszlopok> &komponensek) {
+    Ellenorzes ki;
+    ki.normalFormak.assign(komponensek.size(), 0);
+    std::vector<FF> rekordok;
+    for (std::size_t r : fRekordok) {
+      const Feladat::Rekord &rekord = f.rekordok[r];
+      rekordok.push_back(FF({f.balja(rekord), f.balja(rekord) + rekord.balDb}, {rekord.jobb}));
+    }
+    // The tableau of a classroom's design; a larger one is not chased.
+    if (komponensek.size() * oszlopDb <= 40'000 && rekordok.size() * komponensek.size() <= 1'000'000) {
+      Tablakep t(komponensek.size(), std::vector<int>(oszlopDb));
+      for (std::size_t i = 0; i < komponensek.size(); ++i)
+        for (std::size_t o = 0; o < oszlopDb; ++o)
+          t[i][o] = std::binary_search(komponensek[i].begin(), komponensek[i].end(), static_cast<Oszlop>(o))
+                        ? 0
+                        : static_cast<int>(i) + 1;
+      ki.vesztesegmentes = tankonyviKovetes(std::move(t), rekordok, 0).vesztesegmentes;
+      ki.vesztesegmentesKesz = true;
+    }
+    // Z grows from X by (Z ∩ Ri)+ ∩ Ri over every component.
+    for (std::size_t r : fRekordok) {
+      const Feladat::Rekord &rekord = f.rekordok[r];
+      if (f.trivialis(rekord))
+        continue;
+      Oszlopok z = rendezve({f.balja(rekord), f.balja(rekord) + rekord.balDb});
+      for (bool valtozott = true; valtozott && !fogyott();) {
+        valtozott = false;
+        for (const Oszlopok &ri : komponensek) {
+          Oszlopok zr, uj;
+          std::set_intersection(z.begin(), z.end(), ri.begin(), ri.end(), std::back_inserter(zr));
+          Oszlopok l = lezart(zr);
+          std::set_intersection(l.begin(), l.end(), ri.begin(), ri.end(), std::back_inserter(uj));
+          Oszlopok unio;
+          std::set_union(z.begin(), z.end(), uj.begin(), uj.end(), std::back_inserter(unio));
+          valtozott = valtozott || unio.size() > z.size();
+          z = std::move(unio);
+        }
+      }
+      if (fogyott())
+        return ki;
+      if (!std::binary_search(z.begin(), z.end(), rekord.jobb))
+        ki.elveszettek.push_back(r);
+    }
+    ki.megorzesKesz = true;
+    std::vector<KomponensElemzes> ke =
+        halmazokElemzese(lezaro, komponensek, nevKorlat, keret > munka ? keret - munka : 0, fedesKorlat);
+    for (std::size_t i = 0; i < ke.size(); ++i)
+      if (ke[i].allapot == KomponensElemzes::Allapot::kesz)
+        ki.normalFormak[i] = ke[i].normalForma;
+    return ki;
+  }
+
+  Lezaro &lezaro;
+  const Feladat &f;
+  std::size_t nevKorlat;
+  std::uint64_t keret;
+  std::size_t fedesKorlat;
+  std::size_t oszlopDb;
+  std::vector<std::size_t> fRekordok;
+  std::uint64_t munka = 0;
+};
+
+} // namespace
+
+Tervezes tervezes(Lezaro &lezaro, const Kulcsok &kulcsok, std::size_t nevKorlat, std::uint64_t keret,
+                  std::size_t fedesKorlat) {
+  lezaro.munka = 0;
+  Tervezo t(lezaro, nevKorlat, keret, fedesKorlat);
+  Tervezes ki;
+  ki.fedes = t.fedes();
+  ki.szintezis = t.szintezis(ki.fedes, kulcsok);
+  ki.bcnf = t.bcnf();
+  return ki;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+// Design, not only check: a minimal cover of F with its steps, the 3NF
+// decomposition by synthesis and the BCNF decomposition by splitting, each
+// result checked by the analyses (the textbook chase for lossless, the
+// preservation test, each component's normal form). F is the records whose
+// names are all columns, in input order, which decides every choice.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "elemzes.h"
+
+// A step of the minimal cover, on the dependency as it stood.
+struct FedesLepes {
+  enum class Fajta {
+    // X -> A with A in X: it says nothing.
+    trivialis,
+    // The same X -> A once more.
+    ismetlodo,
+    // `nev` of X is extraneous: A is in (X - nev)+, `lezart`.
+    idegen,
+    // X -> A follows from the others: A is in X+ under them, `lezart`.
+    felesleges,
+  };
+  Fajta fajta;
+  Vetitett fuggoseg;
+  Oszlop nev = 0;
+  Oszlopok lezart = {};
+  // The record of F it came from (index into f.rekordok).
+  std::size_t rekord = 0;
+};
+
+// A minimal cover of F: right sides split (the records are), extraneous
+// left-hand names removed in F's order, then redundant dependencies; other
+// minimal covers may exist, and F's order chose this one.
+struct Fedes {
+  // False when the budget ran out: not known.
+  bool kesz = false;
+  // One right-hand name each, in F's order, and the record each came from.
+  std::vector<Vetitett> fuggosegek;
+  std::vector<std::size_t> rekordjai;
+  std::vector<FedesLepes> lepesek;
+  // The canonical cover: grouped by left side, in the order each left side
+  // first comes.
+  struct Csoport {
+    Oszlopok bal, jobb;
+  };
+  std::vector<Csoport> kanonikus;
+};
+
+// A design's components checked by the analyses. Each answer is known or
+// not (its budget ran out, or a component is past the projection's limit).
+struct Ellenorzes {
+  bool vesztesegmentesKesz = false, vesztesegmentes = false;
+  bool megorzesKesz = false;
+  // The records of F that the result does not preserve, in input order.
+  std::vector<std::size_t> elveszettek;
+  // Per component: 1 to 3, 4 for BCNF, 0 when not known.
+  std::vector<int> normalFormak;
+};
+
+// 3NF by synthesis from the canonical cover.
+struct Szintezis {
+  bool kesz = false;
+  struct Lepes {
+    enum class Fajta {
+      // Group `csoport` of the canonical cover gives component `oszlopok`.
+      csoportbol,
+      // Component `komponens` holds the key `oszlopok` of R.
+      kulcsBenne,
+      // No component holds a key of R: the key `oszlopok` is added.
+      kulcsHozzaadva,
+      // Component `komponens` is contained in component `masik`: dropped.
+      elhagyva,
+    };
+    Fajta fajta;
+    Oszlopok oszlopok;
+    std::size_t csoport = 0, komponens = 0, masik = 0;
+  };
+  // The components before dropping, as the steps number them (from 0).
+  std::vector<Oszlopok> jeloltek;
+  std::vector<Lepes> lepesek;
+  std::vector<Oszlopok> komponensek;
+  Ellenorzes ellenorzes;
+};
+
+// BCNF by splitting: while a component violates BCNF, the first dependency
+// of its projection's minimal cover whose left side X is no superkey splits
+// it into X+ ∩ Ri and X ∪ (Ri − X+).
+struct Bcnf {
+  bool kesz = false;
+  struct Csomopont {
+    Oszlopok oszlopok;
+    // When split: every dependency that could split it (in the cover's
+    // order), the one chosen (the first), and the two parts' nodes.
+    bool vagott = false;
+    std::vector<Vetitett> sertesek = {};
+    std::size_t resz1 = 0, resz2 = 0;
+  };
+  // The tree: node 0 is R; each split's parts follow it.
+  std::vector<Csomopont> fa;
+  // The leaves, left to right.
+  std::vector<Oszlopok> komponensek;
+  Ellenorzes ellenorzes;
+};
+
+struct Tervezes {
+  Fedes fedes;
+  Szintezis szintezis;
+  Bcnf bcnf;
+};
+
+// The design questions on F and R, within `keret` closure steps in all;
+// `kulcsok`, the keys of R when known (a 3NF synthesis adds the first).
+Tervezes tervezes(Lezaro &lezaro, const Kulcsok &kulcsok, std::size_t nevKorlat, std::uint64_t keret,
+                  std::size_t fedesKorlat);
