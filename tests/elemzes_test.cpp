@@ -328,8 +328,9 @@ TEST(Design, CoverSynthesisAndBcnfMatchTheirDefinitions) {
       ASSERT_EQ(closure(x, grouped), closure(x, cover));
     // Each step's closure shows what it says.
     for (const FedesLepes &l : t.fedes.lepesek) {
-      if (l.fajta == FedesLepes::Fajta::idegen || l.fajta == FedesLepes::Fajta::felesleges)
+      if (l.fajta == FedesLepes::Fajta::idegen || l.fajta == FedesLepes::Fajta::felesleges) {
         EXPECT_TRUE(std::binary_search(l.lezart.begin(), l.lezart.end(), l.fuggoseg.jobb));
+      }
     }
 
     // 3NF: R covered, lossless, preserving, every component in 3NF.
