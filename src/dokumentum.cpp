@@ -266,6 +266,178 @@ void balJobb(Json &j, const Feladat &f, const Oszlopok &bal, Oszlop jobb) {
   j.nev(f.oszlopok[static_cast<std::size_t>(jobb)]) << "}";
 }
 
+const char *fedesLepesNeve(FedesLepes::Fajta f) {
+  switch (f) {
+  case FedesLepes::Fajta::trivialis:
+    return "trivial";
+  case FedesLepes::Fajta::ismetlodo:
+    return "repeated";
+  case FedesLepes::Fajta::idegen:
+    return "extraneous";
+  case FedesLepes::Fajta::felesleges:
+    return "redundant";
+  }
+  return "";
+}
+
+const char *szintezisLepesNeve(Szintezis::Lepes::Fajta f) {
+  switch (f) {
+  case Szintezis::Lepes::Fajta::csoportbol:
+    return "group";
+  case Szintezis::Lepes::Fajta::kulcsBenne:
+    return "key_held";
+  case Szintezis::Lepes::Fajta::kulcsHozzaadva:
+    return "key_added";
+  case Szintezis::Lepes::Fajta::elhagyva:
+    return "dropped";
+  }
+  return "";
+}
+
+// The design questions: F's minimal cover with its steps, the canonical
+// cover, the 3NF synthesis and the BCNF decomposition, each result with its
+// check. Components and nodes are numbered from 1, as people count them.
+void tervezesKi(Json &j, const Magyarazat &m, const Importalt *hazi) {
+  const Feladat &f = m.feladat;
+  const Tervezes &t = m.tervezes;
+  auto nevek = [&](const std::vector<Oszlop> &oszlopok) { oszlopNevek(j, f, oszlopok); };
+  auto halmazok = [&](const std::vector<Oszlopok> &h) { j.tomb(h, [&](const Oszlopok &o) { nevek(o); }); };
+  auto fuggoseg = [&](const Vetitett &v) { balJobb(j, f, v.bal, v.jobb); };
+  auto sor = [&](std::size_t rekord) {
+    std::size_t szam = f.szovegSorok[f.rekordok[rekord].szovegSorHanyadik].szam;
+    j << ",\"line\":";
+    j.szam(static_cast<long long>(szam));
+    gepelveKi(j, hazi, szam);
+  };
+  auto rekordKi = [&](std::size_t r) {
+    const Feladat::Rekord &rekord = f.rekordok[r];
+    j << "{\"left\":";
+    j.nevek(f.balNevei(rekord)) << ",\"right\":";
+    j.nev(f.jobbNeve(rekord));
+    sor(r);
+    j << "}";
+  };
+  auto ellenorzesKi = [&](const Ellenorzes &e) {
+    j << "{\"lossless\":";
+    if (e.vesztesegmentesKesz)
+      j.logikai(e.vesztesegmentes);
+    else
+      j << "null";
+    j << ",\"lost\":";
+    if (e.megorzesKesz)
+      j.tomb(e.elveszettek, rekordKi);
+    else
+      j << "null";
+    j << ",\"normal_forms\":";
+    j.tomb(e.normalFormak, [&](int nf) {
+      if (nf)
+        j << "\"" << normalFormaNeve(nf) << "\"";
+      else
+        j << "null";
+    });
+    j << "}";
+  };
+
+  j << ",\"cover\":";
+  if (!t.fedes.kesz) {
+    j << "null,\"cover_steps\":null,\"canonical_cover\":null";
+  } else {
+    j.tomb(t.fedes.fuggosegek, fuggoseg);
+    j << ",\"cover_steps\":";
+    j.tomb(t.fedes.lepesek, [&](const FedesLepes &l) {
+      j << "{\"kind\":\"" << fedesLepesNeve(l.fajta) << "\",\"left\":";
+      nevek(l.fuggoseg.bal);
+      j << ",\"right\":";
+      j.nev(f.oszlopok[static_cast<std::size_t>(l.fuggoseg.jobb)]) << ",\"name\":";
+      if (l.fajta == FedesLepes::Fajta::idegen)
+        j.nev(f.oszlopok[static_cast<std::size_t>(l.nev)]);
+      else
+        j << "null";
+      j << ",\"closure\":";
+      if (l.fajta == FedesLepes::Fajta::idegen || l.fajta == FedesLepes::Fajta::felesleges)
+        nevek(l.lezart);
+      else
+        j << "null";
+      sor(l.rekord);
+      j << "}";
+    });
+    j << ",\"canonical_cover\":";
+    j.tomb(t.fedes.kanonikus, [&](const Fedes::Csoport &c) {
+      j << "{\"left\":";
+      nevek(c.bal);
+      j << ",\"right\":";
+      nevek(c.jobb);
+      j << "}";
+    });
+  }
+
+  j << ",\"synthesis_3nf\":";
+  const Szintezis &sz = t.szintezis;
+  if (!sz.kesz) {
+    j << "null";
+  } else {
+    j << "{\"components\":";
+    halmazok(sz.komponensek);
+    j << ",\"candidates\":";
+    halmazok(sz.jeloltek);
+    j << ",\"steps\":";
+    j.tomb(sz.lepesek, [&](const Szintezis::Lepes &l) {
+      j << "{\"kind\":\"" << szintezisLepesNeve(l.fajta) << "\",\"columns\":";
+      nevek(l.oszlopok);
+      j << ",\"group\":";
+      if (l.fajta == Szintezis::Lepes::Fajta::csoportbol)
+        j.szam(static_cast<long long>(l.csoport + 1));
+      else
+        j << "null";
+      j << ",\"candidate\":";
+      if (l.fajta == Szintezis::Lepes::Fajta::csoportbol)
+        j << "null";
+      else
+        j.szam(static_cast<long long>(l.komponens + 1));
+      j << ",\"inside\":";
+      if (l.fajta == Szintezis::Lepes::Fajta::elhagyva)
+        j.szam(static_cast<long long>(l.masik + 1));
+      else
+        j << "null";
+      j << "}";
+    });
+    j << ",\"check\":";
+    ellenorzesKi(sz.ellenorzes);
+    j << "}";
+  }
+
+  j << ",\"bcnf\":";
+  const Bcnf &b = t.bcnf;
+  if (!b.kesz) {
+    j << "null";
+  } else {
+    j << "{\"components\":";
+    halmazok(b.komponensek);
+    j << ",\"lost\":";
+    j.tomb(b.ellenorzes.elveszettek, rekordKi);
+    j << ",\"tree\":";
+    j.tomb(b.fa, [&](const Bcnf::Csomopont &n) {
+      j << "{\"columns\":";
+      nevek(n.oszlopok);
+      j << ",\"split\":";
+      if (!n.vagott) {
+        j << "null}";
+        return;
+      }
+      j << "{\"by\":";
+      fuggoseg(n.sertesek[0]);
+      j << ",\"violations\":";
+      j.tomb(n.sertesek, fuggoseg);
+      j << ",\"parts\":[";
+      j.szam(static_cast<long long>(n.resz1 + 1)) << ",";
+      j.szam(static_cast<long long>(n.resz2 + 1)) << "]}}";
+    });
+    j << ",\"check\":";
+    ellenorzesKi(b.ellenorzes);
+    j << "}";
+  }
+}
+
 void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
                 const Importalt *hazi) {
   const Feladat &f = m.feladat;
@@ -395,6 +567,8 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
     j.szam(m.kulcsok.komponens + 1);
   else
     j << "null";
+
+  tervezesKi(j, m, hazi);
 
   j << ",\"closure\":";
   if (lezaras)

@@ -22,7 +22,8 @@
 namespace {
 
 const char *const usage =
-    "usage: ljcheck-explain [--textbook] [--preservation] [--normal-forms] [--keys] [--all]\n"
+    "usage: ljcheck-explain [--textbook] [--preservation] [--normal-forms] [--keys]\n"
+    "                       [--cover] [--3nf] [--bcnf] [--design] [--all]\n"
     "                       [--closure NAMES] [--json] [--homework [--letters|--names]] INPUT\n"
     "Shows how ljcheck decides whether the decomposition in INPUT is lossless:\n"
     "the columns, the dependency records, the tableau, each change of the chase\n"
@@ -35,6 +36,11 @@ const char *const usage =
     "  --normal-forms  each component's keys, its projected dependencies (a minimal\n"
     "                  cover) and normal form, and what breaks the next form\n"
     "  --keys          the candidate keys of R\n"
+    "  --cover         a minimal cover of F, each name and dependency removed with the\n"
+    "                  closure that shows why, and the canonical cover\n"
+    "  --3nf           a 3NF decomposition by synthesis, step by step, checked\n"
+    "  --bcnf          a BCNF decomposition by splitting, each split, checked\n"
+    "  --design        --cover, --3nf and --bcnf\n"
     "  --all           all of the above\n"
     "  --closure NAMES the closure of the columns NAMES (A,B) step by step\n"
     "  --json          everything as one JSON document instead (see the README)\n"
@@ -126,8 +132,17 @@ int main(int argc, char *argv[]) {
       keres.normalFormak = true;
     } else if (kapcsolo == "--keys") {
       keres.kulcsok = true;
+    } else if (kapcsolo == "--cover") {
+      keres.fedes = true;
+    } else if (kapcsolo == "--3nf") {
+      keres.szintezis = true;
+    } else if (kapcsolo == "--bcnf") {
+      keres.bcnf = true;
+    } else if (kapcsolo == "--design") {
+      keres.fedes = keres.szintezis = keres.bcnf = true;
     } else if (kapcsolo == "--all") {
       keres.tankonyvi = keres.megorzes = keres.normalFormak = keres.kulcsok = true;
+      keres.fedes = keres.szintezis = keres.bcnf = true;
     } else if (kapcsolo == "--json") {
       keres.json = true;
     } else if (kapcsolo == "--homework") {

@@ -2,8 +2,9 @@
 
 // ljcheck-explain's text listing of an explanation: the chase
 // (listazo_kovetes.cpp), the textbook chase and its counterexample
-// (listazo_tankonyvi.cpp), and the exercise's other answers
-// (listazo_valaszok.cpp). It prints the records and the core's decisions.
+// (listazo_tankonyvi.cpp), the exercise's other answers
+// (listazo_valaszok.cpp) and the design questions (listazo_tervezes.cpp). It prints the records and the
+// core's decisions.
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,8 @@
 // What ljcheck-explain is asked to show.
 struct Keres {
   bool tankonyvi = false, megorzes = false, normalFormak = false, kulcsok = false, json = false;
+  // The design questions: a minimal cover, 3NF synthesis, BCNF decomposition.
+  bool fedes = false, szintezis = false, bcnf = false;
   bool vanLezaras = false;
   std::string lezaras;
   bool hazi = false;
@@ -83,6 +86,13 @@ private:
   void normalFormak();
   void kulcsok();
   void lezaras(const Lezaras &l);
+
+  // ---- The design questions.
+  void tervezes();
+  std::string vetitett(const Vetitett &v) const;
+  // What the analyses found of a design: lossless, preserved, every
+  // component in `forma` (normal form `kell` or higher).
+  std::string ellenorzesSzoveg(const Ellenorzes &ell, const char *forma, int kell) const;
 
   // Rows of cells under the column names, each cell given by `cella`.
   template <typename Cella> void racs(Cella cella) {

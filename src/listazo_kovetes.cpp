@@ -49,6 +49,8 @@ void Listazo::listaz() {
     normalFormak();
   if (keres.kulcsok)
     kulcsok();
+  if (keres.fedes || keres.szintezis || keres.bcnf)
+    tervezes();
   if (lezarasa)
     lezaras(*lezarasa);
 }

@@ -1,0 +1,136 @@
+#include "listazo.h"
+
+namespace {
+
+std::string lezartSzoveg(const std::string &x, const std::string &lezart) { return x + "+ = " + lezart; }
+
+} // namespace
+
+std::string Listazo::vetitett(const Vetitett &v) const { return fuggoseg(v.bal, v.jobb); }
+
+std::string Listazo::ellenorzesSzoveg(const Ellenorzes &ell, const char *forma, int kell) const {
+  std::string s = "  Checked by the analyses:\n    lossless: ";
+  s += !ell.vesztesegmentesKesz ? "not known (too large to chase)"
+       : ell.vesztesegmentes    ? "yes, the textbook chase ends with a complete row"
+                                : "NO";
+  s += "\n    dependencies preserved: ";
+  if (!ell.megorzesKesz)
+    s += "not known (the budget ran out)";
+  else if (ell.elveszettek.empty())
+    s += "yes";
+  else
+    s += "no, " + std::to_string(ell.elveszettek.size()) + " lost";
+  bool mind = true, ismert = true;
+  for (int nf : ell.normalFormak) {
+    ismert = ismert && nf > 0;
+    mind = mind && nf >= kell;
+  }
+  s += std::string("\n    every component in ") + forma + ": " + (!ismert ? "not known" : mind ? "yes" : "NO");
+  return s + "\n";
+}
+
+void Listazo::tervezes() {
+  const Tervezes &t = m.tervezes;
+  const Feladat &f = m.feladat;
+  auto sorSzama = [&](std::size_t r) { return f.szovegSorok[f.rekordok[r].szovegSorHanyadik].szam; };
+
+  if (keres.fedes) {
+    ki << "\nMinimal cover of F: right sides split, then each extraneous left-hand name removed, then\n"
+          "each dependency the others imply; in F's order, which chooses this cover among others.\n";
+    if (!t.fedes.kesz) {
+      ki << "  not known: the budget ran out (" << m.korlatok.elemzesMunka << " steps)\n";
+    } else {
+      for (const FedesLepes &l : t.fedes.lepesek) {
+        ki << "  " << sorNeve(sorSzama(l.rekord)) << ": " << vetitett(l.fuggoseg);
+        switch (l.fajta) {
+        case FedesLepes::Fajta::trivialis:
+          ki << " says nothing (its right side is on its left): dropped\n";
+          break;
+        case FedesLepes::Fajta::ismetlodo:
+          ki << " is there already: dropped\n";
+          break;
+        case FedesLepes::Fajta::idegen: {
+          Oszlopok y;
+          for (Oszlop o : l.fuggoseg.bal)
+            if (o != l.nev)
+              y.push_back(o);
+          ki << ": " << oszlopNev(l.nev) << " is extraneous, " << lezartSzoveg(halmaz(y), halmaz(l.lezart))
+             << " holds " << oszlopNev(l.fuggoseg.jobb) << "\n";
+          break;
+        }
+        case FedesLepes::Fajta::felesleges:
+          ki << ": redundant, by the others " << lezartSzoveg(halmaz(l.fuggoseg.bal), halmaz(l.lezart))
+             << " holds " << oszlopNev(l.fuggoseg.jobb) << "\n";
+          break;
+        }
+      }
+      std::vector<std::string> fedes, kanonikus;
+      for (const Vetitett &v : t.fedes.fuggosegek)
+        fedes.push_back(vetitett(v));
+      for (const Fedes::Csoport &c : t.fedes.kanonikus) {
+        std::vector<std::string> bal, jobb;
+        for (Oszlop o : c.bal)
+          bal.push_back(oszlopNev(o));
+        for (Oszlop o : c.jobb)
+          jobb.push_back(oszlopNev(o));
+        kanonikus.push_back(lista(bal, ", ") + " -> " + lista(jobb, ", "));
+      }
+      ki << "  Cover: " << (fedes.empty() ? "empty" : lista(fedes, "; ")) << "\n";
+      ki << "  Canonical cover: " << (kanonikus.empty() ? "empty" : lista(kanonikus, "; ")) << "\n";
+    }
+  }
+
+  if (keres.szintezis) {
+    ki << "\n3NF synthesis: one component per left side of the canonical cover, a key of R added when\n"
+          "no component holds one, a component inside another dropped.\n";
+    const Szintezis &sz = t.szintezis;
+    if (!sz.kesz) {
+      ki << "  not known: the budget ran out (" << m.korlatok.elemzesMunka << " steps)\n";
+    } else {
+      for (const Szintezis::Lepes &l : sz.lepesek) {
+        switch (l.fajta) {
+        case Szintezis::Lepes::Fajta::csoportbol:
+          ki << "  group " << l.csoport + 1 << " of the canonical cover gives " << halmaz(l.oszlopok) << "\n";
+          break;
+        case Szintezis::Lepes::Fajta::kulcsBenne:
+          ki << "  " << halmaz(l.oszlopok) << ", a key of R, is in " << halmaz(sz.jeloltek[l.komponens])
+             << "\n";
+          break;
+        case Szintezis::Lepes::Fajta::kulcsHozzaadva:
+          ki << "  no component holds a key of R: the key " << halmaz(l.oszlopok) << " is added\n";
+          break;
+        case Szintezis::Lepes::Fajta::elhagyva:
+          ki << "  " << halmaz(l.oszlopok) << " is inside " << halmaz(sz.jeloltek[l.masik]) << ": dropped\n";
+          break;
+        }
+      }
+      ki << "  Result: " << halmazok(sz.komponensek) << "\n" << ellenorzesSzoveg(sz.ellenorzes, "3NF", 3);
+    }
+  }
+
+  if (keres.bcnf) {
+    ki << "\nBCNF decomposition: while a component violates BCNF, the first dependency X -> A of its\n"
+          "projection's minimal cover whose X is no superkey splits it into X+ \xE2\x88\xA9 Ri and X "
+          "\xE2\x88\xAA "
+          "(Ri - X+).\n";
+    const Bcnf &b = t.bcnf;
+    if (!b.kesz) {
+      ki << "  not known: a component is past the projection's limit or the budget ran out\n";
+    } else {
+      for (const Bcnf::Csomopont &n : b.fa)
+        if (n.vagott) {
+          ki << "  " << halmaz(n.oszlopok) << " on " << vetitett(n.sertesek[0]) << ": "
+             << halmaz(b.fa[n.resz1].oszlopok) << " and " << halmaz(b.fa[n.resz2].oszlopok);
+          if (n.sertesek.size() > 1)
+            ki << " (" << n.sertesek.size() - 1 << " other violating "
+               << (n.sertesek.size() == 2 ? "dependency" : "dependencies") << " could split it instead)";
+          ki << "\n";
+        }
+      if (!b.fa.empty() && !b.fa[0].vagott)
+        ki << "  R is in BCNF already\n";
+      ki << "  Result: " << halmazok(b.komponensek) << "\n" << ellenorzesSzoveg(b.ellenorzes, "BCNF", 4);
+      for (std::size_t r : b.ellenorzes.elveszettek)
+        ki << "    lost: " << rekordSzoveg(r) << "\n";
+    }
+  }
+}
