@@ -1,6 +1,9 @@
 #include "tervezes.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
 
 #include "tankonyvi.h"
 
@@ -31,13 +34,14 @@ public:
   Fedes fedes() {
     Fedes ki;
     std::vector<Vetitett> fd;
+    std::set<std::pair<Oszlopok, Oszlop>> latott;
     for (std::size_t r : fRekordok) {
       const Feladat::Rekord &rekord = f.rekordok[r];
       Vetitett d{rendezve({f.balja(rekord), f.balja(rekord) + rekord.balDb}), rekord.jobb};
-      auto ugyanaz = [&](const Vetitett &e) { return e.bal == d.bal && e.jobb == d.jobb; };
+      munka += 1 + d.bal.size();
       if (std::binary_search(d.bal.begin(), d.bal.end(), d.jobb))
         ki.lepesek.push_back({FedesLepes::Fajta::trivialis, d, 0, {}, r});
-      else if (std::any_of(fd.begin(), fd.end(), ugyanaz))
+      else if (!latott.insert({d.bal, d.jobb}).second)
         ki.lepesek.push_back({FedesLepes::Fajta::ismetlodo, d, 0, {}, r});
       else {
         fd.push_back(d);
@@ -78,16 +82,15 @@ public:
         rekordjai.push_back(ki.rekordjai[i]);
       }
     ki.rekordjai = std::move(rekordjai);
+    std::map<Oszlopok, std::size_t> csoportja;
     for (const Vetitett &d : ki.fuggosegek) {
-      auto cs = std::find_if(ki.kanonikus.begin(), ki.kanonikus.end(),
-                             [&](const Fedes::Csoport &c) { return c.bal == d.bal; });
-      if (cs == ki.kanonikus.end())
-        ki.kanonikus.push_back({d.bal, {d.jobb}});
-      else {
-        cs->jobb.push_back(d.jobb);
-        cs->jobb = rendezve(cs->jobb);
-      }
+      auto [hol, uj] = csoportja.insert({d.bal, ki.kanonikus.size()});
+      if (uj)
+        ki.kanonikus.push_back({d.bal, {}});
+      ki.kanonikus[hol->second].jobb.push_back(d.jobb);
     }
+    for (Fedes::Csoport &c : ki.kanonikus)
+      c.jobb = rendezve(c.jobb);
     ki.kesz = true;
     return ki;
   }
@@ -117,9 +120,13 @@ public:
     // A component inside another is dropped; of two equal ones, the later.
     for (std::size_t i = 0; i < ki.jeloltek.size(); ++i) {
       std::size_t masik = ki.jeloltek.size();
-      for (std::size_t j = 0; j < ki.jeloltek.size() && masik == ki.jeloltek.size(); ++j)
+      for (std::size_t j = 0; j < ki.jeloltek.size() && masik == ki.jeloltek.size(); ++j) {
+        munka += 1 + ki.jeloltek[i].size();
         if (j != i && resze(ki.jeloltek[i], ki.jeloltek[j]) && (ki.jeloltek[i] != ki.jeloltek[j] || j < i))
           masik = j;
+      }
+      if (fogyott())
+        return ki;
       if (masik < ki.jeloltek.size())
         ki.lepesek.push_back({Szintezis::Lepes::Fajta::elhagyva, ki.jeloltek[i], 0, i, masik});
       else
@@ -179,6 +186,7 @@ private:
     for (std::size_t o = 0; o < oszlopDb; ++o)
       k.push_back(static_cast<Oszlop>(o));
     for (std::size_t i = 0; i < k.size() && !fogyott();) {
+      munka += k.size();
       Oszlopok y = k;
       y.erase(y.begin() + static_cast<std::ptrdiff_t>(i));
       if (lezaro.lezaras(y).size() == oszlopDb)
@@ -252,6 +260,7 @@ private:
       for (bool valtozott = true; valtozott && !fogyott();) {
         valtozott = false;
         for (const Oszlopok &ri : komponensek) {
+          munka += z.size() + ri.size();
           Oszlopok zr, uj;
           std::set_intersection(z.begin(), z.end(), ri.begin(), ri.end(), std::back_inserter(zr));
           Oszlopok l = lezart(zr);
