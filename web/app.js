@@ -831,8 +831,82 @@
         elem('p', null, m.key_component ? t('kulcsKomponens', m.key_component) : t('kulcsNincsKomponens')));
     }
     osszegzes.push(t('oKulcsok', m.keys && m.keys.map(halmaz).join(', ')));
+    tervezes(m);
     $('osszegzes').replaceChildren(...osszegzes.map((o) => elem('li', null, o)));
     $('lezaras-tartalom').replaceChildren();
+  }
+
+  // The design questions: each step, the result, and what the analyses
+  // found of it.
+  function tervezes(m) {
+    const lista = (sorok) => elem('ul', null, sorok.map((x) => elem('li', null, x)));
+    const ellenorzes = (e, forma, kell) => {
+      const formak = e.normal_forms;
+      const ismert = formak.every((f) => f !== null);
+      const rend = { '1NF': 1, '2NF': 2, '3NF': 3, BCNF: 4 };
+      return [elem('p', null, t('ellenorzesCim')), lista([
+        t('ellVesztesegmentes', e.lossless),
+        t('ellMegorzes', e.lost === null ? null : e.lost.length),
+        t('ellForma', forma, ismert ? formak.every((f) => rend[f] >= kell) : null),
+      ])];
+    };
+    const csoport = (c) => nevSor(c.left) + ' \u2192 ' + nevSor(c.right);
+
+    const fedes = $('fedes-tartalom');
+    if (m.cover === null) {
+      fedes.replaceChildren(elem('p', null, t('tervezesNemIsmert')));
+    } else {
+      const lepesek = m.cover_steps.map((l) => {
+        const hol = sorNeve(l.line, l.typed);
+        const ff = fuggoseg(l);
+        if (l.kind === 'trivial') return t('fedesTrivialis', hol, ff);
+        if (l.kind === 'repeated') return t('fedesIsmetlodo', hol, ff);
+        if (l.kind === 'extraneous') {
+          return t('fedesIdegen', hol, ff, nev(l.name), halmaz(l.left.filter((x) => x !== l.name)), halmaz(l.closure),
+            nev(l.right));
+        }
+        return t('fedesFelesleges', hol, ff, halmaz(l.left), halmaz(l.closure), nev(l.right));
+      });
+      fedes.replaceChildren(...(lepesek.length ? [lista(lepesek)] : []),
+        elem('p', null, t('fedesEredmeny'), elem('strong', null,
+          m.cover.length ? m.cover.map(fuggoseg).join('; ') : t('fedesUres'))),
+        elem('p', null, t('fedesKanonikus'), m.canonical_cover.length ? m.canonical_cover.map(csoport).join('; ')
+          : t('fedesUres')));
+    }
+
+    const sz = m.synthesis_3nf;
+    const szintezis = $('szintezis-tartalom');
+    if (sz === null) {
+      szintezis.replaceChildren(elem('p', null, t('tervezesNemIsmert')));
+    } else {
+      const jelolt = (i) => halmaz(sz.candidates[i - 1]);
+      szintezis.replaceChildren(lista(sz.steps.map((l) => {
+        if (l.kind === 'group') return t('szCsoport', l.group, halmaz(l.columns));
+        if (l.kind === 'key_held') return t('szKulcsBenne', halmaz(l.columns), jelolt(l.candidate));
+        if (l.kind === 'key_added') return t('szKulcsHozzaadva', halmaz(l.columns));
+        return t('szElhagyva', halmaz(l.columns), jelolt(l.inside));
+      })), elem('p', null, t('eredmeny'), elem('strong', null, sz.components.map(halmaz).join(', '))),
+      ...ellenorzes(sz.check, '3NF', 3));
+    }
+
+    const b = m.bcnf;
+    const bcnf = $('bcnf-tartalom');
+    if (b === null) {
+      bcnf.replaceChildren(elem('p', null, t('tervezesNemIsmert')));
+    } else {
+      // The tree of splits as nested lists, from R down.
+      const csomopont = (i) => {
+        const n = b.tree[i - 1];
+        if (!n.split) return elem('li', null, halmaz(n.columns));
+        const [a, c] = n.split.parts;
+        return elem('li', null, t('bcnfVagas', halmaz(n.columns), fuggoseg(n.split.by), halmaz(b.tree[a - 1].columns),
+          halmaz(b.tree[c - 1].columns), n.split.violations.length - 1), elem('ul', null, csomopont(a), csomopont(c)));
+      };
+      bcnf.replaceChildren(b.tree[0].split ? elem('ul', { class: 'fa' }, csomopont(1)) : elem('p', null, t('bcnfMarBcnf')),
+        elem('p', null, t('eredmeny'), elem('strong', null, b.components.map(halmaz).join(', '))),
+        ...ellenorzes(b.check, 'BCNF', 4),
+        ...(b.lost.length ? [lista(b.lost.map((l) => t('bcnfElveszett', sorNeve(l.line, l.typed), fuggoseg(l))))] : []));
+    }
   }
 
   function lezarasKerese() {

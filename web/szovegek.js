@@ -165,6 +165,40 @@ const SZOVEGEK = {
       (jobb ? `; ${jobb} nem elsődleges attribútum` : ''),
     nfTulNagy: (n) => `Nincs elemezve: több mint ${n} neve van (a vetítés ennyi névig pontos).`,
     nfKeret: 'Nincs elemezve: az elemzés kifogyott a keretéből.',
+    fedesCim: 'F minimális fedése',
+    fedesModszer: 'A jobb oldalak szétbontva, majd F sorrendjében minden fölösleges bal oldali név, aztán minden ' +
+      'a többiből következő függőség elhagyva, mindegyik a lezárttal, amely mutatja. Más minimális fedés is lehet: ' +
+      'ezt F sorrendje választja.',
+    fedesTrivialis: (hely, ff) => `${hely}: ${ff} semmit sem mond (jobb oldala a bal oldalán van): elhagyva`,
+    fedesIsmetlodo: (hely, ff) => `${hely}: ${ff} már szerepel: elhagyva`,
+    fedesIdegen: (hely, ff, nev, x, lezart, jobb) =>
+      `${hely}: ${ff}: ${nev} fölösleges, mert ${x}⁺ = ${lezart} tartalmazza ${jobb}-t`,
+    fedesFelesleges: (hely, ff, x, lezart, jobb) =>
+      `${hely}: ${ff} a többiből következik: nélküle ${x}⁺ = ${lezart} tartalmazza ${jobb}-t`,
+    fedesEredmeny: 'Minimális fedés: ',
+    fedesKanonikus: 'Kanonikus fedés (bal oldalanként): ',
+    fedesUres: 'üres',
+    tervezesNemIsmert: 'Nem ismert: a keret elfogyott, vagy egy komponens túl nagy a vetítéshez.',
+    szintezisCim: '3NF felbontás szintézissel',
+    szintezisModszer: 'A kanonikus fedés minden bal oldalából egy komponens; ha egyik sem tartalmazza R egy ' +
+      'kulcsát, R első kulcsa hozzáadva; a másikban benne lévő komponens elhagyva.',
+    szCsoport: (i, oszlopok) => `a kanonikus fedés ${i}. csoportjából: ${oszlopok}`,
+    szKulcsBenne: (kulcs, hol) => `${kulcs}, R kulcsa, benne van ebben: ${hol}`,
+    szKulcsHozzaadva: (kulcs) => `egyik komponens sem tartalmazza R kulcsát: ${kulcs} hozzáadva`,
+    szElhagyva: (k, hol) => `${k} benne van ebben: ${hol}, ezért elhagyva`,
+    eredmeny: 'Eredmény: ',
+    ellenorzesCim: 'Az elemzések szerint:',
+    ellVesztesegmentes: (v) => 'veszteségmentes: ' + (v === null ? 'nem ismert' : v ? 'igen (a tankönyvi ' +
+      'követés végén van teljes sor)' : 'NEM'),
+    ellMegorzes: (n) => 'függőségőrző: ' + (n === null ? 'nem ismert' : n === 0 ? 'igen' : `nem, ${n} elveszett`),
+    ellForma: (forma, ok) => `minden komponens ${forma}-ben van: ` + (ok === null ? 'nem ismert' : ok ? 'igen' : 'NEM'),
+    bcnfCim: 'BCNF felbontás',
+    bcnfModszer: 'Amíg egy Ri komponens megsérti a BCNF-et, vetülete minimális fedésének első X → A függősége, ' +
+      'amelynek X-e nem szuperkulcs, kettévágja: X⁺ ∩ Ri és X ∪ (Ri − X⁺).',
+    bcnfVagas: (r, ff, a, b, tobb) => `${r} vágva ${ff} mentén: ${a} és ${b}` +
+      (tobb ? ` (még ${tobb} függőség mentén vághattuk volna)` : ''),
+    bcnfMarBcnf: 'R már BCNF-ben van.',
+    bcnfElveszett: (hely, ff) => `elveszett: ${hely}: ${ff}`,
     kulcsokCim: 'R kulcsai',
     kulcsKomponens: (i) => `A(z) ${i}. komponens tartalmaz egyet.`,
     kulcsNincsKomponens: 'Egyik komponens sem tartalmaz kulcsot.',
@@ -387,6 +421,39 @@ const SZOVEGEK = {
       (jobb ? `; ${jobb} is not prime` : ''),
     nfTulNagy: (n) => `Not analysed: more than ${n} names (projections are exact up to that).`,
     nfKeret: 'Not analysed: the analysis ran out of its budget.',
+    fedesCim: 'A minimal cover of F',
+    fedesModszer: 'Right sides split, then in F\'s order each extraneous left-hand name, then each dependency ' +
+      'that the others imply, removed, each with the closure that shows it. Other minimal covers may exist: ' +
+      'F\'s order chooses this one.',
+    fedesTrivialis: (hely, ff) => `${hely}: ${ff} says nothing (its right side is on its left): dropped`,
+    fedesIsmetlodo: (hely, ff) => `${hely}: ${ff} is there already: dropped`,
+    fedesIdegen: (hely, ff, nev, x, lezart, jobb) => `${hely}: ${ff}: ${nev} is extraneous, ${x}⁺ = ${lezart} holds ${jobb}`,
+    fedesFelesleges: (hely, ff, x, lezart, jobb) =>
+      `${hely}: ${ff} follows from the others: without it ${x}⁺ = ${lezart} holds ${jobb}`,
+    fedesEredmeny: 'Minimal cover: ',
+    fedesKanonikus: 'Canonical cover (by left side): ',
+    fedesUres: 'empty',
+    tervezesNemIsmert: 'Not known: the budget ran out, or a component is too large to project.',
+    szintezisCim: '3NF decomposition by synthesis',
+    szintezisModszer: 'A component per left side of the canonical cover; when none holds a key of R, R\'s first ' +
+      'key added; a component inside another dropped.',
+    szCsoport: (i, oszlopok) => `group ${i} of the canonical cover gives ${oszlopok}`,
+    szKulcsBenne: (kulcs, hol) => `${kulcs}, a key of R, is in ${hol}`,
+    szKulcsHozzaadva: (kulcs) => `no component holds a key of R: ${kulcs} is added`,
+    szElhagyva: (k, hol) => `${k} is inside ${hol}: dropped`,
+    eredmeny: 'Result: ',
+    ellenorzesCim: 'Checked by the analyses:',
+    ellVesztesegmentes: (v) => 'lossless: ' + (v === null ? 'not known' : v ? 'yes (the textbook chase ends ' +
+      'with a complete row)' : 'NO'),
+    ellMegorzes: (n) => 'dependencies preserved: ' + (n === null ? 'not known' : n === 0 ? 'yes' : `no, ${n} lost`),
+    ellForma: (forma, ok) => `every component in ${forma}: ` + (ok === null ? 'not known' : ok ? 'yes' : 'NO'),
+    bcnfCim: 'BCNF decomposition',
+    bcnfModszer: 'While a component Ri violates BCNF, the first dependency X → A of its projection\'s minimal ' +
+      'cover whose X is no superkey splits it into X⁺ ∩ Ri and X ∪ (Ri − X⁺).',
+    bcnfVagas: (r, ff, a, b, tobb) => `${r} split on ${ff}: ${a} and ${b}` +
+      (tobb ? ` (${tobb} other ${tobb === 1 ? 'dependency' : 'dependencies'} could split it instead)` : ''),
+    bcnfMarBcnf: 'R is in BCNF already.',
+    bcnfElveszett: (hely, ff) => `lost: ${hely}: ${ff}`,
     kulcsokCim: 'Keys of R',
     kulcsKomponens: (i) => `Component ${i} holds one.`,
     kulcsNincsKomponens: 'No component holds one.',

@@ -525,6 +525,37 @@ test('a course fixes the language and the textbook chase by the address; the set
   assert.strictEqual(await p.$eval('#csak-tankonyvi', (e) => e.checked), true);
 });
 
+test('the design questions: a minimal cover, a 3NF synthesis and a BCNF decomposition, each step and its check', async (t) => {
+  const { p } = await ujOldal(t);
+  const f = path.join(mappa, 'design.txt');
+  fs.writeFileSync(f, 'A,B,C\nC,D\n\nA->B\nB->C\nA,C->D\nD->A\n');
+  await p.click('input[name="mod"][value="fajl"]');
+  await feltoltes(p, f);
+  const szovegek = (sel) => p.$$eval(sel, (e) => e.map((x) => x.textContent));
+  assert.deepStrictEqual(await szovegek('#fedes-tartalom li'),
+    ['6. sor: A, C → D: C fölösleges, mert {A}⁺ = {A, B, C, D} tartalmazza D-t']);
+  assert.deepStrictEqual(await szovegek('#fedes-tartalom p'), [
+    'Minimális fedés: A → B; B → C; A → D; D → A',
+    'Kanonikus fedés (bal oldalanként): A → B, D; B → C; D → A',
+  ]);
+  assert.deepStrictEqual(await szovegek('#szintezis-tartalom ul:first-of-type li'), [
+    'a kanonikus fedés 1. csoportjából: {A, B, D}',
+    'a kanonikus fedés 2. csoportjából: {B, C}',
+    'a kanonikus fedés 3. csoportjából: {A, D}',
+    '{A}, R kulcsa, benne van ebben: {A, B, D}',
+    '{A, D} benne van ebben: {A, B, D}, ezért elhagyva',
+  ]);
+  assert.ok((await szovegek('#szintezis-tartalom p')).includes('Eredmény: {A, B, D}, {B, C}'));
+  assert.deepStrictEqual(await szovegek('#bcnf-tartalom ul.fa > li > ul > li'), ['{B, C}', '{A, B, D}']);
+  assert.match((await szovegek('#bcnf-tartalom ul.fa > li'))[0], /^\{A, B, C, D\} vágva B → C mentén: \{B, C\} és \{A, B, D\}/);
+  await p.click('#nyelv');
+  assert.deepStrictEqual(await szovegek('#bcnf-tartalom > ul:not(.fa) li'), [
+    'lossless: yes (the textbook chase ends with a complete row)',
+    'dependencies preserved: yes',
+    'every component in BCNF: yes',
+  ]);
+});
+
 test('an empty input gets no verdict; bytes that are not text are named, and the page keeps the screen\'s width', async (t) => {
   const { p } = await ujOldal(t);
   for (const mod of ['tankonyv', 'fajl']) {
