@@ -294,88 +294,58 @@ const char *szintezisLepesNeve(Szintezis::Lepes::Fajta f) {
   return "";
 }
 
-// The design questions: F's minimal cover with its steps, the canonical
-// cover, the 3NF synthesis and the BCNF decomposition, each result with its
-// check. Components and nodes are numbered from 1, as people count them.
-void tervezesKi(Json &j, const Magyarazat &m, const Importalt *hazi) {
-  const Feladat &f = m.feladat;
-  const Tervezes &t = m.tervezes;
-  auto nevek = [&](const std::vector<Oszlop> &oszlopok) { oszlopNevek(j, f, oszlopok); };
-  auto halmazok = [&](const std::vector<Oszlopok> &h) { j.tomb(h, [&](const Oszlopok &o) { nevek(o); }); };
-  auto fuggoseg = [&](const Vetitett &v) { balJobb(j, f, v.bal, v.jobb); };
-  auto sor = [&](std::size_t rekord) {
-    std::size_t szam = f.szovegSorok[f.rekordok[rekord].szovegSorHanyadik].szam;
-    j << ",\"line\":";
-    j.szam(static_cast<long long>(szam));
-    gepelveKi(j, hazi, szam);
-  };
-  auto rekordKi = [&](std::size_t r) {
-    const Feladat::Rekord &rekord = f.rekordok[r];
-    j << "{\"left\":";
-    j.nevek(f.balNevei(rekord)) << ",\"right\":";
-    j.nev(f.jobbNeve(rekord));
-    sor(r);
-    j << "}";
-  };
-  auto ellenorzesKi = [&](const Ellenorzes &e) {
-    j << "{\"lossless\":";
-    if (e.vesztesegmentesKesz)
-      j.logikai(e.vesztesegmentes);
-    else
-      j << "null";
-    j << ",\"lost\":";
-    if (e.megorzesKesz)
-      j.tomb(e.elveszettek, rekordKi);
-    else
-      j << "null";
-    j << ",\"normal_forms\":";
-    j.tomb(e.normalFormak, [&](int nf) {
-      if (nf)
-        j << "\"" << normalFormaNeve(nf) << "\"";
-      else
-        j << "null";
-    });
-    j << "}";
-  };
+// The design questions' writer: F's minimal cover with its steps, the
+// canonical cover, the 3NF synthesis and the BCNF decomposition, each
+// result with its check. Components and nodes are numbered from 1, as
+// people count them.
+class TervezesIro {
+public:
+  TervezesIro(Json &j, const Feladat &f, const Importalt *hazi) : j(j), f(f), hazi(hazi) {}
 
-  j << ",\"cover\":";
-  if (!t.fedes.kesz) {
-    j << "null,\"cover_steps\":null,\"canonical_cover\":null";
-  } else {
-    j.tomb(t.fedes.fuggosegek, fuggoseg);
-    j << ",\"cover_steps\":";
-    j.tomb(t.fedes.lepesek, [&](const FedesLepes &l) {
-      j << "{\"kind\":\"" << fedesLepesNeve(l.fajta) << "\",\"left\":";
-      nevek(l.fuggoseg.bal);
-      j << ",\"right\":";
-      j.nev(f.oszlopok[static_cast<std::size_t>(l.fuggoseg.jobb)]) << ",\"name\":";
-      if (l.fajta == FedesLepes::Fajta::idegen)
-        j.nev(f.oszlopok[static_cast<std::size_t>(l.nev)]);
-      else
-        j << "null";
-      j << ",\"closure\":";
-      if (l.fajta == FedesLepes::Fajta::idegen || l.fajta == FedesLepes::Fajta::felesleges)
-        nevek(l.lezart);
-      else
-        j << "null";
-      sor(l.rekord);
-      j << "}";
-    });
-    j << ",\"canonical_cover\":";
-    j.tomb(t.fedes.kanonikus, [&](const Fedes::Csoport &c) {
-      j << "{\"left\":";
-      nevek(c.bal);
-      j << ",\"right\":";
-      nevek(c.jobb);
-      j << "}";
-    });
+  void tervezes(const Tervezes &t) {
+    j << ",\"cover\":";
+    if (!t.fedes.kesz) {
+      j << "null,\"cover_steps\":null,\"canonical_cover\":null";
+    } else {
+      j.tomb(t.fedes.fuggosegek, [&](const Vetitett &v) { fuggoseg(v); });
+      j << ",\"cover_steps\":";
+      j.tomb(t.fedes.lepesek, [&](const FedesLepes &l) {
+        j << "{\"kind\":\"" << fedesLepesNeve(l.fajta) << "\",\"left\":";
+        nevek(l.fuggoseg.bal);
+        j << ",\"right\":";
+        j.nev(f.oszlopok[static_cast<std::size_t>(l.fuggoseg.jobb)]) << ",\"name\":";
+        if (l.fajta == FedesLepes::Fajta::idegen)
+          j.nev(f.oszlopok[static_cast<std::size_t>(l.nev)]);
+        else
+          j << "null";
+        j << ",\"closure\":";
+        if (l.fajta == FedesLepes::Fajta::idegen || l.fajta == FedesLepes::Fajta::felesleges)
+          nevek(l.lezart);
+        else
+          j << "null";
+        sor(l.rekord);
+        j << "}";
+      });
+      j << ",\"canonical_cover\":";
+      j.tomb(t.fedes.kanonikus, [&](const Fedes::Csoport &c) {
+        j << "{\"left\":";
+        nevek(c.bal);
+        j << ",\"right\":";
+        nevek(c.jobb);
+        j << "}";
+      });
+    }
+    j << ",\"synthesis_3nf\":";
+    szintezis(t.szintezis);
+    j << ",\"bcnf\":";
+    bcnf(t.bcnf);
   }
 
-  j << ",\"synthesis_3nf\":";
-  const Szintezis &sz = t.szintezis;
-  if (!sz.kesz) {
-    j << "null";
-  } else {
+  void szintezis(const Szintezis &sz) {
+    if (!sz.kesz) {
+      j << "null";
+      return;
+    }
     j << "{\"components\":";
     halmazok(sz.komponensek);
     j << ",\"candidates\":";
@@ -402,19 +372,19 @@ void tervezesKi(Json &j, const Magyarazat &m, const Importalt *hazi) {
       j << "}";
     });
     j << ",\"check\":";
-    ellenorzesKi(sz.ellenorzes);
+    ellenorzes(sz.ellenorzes);
     j << "}";
   }
 
-  j << ",\"bcnf\":";
-  const Bcnf &b = t.bcnf;
-  if (!b.kesz) {
-    j << "null";
-  } else {
+  void bcnf(const Bcnf &b) {
+    if (!b.kesz) {
+      j << "null";
+      return;
+    }
     j << "{\"components\":";
     halmazok(b.komponensek);
     j << ",\"lost\":";
-    j.tomb(b.ellenorzes.elveszettek, rekordKi);
+    j.tomb(b.ellenorzes.elveszettek, [&](std::size_t r) { rekord(r); });
     j << ",\"tree\":";
     j.tomb(b.fa, [&](const Bcnf::Csomopont &n) {
       j << "{\"columns\":";
@@ -425,18 +395,64 @@ void tervezesKi(Json &j, const Magyarazat &m, const Importalt *hazi) {
         return;
       }
       j << "{\"by\":";
-      fuggoseg(n.sertesek[0]);
-      j << ",\"violations\":";
-      j.tomb(n.sertesek, fuggoseg);
+      fuggoseg(n.sertesek[n.valasztott]);
+      j << ",\"chosen\":";
+      j.szam(static_cast<long long>(n.valasztott + 1)) << ",\"violations\":";
+      j.tomb(n.sertesek, [&](const Vetitett &v) { fuggoseg(v); });
       j << ",\"parts\":[";
       j.szam(static_cast<long long>(n.resz1 + 1)) << ",";
       j.szam(static_cast<long long>(n.resz2 + 1)) << "]}}";
     });
     j << ",\"check\":";
-    ellenorzesKi(b.ellenorzes);
+    ellenorzes(b.ellenorzes);
     j << "}";
   }
-}
+
+private:
+  void nevek(const std::vector<Oszlop> &oszlopok) { oszlopNevek(j, f, oszlopok); }
+  void halmazok(const std::vector<Oszlopok> &h) {
+    j.tomb(h, [&](const Oszlopok &o) { nevek(o); });
+  }
+  void fuggoseg(const Vetitett &v) { balJobb(j, f, v.bal, v.jobb); }
+  void sor(std::size_t r) {
+    std::size_t szam = f.szovegSorok[f.rekordok[r].szovegSorHanyadik].szam;
+    j << ",\"line\":";
+    j.szam(static_cast<long long>(szam));
+    gepelveKi(j, hazi, szam);
+  }
+  void rekord(std::size_t r) {
+    const Feladat::Rekord &rek = f.rekordok[r];
+    j << "{\"left\":";
+    j.nevek(f.balNevei(rek)) << ",\"right\":";
+    j.nev(f.jobbNeve(rek));
+    sor(r);
+    j << "}";
+  }
+  void ellenorzes(const Ellenorzes &e) {
+    j << "{\"lossless\":";
+    if (e.vesztesegmentesKesz)
+      j.logikai(e.vesztesegmentes);
+    else
+      j << "null";
+    j << ",\"lost\":";
+    if (e.megorzesKesz)
+      j.tomb(e.elveszettek, [&](std::size_t r) { rekord(r); });
+    else
+      j << "null";
+    j << ",\"normal_forms\":";
+    j.tomb(e.normalFormak, [&](int nf) {
+      if (nf)
+        j << "\"" << normalFormaNeve(nf) << "\"";
+      else
+        j << "null";
+    });
+    j << "}";
+  }
+
+  Json &j;
+  const Feladat &f;
+  const Importalt *hazi;
+};
 
 void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
                 const Importalt *hazi) {
@@ -568,7 +584,7 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
   else
     j << "null";
 
-  tervezesKi(j, m, hazi);
+  TervezesIro(j, f, hazi).tervezes(m.tervezes);
 
   j << ",\"closure\":";
   if (lezaras)
@@ -605,6 +621,10 @@ void lezarasKi(Json &j, const Feladat &f, const Lezaras &l, const Importalt *haz
     j << "}";
   });
   j << "}";
+}
+
+void bcnfKi(Json &j, const Feladat &f, const Bcnf &b, const Importalt *hazi) {
+  TervezesIro(j, f, hazi).bcnf(b);
 }
 
 void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,

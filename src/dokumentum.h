@@ -18,6 +18,9 @@
 void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
                       const Importalt *hazi = nullptr);
 
+// A BCNF decomposition as the document's `bcnf` member writes it.
+void bcnfKi(Json &j, const Feladat &f, const Bcnf &b, const Importalt *hazi = nullptr);
+
 // A closure asked for: its names, the closure, and each step.
 void lezarasKi(Json &j, const Feladat &f, const Lezaras &l, const Importalt *hazi = nullptr);
 

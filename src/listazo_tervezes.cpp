@@ -119,7 +119,7 @@ void Listazo::tervezes() {
     } else {
       for (const Bcnf::Csomopont &n : b.fa)
         if (n.vagott) {
-          ki << "  " << halmaz(n.oszlopok) << " on " << vetitett(n.sertesek[0]) << ": "
+          ki << "  " << halmaz(n.oszlopok) << " on " << vetitett(n.sertesek[n.valasztott]) << ": "
              << halmaz(b.fa[n.resz1].oszlopok) << " and " << halmaz(b.fa[n.resz2].oszlopok);
           if (n.sertesek.size() > 1)
             ki << " (" << n.sertesek.size() - 1 << " other violating "

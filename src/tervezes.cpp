@@ -137,7 +137,8 @@ public:
     return ki;
   }
 
-  Bcnf bcnf() {
+  Bcnf bcnf(const std::vector<std::size_t> &valasztasok = {}) {
+    this->valasztasok = &valasztasok;
     Bcnf ki;
     Oszlopok r;
     for (std::size_t o = 0; o < oszlopDb; ++o)
@@ -216,7 +217,9 @@ private:
       ki.komponensek.push_back(ri);
       return true;
     }
-    Oszlopok x = ki.fa[n].sertesek[0].bal, xl = lezart(x), resz1, resz2 = x;
+    if (n < valasztasok->size() && (*valasztasok)[n] < ki.fa[n].sertesek.size())
+      ki.fa[n].valasztott = (*valasztasok)[n];
+    Oszlopok x = ki.fa[n].sertesek[ki.fa[n].valasztott].bal, xl = lezart(x), resz1, resz2 = x;
     std::set_intersection(ri.begin(), ri.end(), xl.begin(), xl.end(), std::back_inserter(resz1));
     std::set_difference(ri.begin(), ri.end(), xl.begin(), xl.end(), std::back_inserter(resz2));
     resz2 = rendezve(resz2);
@@ -293,6 +296,7 @@ private:
   std::size_t oszlopDb;
   std::vector<std::size_t> fRekordok;
   std::uint64_t munka = 0;
+  const std::vector<std::size_t> *valasztasok = nullptr;
 };
 
 } // namespace
@@ -306,4 +310,10 @@ Tervezes tervezes(Lezaro &lezaro, const Kulcsok &kulcsok, std::size_t nevKorlat,
   ki.szintezis = t.szintezis(ki.fedes, kulcsok);
   ki.bcnf = t.bcnf();
   return ki;
+}
+
+Bcnf bcnfFelbontas(Lezaro &lezaro, const std::vector<std::size_t> &valasztasok, std::size_t nevKorlat,
+                   std::uint64_t keret, std::size_t fedesKorlat) {
+  lezaro.munka = 0;
+  return Tervezo(lezaro, nevKorlat, keret, fedesKorlat).bcnf(valasztasok);
 }

@@ -86,17 +86,18 @@ struct Szintezis {
   Ellenorzes ellenorzes;
 };
 
-// BCNF by splitting: while a component violates BCNF, the first dependency
-// of its projection's minimal cover whose left side X is no superkey splits
-// it into X+ ∩ Ri and X ∪ (Ri − X+).
+// BCNF by splitting: while a component violates BCNF, a dependency of its
+// projection's minimal cover whose left side X is no superkey (the first,
+// unless another is chosen) splits it into X+ ∩ Ri and X ∪ (Ri − X+).
 struct Bcnf {
   bool kesz = false;
   struct Csomopont {
     Oszlopok oszlopok;
     // When split: every dependency that could split it (in the cover's
-    // order), the one chosen (the first), and the two parts' nodes.
+    // order), the one chosen, and the two parts' nodes.
     bool vagott = false;
     std::vector<Vetitett> sertesek = {};
+    std::size_t valasztott = 0;
     std::size_t resz1 = 0, resz2 = 0;
   };
   // The tree: node 0 is R; each split's parts follow it.
@@ -116,3 +117,10 @@ struct Tervezes {
 // `kulcsok`, the keys of R when known (a 3NF synthesis adds the first).
 Tervezes tervezes(Lezaro &lezaro, const Kulcsok &kulcsok, std::size_t nevKorlat, std::uint64_t keret,
                   std::size_t fedesKorlat);
+
+// The BCNF decomposition with choices: node n (as the tree numbers it from
+// 0) is split on its violation valasztasok[n] (an index into its
+// `sertesek`; the first past the list's end or the node's violations).
+// The nodes before the first choice that differs stay as they were.
+Bcnf bcnfFelbontas(Lezaro &lezaro, const std::vector<std::size_t> &valasztasok, std::size_t nevKorlat,
+                   std::uint64_t keret, std::size_t fedesKorlat);

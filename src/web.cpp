@@ -4,6 +4,7 @@
 //
 // Names are bytes, so JSON strings carry them one byte per character (a byte
 // of 0x80 or more as \u0080..\u00FF); the page decodes them for display.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -228,6 +229,42 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
 // notation rather than as an exercise file: 1 or 0.
 int ljcheck_tankonyvi() {
   return tankonyviJeloles(std::string_view(lemez.bemenet.data(), lemez.bemenet.size())) ? 1 : 0;
+}
+
+// The last explained run's BCNF decomposition split where the page chose:
+// `valasztasok` (`meret` bytes) lists, node by node from the first, which of
+// the node's violations splits it, counted from 1 ("1,2,1"; a node past the
+// list, or 0, takes the first). Returns {"bcnf": ...} as in the document, or
+// {} when no run was explained.
+const char *ljcheck_bcnf(const char *valasztasok, std::size_t meret) {
+  Json j;
+  if (!utolsoMagyarazat) {
+    j << "{}";
+  } else {
+    std::vector<std::size_t> v;
+    std::size_t szam = 0;
+    for (std::size_t i = 0; i <= meret; ++i) {
+      if (i == meret || valasztasok[i] == ',') {
+        v.push_back(szam > 0 ? szam - 1 : 0);
+        szam = 0;
+      } else if (valasztasok[i] >= '0' && valasztasok[i] <= '9') {
+        szam = std::min<std::size_t>(szam * 10 + static_cast<std::size_t>(valasztasok[i] - '0'), 1u << 20);
+      }
+    }
+    const Magyarazat &m = *utolsoMagyarazat;
+    j.nevListaKorlat = static_cast<std::size_t>(m.korlatok.oszlopLista);
+    Bcnf b;
+    if (m.feladat.teljes && olvasasMunka(m.feladat) <= m.korlatok.elemzesMunka) {
+      Lezaro lezaro(m.feladat);
+      b = bcnfFelbontas(lezaro, v, m.korlatok.komponensNev, m.korlatok.elemzesMunka, m.korlatok.fedes);
+    }
+    j << "{\"bcnf\":";
+    bcnfKi(j, m.feladat, b, aktivFeladat());
+    j << ",\"megjelenites\":";
+    j.megjelenitesek() << "}";
+  }
+  valasz = std::move(j.ki);
+  return valasz.c_str();
 }
 
 // Reads the input put in place by ljcheck_bemenet as a homework sheet in

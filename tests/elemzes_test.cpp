@@ -375,7 +375,7 @@ TEST(Design, CoverSynthesisAndBcnfMatchTheirDefinitions) {
       if (n.vagott) {
         Set u = a.names(n.oszlopok);
         ASSERT_FALSE(n.sertesek.empty());
-        EXPECT_FALSE(subset(u, closure(a.names(n.sertesek[0].bal), ex.fds)));
+        EXPECT_FALSE(subset(u, closure(a.names(n.sertesek[n.valasztott].bal), ex.fds)));
         Set parts = union_({a.names(t.bcnf.fa[n.resz1].oszlopok), a.names(t.bcnf.fa[n.resz2].oszlopok)});
         EXPECT_EQ(parts, u);
       }

@@ -191,6 +191,10 @@
       lezarasMegjelenitese(adat.lezarasValasz);
       return;
     }
+    if (adat.bcnfValasz) {
+      bcnfMegjelenitese(adat.bcnfValasz);
+      return;
+    }
     if (!futas) return;
     if (adat.fazis) {
       futas.fazis = adat.fazis;
@@ -899,14 +903,45 @@
         const n = b.tree[i - 1];
         if (!n.split) return elem('li', null, halmaz(n.columns));
         const [a, c] = n.split.parts;
+        // Where another dependency could split the node, it can be chosen.
+        let valaszto = null;
+        if (n.split.violations.length > 1) {
+          const lista = elem('select', { 'data-csomopont': i, 'aria-label': t('bcnfValaszto', halmaz(n.columns)) },
+            n.split.violations.map((v, k) => elem('option', { value: k + 1, selected: k + 1 === n.split.chosen },
+              fuggoseg(v))));
+          lista.addEventListener('change', () => bcnfValasztas(i, Number(lista.value)));
+          valaszto = elem('label', { class: 'valaszto' }, t('bcnfMasik'), ' ', lista);
+        }
         return elem('li', null, t('bcnfVagas', halmaz(n.columns), fuggoseg(n.split.by), halmaz(b.tree[a - 1].columns),
-          halmaz(b.tree[c - 1].columns), n.split.violations.length - 1), elem('ul', null, csomopont(a), csomopont(c)));
+          halmaz(b.tree[c - 1].columns), n.split.violations.length - 1), valaszto,
+        elem('ul', null, csomopont(a), csomopont(c)));
       };
       bcnf.replaceChildren(b.tree[0].split ? elem('ul', { class: 'fa' }, csomopont(1)) : elem('p', null, t('bcnfMarBcnf')),
         elem('p', null, t('eredmeny'), elem('strong', null, b.components.map(halmaz).join(', '))),
         ...ellenorzes(b.check, 'BCNF', 4),
         ...(b.lost.length ? [lista(b.lost.map((l) => t('bcnfElveszett', sorNeve(l.line, l.typed), fuggoseg(l))))] : []));
     }
+  }
+
+  // Node `n` (from 1) split on its violation `v` (from 1): the nodes before
+  // it keep their choices, the ones after start again from the first.
+  let bcnfCsomopont = 0;
+  function bcnfValasztas(n, v) {
+    const b = utolso && utolso.valasz && utolso.valasz.bcnf;
+    if (!b || !munkas) return;
+    const valasztasok = b.tree.slice(0, n).map((x) => (x.split ? x.split.chosen : 0));
+    valasztasok[n - 1] = v;
+    bcnfCsomopont = n;
+    munkas.postMessage({ bcnf: valasztasok });
+  }
+
+  function bcnfMegjelenitese(v) {
+    if (!v.bcnf || !utolso || !utolso.valasz) return;
+    if (v.megjelenites) megjelenitesFelvetele(v.megjelenites);
+    utolso.valasz.bcnf = v.bcnf;
+    tervezes(utolso.valasz);
+    const lista = document.querySelector(`#bcnf-tartalom select[data-csomopont="${bcnfCsomopont}"]`);
+    if (lista) lista.focus();
   }
 
   function lezarasKerese() {

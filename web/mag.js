@@ -30,6 +30,19 @@ function magHivasa(mag) {
     feladat(k) {
       return mag._ljcheck_feladat(k) === 1;
     },
+    // The last checked input's BCNF decomposition with a violation chosen
+    // at each node (from 1, node by node; 0 the first).
+    bcnf(valasztasok) {
+      const bajtok = new TextEncoder().encode(valasztasok.join(','));
+      const cim = mag._malloc(bajtok.length + 1) >>> 0;
+      if (!cim) return { elfogyott: true };
+      try {
+        mag.HEAPU8.set(bajtok, cim);
+        return JSON.parse(mag.UTF8ToString(mag._ljcheck_bcnf(cim, bajtok.length)));
+      } finally {
+        mag._free(cim);
+      }
+    },
     // The closure of names (bytes, between commas) under the last checked
     // input's dependencies.
     lezaras(bajtok) {

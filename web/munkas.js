@@ -18,6 +18,10 @@ self.onmessage = (e) => {
       self.postMessage({ lezarasValasz: hivas.lezaras(e.data.lezaras) });
       return;
     }
+    if (e.data.bcnf) {
+      self.postMessage({ bcnfValasz: hivas.bcnf(e.data.bcnf) });
+      return;
+    }
     // Another exercise of the sheet shown: the core keeps it checked, so
     // that closures are asked of it.
     if (e.data.feladat !== undefined) {

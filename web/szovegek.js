@@ -198,6 +198,8 @@ const SZOVEGEK = {
     bcnfVagas: (r, ff, a, b, tobb) => `${r} vágva ${ff} mentén: ${a} és ${b}` +
       (tobb ? ` (még ${tobb} függőség mentén vághattuk volna)` : ''),
     bcnfMarBcnf: 'R már BCNF-ben van.',
+    bcnfMasik: 'Vágás más függőség mentén:',
+    bcnfValaszto: (r) => `${r} vágása más függőség mentén`,
     bcnfElveszett: (hely, ff) => `elveszett: ${hely}: ${ff}`,
     kulcsokCim: 'R kulcsai',
     kulcsKomponens: (i) => `A(z) ${i}. komponens tartalmaz egyet.`,
@@ -453,6 +455,8 @@ const SZOVEGEK = {
     bcnfVagas: (r, ff, a, b, tobb) => `${r} split on ${ff}: ${a} and ${b}` +
       (tobb ? ` (${tobb} other ${tobb === 1 ? 'dependency' : 'dependencies'} could split it instead)` : ''),
     bcnfMarBcnf: 'R is in BCNF already.',
+    bcnfMasik: 'Split on another dependency:',
+    bcnfValaszto: (r) => `split ${r} on another dependency`,
     bcnfElveszett: (hely, ff) => `lost: ${hely}: ${ff}`,
     kulcsokCim: 'Keys of R',
     kulcsKomponens: (i) => `Component ${i} holds one.`,

@@ -139,6 +139,7 @@ test('every member the core sends the page is documented', async () => {
   magFuttatasa(mag, fs.readFileSync(path.join(gyoker, 'examples/lossy.txt')));
   bejar(hivas.lezaras(Buffer.from('A')), 'closure');
   bejar(hivas.lezaras(Buffer.from('A,Q')), 'closure');
+  bejar(hivas.bcnf([2]), 'bcnf');
   assert.deepStrictEqual([...nemDokumentalt], []);
 });
 

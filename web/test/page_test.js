@@ -548,6 +548,15 @@ test('the design questions: a minimal cover, a 3NF synthesis and a BCNF decompos
   assert.ok((await szovegek('#szintezis-tartalom p')).includes('Eredmény: {A, B, D}, {B, C}'));
   assert.deepStrictEqual(await szovegek('#bcnf-tartalom ul.fa > li > ul > li'), ['{B, C}', '{A, B, D}']);
   assert.match((await szovegek('#bcnf-tartalom ul.fa > li'))[0], /^\{A, B, C, D\} vágva B → C mentén: \{B, C\} és \{A, B, D\}/);
+  // Where two dependencies could split a node, the other one can be chosen.
+  const g = path.join(mappa, 'two.txt');
+  fs.writeFileSync(g, 'A,B,C,D\n\nA->B\nC->D\n');
+  await feltoltes(p, g);
+  assert.match((await szovegek('#bcnf-tartalom ul.fa > li'))[0], /^\{A, B, C, D\} vágva A → B mentén: \{A, B\} és \{A, C, D\} \(még 1/);
+  await p.select('#bcnf-tartalom select[data-csomopont="1"]', '2');
+  await p.waitForFunction(() => document.querySelector('#bcnf-tartalom ul.fa > li').textContent.includes('C → D mentén'));
+  assert.deepStrictEqual(await szovegek('#bcnf-tartalom p strong'), ['{C, D}, {A, B}, {A, C}']);
+  assert.strictEqual(await p.evaluate(() => document.activeElement.dataset.csomopont), '1');
   await p.click('#nyelv');
   assert.deepStrictEqual(await szovegek('#bcnf-tartalom > ul:not(.fa) li'), [
     'lossless: yes (the textbook chase ends with a complete row)',
