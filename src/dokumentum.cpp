@@ -483,6 +483,8 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
   j.nevek(f.oszlopok) << ",\"exercise_order\":";
   nevek(f.elsoSorrend);
 
+  j << ",\"decomposition\":";
+  j.logikai(!hazi || !hazi->felbontasNelkul);
   j << ",\"components\":[";
   for (std::size_t i = 0; i < f.komponensek.size(); ++i) {
     const KomponensElemzes &ke = m.komponensElemzesek[i];

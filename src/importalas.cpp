@@ -480,6 +480,12 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
     }
   }
   komponensek.erase(std::remove(komponensek.begin(), komponensek.end(), sema), komponensek.end());
+  // R and F alone ask the design questions: R is the file's one component.
+  if (komponensek.empty() && sema && !sema->bal.empty()) {
+    komponensek.push_back(sema);
+    ki.felbontasNelkul = true;
+    ki.figyelmeztetesek.push_back({Fajta::felbontasNelkul, 0, 0, utf8(sema->relacioNev)});
+  }
   if (komponensek.empty()) {
     ki.hibak.push_back({Fajta::nincsKomponens});
     return;
@@ -673,7 +679,8 @@ std::string uzenetLeirasa(const Importalt::Uzenet &u) {
   case Fajta::uresKomponens:
     return "a component with no names" + (u.nev.empty() ? "" : " (" + u.nev + ")");
   case Fajta::nincsKomponens:
-    return "no decomposition: write the components, for example rho = {AB, BC} or R1(A,B), R2(B,C)";
+    return "no schema and no decomposition: write R (R(A,B,C)) for the design questions, or the components "
+           "(rho = {AB, BC}, R1(A,B), R2(B,C)) to check a decomposition";
   case Fajta::nincsKomponensben:
     return u.nev + " is in no component: the components are not a decomposition of R";
   case Fajta::nyilHelyett:
@@ -694,6 +701,9 @@ std::string uzenetLeirasa(const Importalt::Uzenet &u) {
     return "read as " + u.nev +
            " asks, the schema, F and the decomposition do not name the same things (a "
            "component shares no name with anything else, or a word cannot be letters)";
+  case Fajta::felbontasNelkul:
+    return "no decomposition is given: only the design questions are asked of " + u.nev +
+           " and F (the exercise file holds " + u.nev + " as its one component)";
   case Fajta::egyikOlvasat:
     return "neither as letters nor as words do the schema, F and the decomposition name the same things; "
            "read "

@@ -35,17 +35,18 @@ struct Importalt {
       zarojel,           // a bracket opened and not closed, or closed and not opened
       uresOldal,         // a dependency with an empty side
       uresKomponens,     // a component with no name
-      nincsKomponens,    // no decomposition at all
+      nincsKomponens,    // no decomposition and no schema
       nincsKomponensben, // `nev`, a name of R, is in no component
       nyilHelyett,       // `nev` ("-", ">", "=") stands where an arrow would: `javaslat`
       // Warnings: the file is written all the same.
-      nincsSemaban,   // `nev`, of a component or a dependency, is not in R
-      nincsSema,      // no schema: R is the union of the components, `nev`
-      kihagyva,       // `nev`, question text or a heading, was skipped
-      ketertelmu,     // spacing cannot tell whose `nev` is: read with the one before
-      ketOlvasat,     // both readings name the same things throughout: `nev` other
-      egyikOlvasat,   // neither reading names the same things throughout
-      nemEgybehangzo, // the reading asked for, `nev`, does not name the same things throughout
+      nincsSemaban,    // `nev`, of a component or a dependency, is not in R
+      nincsSema,       // no schema: R is the union of the components, `nev`
+      kihagyva,        // `nev`, question text or a heading, was skipped
+      ketertelmu,      // spacing cannot tell whose `nev` is: read with the one before
+      ketOlvasat,      // both readings name the same things throughout: `nev` other
+      egyikOlvasat,    // neither reading names the same things throughout
+      felbontasNelkul, // no decomposition: R, `nev`, is the file's one component
+      nemEgybehangzo,  // the reading asked for, `nev`, does not name the same things throughout
     };
     Fajta fajta;
     // Where: the line and the character in it, counted from 1; 0 when the
@@ -62,6 +63,9 @@ struct Importalt {
   // What was read, names in UTF-8: R when given, the components, the
   // dependencies (several right-hand names each, as written).
   bool vanSema = false;
+  // No decomposition was given, only R (and F): the exercise file holds R
+  // as its one component, and only the design questions are asked.
+  bool felbontasNelkul = false;
   std::vector<std::string> sema;
   std::vector<std::vector<std::string>> komponensek;
   struct Fuggoseg {

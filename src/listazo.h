@@ -87,8 +87,8 @@ private:
   void kulcsok();
   void lezaras(const Lezaras &l);
 
-  // ---- The design questions.
-  void tervezes();
+  // ---- The design questions; `mind`: each of them, whatever was asked.
+  void tervezes(bool mind = false);
   std::string vetitett(const Vetitett &v) const;
   // What the analyses found of a design: lossless, preserved, every
   // component in `forma` (normal form `kell` or higher).

@@ -34,6 +34,15 @@ void Listazo::listaz() {
   figyelmeztetesek();
   oszlopok();
   fuggosegek();
+  // R and F alone: no lossless question, every design question.
+  if (hazi && hazi->felbontasNelkul) {
+    kulcsok();
+    normalFormak();
+    tervezes(true);
+    if (lezarasa)
+      lezaras(*lezarasa);
+    return;
+  }
   tabla("Tableau after marking (a = distinguished, b = not):", m.jelolt);
   kovetesLepesei();
   tabla("Final tableau:", m.vegso);

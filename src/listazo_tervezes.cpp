@@ -25,16 +25,19 @@ std::string Listazo::ellenorzesSzoveg(const Ellenorzes &ell, const char *forma, 
     ismert = ismert && nf > 0;
     mind = mind && nf >= kell;
   }
-  s += std::string("\n    every component in ") + forma + ": " + (!ismert ? "not known" : mind ? "yes" : "NO");
+  s += std::string("\n    every component in ") + forma + ": " +
+       (!ismert ? "not known"
+        : mind  ? "yes"
+                : "NO");
   return s + "\n";
 }
 
-void Listazo::tervezes() {
+void Listazo::tervezes(bool mind) {
   const Tervezes &t = m.tervezes;
   const Feladat &f = m.feladat;
   auto sorSzama = [&](std::size_t r) { return f.szovegSorok[f.rekordok[r].szovegSorHanyadik].szam; };
 
-  if (keres.fedes) {
+  if (mind || keres.fedes) {
     ki << "\nMinimal cover of F: right sides split, then each extraneous left-hand name removed, then\n"
           "each dependency the others imply; in F's order, which chooses this cover among others.\n";
     if (!t.fedes.kesz) {
@@ -80,7 +83,7 @@ void Listazo::tervezes() {
     }
   }
 
-  if (keres.szintezis) {
+  if (mind || keres.szintezis) {
     ki << "\n3NF synthesis: one component per left side of the canonical cover, a key of R added when\n"
           "no component holds one, a component inside another dropped.\n";
     const Szintezis &sz = t.szintezis;
@@ -108,7 +111,7 @@ void Listazo::tervezes() {
     }
   }
 
-  if (keres.bcnf) {
+  if (mind || keres.bcnf) {
     ki << "\nBCNF decomposition: while a component violates BCNF, the first dependency X -> A of its\n"
           "projection's minimal cover whose X is no superkey splits it into X+ \xE2\x88\xA9 Ri and X "
           "\xE2\x88\xAA "

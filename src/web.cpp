@@ -96,6 +96,8 @@ const char *uzenetFajta(Importalt::Uzenet::Fajta f) {
     return "ketOlvasat";
   case Importalt::Uzenet::Fajta::egyikOlvasat:
     return "egyikOlvasat";
+  case Importalt::Uzenet::Fajta::felbontasNelkul:
+    return "felbontasNelkul";
   case Importalt::Uzenet::Fajta::nemEgybehangzo:
     return "nemEgybehangzo";
   }
@@ -301,7 +303,8 @@ const char *ljcheck_importalas(int olvasat) {
     j.logikai(szamozott(im)) << ",\"olvasat\":\""
                              << (im.olvasat == Importalt::Olvasat::betuk ? "betuk" : "nevek")
                              << "\",\"valasztott\":";
-    j.logikai(im.valasztott) << ",\"hibak\":";
+    j.logikai(im.valasztott) << ",\"felbontasNelkul\":";
+    j.logikai(im.felbontasNelkul) << ",\"hibak\":";
     uzenetek(im.hibak);
     j << ",\"figyelmeztetesek\":";
     uzenetek(im.figyelmeztetesek);

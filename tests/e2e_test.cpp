@@ -332,10 +332,11 @@ TEST_F(EndToEnd, ExplainReadsAHomeworkSheetExerciseByExercise) {
   const std::string dir = std::string(LJCHECK_FIXTURES) + "/";
   const std::string sheet = dir + "sheet.hw";
   const std::string error = "ljcheck-explain: " + sheet + ":7:32: cannot read '-' here: did you mean A->B?\n";
-  // The warnings name the file as it was given; the fixture names it sheet.hw.
+  // The warnings name the file as it was given; the fixtures name it
+  // without its folder.
   auto named = [&](std::string s) {
-    for (std::size_t at = 0; (at = s.find(sheet, at)) != std::string::npos;)
-      s.replace(at, sheet.size(), "sheet.hw");
+    for (std::size_t at = 0; (at = s.find(dir, at)) != std::string::npos;)
+      s.replace(at, dir.size(), "");
     return s;
   };
   Result text = explain({"--homework", sheet});
@@ -353,6 +354,10 @@ TEST_F(EndToEnd, ExplainReadsAHomeworkSheetExerciseByExercise) {
     ++lines;
   EXPECT_EQ(lines, 4u);
   EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 4);
+  // R and F alone: no verdict, every design question.
+  Result design = explain({"--homework", dir + "design-only.hw"});
+  EXPECT_EQ(design.status, 0);
+  EXPECT_EQ(named(design.out), slurp(dir + "design-only.explain"));
   // --closure reads its names as the homework does: letter by letter, AD
   // is A and D; and each step names where its dependency was typed.
   Result closure = explain({"--homework", "--json", "--closure", "AD", dir + "homework-textbook.hw"});

@@ -185,6 +185,7 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
         {Fajta::nincsSemaban, 3, 4, "Y"},
         {Fajta::egyikOlvasat, 0, 0, "--names"}}},
       {"\u03C1 = {AB, BC}", {}, {{Fajta::nincsSema, 0, 0, "A, B, C"}}},
+      {"R(A,B,C), F = {A->B}", {}, {{Fajta::felbontasNelkul, 0, 0, "R"}}},
       {"\u03C1 = {AB}\nF = {A-B}", {{Fajta::nyilHelyett, 2, 7, "-", "A->B"}}, {}},
       {"\u03C1 = {AB}\nF = {A>B}", {{Fajta::nyilHelyett, 2, 7, ">", "A->B"}}, {}},
       {"\u03C1 = {AB}\nF = {A=B}", {{Fajta::nyilHelyett, 2, 7, "=", "A->B"}}, {}},
@@ -318,6 +319,11 @@ TEST(Import, ASheetIsReadExerciseByExerciseAsTheTeacherWroteIt) {
               {{"1", "a,b\nb,c\nc,d\n\na->b\nb->c\nc->d\nd->a\n"}});
   expectSheet("R = A, B, C\nF = {A -> B}\n\u03C1 = {AB, BC}", {{"1", abc}});
   expectSheet("R = {A, B, C}\nF = {A -> B}\n\u03C1 = {AB, BC}", {{"1", abc}});
+  // R and F alone: R is the file's one component, for the design questions.
+  expectSheet("1. R(A,B,C), F = {A -> B}.\n2. R(A,B), F = {B -> A}.",
+              {{"1", "A,B,C\n\nA->B\n"}, {"2", "A,B\n\nB->A\n"}});
+  EXPECT_TRUE(importalas("R(A,B,C), F = {A -> B}").felbontasNelkul);
+  EXPECT_FALSE(importalas("R(A,B,C), F = {A -> B}, \u03C1 = {AB, BC}").felbontasNelkul);
 }
 
 TEST(Import, SpacingDecidesWhatACommaDoesInsideASide) {

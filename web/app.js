@@ -730,6 +730,11 @@
     }
     $('kerdesek').hidden = false;
     kerdesek(m);
+    // R and F alone: no lossless question is asked, the design questions are.
+    if (!m.decomposition) {
+      $('itelet-doboz').hidden = true;
+      $('kovetkeztetesek').hidden = true;
+    }
     $('reszletek').hidden = false;
     reszletek(m);
     bemenetSzovege(m.bemenetSorai);
@@ -793,6 +798,7 @@
 
     const mo = m.preservation;
     const megorzes = $('megorzes-tartalom');
+    $('megorzes').hidden = !m.decomposition;
     if (mo.preserved === null) {
       megorzes.replaceChildren(elem('p', null, t('nemIsmert')));
       osszegzes.push(t('oMegorzes', null, 0));
@@ -836,7 +842,7 @@
     }
     osszegzes.push(t('oKulcsok', m.keys && m.keys.map(halmaz).join(', ')));
     tervezes(m);
-    $('osszegzes').replaceChildren(...osszegzes.map((o) => elem('li', null, o)));
+    $('osszegzes').replaceChildren(...osszegzes.slice(m.decomposition ? 0 : 1).map((o) => elem('li', null, o)));
     $('lezaras-tartalom').replaceChildren();
   }
 

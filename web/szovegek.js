@@ -232,7 +232,8 @@ const SZOVEGEK = {
     i_zarojel: (nev) => `a(z) „${nev}” zárójelnek nincs párja`,
     i_uresOldal: (nev) => `a(z) „${nev}” egyik oldalán nincs semmi`,
     i_uresKomponens: () => 'név nélküli komponens',
-    i_nincsKomponens: () => 'nincs felbontás: írja meg a komponenseket, például ρ = {AB, BC} vagy R1(A,B), R2(B,C)',
+    i_nincsKomponens: () => 'nincs séma és nincs felbontás: írja meg R-t (R(A,B,C)) a tervezési kérdésekhez, vagy ' +
+      'a komponenseket (ρ = {AB, BC}, R1(A,B), R2(B,C)) egy felbontás ellenőrzéséhez',
     i_nincsKomponensben: (nev) => `${nev} egyik komponensben sincs: a komponensek nem R felbontása`,
     i_nincsSemaban: (nev) => `${nev} nincs R-ben`,
     i_nyilHelyett: (nev, javaslat) => `itt nem olvasható: „${nev}”; erre gondolt: ${javaslat}?`,
@@ -244,6 +245,8 @@ const SZOVEGEK = {
       'olvasás a gombbal választható)',
     i_egyikOlvasat: () => 'sem betűnként, sem szavanként nem ugyanazokat nevezi meg a séma, F és a felbontás; ' +
       'a nevek kinézete szerint olvasva (a másik olvasás a gombbal választható)',
+    i_felbontasNelkul: (nev) => `nincs felbontás: csak a tervezési kérdések, ${nev} és F alapján ` +
+      `(a feladatfájlban ${nev} az egyetlen komponens)`,
     i_nemEgybehangzo: () => 'a kért olvasással a séma, F és a felbontás nem ugyanazokat nevezi meg (egy ' +
       'komponensnek nincs közös neve semmivel, vagy egy szó nem lehet betűk sora)',
     feladatokCim: 'A lap feladatai',

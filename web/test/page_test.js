@@ -548,6 +548,15 @@ test('the design questions: a minimal cover, a 3NF synthesis and a BCNF decompos
   assert.ok((await szovegek('#szintezis-tartalom p')).includes('Eredmény: {A, B, D}, {B, C}'));
   assert.deepStrictEqual(await szovegek('#bcnf-tartalom ul.fa > li > ul > li'), ['{B, C}', '{A, B, D}']);
   assert.match((await szovegek('#bcnf-tartalom ul.fa > li'))[0], /^\{A, B, C, D\} vágva B → C mentén: \{B, C\} és \{A, B, D\}/);
+  // R and F alone: no verdict and no chase, every design question.
+  await p.click('input[name="mod"][value="tankonyv"]');
+  await beilleszt(p, 'R(A,B,C,D)\nF = {A -> B, C -> D}');
+  assert.strictEqual(await p.$eval('#itelet-doboz', (e) => e.hidden), true);
+  assert.strictEqual(await p.$eval('#kovetkeztetesek', (e) => e.hidden), true);
+  assert.strictEqual(await p.$eval('#megorzes', (e) => e.hidden), true);
+  assert.ok((await szovegek('#hazi-figyelmeztetesek li'))[0].startsWith('nincs felbontás'));
+  assert.deepStrictEqual(await szovegek('#szintezis-tartalom p strong'), ['{A, B}, {C, D}, {A, C}']);
+  await p.click('input[name="mod"][value="fajl"]');
   // Where two dependencies could split a node, the other one can be chosen.
   const g = path.join(mappa, 'two.txt');
   fs.writeFileSync(g, 'A,B,C,D\n\nA->B\nC->D\n');
