@@ -70,11 +70,13 @@ async function eredmeny(p) {
 // Chooses `fajl` through the file picker and waits until the page has
 // checked it.
 async function feltoltes(p, fajl) {
-  const elozo = await p.$eval('#bemenet-adat', (e) => e.textContent);
+  // The same file checked twice may well say the same of itself, time
+  // included: wait for a new saying, not for another one.
+  await p.$eval('#bemenet-adat', (e) => { e.textContent = ''; });
   const input = await p.$('#fajl');
   await input.uploadFile(fajl);
-  await p.waitForFunction((e) => document.querySelector('#bemenet-adat').textContent !== e &&
-    document.querySelector('#allapot-resz').hidden, {}, elozo);
+  await p.waitForFunction(() => document.querySelector('#bemenet-adat').textContent !== '' &&
+    document.querySelector('#allapot-resz').hidden);
 }
 
 // Clicks the download link and returns the file's bytes once it is there.
