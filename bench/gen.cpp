@@ -9,6 +9,8 @@
 //   dense N        N rows of 20 names out of N and one of their own, so that no
 //                  row completes, and 10 N random dependencies
 //   classroom      a ten-line exercise
+//   design N       the largest exercise whose design questions are answered
+//                  whole: 20 names in 5 rows, N random dependencies
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -99,6 +101,27 @@ void dense(long rows) {
   randomDependencies(rng, 10 * rows, rows);
 }
 
+void design(long n) {
+  std::mt19937_64 rng(7);
+  auto name = [&] { return "D" + std::to_string(rng() % 20); };
+  // Every name in some row: row k holds D(4k)..D(4k+3), and four more.
+  for (long k = 0; k < 5; ++k) {
+    std::string row;
+    for (long i = 0; i < 4; ++i)
+      row += (i ? ",D" : "D") + std::to_string(4 * k + i);
+    for (long i = 0; i < 4; ++i)
+      row += "," + name();
+    std::printf("%s\n", row.c_str());
+  }
+  std::printf("\n");
+  for (long i = 0; i < n; ++i) {
+    std::string bal = name();
+    for (long k = static_cast<long>(rng() % 3); k > 0; --k)
+      bal += "," + name();
+    std::printf("%s->%s\n", bal.c_str(), name().c_str());
+  }
+}
+
 void classroom() { std::fputs("A,B,C\nC,D\nB,D,E\nA,E,F\n\nA->B\nC->D\nB,D->E\nE->F\nA,F->C\n", stdout); }
 
 } // namespace
@@ -122,8 +145,10 @@ int main(int argc, char **argv) {
     dense(n);
   else if (what == "classroom")
     classroom();
+  else if (what == "design" && n > 0)
+    design(n);
   else {
-    std::fprintf(stderr, "usage: %s chain|chain-lossy|wide|bulk|sparse|tall|dense N | classroom\n", argv[0]);
+    std::fprintf(stderr, "usage: %s chain|chain-lossy|wide|bulk|sparse|tall|dense|design N | classroom\n", argv[0]);
     return 2;
   }
   return 0;

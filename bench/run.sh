@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 
 printf '%-18s %8s %9s %9s %9s %7s %7s %9s %9s %6s %s\n' workload input ljcheck cat floor "/cat" "/floor" "peak RSS" \
   "--json" "/ljc" verdict
-for workload in "classroom" "chain 20000" "chain-lossy 20000" "wide 1000000" "bulk 200" \
+for workload in "classroom" "design 200" "chain 20000" "chain-lossy 20000" "wide 1000000" "bulk 200" \
   "sparse 20000" "tall 100000" "dense 4096"; do
   in="$work/in.txt"
   "$build/ljcheck-gen" $workload >"$in"
