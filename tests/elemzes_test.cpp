@@ -382,6 +382,38 @@ TEST(Design, CoverSynthesisAndBcnfMatchTheirDefinitions) {
   }
 }
 
+TEST(Design, PublishedExamplesGiveTheirPrintedAnswers) {
+  auto sets = [](const Analysed &a, const std::vector<Oszlopok> &o) { return a.names(o); };
+  // Silberschatz, Korth, Sudarshan: R = ABCDE, F = {A→BC, CD→E, B→D, E→A};
+  // its canonical cover is F, and 3NF synthesis gives ABC, CDE, BD, EA.
+  Analysed s("A,B,C\nA,D,E\n\nA->B,C\nC,D->E\nB->D\nE->A\n");
+  EXPECT_EQ(s.m.tervezes.fedes.kanonikus.size(), 4u);
+  EXPECT_EQ(sets(s, s.m.tervezes.szintezis.komponensek),
+            (std::vector<Set>{{"A", "B", "C"}, {"A", "E"}, {"B", "D"}, {"C", "D", "E"}}));
+  // Ullman and Widom's Movies: title year → studioName, studioName →
+  // president, president → presAddr. The book splits on studioName, then on
+  // president; the tool splits first on president → presAddr, the first
+  // violation of the projection's cover (left sides in byte order), and
+  // reaches the book's three relations all the same.
+  Analysed m("title,year,studioName,president,presAddr\n\ntitle,year->studioName\nstudioName->president\n"
+             "president->presAddr\n");
+  EXPECT_EQ(sets(m, m.m.tervezes.bcnf.komponensek),
+            (std::vector<Set>{
+                {"president", "presAddr"}, {"president", "studioName"}, {"studioName", "title", "year"}}));
+  ASSERT_EQ(m.m.tervezes.bcnf.fa.size(), 5u);
+  EXPECT_EQ(m.names(m.m.tervezes.bcnf.fa[0].sertesek[0].bal), (Set{"president"}));
+  EXPECT_EQ(m.m.tervezes.bcnf.fa[0].sertesek.size(), 2u);
+  // A cover with a step of each kind: A→A says nothing, A→B comes twice, C
+  // of AC→B is extraneous, A→C follows from A→B and B→C.
+  Analysed c("A,B,C\n\nA->A\nA->B\nA->B\nA,C->B\nB->C\nA->C\n");
+  std::vector<FedesLepes::Fajta> kinds;
+  for (const FedesLepes &l : c.m.tervezes.fedes.lepesek)
+    kinds.push_back(l.fajta);
+  using K = FedesLepes::Fajta;
+  EXPECT_EQ(kinds, (std::vector<K>{K::trivialis, K::ismetlodo, K::idegen, K::felesleges, K::felesleges}));
+  EXPECT_EQ(c.m.tervezes.fedes.fuggosegek.size(), 2u);
+}
+
 TEST(Analyses, PreservationAndKeysOfRMatchTheirDefinitions) {
   std::mt19937 rng(11);
   for (int round = 0; round < 3000; ++round) {
