@@ -455,7 +455,7 @@ private:
 };
 
 void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
-                const Importalt *hazi) {
+                const Importalt *hazi, const Kovetkezmeny *kovetkezmeny) {
   const Feladat &f = m.feladat;
   auto nev = [&](Oszlop o) { return f.oszlopok[static_cast<std::size_t>(o)]; };
   auto nevek = [&](const std::vector<Oszlop> &oszlopok) { oszlopNevek(j, f, oszlopok); };
@@ -593,6 +593,11 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
     lezarasKi(j, f, *lezaras, hazi);
   else
     j << "null";
+  j << ",\"implied\":";
+  if (kovetkezmeny)
+    kovetkezmenyKi(j, f, *kovetkezmeny, hazi);
+  else
+    j << "null";
 
   const Korlatok &kl = m.korlatok;
   j << ",\"limits\":{\"names_in_component\":";
@@ -629,13 +634,26 @@ void bcnfKi(Json &j, const Feladat &f, const Bcnf &b, const Importalt *hazi) {
   TervezesIro(j, f, hazi).bcnf(b);
 }
 
+void kovetkezmenyKi(Json &j, const Feladat &f, const Kovetkezmeny &k, const Importalt *hazi) {
+  j << "{\"left\":";
+  oszlopNevek(j, f, k.lezaras.kezdet);
+  j << ",\"right\":";
+  oszlopNevek(j, f, k.jobb);
+  j << ",\"implied\":";
+  j.logikai(k.kovetkezik()) << ",\"missing\":";
+  oszlopNevek(j, f, k.hianyzo);
+  j << ",\"closure\":";
+  lezarasKi(j, f, k.lezaras, hazi);
+  j << "}";
+}
+
 void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
-                      const Importalt *hazi) {
+                      const Importalt *hazi, const Kovetkezmeny *kovetkezmeny) {
   if (hazi) {
     j << "\"exercise\":";
     j.olvasva(hazi->cimke, Kodlap::utf8) << ",";
   }
-  valaszokKi(j, e, m, lezaras, hazi);
+  valaszokKi(j, e, m, lezaras, hazi, kovetkezmeny);
   j << ",";
   magyarazatKi(j, e, m, hazi);
   // The input's lines as a person reads them, up to a size worth showing.
@@ -653,10 +671,10 @@ void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Le
 }
 
 void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
-                const Importalt *hazi) {
+                const Importalt *hazi, const Kovetkezmeny *kovetkezmeny) {
   Json j(ki);
   j << "{";
-  dokumentumTagjai(j, e, m, lezaras, hazi);
+  dokumentumTagjai(j, e, m, lezaras, hazi, kovetkezmeny);
   j << "}\n";
   j.urit();
 }

@@ -15,8 +15,13 @@
 // asked for, or null. `hazi`: the homework the exercise file was made
 // from, or null; with it, the exercise's label and, beside each line of
 // the exercise file named, where that line's dependency was typed.
+// `kovetkezmeny`: whether X -> Y follows, when asked, or null.
 void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
-                      const Importalt *hazi = nullptr);
+                      const Importalt *hazi = nullptr, const Kovetkezmeny *kovetkezmeny = nullptr);
+
+// Whether X -> Y follows from F: its sides, the answer, the names of Y
+// that X+ lacks, and X+ step by step.
+void kovetkezmenyKi(Json &j, const Feladat &f, const Kovetkezmeny &k, const Importalt *hazi = nullptr);
 
 // A BCNF decomposition as the document's `bcnf` member writes it.
 void bcnfKi(Json &j, const Feladat &f, const Bcnf &b, const Importalt *hazi = nullptr);
@@ -26,4 +31,4 @@ void lezarasKi(Json &j, const Feladat &f, const Lezaras &l, const Importalt *haz
 
 // The whole document and a line end, written to `ki` as it is made.
 void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
-                const Importalt *hazi = nullptr);
+                const Importalt *hazi = nullptr, const Kovetkezmeny *kovetkezmeny = nullptr);

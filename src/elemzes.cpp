@@ -1,5 +1,7 @@
 #include "elemzes.h"
 
+#include "nyilak.h"
+
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -90,6 +92,34 @@ Lezaras lezaras(const Feladat &f, const Oszlopok &x) {
   l.kezdet = x;
   l.oszlopok = lezaro.lezaras(x, &l.okok);
   return l;
+}
+
+bool kovetkezmeny(const Feladat &f, std::string_view szoveg, Kovetkezmeny &ki, std::string_view &nemOszlop,
+                  bool &nincsNyil) {
+  std::string_view bal, jobb;
+  nincsNyil = !nyilnalKetten(szoveg, bal, jobb);
+  if (nincsNyil || !lezaras(f, bal, ki.lezaras, nemOszlop))
+    return false;
+  bool jo = true;
+  ki.jobb.clear();
+  nevenkent(jobb, [&](std::string_view nev) {
+    Oszlop o = f.oszlopa(nev);
+    if (o == f.oszlopDb() && jo) {
+      nemOszlop = nev;
+      jo = false;
+    }
+    ki.jobb.push_back(o);
+  });
+  if (!jo)
+    return false;
+  std::sort(ki.jobb.begin(), ki.jobb.end());
+  ki.jobb.erase(std::unique(ki.jobb.begin(), ki.jobb.end()), ki.jobb.end());
+  Oszlopok lezart = ki.lezaras.oszlopok;
+  std::sort(lezart.begin(), lezart.end());
+  ki.hianyzo.clear();
+  std::set_difference(ki.jobb.begin(), ki.jobb.end(), lezart.begin(), lezart.end(),
+                      std::back_inserter(ki.hianyzo));
+  return true;
 }
 
 bool lezaras(const Feladat &f, std::string_view nevek, Lezaras &ki, std::string_view &nemOszlop) {

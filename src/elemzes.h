@@ -80,6 +80,19 @@ Lezaras lezaras(const Feladat &f, const Oszlopok &x);
 // column in `nemOszlop`, when there is one.
 bool lezaras(const Feladat &f, std::string_view nevek, Lezaras &ki, std::string_view &nemOszlop);
 
+// Whether X -> Y follows from F, and why: X+ step by step, and the names
+// of Y that it lacks.
+struct Kovetkezmeny {
+  Lezaras lezaras;
+  Oszlopok jobb, hianyzo;
+  bool kovetkezik() const { return hianyzo.empty(); }
+};
+// `szoveg` is X -> Y, each side written as a component line writes it (A,B),
+// the arrow one of textbook notation's; false with `nemOszlop` the first
+// name that is no column, or with `nincsNyil` when there is no arrow.
+bool kovetkezmeny(const Feladat &f, std::string_view szoveg, Kovetkezmeny &ki, std::string_view &nemOszlop,
+                  bool &nincsNyil);
+
 // For exactly two components R1, R2: R1∩R2, its closure, and which of
 // R1−R2, R2−R1 the closure holds. Lossless when it holds one of them.
 struct KetKomponens {

@@ -16,6 +16,7 @@
 #include "listazo.h"
 #include "megjelenites.h"
 #include "memoria.h"
+#include "nyilak.h"
 #include "os.h"
 #include "verzio.h"
 
@@ -24,7 +25,8 @@ namespace {
 const char *const usage =
     "usage: ljcheck-explain [--textbook] [--preservation] [--normal-forms] [--keys]\n"
     "                       [--cover] [--3nf] [--bcnf] [--design] [--all]\n"
-    "                       [--closure NAMES] [--json] [--homework [--letters|--names]] INPUT\n"
+    "                       [--closure NAMES] [--implies X->Y] [--json]\n"
+    "                       [--homework [--letters|--names]] INPUT\n"
     "Shows how ljcheck decides whether the decomposition in INPUT is lossless:\n"
     "the columns, the dependency records, the tableau, each change of the chase\n"
     "and the verdict, with the classic chase's verdict where it differs; then, in\n"
@@ -43,6 +45,7 @@ const char *const usage =
     "  --design        --cover, --3nf and --bcnf\n"
     "  --all           all of the above\n"
     "  --closure NAMES the closure of the columns NAMES (A,B) step by step\n"
+    "  --implies X->Y  whether F implies X -> Y (A,B->C), and why: X's closure step by step\n"
     "  --json          everything as one JSON document instead (see the README)\n"
     "  --homework      INPUT is written as textbooks write it (R(A,B,C), F = {A->B},\n"
     "                  rho = {AB, BC}), read as ljcheck-import reads it; with\n"
@@ -84,10 +87,28 @@ int magyaraz(FileSystem &fajlok, const char *bemenet, const Keres &keres, const 
     return 2;
   }
   const Lezaras *kert = keres.vanLezaras ? &lezaras : nullptr;
+  Kovetkezmeny kovetkezik;
+  if (keres.vanKovetkezmeny) {
+    std::string szoveg = keres.kovetkezmeny;
+    std::string_view bal, jobb;
+    // A homework's sides are typed as its names are.
+    if (hazi && nyilnalKetten(szoveg, bal, jobb))
+      szoveg = komponensSorkent(*hazi, bal) + "->" + komponensSorkent(*hazi, jobb);
+    bool nincsNyil = false;
+    if (!::kovetkezmeny(m.feladat, szoveg, kovetkezik, nemOszlop, nincsNyil)) {
+      if (nincsNyil)
+        std::cerr
+            << "ljcheck-explain: --implies: write it X->Y, each side as a component line writes it (A,B)\n";
+      else
+        std::cerr << "ljcheck-explain: --implies: " << megjelenit(nemOszlop) << " is not a column\n";
+      return 2;
+    }
+  }
+  const Kovetkezmeny *kerdezett = keres.vanKovetkezmeny ? &kovetkezik : nullptr;
   if (keres.json)
-    dokumentum(std::cout, ellenorzo, m, kert, hazi);
+    dokumentum(std::cout, ellenorzo, m, kert, hazi, kerdezett);
   else
-    Listazo(ellenorzo, m, keres, kert, std::cout, hazi).listaz();
+    Listazo(ellenorzo, m, keres, kert, std::cout, hazi, kerdezett).listaz();
   return 0;
 }
 
@@ -151,6 +172,9 @@ int main(int argc, char *argv[]) {
       keres.olvasat = Importalt::Olvasat::betuk;
     } else if (kapcsolo == "--names" && !keres.olvasat) {
       keres.olvasat = Importalt::Olvasat::nevek;
+    } else if (kapcsolo == "--implies" && i + 1 < argc && !keres.vanKovetkezmeny) {
+      keres.vanKovetkezmeny = true;
+      keres.kovetkezmeny = argv[++i];
     } else if (kapcsolo == "--closure" && i + 1 < argc && !keres.vanLezaras) {
       keres.vanLezaras = true;
       keres.lezaras = argv[++i];

@@ -24,6 +24,8 @@ struct Keres {
   bool fedes = false, szintezis = false, bcnf = false;
   bool vanLezaras = false;
   std::string lezaras;
+  bool vanKovetkezmeny = false;
+  std::string kovetkezmeny;
   bool hazi = false;
   std::optional<Importalt::Olvasat> olvasat;
 };
@@ -40,9 +42,11 @@ std::string terminalra(std::string_view bajtok);
 class Listazo {
 public:
   // `hazi`: the homework the exercise file was made from, or null.
+  // `kovetkezmenye`: whether X -> Y follows, when asked, or null.
   Listazo(const Ellenorzo &e, const Magyarazat &m, const Keres &keres, const Lezaras *lezarasa,
-          std::ostream &ki, const Importalt *hazi = nullptr)
-      : e(e), m(m), keres(keres), lepesekkel(keres.tankonyvi), lezarasa(lezarasa), ki(ki), hazi(hazi) {}
+          std::ostream &ki, const Importalt *hazi = nullptr, const Kovetkezmeny *kovetkezmenye = nullptr)
+      : e(e), m(m), keres(keres), lepesekkel(keres.tankonyvi), lezarasa(lezarasa), ki(ki), hazi(hazi),
+        kovetkezmenye(kovetkezmenye) {}
 
   void listaz();
 
@@ -76,6 +80,7 @@ private:
   std::string halmaz(const std::vector<Oszlop> &oszlopok) const;
   std::string halmazok(const std::vector<Oszlopok> &h) const;
   std::string fuggoseg(const Oszlopok &bal, Oszlop jobb) const;
+  std::string fuggoseg(const Oszlopok &bal, const Oszlopok &jobb) const;
   std::string rekordSzoveg(std::size_t r) const;
   // "line 8", or for a homework where its line was typed: "1:25 (file line 8)".
   std::string sorNeve(std::size_t szam) const;
@@ -86,6 +91,7 @@ private:
   void normalFormak();
   void kulcsok();
   void lezaras(const Lezaras &l);
+  void kovetkezmeny(const Kovetkezmeny &k);
 
   // ---- The design questions; `mind`: each of them, whatever was asked.
   void tervezes(bool mind = false);
@@ -131,4 +137,5 @@ private:
   const Lezaras *lezarasa;
   std::ostream &ki;
   const Importalt *hazi;
+  const Kovetkezmeny *kovetkezmenye;
 };

@@ -41,6 +41,8 @@ void Listazo::listaz() {
     tervezes(true);
     if (lezarasa)
       lezaras(*lezarasa);
+    if (kovetkezmenye)
+      kovetkezmeny(*kovetkezmenye);
     return;
   }
   tabla("Tableau after marking (a = distinguished, b = not):", m.jelolt);
@@ -62,6 +64,8 @@ void Listazo::listaz() {
     tervezes();
   if (lezarasa)
     lezaras(*lezarasa);
+  if (kovetkezmenye)
+    kovetkezmeny(*kovetkezmenye);
 }
 
 std::string Listazo::oszlopNev(Oszlop o) const {

@@ -31,6 +31,15 @@ std::string Listazo::sorNeve(std::size_t szam) const {
          std::to_string(szam) + ")";
 }
 
+std::string Listazo::fuggoseg(const Oszlopok &bal, const Oszlopok &jobb) const {
+  std::vector<std::string> b, j;
+  for (Oszlop o : bal)
+    b.push_back(oszlopNev(o));
+  for (Oszlop o : jobb)
+    j.push_back(oszlopNev(o));
+  return lista(b, ", ") + " -> " + lista(j, ", ");
+}
+
 std::string Listazo::rekordSzoveg(std::size_t r) const {
   const Feladat::Rekord &rekord = m.feladat.rekordok[r];
   return sorNeve(m.feladat.szovegSorok[rekord.szovegSorHanyadik].szam) + ": " +
@@ -160,6 +169,14 @@ void Listazo::kulcsok() {
     ki << "  " << komponensCim(static_cast<std::size_t>(m.kulcsok.komponens)) << " holds one\n";
   else
     ki << "  no component holds one\n";
+}
+
+void Listazo::kovetkezmeny(const Kovetkezmeny &k) {
+  ki << "\nIs " << fuggoseg(k.lezaras.kezdet, k.jobb) << " implied by F?";
+  lezaras(k.lezaras);
+  ki << "  "
+     << (k.kovetkezik() ? "It holds " + halmaz(k.jobb) + ": implied.\n"
+                        : "It lacks " + halmaz(k.hianyzo) + ": not implied.\n");
 }
 
 void Listazo::lezaras(const Lezaras &l) {

@@ -19,3 +19,19 @@ inline constexpr std::string_view tankonyviNyilak[] = {
 // What stands for an arrow half typed (A-B, A>B, A=B): the homework reader
 // and the exercise file's warnings say what was meant.
 inline constexpr std::string_view felNyilak[] = {"-", ">", "="};
+
+// Splits `szoveg` at its first arrow (of the first listed where two start
+// at one place) into the text before and after it; false when it has none.
+inline bool nyilnalKetten(std::string_view szoveg, std::string_view &bal, std::string_view &jobb) {
+  std::size_t hol = std::string_view::npos, hossz = 0;
+  for (std::string_view n : tankonyviNyilak)
+    if (std::size_t i = szoveg.find(n); i < hol) {
+      hol = i;
+      hossz = n.size();
+    }
+  if (hol == std::string_view::npos)
+    return false;
+  bal = szoveg.substr(0, hol);
+  jobb = szoveg.substr(hol + hossz);
+  return true;
+}

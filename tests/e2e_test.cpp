@@ -307,6 +307,7 @@ TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
       {"homework", {}, "homework.explain"},
       {"homework", {"--json", "--closure", "A,C"}, "homework.json"},
       {"homework", {"--preservation", "--closure", "C,D,C"}, "homework-closure.explain"},
+      {"homework", {"--implies", "A,C->B,D"}, "homework-implies.explain"},
       {"silberschatz", {"--all"}, "silberschatz.explain"},
       {"emp-proj", {"--normal-forms", "--keys"}, "emp-proj.explain"},
       {"homework-textbook.hw", {"--homework"}, "homework-textbook.explain"},
@@ -556,6 +557,14 @@ TEST_F(EndToEnd, ExplainReportsUsageAndInputErrors) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "ljcheck-explain: --closure: Q is not a column\n");
+  // Nor is a dependency with such a name, or with no arrow.
+  r = explain({"--implies", "A->Q", path("in.txt")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "ljcheck-explain: --implies: Q is not a column\n");
+  r = explain({"--implies", "A,B", path("in.txt")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err,
+            "ljcheck-explain: --implies: write it X->Y, each side as a component line writes it (A,B)\n");
 }
 
 TEST_F(EndToEnd, ExplainGivesTheVerdictOfLjcheck) {

@@ -133,6 +133,11 @@ Exercise generateExercise(std::mt19937 &rng) {
   return ex;
 }
 
+Oszlopok rendezve(Oszlopok o) {
+  std::sort(o.begin(), o.end());
+  return o;
+}
+
 struct Analysed {
   Beolvasott b;
   Magyarazat m;
@@ -412,6 +417,39 @@ TEST(Design, PublishedExamplesGiveTheirPrintedAnswers) {
   using K = FedesLepes::Fajta;
   EXPECT_EQ(kinds, (std::vector<K>{K::trivialis, K::ismetlodo, K::idegen, K::felesleges, K::felesleges}));
   EXPECT_EQ(c.m.tervezes.fedes.fuggosegek.size(), 2u);
+}
+
+TEST(Analyses, AnImpliedDependencyIsOneWhoseRightSideTheClosureHolds) {
+  std::mt19937 rng(31);
+  for (int round = 0; round < 500; ++round) {
+    Exercise ex = generateExercise(rng);
+    SCOPED_TRACE(testing::PrintToString(ex.text));
+    Analysed a(ex.text);
+    std::vector<std::string> r(ex.r.begin(), ex.r.end());
+    std::string x = r[rng() % r.size()], y1 = r[rng() % r.size()], y2 = r[rng() % r.size()];
+    for (const char *arrow : {"->", "\u2192", "=>"}) {
+      Kovetkezmeny k;
+      std::string_view nemOszlop;
+      bool nincsNyil = true;
+      ASSERT_TRUE(kovetkezmeny(a.m.feladat, x + std::string(arrow) + y1 + "," + y2, k, nemOszlop, nincsNyil));
+      Set cl = closure({x}, ex.fds), missing;
+      for (const std::string &y : {y1, y2})
+        if (!cl.count(y))
+          missing.insert(y);
+      EXPECT_EQ(a.names(k.hianyzo), missing);
+      EXPECT_EQ(k.kovetkezik(), missing.empty());
+      EXPECT_EQ(a.names(rendezve(k.lezaras.oszlopok)), cl);
+    }
+  }
+  Analysed a("A,B\n\nA->B\n");
+  Kovetkezmeny k;
+  std::string_view nemOszlop;
+  bool nincsNyil = false;
+  EXPECT_FALSE(kovetkezmeny(a.m.feladat, "A,B", k, nemOszlop, nincsNyil));
+  EXPECT_TRUE(nincsNyil);
+  EXPECT_FALSE(kovetkezmeny(a.m.feladat, "A->Q", k, nemOszlop, nincsNyil));
+  EXPECT_FALSE(nincsNyil);
+  EXPECT_EQ(nemOszlop, "Q");
 }
 
 TEST(Analyses, PreservationAndKeysOfRMatchTheirDefinitions) {
