@@ -98,6 +98,16 @@ bool kovetkezmeny(const Feladat &f, std::string_view szoveg, Kovetkezmeny &ki, s
                   bool &nincsNyil) {
   std::string_view bal, jobb;
   nincsNyil = !nyilnalKetten(szoveg, bal, jobb);
+  // Spaces around the arrow are the arrow's, as people type it (A -> B).
+  auto vagott = [](std::string_view s) {
+    while (!s.empty() && s.front() == ' ')
+      s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+      s.remove_suffix(1);
+    return s;
+  };
+  bal = vagott(bal);
+  jobb = vagott(jobb);
   if (nincsNyil || !lezaras(f, bal, ki.lezaras, nemOszlop))
     return false;
   bool jo = true;

@@ -88,7 +88,7 @@ struct Kovetkezmeny {
   bool kovetkezik() const { return hianyzo.empty(); }
 };
 // `szoveg` is X -> Y, each side written as a component line writes it (A,B),
-// the arrow one of textbook notation's; false with `nemOszlop` the first
+// the arrow one of textbook notation's, spaces around it left out; false with `nemOszlop` the first
 // name that is no column, or with `nincsNyil` when there is no arrow.
 bool kovetkezmeny(const Feladat &f, std::string_view szoveg, Kovetkezmeny &ki, std::string_view &nemOszlop,
                   bool &nincsNyil);

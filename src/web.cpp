@@ -20,6 +20,7 @@
 #include "dokumentum.h"
 #include "importalas.h"
 #include "megjelenites.h"
+#include "nyilak.h"
 
 // Hands a block of the output file to the page, which keeps a copy: the
 // output is not held in the module's memory as a whole.
@@ -117,6 +118,20 @@ int aktiv = -1;
 
 const Importalt *aktivFeladat() { return aktiv >= 0 ? &lap[static_cast<std::size_t>(aktiv)] : nullptr; }
 
+// Names the page has typed (UTF-8) as the last run's input writes them: for
+// a homework read as it reads its names (with letters, AD is A and D); an
+// input in an 8-bit code page has its names in Windows-1250, as the page
+// reads it (a name with a character Windows-1250 lacks is none of them, and
+// stays as typed).
+std::string inputKent(std::string szoveg) {
+  if (const Importalt *hazi = aktivFeladat())
+    return komponensSorkent(*hazi, szoveg);
+  if (kodolasa(utolsoEllenorzo->atirat()) == Kodolas::nyolcBites)
+    if (auto bajtok = windows1250Bajtok(kodpontok(szoveg, Kodlap::utf8)))
+      return std::move(*bajtok);
+  return szoveg;
+}
+
 } // namespace
 
 extern "C" {
@@ -204,18 +219,43 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
     j.nevListaKorlat = static_cast<std::size_t>(utolsoMagyarazat->korlatok.oszlopLista);
     Lezaras l;
     std::string_view nemOszlop;
-    // An input in an 8-bit code page has its names in Windows-1250, as the
-    // page reads it; a name with a character Windows-1250 lacks is none of
-    // them, and stays as typed.
-    std::string szoveg(nevek, meret);
-    if (const Importalt *hazi = aktivFeladat())
-      szoveg = komponensSorkent(*hazi, szoveg);
-    else if (kodolasa(utolsoEllenorzo->atirat()) == Kodolas::nyolcBites)
-      if (auto bajtok = windows1250Bajtok(kodpontok(szoveg, Kodlap::utf8)))
-        szoveg = std::move(*bajtok);
+    std::string szoveg = inputKent(std::string(nevek, meret));
     if (lezaras(f, szoveg, l, nemOszlop)) {
       j << "{\"closure\":";
       lezarasKi(j, f, l, aktivFeladat());
+    } else {
+      j << "{\"nemOszlop\":";
+      j.nev(nemOszlop);
+    }
+    j << ",\"megjelenites\":";
+    j.megjelenitesek() << "}";
+  }
+  valasz = std::move(j.ki);
+  return valasz.c_str();
+}
+
+// Whether the last explained run's F implies X -> Y (`meret` bytes of
+// UTF-8 as the page has them typed, with any arrow, each side's names as
+// the closure field reads them): {"implied": ...} as in the document, or
+// {"nemOszlop": name} or {"nincsNyil": true}; with "megjelenites"; or {}
+// when no run was explained.
+const char *ljcheck_kovetkezik(const char *szoveg, std::size_t meret) {
+  Json j;
+  if (!utolsoMagyarazat) {
+    j << "{}";
+  } else {
+    const Feladat &f = utolsoMagyarazat->feladat;
+    j.nevListaKorlat = static_cast<std::size_t>(utolsoMagyarazat->korlatok.oszlopLista);
+    std::string_view bal, jobb;
+    Kovetkezmeny k;
+    std::string_view nemOszlop;
+    bool nincsNyil = !nyilnalKetten(std::string_view(szoveg, meret), bal, jobb);
+    std::string fuggoseg = nincsNyil ? "" : inputKent(std::string(bal)) + "->" + inputKent(std::string(jobb));
+    if (nincsNyil) {
+      j << "{\"nincsNyil\":true";
+    } else if (kovetkezmeny(f, fuggoseg, k, nemOszlop, nincsNyil)) {
+      j << "{\"implied\":";
+      kovetkezmenyKi(j, f, k, aktivFeladat());
     } else {
       j << "{\"nemOszlop\":";
       j.nev(nemOszlop);

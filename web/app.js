@@ -191,6 +191,10 @@
       lezarasMegjelenitese(adat.lezarasValasz);
       return;
     }
+    if (adat.kovetkezikValasz) {
+      kovetkezikMegjelenitese(adat.kovetkezikValasz);
+      return;
+    }
     if (adat.bcnfValasz) {
       bcnfMegjelenitese(adat.bcnfValasz);
       return;
@@ -844,6 +848,7 @@
     tervezes(m);
     $('osszegzes').replaceChildren(...osszegzes.slice(m.decomposition ? 0 : 1).map((o) => elem('li', null, o)));
     $('lezaras-tartalom').replaceChildren();
+    $('kovetkezik-tartalom').replaceChildren();
   }
 
   // The design questions: each step, the result, and what the analyses
@@ -950,6 +955,40 @@
     if (lista) lista.focus();
   }
 
+  function kovetkezikKerese() {
+    if (!utolso || !utolso.valasz || !utolso.valasz.components) return;
+    if (!munkas) {
+      kovetkezikMegjelenitese({});
+      return;
+    }
+    munkas.postMessage({ kovetkezik: new TextEncoder().encode($('kovetkezik-ff').value) });
+  }
+
+  function kovetkezikMegjelenitese(v) {
+    const tarolo = $('kovetkezik-tartalom');
+    if (v.megjelenites) megjelenitesFelvetele(v.megjelenites);
+    if (v.nincsNyil) {
+      tarolo.replaceChildren(elem('p', { class: 'figyelem' }, t('kovetkezikNincsNyil')));
+      return;
+    }
+    if (v.nemOszlop !== undefined) {
+      tarolo.replaceChildren(elem('p', { class: 'figyelem' }, t('lezarasHiba', nev(v.nemOszlop))));
+      return;
+    }
+    if (!v.implied) {
+      tarolo.replaceChildren(elem('p', { class: 'figyelem' }, t('lezarasNincs')));
+      return;
+    }
+    const k = v.implied;
+    const l = k.closure;
+    const ff = nevSor(k.left) + ' \u2192 ' + nevSor(k.right);
+    const lezart = halmaz(k.left) + '\u207A = ' + halmaz(l.closure);
+    const lepesek = l.steps.map((s) => elem('li', null, t('lezarasLepes', sorNeve(s.line, s.typed), fuggoseg(s.by), nev(s.added))));
+    tarolo.replaceChildren(elem('ul', null, lepesek.length ? lepesek : [elem('li', null, t('lezarasNincsLepes'))]),
+      elem('p', { class: k.implied ? 'igen' : 'nem' }, elem('strong', null, k.implied ? t('kovetkezikIgen', ff, lezart)
+        : t('kovetkezikNem', ff, lezart, halmaz(k.missing)))));
+  }
+
   function lezarasKerese() {
     if (!utolso || !utolso.valasz.components) return;
     if (!munkas) {
@@ -1033,6 +1072,10 @@
   });
   $('peldaBetoltes').addEventListener('click', peldaBetoltese);
   $('lezaras-gomb').addEventListener('click', lezarasKerese);
+  $('kovetkezik-gomb').addEventListener('click', kovetkezikKerese);
+  $('kovetkezik-ff').addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') kovetkezikKerese();
+  });
   $('lezaras-nevek').addEventListener('keydown', (e) => {
     if (e.key === 'Enter') lezarasKerese();
   });

@@ -43,6 +43,17 @@ function magHivasa(mag) {
         mag._free(cim);
       }
     },
+    // Whether the last checked input's dependencies imply X -> Y (bytes).
+    kovetkezik(bajtok) {
+      const cim = mag._malloc(bajtok.length + 1) >>> 0;
+      if (!cim) return { elfogyott: true };
+      try {
+        mag.HEAPU8.set(bajtok, cim);
+        return JSON.parse(mag.UTF8ToString(mag._ljcheck_kovetkezik(cim, bajtok.length)));
+      } finally {
+        mag._free(cim);
+      }
+    },
     // The closure of names (bytes, between commas) under the last checked
     // input's dependencies.
     lezaras(bajtok) {

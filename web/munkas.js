@@ -18,6 +18,10 @@ self.onmessage = (e) => {
       self.postMessage({ lezarasValasz: hivas.lezaras(e.data.lezaras) });
       return;
     }
+    if (e.data.kovetkezik) {
+      self.postMessage({ kovetkezikValasz: hivas.kovetkezik(e.data.kovetkezik) });
+      return;
+    }
     if (e.data.bcnf) {
       self.postMessage({ bcnfValasz: hivas.bcnf(e.data.bcnf) });
       return;

@@ -140,6 +140,7 @@ test('every member the core sends the page is documented', async () => {
   bejar(hivas.lezaras(Buffer.from('A')), 'closure');
   bejar(hivas.lezaras(Buffer.from('A,Q')), 'closure');
   bejar(hivas.bcnf([2]), 'bcnf');
+  bejar(hivas.kovetkezik(Buffer.from('A->B')), 'implied');
   assert.deepStrictEqual([...nemDokumentalt], []);
 });
 

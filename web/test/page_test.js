@@ -548,6 +548,18 @@ test('the design questions: a minimal cover, a 3NF synthesis and a BCNF decompos
   assert.ok((await szovegek('#szintezis-tartalom p')).includes('Eredmény: {A, B, D}, {B, C}'));
   assert.deepStrictEqual(await szovegek('#bcnf-tartalom ul.fa > li > ul > li'), ['{B, C}', '{A, B, D}']);
   assert.match((await szovegek('#bcnf-tartalom ul.fa > li'))[0], /^\{A, B, C, D\} vágva B → C mentén: \{B, C\} és \{A, B, D\}/);
+  // Does a dependency follow: the closure's steps and the answer, by Enter.
+  const kovetkezik = async (ff) => {
+    await p.$eval('#kovetkezik-tartalom', (e) => e.replaceChildren());
+    await p.$eval('#kovetkezik-ff', (e) => { e.value = ''; });
+    await p.type('#kovetkezik-ff', ff);
+    await p.keyboard.press('Enter');
+    await p.waitForFunction(() => document.querySelector('#kovetkezik-tartalom').textContent !== '');
+    return szovegek('#kovetkezik-tartalom p');
+  };
+  assert.deepStrictEqual(await kovetkezik('A -> D'), ['A → D következik F-ből: {A}⁺ = {A, B, C, D} tartalmazza a jobb oldalát.']);
+  assert.deepStrictEqual(await kovetkezik('B → A'), ['B → A nem következik F-ből: {B}⁺ = {B, C}-ból hiányzik {A}.']);
+  assert.deepStrictEqual(await kovetkezik('A B'), ['Írja így: X -> Y, például A,B -> C.']);
   // R and F alone: no verdict and no chase, every design question.
   await p.click('input[name="mod"][value="tankonyv"]');
   await beilleszt(p, 'R(A,B,C,D)\nF = {A -> B, C -> D}');
@@ -556,6 +568,8 @@ test('the design questions: a minimal cover, a 3NF synthesis and a BCNF decompos
   assert.strictEqual(await p.$eval('#megorzes', (e) => e.hidden), true);
   assert.ok((await szovegek('#hazi-figyelmeztetesek li'))[0].startsWith('nincs felbontás'));
   assert.deepStrictEqual(await szovegek('#szintezis-tartalom p strong'), ['{A, B}, {C, D}, {A, C}']);
+  // Its names read as the homework reads them: AC is A and C.
+  assert.deepStrictEqual(await kovetkezik('AC -> BD'), ['A, C → B, D következik F-ből: {A, C}⁺ = {A, C, B, D} tartalmazza a jobb oldalát.']);
   await p.click('input[name="mod"][value="fajl"]');
   // Where two dependencies could split a node, the other one can be chosen.
   const g = path.join(mappa, 'two.txt');
