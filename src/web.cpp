@@ -132,6 +132,23 @@ std::string inputKent(std::string szoveg) {
   return szoveg;
 }
 
+// A question asked of the last explained run: `ir(j, f)` writes the
+// answer's members from its "{"; "megjelenites" follows, and the brace
+// closes. {} when no run was explained.
+template <typename Ir> const char *kerdesre(Ir ir) {
+  Json j;
+  if (!utolsoMagyarazat) {
+    j << "{}";
+  } else {
+    j.nevListaKorlat = static_cast<std::size_t>(utolsoMagyarazat->korlatok.oszlopLista);
+    ir(j, utolsoMagyarazat->feladat);
+    j << ",\"megjelenites\":";
+    j.megjelenitesek() << "}";
+  }
+  valasz = std::move(j.ki);
+  return valasz.c_str();
+}
+
 } // namespace
 
 extern "C" {
@@ -211,15 +228,11 @@ const char *ljcheck_futtatas(int magyarazattal) {
 // name that is no column, with "megjelenites" for its names as in the
 // document; or {} when no run was explained.
 const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
-  Json j;
-  if (!utolsoMagyarazat) {
-    j << "{}";
-  } else {
-    const Feladat &f = utolsoMagyarazat->feladat;
-    j.nevListaKorlat = static_cast<std::size_t>(utolsoMagyarazat->korlatok.oszlopLista);
+  return kerdesre([&](Json &j, const Feladat &f) {
     Lezaras l;
-    std::string_view nemOszlop;
+    // Kept while `nemOszlop` looks into it.
     std::string szoveg = inputKent(std::string(nevek, meret));
+    std::string_view nemOszlop;
     if (lezaras(f, szoveg, l, nemOszlop)) {
       j << "{\"closure\":";
       lezarasKi(j, f, l, aktivFeladat());
@@ -227,11 +240,7 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
       j << "{\"nemOszlop\":";
       j.nev(nemOszlop);
     }
-    j << ",\"megjelenites\":";
-    j.megjelenitesek() << "}";
-  }
-  valasz = std::move(j.ki);
-  return valasz.c_str();
+  });
 }
 
 // Whether the last explained run's F implies X -> Y (`meret` bytes of
@@ -240,12 +249,7 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
 // {"nemOszlop": name} or {"nincsNyil": true}; with "megjelenites"; or {}
 // when no run was explained.
 const char *ljcheck_kovetkezik(const char *szoveg, std::size_t meret) {
-  Json j;
-  if (!utolsoMagyarazat) {
-    j << "{}";
-  } else {
-    const Feladat &f = utolsoMagyarazat->feladat;
-    j.nevListaKorlat = static_cast<std::size_t>(utolsoMagyarazat->korlatok.oszlopLista);
+  return kerdesre([&](Json &j, const Feladat &f) {
     std::string_view bal, jobb;
     Kovetkezmeny k;
     std::string_view nemOszlop;
@@ -260,11 +264,7 @@ const char *ljcheck_kovetkezik(const char *szoveg, std::size_t meret) {
       j << "{\"nemOszlop\":";
       j.nev(nemOszlop);
     }
-    j << ",\"megjelenites\":";
-    j.megjelenitesek() << "}";
-  }
-  valasz = std::move(j.ki);
-  return valasz.c_str();
+  });
 }
 
 // Whether the input put in place by ljcheck_bemenet reads as textbook
@@ -279,10 +279,7 @@ int ljcheck_tankonyvi() {
 // list, or 0, takes the first). Returns {"bcnf": ...} as in the document, or
 // {} when no run was explained.
 const char *ljcheck_bcnf(const char *valasztasok, std::size_t meret) {
-  Json j;
-  if (!utolsoMagyarazat) {
-    j << "{}";
-  } else {
+  return kerdesre([&](Json &j, const Feladat &f) {
     std::vector<std::size_t> v;
     std::size_t szam = 0;
     for (std::size_t i = 0; i <= meret; ++i) {
@@ -293,20 +290,15 @@ const char *ljcheck_bcnf(const char *valasztasok, std::size_t meret) {
         szam = std::min<std::size_t>(szam * 10 + static_cast<std::size_t>(valasztasok[i] - '0'), 1u << 20);
       }
     }
-    const Magyarazat &m = *utolsoMagyarazat;
-    j.nevListaKorlat = static_cast<std::size_t>(m.korlatok.oszlopLista);
+    const Korlatok &k = utolsoMagyarazat->korlatok;
     Bcnf b;
-    if (m.feladat.teljes && olvasasMunka(m.feladat) <= m.korlatok.elemzesMunka) {
-      Lezaro lezaro(m.feladat);
-      b = bcnfFelbontas(lezaro, v, m.korlatok.komponensNev, m.korlatok.elemzesMunka, m.korlatok.fedes);
+    if (f.teljes && olvasasMunka(f) <= k.elemzesMunka) {
+      Lezaro lezaro(f);
+      b = bcnfFelbontas(lezaro, v, k.komponensNev, k.elemzesMunka, k.fedes);
     }
     j << "{\"bcnf\":";
-    bcnfKi(j, m.feladat, b, aktivFeladat());
-    j << ",\"megjelenites\":";
-    j.megjelenitesek() << "}";
-  }
-  valasz = std::move(j.ki);
-  return valasz.c_str();
+    bcnfKi(j, f, b, aktivFeladat());
+  });
 }
 
 // Reads the input put in place by ljcheck_bemenet as a homework sheet in

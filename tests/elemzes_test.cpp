@@ -95,6 +95,24 @@ int normalForm(const Set &u, const std::vector<Fd> &fds) {
   return !second ? 1 : !third ? 2 : !bcnf ? 3 : 4;
 }
 
+// `cover`, within `u`, implies exactly what F implies there, each left side
+// reduced, no dependency trivial or implied by the others.
+void expectMinimalCover(const std::vector<Fd> &cover, const std::vector<Fd> &fds, const Set &u) {
+  for (const Set &x : subsets(u))
+    ASSERT_EQ(intersect(closure(x, cover), u), intersect(closure(x, fds), u));
+  for (std::size_t k = 0; k < cover.size(); ++k) {
+    EXPECT_FALSE(cover[k].bal.count(cover[k].jobb));
+    std::vector<Fd> others = cover;
+    others.erase(others.begin() + static_cast<std::ptrdiff_t>(k));
+    EXPECT_FALSE(closure(cover[k].bal, others).count(cover[k].jobb));
+    for (const std::string &n : cover[k].bal) {
+      Set less = cover[k].bal;
+      less.erase(n);
+      EXPECT_FALSE(closure(less, fds).count(cover[k].jobb));
+    }
+  }
+}
+
 struct Exercise {
   std::string text;
   std::vector<Set> components;
@@ -217,18 +235,7 @@ TEST(Analyses, ComponentsKeysCoversAndNormalFormsMatchTheirDefinitions) {
       for (const Vetitett &v : ke.fedes)
         cover.push_back(
             {a.names(v.bal), std::string(a.m.feladat.oszlopok[static_cast<std::size_t>(v.jobb)])});
-      for (const Set &x : subsets(u))
-        ASSERT_EQ(intersect(closure(x, cover), u), intersect(closure(x, ex.fds), u));
-      for (std::size_t k = 0; k < cover.size(); ++k) {
-        std::vector<Fd> others = cover;
-        others.erase(others.begin() + static_cast<std::ptrdiff_t>(k));
-        EXPECT_FALSE(closure(cover[k].bal, others).count(cover[k].jobb));
-        for (const std::string &n : cover[k].bal) {
-          Set less = cover[k].bal;
-          less.erase(n);
-          EXPECT_FALSE(closure(less, ex.fds).count(cover[k].jobb));
-        }
-      }
+      expectMinimalCover(cover, ex.fds, u);
 
       // The violation breaks the next form, for the reason given.
       ASSERT_EQ(ke.vanSertes, nf < 4);
@@ -312,19 +319,7 @@ TEST(Design, CoverSynthesisAndBcnfMatchTheirDefinitions) {
     std::vector<Fd> cover;
     for (const Vetitett &v : t.fedes.fuggosegek)
       cover.push_back({a.names(v.bal), name(v.jobb)});
-    for (const Set &x : subsets(ex.r))
-      ASSERT_EQ(closure(x, cover), closure(x, ex.fds));
-    for (std::size_t k = 0; k < cover.size(); ++k) {
-      EXPECT_FALSE(cover[k].bal.count(cover[k].jobb));
-      std::vector<Fd> others = cover;
-      others.erase(others.begin() + static_cast<std::ptrdiff_t>(k));
-      EXPECT_FALSE(closure(cover[k].bal, others).count(cover[k].jobb));
-      for (const std::string &n : cover[k].bal) {
-        Set less = cover[k].bal;
-        less.erase(n);
-        EXPECT_FALSE(closure(less, ex.fds).count(cover[k].jobb));
-      }
-    }
+    expectMinimalCover(cover, ex.fds, ex.r);
     std::vector<Fd> grouped;
     for (const Fedes::Csoport &c : t.fedes.kanonikus)
       for (Oszlop j : c.jobb)

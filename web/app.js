@@ -955,6 +955,13 @@
     if (lista) lista.focus();
   }
 
+  // A closure's steps, each record with where it was written.
+  function lezarasLepesei(l) {
+    const lepesek = l.steps.map((s) => elem('li', null, t('lezarasLepes', sorNeve(s.line, s.typed), fuggoseg(s.by),
+      nev(s.added))));
+    return elem('ul', null, lepesek.length ? lepesek : [elem('li', null, t('lezarasNincsLepes'))]);
+  }
+
   function kovetkezikKerese() {
     if (!utolso || !utolso.valasz || !utolso.valasz.components) return;
     if (!munkas) {
@@ -983,9 +990,7 @@
     const l = k.closure;
     const ff = nevSor(k.left) + ' \u2192 ' + nevSor(k.right);
     const lezart = halmaz(k.left) + '\u207A = ' + halmaz(l.closure);
-    const lepesek = l.steps.map((s) => elem('li', null, t('lezarasLepes', sorNeve(s.line, s.typed), fuggoseg(s.by), nev(s.added))));
-    tarolo.replaceChildren(elem('ul', null, lepesek.length ? lepesek : [elem('li', null, t('lezarasNincsLepes'))]),
-      elem('p', { class: k.implied ? 'igen' : 'nem' }, elem('strong', null, k.implied ? t('kovetkezikIgen', ff, lezart)
+    tarolo.replaceChildren(lezarasLepesei(l), elem('p', { class: k.implied ? 'igen' : 'nem' }, elem('strong', null, k.implied ? t('kovetkezikIgen', ff, lezart)
         : t('kovetkezikNem', ff, lezart, halmaz(k.missing)))));
   }
 
@@ -1011,9 +1016,8 @@
       return;
     }
     const l = v.closure;
-    const lepesek = l.steps.map((s) => elem('li', null, t('lezarasLepes', sorNeve(s.line, s.typed), fuggoseg(s.by), nev(s.added))));
-    tarolo.replaceChildren(elem('ul', null, lepesek.length ? lepesek : [elem('li', null, t('lezarasNincsLepes'))]),
-      elem('p', null, elem('strong', null, halmaz(l.of) + '\u207A = ' + halmaz(l.closure))));
+    tarolo.replaceChildren(lezarasLepesei(l), elem('p', null, elem('strong', null, halmaz(l.of) + '\u207A = ' +
+      halmaz(l.closure))));
   }
 
   // ---- Language ----------------------------------------------------------

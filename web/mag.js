@@ -2,6 +2,18 @@
 // The one way to call the checker's WebAssembly module `mag`: the page's
 // worker, the page's tests and the bench all go through it.
 function magHivasa(mag) {
+  // Calls `fv` with bytes copied into the module's memory, and reads its
+  // JSON answer.
+  function bajtokkal(fv, bajtok) {
+    const cim = mag._malloc(bajtok.length + 1) >>> 0;
+    if (!cim) return { elfogyott: true };
+    try {
+      mag.HEAPU8.set(bajtok, cim);
+      return JSON.parse(mag.UTF8ToString(fv(cim, bajtok.length)));
+    } finally {
+      mag._free(cim);
+    }
+  }
   return {
     // Room for an input of `meret` bytes in the module's memory, to be
     // filled at once; null when there is no memory for it.
@@ -33,38 +45,16 @@ function magHivasa(mag) {
     // The last checked input's BCNF decomposition with a violation chosen
     // at each node (from 1, node by node; 0 the first).
     bcnf(valasztasok) {
-      const bajtok = new TextEncoder().encode(valasztasok.join(','));
-      const cim = mag._malloc(bajtok.length + 1) >>> 0;
-      if (!cim) return { elfogyott: true };
-      try {
-        mag.HEAPU8.set(bajtok, cim);
-        return JSON.parse(mag.UTF8ToString(mag._ljcheck_bcnf(cim, bajtok.length)));
-      } finally {
-        mag._free(cim);
-      }
+      return bajtokkal(mag._ljcheck_bcnf, new TextEncoder().encode(valasztasok.join(',')));
     },
     // Whether the last checked input's dependencies imply X -> Y (bytes).
     kovetkezik(bajtok) {
-      const cim = mag._malloc(bajtok.length + 1) >>> 0;
-      if (!cim) return { elfogyott: true };
-      try {
-        mag.HEAPU8.set(bajtok, cim);
-        return JSON.parse(mag.UTF8ToString(mag._ljcheck_kovetkezik(cim, bajtok.length)));
-      } finally {
-        mag._free(cim);
-      }
+      return bajtokkal(mag._ljcheck_kovetkezik, bajtok);
     },
     // The closure of names (bytes, between commas) under the last checked
     // input's dependencies.
     lezaras(bajtok) {
-      const cim = mag._malloc(bajtok.length + 1) >>> 0;
-      if (!cim) return { elfogyott: true };
-      try {
-        mag.HEAPU8.set(bajtok, cim);
-        return JSON.parse(mag.UTF8ToString(mag._ljcheck_lezaras(cim, bajtok.length)));
-      } finally {
-        mag._free(cim);
-      }
+      return bajtokkal(mag._ljcheck_lezaras, bajtok);
     },
   };
 }
