@@ -446,6 +446,12 @@ private:
       else
         j << "null";
     });
+    j << ",\"all_in_form\":";
+    int mind = e.mindFormaban();
+    if (mind < 0)
+      j << "null";
+    else
+      j.logikai(mind == 1);
     j << "}";
   }
 

@@ -97,8 +97,8 @@ private:
   void tervezes(bool mind = false);
   std::string vetitett(const Vetitett &v) const;
   // What the analyses found of a design: lossless, preserved, every
-  // component in `forma` (normal form `kell` or higher).
-  std::string ellenorzesSzoveg(const Ellenorzes &ell, const char *forma, int kell) const;
+  // component in the form it asks for.
+  std::string ellenorzesSzoveg(const Ellenorzes &ell) const;
 
   // Rows of cells under the column names, each cell given by `cella`.
   template <typename Cella> void racs(Cella cella) {

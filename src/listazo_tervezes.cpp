@@ -8,7 +8,7 @@ std::string lezartSzoveg(const std::string &x, const std::string &lezart) { retu
 
 std::string Listazo::vetitett(const Vetitett &v) const { return fuggoseg(v.bal, v.jobb); }
 
-std::string Listazo::ellenorzesSzoveg(const Ellenorzes &ell, const char *forma, int kell) const {
+std::string Listazo::ellenorzesSzoveg(const Ellenorzes &ell) const {
   std::string s = "  Checked by the analyses:\n    lossless: ";
   s += !ell.vesztesegmentesKesz ? "not known (too large to chase)"
        : ell.vesztesegmentes    ? "yes, the textbook chase ends with a complete row"
@@ -20,15 +20,11 @@ std::string Listazo::ellenorzesSzoveg(const Ellenorzes &ell, const char *forma, 
     s += "yes";
   else
     s += "no, " + std::to_string(ell.elveszettek.size()) + " lost";
-  bool mind = true, ismert = true;
-  for (int nf : ell.normalFormak) {
-    ismert = ismert && nf > 0;
-    mind = mind && nf >= kell;
-  }
-  s += std::string("\n    every component in ") + forma + ": " +
-       (!ismert ? "not known"
-        : mind  ? "yes"
-                : "NO");
+  int mind = ell.mindFormaban();
+  s += std::string("\n    every component in ") + normalFormaNeve(ell.forma) + ": " +
+       (mind < 0 ? "not known"
+        : mind   ? "yes"
+                 : "NO");
   return s + "\n";
 }
 
@@ -70,14 +66,8 @@ void Listazo::tervezes(bool mind) {
       std::vector<std::string> fedes, kanonikus;
       for (const Vetitett &v : t.fedes.fuggosegek)
         fedes.push_back(vetitett(v));
-      for (const Fedes::Csoport &c : t.fedes.kanonikus) {
-        std::vector<std::string> bal, jobb;
-        for (Oszlop o : c.bal)
-          bal.push_back(oszlopNev(o));
-        for (Oszlop o : c.jobb)
-          jobb.push_back(oszlopNev(o));
-        kanonikus.push_back(lista(bal, ", ") + " -> " + lista(jobb, ", "));
-      }
+      for (const Fedes::Csoport &c : t.fedes.kanonikus)
+        kanonikus.push_back(fuggoseg(c.bal, c.jobb));
       ki << "  Cover: " << (fedes.empty() ? "empty" : lista(fedes, "; ")) << "\n";
       ki << "  Canonical cover: " << (kanonikus.empty() ? "empty" : lista(kanonikus, "; ")) << "\n";
     }
@@ -107,7 +97,7 @@ void Listazo::tervezes(bool mind) {
           break;
         }
       }
-      ki << "  Result: " << halmazok(sz.komponensek) << "\n" << ellenorzesSzoveg(sz.ellenorzes, "3NF", 3);
+      ki << "  Result: " << halmazok(sz.komponensek) << "\n" << ellenorzesSzoveg(sz.ellenorzes);
     }
   }
 
@@ -131,7 +121,7 @@ void Listazo::tervezes(bool mind) {
         }
       if (!b.fa.empty() && !b.fa[0].vagott)
         ki << "  R is in BCNF already\n";
-      ki << "  Result: " << halmazok(b.komponensek) << "\n" << ellenorzesSzoveg(b.ellenorzes, "BCNF", 4);
+      ki << "  Result: " << halmazok(b.komponensek) << "\n" << ellenorzesSzoveg(b.ellenorzes);
       for (std::size_t r : b.ellenorzes.elveszettek)
         ki << "    lost: " << rekordSzoveg(r) << "\n";
     }

@@ -132,7 +132,7 @@ public:
       else
         ki.komponensek.push_back(ki.jeloltek[i]);
     }
-    ki.ellenorzes = ellenorzes(ki.komponensek);
+    ki.ellenorzes = ellenorzes(ki.komponensek, 3);
     ki.kesz = !fogyott();
     return ki;
   }
@@ -146,7 +146,7 @@ public:
     ki.fa.push_back({r});
     if (!vag(ki, 0))
       return ki;
-    ki.ellenorzes = ellenorzes(ki.komponensek);
+    ki.ellenorzes = ellenorzes(ki.komponensek, 4);
     ki.kesz = !fogyott();
     return ki;
   }
@@ -155,9 +155,17 @@ private:
   // X+ under the dependencies of `fd` still in (`el`), but for `kiveve`.
   Oszlopok lezaras(const std::vector<Vetitett> &fd, const std::vector<char> &el, std::size_t kiveve,
                    const Oszlopok &x) {
-    std::vector<char> benne(oszlopDb, 0);
-    for (Oszlop o : x)
-      benne[static_cast<std::size_t>(o)] = 1;
+    // The marks are kept between calls and only the closure's own are
+    // cleared, so that a closure costs its names, not R's.
+    benne.resize(oszlopDb, 0);
+    Oszlopok ki;
+    auto betesz = [&](Oszlop o) {
+      if (!benne[static_cast<std::size_t>(o)]) {
+        benne[static_cast<std::size_t>(o)] = 1;
+        ki.push_back(o);
+      }
+    };
+    std::for_each(x.begin(), x.end(), betesz);
     for (bool valtozott = true; valtozott && !fogyott();) {
       valtozott = false;
       for (std::size_t i = 0; i < fd.size(); ++i) {
@@ -166,15 +174,14 @@ private:
         munka += 1 + fd[i].bal.size();
         if (std::all_of(fd[i].bal.begin(), fd[i].bal.end(),
                         [&](Oszlop o) { return benne[static_cast<std::size_t>(o)] != 0; })) {
-          benne[static_cast<std::size_t>(fd[i].jobb)] = 1;
+          betesz(fd[i].jobb);
           valtozott = true;
         }
       }
     }
-    Oszlopok ki;
-    for (std::size_t o = 0; o < oszlopDb; ++o)
-      if (benne[o])
-        ki.push_back(static_cast<Oszlop>(o));
+    for (Oszlop o : ki)
+      benne[static_cast<std::size_t>(o)] = 0;
+    std::sort(ki.begin(), ki.end());
     return ki;
   }
 
@@ -235,8 +242,9 @@ private:
 
   // The components checked: the textbook chase on their tableau, the
   // preservation of each record of F, each one's normal form.
-  Ellenorzes ellenorzes(const std::vector<Oszlopok> &komponensek) {
+  Ellenorzes ellenorzes(const std::vector<Oszlopok> &komponensek, int forma) {
     Ellenorzes ki;
+    ki.forma = forma;
     ki.normalFormak.assign(komponensek.size(), 0);
     std::vector<FF> rekordok;
     for (std::size_t r : fRekordok) {
@@ -297,9 +305,16 @@ private:
   std::vector<std::size_t> fRekordok;
   std::uint64_t munka = 0;
   const std::vector<std::size_t> *valasztasok = nullptr;
+  std::vector<char> benne;
 };
 
 } // namespace
+
+int Ellenorzes::mindFormaban() const {
+  if (std::any_of(normalFormak.begin(), normalFormak.end(), [](int nf) { return nf == 0; }))
+    return -1;
+  return std::all_of(normalFormak.begin(), normalFormak.end(), [&](int nf) { return nf >= forma; }) ? 1 : 0;
+}
 
 Tervezes tervezes(Lezaro &lezaro, const Kulcsok &kulcsok, std::size_t nevKorlat, std::uint64_t keret,
                   std::size_t fedesKorlat) {

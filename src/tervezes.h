@@ -59,6 +59,10 @@ struct Ellenorzes {
   std::vector<std::size_t> elveszettek;
   // Per component: 1 to 3, 4 for BCNF, 0 when not known.
   std::vector<int> normalFormak;
+  // The form the design asks of each component: 3 (3NF) or 4 (BCNF).
+  int forma = 0;
+  // Whether every component is in that form: 1 yes, 0 no, -1 not known.
+  int mindFormaban() const;
 };
 
 // 3NF by synthesis from the canonical cover.

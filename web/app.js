@@ -855,16 +855,11 @@
   // found of it.
   function tervezes(m) {
     const lista = (sorok) => elem('ul', null, sorok.map((x) => elem('li', null, x)));
-    const ellenorzes = (e, forma, kell) => {
-      const formak = e.normal_forms;
-      const ismert = formak.every((f) => f !== null);
-      const rend = { '1NF': 1, '2NF': 2, '3NF': 3, BCNF: 4 };
-      return [elem('p', null, t('ellenorzesCim')), lista([
-        t('ellVesztesegmentes', e.lossless),
-        t('ellMegorzes', e.lost === null ? null : e.lost.length),
-        t('ellForma', forma, ismert ? formak.every((f) => rend[f] >= kell) : null),
-      ])];
-    };
+    const ellenorzes = (e, forma) => [elem('p', null, t('ellenorzesCim')), lista([
+      t('ellVesztesegmentes', e.lossless),
+      t('ellMegorzes', e.lost === null ? null : e.lost.length),
+      t('ellForma', forma, e.all_in_form),
+    ])];
     const csoport = (c) => nevSor(c.left) + ' \u2192 ' + nevSor(c.right);
 
     const fedes = $('fedes-tartalom');
@@ -901,7 +896,7 @@
         if (l.kind === 'key_added') return t('szKulcsHozzaadva', halmaz(l.columns));
         return t('szElhagyva', halmaz(l.columns), jelolt(l.inside));
       })), elem('p', null, t('eredmeny'), elem('strong', null, sz.components.map(halmaz).join(', '))),
-      ...ellenorzes(sz.check, '3NF', 3));
+      ...ellenorzes(sz.check, '3NF'));
     }
 
     const b = m.bcnf;
@@ -929,7 +924,7 @@
       };
       bcnf.replaceChildren(b.tree[0].split ? elem('ul', { class: 'fa' }, csomopont(1)) : elem('p', null, t('bcnfMarBcnf')),
         elem('p', null, t('eredmeny'), elem('strong', null, b.components.map(halmaz).join(', '))),
-        ...ellenorzes(b.check, 'BCNF', 4),
+        ...ellenorzes(b.check, 'BCNF'),
         ...(b.lost.length ? [lista(b.lost.map((l) => t('bcnfElveszett', sorNeve(l.line, l.typed), fuggoseg(l))))] : []));
     }
   }
