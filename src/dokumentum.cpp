@@ -579,6 +579,35 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
     ++k;
     j << "}";
   });
+  // How Z grew for each record, the first of them; null past the budget.
+  j << ",\"steps\":";
+  if (m.zNovekedesek.kesz)
+    j.tomb(m.zNovekedesek.rekordok, [&](const ZNovekedes &n) {
+      const Feladat::Rekord &rekord = f.rekordok[n.rekord];
+      j << "{\"left\":";
+      j.nevek(f.balNevei(rekord)) << ",\"right\":";
+      j.nev(f.jobbNeve(rekord)) << ",\"line\":";
+      j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSorHanyadik].szam));
+      gepelveKi(j, hazi, f.szovegSorok[rekord.szovegSorHanyadik].szam);
+      j << ",\"start\":";
+      nevek(n.kezdet);
+      j << ",\"in_component\":";
+      if (n.egyben >= 0)
+        j.szam(n.egyben + 1);
+      else
+        j << "null";
+      j << ",\"grew\":";
+      j.tomb(n.lepesek, [&](const ZNovekedes::Lepes &l) {
+        j << "{\"component\":";
+        j.szam(static_cast<long long>(l.komponens + 1)) << ",\"added\":";
+        nevek(l.uj);
+        j << "}";
+      });
+      j << ",\"preserved\":";
+      j.logikai(n.megorzott) << "}";
+    });
+  else
+    j << "null";
   j << "}";
 
   j << ",\"keys\":";

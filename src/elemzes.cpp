@@ -315,6 +315,60 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat) 
   return m;
 }
 
+ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat) {
+  const Feladat &f = lezaro.feladat();
+  ZNovekedesek ki;
+  lezaro.munka = 0;
+  std::uint64_t munka = 0;
+  Oszlopok z, zr, uj;
+  for (std::size_t i = 0; i < f.rekordok.size() && ki.rekordok.size() < listaKorlat; ++i) {
+    const Feladat::Rekord &r = f.rekordok[i];
+    if (!Feladat::oszlopokon(r) || f.trivialis(r))
+      continue;
+    ZNovekedes n;
+    n.rekord = i;
+    z = rendezve({f.balja(r), f.balja(r) + r.balDb});
+    z.erase(std::unique(z.begin(), z.end()), z.end());
+    n.kezdet = z;
+    for (std::size_t k = 0; k < f.komponensek.size() && n.egyben < 0; ++k) {
+      const Oszlopok &ri = f.komponensek[k].oszlopok;
+      munka += z.size() + 1;
+      if (std::binary_search(ri.begin(), ri.end(), r.jobb) && resze(z, ri))
+        n.egyben = static_cast<std::int64_t>(k);
+    }
+    n.megorzott = n.egyben >= 0;
+    for (bool valtozott = !n.megorzott; valtozott && !n.megorzott;) {
+      valtozott = false;
+      for (std::size_t k = 0; k < f.komponensek.size() && !n.megorzott; ++k) {
+        const Oszlopok &ri = f.komponensek[k].oszlopok;
+        munka += z.size() + ri.size();
+        zr.clear();
+        std::set_intersection(z.begin(), z.end(), ri.begin(), ri.end(), std::back_inserter(zr));
+        if (zr.size() == ri.size())
+          continue;
+        Oszlopok l = rendezve(lezaro.lezaras(zr));
+        uj.clear();
+        for (Oszlop o : l)
+          if (std::binary_search(ri.begin(), ri.end(), o) && !std::binary_search(z.begin(), z.end(), o))
+            uj.push_back(o);
+        if (munka + lezaro.munka > keret)
+          return ki;
+        if (uj.empty())
+          continue;
+        Oszlopok unio;
+        std::set_union(z.begin(), z.end(), uj.begin(), uj.end(), std::back_inserter(unio));
+        z = std::move(unio);
+        n.lepesek.push_back({k, uj});
+        valtozott = true;
+        n.megorzott = std::binary_search(z.begin(), z.end(), r.jobb);
+      }
+    }
+    ki.rekordok.push_back(std::move(n));
+  }
+  ki.kesz = true;
+  return ki;
+}
+
 namespace {
 
 // The analysis of one component of at most 24 names, over every subset of

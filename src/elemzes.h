@@ -116,6 +116,32 @@ struct Megorzes {
 };
 Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat);
 
+// How Z grew for one record X -> y, for a preserved record as for a lost
+// one: pass by pass over the components in their order, each component
+// that added names and what it added, until y is in Z or a pass adds
+// nothing (Z is then where the search stopped).
+struct ZNovekedes {
+  std::size_t rekord;
+  // The component (from 0) that holds all its names, when one does: it is
+  // preserved with no search, and `lepesek` is empty.
+  std::int64_t egyben = -1;
+  // Z at the start: X, each name once, ascending.
+  Oszlopok kezdet;
+  struct Lepes {
+    std::size_t komponens;
+    Oszlopok uj;
+  };
+  std::vector<Lepes> lepesek;
+  bool megorzott = false;
+};
+// The growth of Z for each nontrivial record of F, the first `listaKorlat`
+// of them; not whole (kesz false) when the budget ran out.
+struct ZNovekedesek {
+  bool kesz = false;
+  std::vector<ZNovekedes> rekordok;
+};
+ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat);
+
 // One dependency of a component's projection: X -> A.
 struct Vetitett {
   Oszlopok bal;

@@ -117,6 +117,26 @@ void Listazo::megorzes() {
       ki << "; Z stopped at " << halmaz(mo.megalltak[i]);
     ki << "\n";
   }
+  const ZNovekedesek &zn = m.zNovekedesek;
+  if (zn.rekordok.empty())
+    return;
+  ki << "  Z step by step" << (zn.rekordok.size() == m.korlatok.fuggoseg ? " (the first records)" : "")
+     << ":\n";
+  for (const ZNovekedes &n : zn.rekordok) {
+    ki << "    " << rekordSzoveg(n.rekord) << ": ";
+    if (n.egyben >= 0) {
+      ki << "all its names in component " << n.egyben + 1 << ": preserved\n";
+      continue;
+    }
+    ki << "Z = " << halmaz(n.kezdet);
+    for (const ZNovekedes::Lepes &l : n.lepesek)
+      ki << "; component " << l.komponens + 1 << " adds " << halmaz(l.uj);
+    if (n.lepesek.empty())
+      ki << "; no component adds a name";
+    ki << (n.megorzott ? ": preserved\n" : ": lost\n");
+  }
+  if (!zn.kesz)
+    ki << "    (the rest not known: the budget ran out)\n";
 }
 
 void Listazo::normalFormak() {

@@ -184,6 +184,7 @@ void elemzesek(Magyarazat &m) {
   if (!kerettel)
     return;
   m.megorzes = megorzes(lezaro, k.elemzesMunka, k.fuggoseg);
+  m.zNovekedesek = zNovekedesek(lezaro, k.elemzesMunka, k.fuggoseg);
   m.komponensElemzesek = komponensElemzesek(lezaro, k.komponensNev, k.elemzesMunka, k.fedes);
   m.kulcsok = kulcsok(lezaro, k.elemzesMunka, k.komponensNev, m.komponensElemzesek);
   m.tervezes = tervezes(lezaro, m.kulcsok, k.komponensNev, k.elemzesMunka, k.fedes);

@@ -153,6 +153,7 @@ struct Magyarazat {
   bool vanKetKomponens = false;
   KetKomponens ketKomponens;
   Megorzes megorzes;
+  ZNovekedesek zNovekedesek;
   std::vector<KomponensElemzes> komponensElemzesek;
   Kulcsok kulcsok;
   // The design questions: a minimal cover, 3NF and BCNF decompositions.

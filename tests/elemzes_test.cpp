@@ -476,6 +476,48 @@ TEST(Analyses, PreservationAndKeysOfRMatchTheirDefinitions) {
     }
     EXPECT_EQ(got, lost);
 
+    // Z step by step, for every nontrivial record, preserved or lost: each
+    // step adds to Z what a component's closure adds and nothing else; it
+    // ends with the right side, or closed under the projections.
+    const ZNovekedesek &zn = a.m.zNovekedesek;
+    ASSERT_TRUE(zn.kesz);
+    std::vector<std::pair<Set, std::string>> traced, tracedLost;
+    for (const Fd &f : ex.fds)
+      if (!f.bal.count(f.jobb))
+        traced.push_back({f.bal, f.jobb});
+    ASSERT_EQ(zn.rekordok.size(), traced.size());
+    for (std::size_t i = 0; i < zn.rekordok.size(); ++i) {
+      const ZNovekedes &n = zn.rekordok[i];
+      const Feladat::Rekord &r = a.m.feladat.rekordok[n.rekord];
+      std::vector<std::string_view> bal = a.m.feladat.balNevei(r);
+      ASSERT_EQ(std::make_pair(Set(bal.begin(), bal.end()), std::string(a.m.feladat.jobbNeve(r))), traced[i]);
+      Set z = traced[i].first, all = z;
+      all.insert(traced[i].second);
+      if (n.egyben >= 0) {
+        EXPECT_TRUE(subset(all, ex.components[static_cast<std::size_t>(n.egyben)]));
+        EXPECT_TRUE(n.lepesek.empty() && n.megorzott);
+        continue;
+      }
+      EXPECT_TRUE(std::none_of(ex.components.begin(), ex.components.end(),
+                               [&](const Set &u) { return subset(all, u); }));
+      EXPECT_EQ(a.names(n.kezdet), z);
+      for (const ZNovekedes::Lepes &l : n.lepesek) {
+        const Set &u = ex.components[l.komponens];
+        Set adds = intersect(closure(intersect(z, u), ex.fds), u), added = a.names(l.uj), grown = z;
+        grown.insert(adds.begin(), adds.end());
+        EXPECT_FALSE(added.empty());
+        EXPECT_EQ(added.size() + z.size(), grown.size());
+        EXPECT_TRUE(subset(added, grown));
+        z = grown;
+      }
+      EXPECT_EQ(n.megorzott, z.count(traced[i].second) == 1);
+      if (!n.megorzott) {
+        EXPECT_EQ(closure(z, g), z);
+        tracedLost.push_back(traced[i]);
+      }
+    }
+    EXPECT_EQ(tracedLost, lost);
+
     ASSERT_TRUE(a.m.kulcsok.kesz);
     std::vector<Set> keys = keysOf(ex.r, ex.fds);
     EXPECT_EQ(a.names(a.m.kulcsok.kulcsok), keys);

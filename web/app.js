@@ -815,6 +815,20 @@
           t('elveszett', sorNeve(l.line, l.typed), fuggoseg(l), l.stopped_at ? halmaz(l.stopped_at) : null)))));
       osszegzes.push(t('oMegorzes', false, mo.lost.length));
     }
+    // How Z grew for each record, preserved or lost, one click away.
+    if (mo.steps && mo.steps.length) {
+      const sorok = mo.steps.map((s) => {
+        const hol = sorNeve(s.line, s.typed);
+        const ff = nevSor(s.left) + ' \u2192 ' + nev(s.right);
+        if (s.in_component) return elem('li', null, t('zEgyben', hol, ff, s.in_component));
+        return elem('li', { class: s.preserved ? null : 'nem' }, t('zNovekedes', hol, ff, halmaz(s.start),
+          s.grew.map((g) => [g.component, halmaz(g.added)]), s.preserved));
+      });
+      megorzes.append(elem('details', { class: 'z-lepesek' }, elem('summary', null, t('zLepesekCim')),
+        elem('ul', null, sorok)));
+    } else if (mo.steps === null && mo.preserved !== null) {
+      megorzes.append(elem('p', null, t('zNemIsmert')));
+    }
 
     const nf = m.components.map((k, i) => {
       const cim = elem('h4', null, t('nfKomponens', i + 1, halmaz(k.columns)));

@@ -149,6 +149,12 @@ const SZOVEGEK = {
     megorzesIgen: 'Minden függőség megőrzött.',
     megorzesNem: (n) => `${n} függőség elveszett:`,
     elveszett: (sorNeve, ff, z) => `${sorNeve}: ${ff}` + (z ? `; Z itt állt meg: ${z}` : ''),
+    zLepesekCim: 'Z lépésről lépésre, minden függőségre',
+    zEgyben: (sorNeve, ff, k) => `${sorNeve}: ${ff}: minden neve a(z) ${k}. komponensben van: megőrzött`,
+    zNovekedes: (sorNeve, ff, z, lepesek, megorzott) => `${sorNeve}: ${ff}: Z = ${z}` +
+      (lepesek.length ? lepesek.map(([k, uj]) => `; a(z) ${k}. komponens hozzáad: ${uj}`).join('')
+        : '; egyik komponens sem ad hozzá nevet') + (megorzott ? ': megőrzött' : ': elveszett'),
+    zNemIsmert: 'A többi nem ismert: elfogyott a keret.',
     nemIsmert: 'Nem ismert: a keresés kifogyott a keretéből.',
     nfCim: 'Normálformák',
     nfModszer: 'Minden komponensre: kulcsai, a függőségek vetülete rá (minimális fedésként), a legmagasabb ' +
@@ -416,6 +422,12 @@ const SZOVEGEK = {
     megorzesIgen: 'Every dependency is preserved.',
     megorzesNem: (n) => `${n} ${n === 1 ? 'dependency is' : 'dependencies are'} lost:`,
     elveszett: (sorNeve, ff, z) => `${sorNeve}: ${ff}` + (z ? `; Z stopped at ${z}` : ''),
+    zLepesekCim: 'Z step by step, for every dependency',
+    zEgyben: (sorNeve, ff, k) => `${sorNeve}: ${ff}: all its names in component ${k}: preserved`,
+    zNovekedes: (sorNeve, ff, z, lepesek, megorzott) => `${sorNeve}: ${ff}: Z = ${z}` +
+      (lepesek.length ? lepesek.map(([k, uj]) => `; component ${k} adds ${uj}`).join('')
+        : '; no component adds a name') + (megorzott ? ': preserved' : ': lost'),
+    zNemIsmert: 'The rest is not known: the budget ran out.',
     nemIsmert: 'Not known: the search ran out of its budget.',
     nfCim: 'Normal forms',
     nfModszer: 'For each component: its keys, the dependencies projected onto it (as a minimal cover), its ' +
