@@ -2,6 +2,7 @@
 
 #include "megjelenites.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -300,7 +301,10 @@ const char *szintezisLepesNeve(Szintezis::Lepes::Fajta f) {
 // people count them.
 class TervezesIro {
 public:
-  TervezesIro(Json &j, const Feladat &f, const Importalt *hazi) : j(j), f(f), hazi(hazi) {}
+  // `fedes`: for a component's design, its projected cover, which the
+  // lost dependencies index.
+  TervezesIro(Json &j, const Feladat &f, const Importalt *hazi, const std::vector<Vetitett> *fedes = nullptr)
+      : j(j), f(f), hazi(hazi), fedes(fedes) {}
 
   void tervezes(const Tervezes &t) {
     j << ",\"cover\":";
@@ -394,7 +398,7 @@ public:
         j << "null}";
         return;
       }
-      j << "{\"by\":";
+      j << "{\"method\":\"" << (n.vetitesNelkul ? "without_projecting" : "projection") << "\",\"by\":";
       fuggoseg(n.sertesek[n.valasztott]);
       j << ",\"chosen\":";
       j.szam(static_cast<long long>(n.valasztott + 1)) << ",\"violations\":";
@@ -421,6 +425,10 @@ private:
     gepelveKi(j, hazi, szam);
   }
   void rekord(std::size_t r) {
+    if (fedes) {
+      fuggoseg((*fedes)[r]);
+      return;
+    }
     const Feladat::Rekord &rek = f.rekordok[r];
     j << "{\"left\":";
     j.nevek(f.balNevei(rek)) << ",\"right\":";
@@ -458,6 +466,7 @@ private:
   Json &j;
   const Feladat &f;
   const Importalt *hazi;
+  const std::vector<Vetitett> *fedes;
 };
 
 void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
@@ -531,6 +540,20 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
       j.tomb(ke.fedes, [&](const Vetitett &v) { fuggoseg(v.bal, v.jobb); });
     else
       j << "null";
+    // Not in BCNF: the component decomposed on its projected dependencies.
+    j << ",\"design\":";
+    auto terv = std::find_if(m.komponensTervek.begin(), m.komponensTervek.end(),
+                             [&](const KomponensTerv &t) { return t.komponens == i; });
+    if (terv != m.komponensTervek.end()) {
+      TervezesIro iro(j, f, hazi, &ke.fedes);
+      j << "{\"synthesis_3nf\":";
+      iro.szintezis(terv->szintezis);
+      j << ",\"bcnf\":";
+      iro.bcnf(terv->bcnf);
+      j << "}";
+    } else {
+      j << "null";
+    }
     j << "}";
   }
   j << "]";

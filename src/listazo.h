@@ -98,7 +98,13 @@ private:
   std::string vetitett(const Vetitett &v) const;
   // What the analyses found of a design: lossless, preserved, every
   // component in the form it asks for.
-  std::string ellenorzesSzoveg(const Ellenorzes &ell) const;
+  std::string ellenorzesSzoveg(const Ellenorzes &ell, const std::string &behuzas) const;
+  // A synthesis's steps and result, each line after `behuzas`; `sema`,
+  // the schema decomposed ("R").
+  void szintezis(const Szintezis &sz, const char *behuzas, const char *sema);
+  // A BCNF decomposition's splits and result; `fedes`: for a component's
+  // design, its projected cover, which the lost dependencies index.
+  void bcnf(const Bcnf &b, const char *behuzas, const char *sema, const std::vector<Vetitett> *fedes);
 
   // Rows of cells under the column names, each cell given by `cella`.
   template <typename Cella> void racs(Cella cella) {

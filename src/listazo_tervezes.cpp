@@ -8,12 +8,12 @@ std::string lezartSzoveg(const std::string &x, const std::string &lezart) { retu
 
 std::string Listazo::vetitett(const Vetitett &v) const { return fuggoseg(v.bal, v.jobb); }
 
-std::string Listazo::ellenorzesSzoveg(const Ellenorzes &ell) const {
-  std::string s = "  Checked by the analyses:\n    lossless: ";
+std::string Listazo::ellenorzesSzoveg(const Ellenorzes &ell, const std::string &behuzas) const {
+  std::string s = behuzas + "Checked by the analyses:\n" + behuzas + "  lossless: ";
   s += !ell.vesztesegmentesKesz ? "not known (too large to chase)"
        : ell.vesztesegmentes    ? "yes, the textbook chase ends with a complete row"
                                 : "NO";
-  s += "\n    dependencies preserved: ";
+  s += "\n" + behuzas + "  dependencies preserved: ";
   if (!ell.megorzesKesz)
     s += "not known (the budget ran out)";
   else if (ell.elveszettek.empty())
@@ -21,7 +21,7 @@ std::string Listazo::ellenorzesSzoveg(const Ellenorzes &ell) const {
   else
     s += "no, " + std::to_string(ell.elveszettek.size()) + " lost";
   int mind = ell.mindFormaban();
-  s += std::string("\n    every component in ") + normalFormaNeve(ell.forma) + ": " +
+  s += "\n" + behuzas + "  every component in " + normalFormaNeve(ell.forma) + ": " +
        (mind < 0 ? "not known"
         : mind   ? "yes"
                  : "NO");
@@ -76,28 +76,12 @@ void Listazo::tervezes(bool mind) {
   if (mind || keres.szintezis) {
     ki << "\n3NF synthesis: one component per left side of the canonical cover, a key of R added when\n"
           "no component holds one, a component inside another dropped.\n";
-    const Szintezis &sz = t.szintezis;
-    if (!sz.kesz) {
-      ki << "  not known: the budget ran out (" << m.korlatok.elemzesMunka << " steps)\n";
-    } else {
-      for (const Szintezis::Lepes &l : sz.lepesek) {
-        switch (l.fajta) {
-        case Szintezis::Lepes::Fajta::csoportbol:
-          ki << "  group " << l.csoport + 1 << " of the canonical cover gives " << halmaz(l.oszlopok) << "\n";
-          break;
-        case Szintezis::Lepes::Fajta::kulcsBenne:
-          ki << "  " << halmaz(l.oszlopok) << ", a key of R, is in " << halmaz(sz.jeloltek[l.komponens])
-             << "\n";
-          break;
-        case Szintezis::Lepes::Fajta::kulcsHozzaadva:
-          ki << "  no component holds a key of R: the key " << halmaz(l.oszlopok) << " is added\n";
-          break;
-        case Szintezis::Lepes::Fajta::elhagyva:
-          ki << "  " << halmaz(l.oszlopok) << " is inside " << halmaz(sz.jeloltek[l.masik]) << ": dropped\n";
-          break;
-        }
-      }
-      ki << "  Result: " << halmazok(sz.komponensek) << "\n" << ellenorzesSzoveg(sz.ellenorzes);
+    szintezis(t.szintezis, "  ", "R");
+    for (const KomponensTerv &kt : m.komponensTervek) {
+      ki << "  " << komponensCim(kt.komponens) << ", in "
+         << normalFormaNeve(m.komponensElemzesek[kt.komponens].normalForma)
+         << ", decomposed on its projected dependencies and its first key:\n";
+      szintezis(kt.szintezis, "    ", "the component");
     }
   }
 
@@ -106,24 +90,62 @@ void Listazo::tervezes(bool mind) {
           "projection's minimal cover whose X is no superkey splits it into X+ \xE2\x88\xA9 Ri and X "
           "\xE2\x88\xAA "
           "(Ri - X+).\n";
-    const Bcnf &b = t.bcnf;
-    if (!b.kesz) {
-      ki << "  not known: a component is past the projection's limit or the budget ran out\n";
-    } else {
-      for (const Bcnf::Csomopont &n : b.fa)
-        if (n.vagott) {
-          ki << "  " << halmaz(n.oszlopok) << " on " << vetitett(n.sertesek[n.valasztott]) << ": "
-             << halmaz(b.fa[n.resz1].oszlopok) << " and " << halmaz(b.fa[n.resz2].oszlopok);
-          if (n.sertesek.size() > 1)
-            ki << " (" << n.sertesek.size() - 1 << " other violating "
-               << (n.sertesek.size() == 2 ? "dependency" : "dependencies") << " could split it instead)";
-          ki << "\n";
-        }
-      if (!b.fa.empty() && !b.fa[0].vagott)
-        ki << "  R is in BCNF already\n";
-      ki << "  Result: " << halmazok(b.komponensek) << "\n" << ellenorzesSzoveg(b.ellenorzes);
-      for (std::size_t r : b.ellenorzes.elveszettek)
-        ki << "    lost: " << rekordSzoveg(r) << "\n";
+    bcnf(t.bcnf, "  ", "R", nullptr);
+    for (const KomponensTerv &kt : m.komponensTervek) {
+      const KomponensElemzes &ke = m.komponensElemzesek[kt.komponens];
+      ki << "  " << komponensCim(kt.komponens) << ", in " << normalFormaNeve(ke.normalForma)
+         << ", decomposed on its projected dependencies:\n";
+      bcnf(kt.bcnf, "    ", "the component", &ke.fedes);
     }
   }
+}
+
+void Listazo::szintezis(const Szintezis &sz, const char *behuzas, const char *sema) {
+  if (!sz.kesz) {
+    ki << behuzas << "not known: the budget ran out (" << m.korlatok.elemzesMunka << " steps)\n";
+    return;
+  }
+  for (const Szintezis::Lepes &l : sz.lepesek) {
+    ki << behuzas;
+    switch (l.fajta) {
+    case Szintezis::Lepes::Fajta::csoportbol:
+      ki << "group " << l.csoport + 1 << " of the canonical cover gives " << halmaz(l.oszlopok) << "\n";
+      break;
+    case Szintezis::Lepes::Fajta::kulcsBenne:
+      ki << halmaz(l.oszlopok) << ", a key of " << sema << ", is in " << halmaz(sz.jeloltek[l.komponens])
+         << "\n";
+      break;
+    case Szintezis::Lepes::Fajta::kulcsHozzaadva:
+      ki << "no component holds a key of " << sema << ": the key " << halmaz(l.oszlopok) << " is added\n";
+      break;
+    case Szintezis::Lepes::Fajta::elhagyva:
+      ki << halmaz(l.oszlopok) << " is inside " << halmaz(sz.jeloltek[l.masik]) << ": dropped\n";
+      break;
+    }
+  }
+  ki << behuzas << "Result: " << halmazok(sz.komponensek) << "\n" << ellenorzesSzoveg(sz.ellenorzes, behuzas);
+}
+
+void Listazo::bcnf(const Bcnf &b, const char *behuzas, const char *sema, const std::vector<Vetitett> *fedes) {
+  if (!b.kesz) {
+    ki << behuzas << "not known: the budget ran out\n";
+    return;
+  }
+  for (const Bcnf::Csomopont &n : b.fa)
+    if (n.vagott) {
+      ki << behuzas << halmaz(n.oszlopok) << " on " << vetitett(n.sertesek[n.valasztott]) << ": "
+         << halmaz(b.fa[n.resz1].oszlopok) << " and " << halmaz(b.fa[n.resz2].oszlopok);
+      if (n.vetitesNelkul)
+        ki << " (past " << m.korlatok.komponensNev
+           << " names, without projecting: X \xE2\x88\xAA A is in BCNF, the rest is Ri - A)";
+      else if (n.sertesek.size() > 1)
+        ki << " (" << n.sertesek.size() - 1 << " other violating "
+           << (n.sertesek.size() == 2 ? "dependency" : "dependencies") << " could split it instead)";
+      ki << "\n";
+    }
+  if (!b.fa.empty() && !b.fa[0].vagott)
+    ki << behuzas << sema << " is in BCNF already\n";
+  ki << behuzas << "Result: " << halmazok(b.komponensek) << "\n" << ellenorzesSzoveg(b.ellenorzes, behuzas);
+  for (std::size_t r : b.ellenorzes.elveszettek)
+    ki << behuzas << "  lost: " << (fedes ? vetitett((*fedes)[r]) : rekordSzoveg(r)) << "\n";
 }

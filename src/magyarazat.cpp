@@ -188,6 +188,8 @@ void elemzesek(Magyarazat &m) {
   m.komponensElemzesek = komponensElemzesek(lezaro, k.komponensNev, k.elemzesMunka, k.fedes);
   m.kulcsok = kulcsok(lezaro, k.elemzesMunka, k.komponensNev, m.komponensElemzesek);
   m.tervezes = tervezes(lezaro, m.kulcsok, k.komponensNev, k.elemzesMunka, k.fedes);
+  m.komponensTervek =
+      komponensTervek(lezaro, m.komponensElemzesek, k.komponensNev, k.elemzesMunka, k.fedes, k.komponensTerv);
 }
 
 } // namespace

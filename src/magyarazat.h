@@ -42,6 +42,8 @@ struct Korlatok {
   std::size_t komponensNev = 20;
   std::size_t fedes = 2000;
   std::uint64_t elemzesMunka = 100'000'000;
+  // The components of the given decomposition that are decomposed in turn.
+  std::size_t komponensTerv = 20;
   // An exercise of up to this many records (a classroom's) gets the whole
   // of `munka` and `elemzesMunka`; a larger input `bajtonkent` steps per
   // byte of it, at least `alap`, so that answering it costs about what
@@ -156,8 +158,10 @@ struct Magyarazat {
   ZNovekedesek zNovekedesek;
   std::vector<KomponensElemzes> komponensElemzesek;
   Kulcsok kulcsok;
-  // The design questions: a minimal cover, 3NF and BCNF decompositions.
+  // The design questions: a minimal cover, 3NF and BCNF decompositions;
+  // and each component not in BCNF decomposed.
   Tervezes tervezes;
+  std::vector<KomponensTerv> komponensTervek;
 };
 
 // Why ljcheck's verdict is what it is: a row is complete, there are no

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -21,31 +22,46 @@ bool resze(const Oszlopok &kicsi, const Oszlopok &nagy) {
 
 class Tervezo {
 public:
+  // The design of R under F.
   Tervezo(Lezaro &lezaro, std::size_t nevKorlat, std::uint64_t keret, std::size_t fedesKorlat)
       : lezaro(lezaro), f(lezaro.feladat()), nevKorlat(nevKorlat), keret(keret), fedesKorlat(fedesKorlat),
         oszlopDb(static_cast<std::size_t>(f.oszlopDb())) {
+    for (std::size_t o = 0; o < oszlopDb; ++o)
+      u.push_back(static_cast<Oszlop>(o));
     for (std::size_t i = 0; i < f.rekordok.size(); ++i)
-      if (Feladat::oszlopokon(f.rekordok[i]))
-        fRekordok.push_back(i);
+      if (Feladat::oszlopokon(f.rekordok[i])) {
+        const Feladat::Rekord &rekord = f.rekordok[i];
+        fd.push_back({rendezve({f.balja(rekord), f.balja(rekord) + rekord.balDb}), rekord.jobb});
+        forras.push_back(i);
+      }
+  }
+  // The design of one component `ri`, its projected dependencies `fedes`;
+  // `munka`, what was spent before it.
+  Tervezo(Lezaro &lezaro, const Oszlopok &ri, const std::vector<Vetitett> &fedes, std::size_t nevKorlat,
+          std::uint64_t keret, std::size_t fedesKorlat, std::uint64_t munka)
+      : lezaro(lezaro), f(lezaro.feladat()), nevKorlat(nevKorlat), keret(keret), fedesKorlat(fedesKorlat),
+        oszlopDb(static_cast<std::size_t>(f.oszlopDb())), u(ri), fd(fedes), munka(munka) {
+    for (std::size_t i = 0; i < fd.size(); ++i)
+      forras.push_back(i);
   }
 
   bool fogyott() const { return lezaro.munka + munka > keret; }
+  std::uint64_t elkoltott() const { return lezaro.munka + munka; }
 
   Fedes fedes() {
     Fedes ki;
     std::vector<Vetitett> fd;
     std::set<std::pair<Oszlopok, Oszlop>> latott;
-    for (std::size_t r : fRekordok) {
-      const Feladat::Rekord &rekord = f.rekordok[r];
-      Vetitett d{rendezve({f.balja(rekord), f.balja(rekord) + rekord.balDb}), rekord.jobb};
+    for (std::size_t r = 0; r < this->fd.size(); ++r) {
+      const Vetitett &d = this->fd[r];
       munka += 1 + d.bal.size();
       if (std::binary_search(d.bal.begin(), d.bal.end(), d.jobb))
-        ki.lepesek.push_back({FedesLepes::Fajta::trivialis, d, 0, {}, r});
+        ki.lepesek.push_back({FedesLepes::Fajta::trivialis, d, 0, {}, forras[r]});
       else if (!latott.insert({d.bal, d.jobb}).second)
-        ki.lepesek.push_back({FedesLepes::Fajta::ismetlodo, d, 0, {}, r});
+        ki.lepesek.push_back({FedesLepes::Fajta::ismetlodo, d, 0, {}, forras[r]});
       else {
         fd.push_back(d);
-        ki.rekordjai.push_back(r);
+        ki.rekordjai.push_back(forras[r]);
       }
     }
     std::vector<char> el(fd.size(), 1);
@@ -95,7 +111,8 @@ public:
     return ki;
   }
 
-  Szintezis szintezis(const Fedes &fedes, const Kulcsok &kulcsok) {
+  // `kulcs`: a key of the design's schema, or null to find one.
+  Szintezis szintezis(const Fedes &fedes, const Oszlopok *kulcs) {
     Szintezis ki;
     if (!fedes.kesz)
       return ki;
@@ -105,17 +122,17 @@ public:
       ki.jeloltek.push_back(rendezve(k));
       ki.lepesek.push_back({Szintezis::Lepes::Fajta::csoportbol, ki.jeloltek.back(), g});
     }
-    Oszlopok kulcs = kulcsok.kesz && !kulcsok.kulcsok.empty() ? kulcsok.kulcsok[0] : egyKulcs();
+    Oszlopok sajat = kulcs ? *kulcs : egyKulcs();
     if (fogyott())
       return ki;
     auto tartja = std::find_if(ki.jeloltek.begin(), ki.jeloltek.end(),
-                               [&](const Oszlopok &k) { return resze(kulcs, k); });
+                               [&](const Oszlopok &k) { return resze(sajat, k); });
     if (tartja != ki.jeloltek.end()) {
-      ki.lepesek.push_back({Szintezis::Lepes::Fajta::kulcsBenne, kulcs, 0,
+      ki.lepesek.push_back({Szintezis::Lepes::Fajta::kulcsBenne, sajat, 0,
                             static_cast<std::size_t>(tartja - ki.jeloltek.begin())});
     } else {
-      ki.jeloltek.push_back(kulcs);
-      ki.lepesek.push_back({Szintezis::Lepes::Fajta::kulcsHozzaadva, kulcs, 0, ki.jeloltek.size() - 1});
+      ki.jeloltek.push_back(sajat);
+      ki.lepesek.push_back({Szintezis::Lepes::Fajta::kulcsHozzaadva, sajat, 0, ki.jeloltek.size() - 1});
     }
     // A component inside another is dropped; of two equal ones, the later.
     for (std::size_t i = 0; i < ki.jeloltek.size(); ++i) {
@@ -140,10 +157,7 @@ public:
   Bcnf bcnf(const std::vector<std::size_t> &valasztasok = {}) {
     this->valasztasok = &valasztasok;
     Bcnf ki;
-    Oszlopok r;
-    for (std::size_t o = 0; o < oszlopDb; ++o)
-      r.push_back(static_cast<Oszlop>(o));
-    ki.fa.push_back({r});
+    ki.fa.push_back({u});
     if (!vag(ki, 0))
       return ki;
     ki.ellenorzes = ellenorzes(ki.komponensek, 4);
@@ -186,18 +200,18 @@ private:
   }
 
   Oszlopok lezart(const Oszlopok &x) { return rendezve(lezaro.lezaras(x)); }
+  // Whether x+ holds all of `halmaz`.
+  bool eleri(const Oszlopok &x, const Oszlopok &halmaz) { return resze(halmaz, lezart(x)); }
 
-  // A key of R when the search for all of them did not finish: R, each name
-  // left out in turn while what remains still reaches all of R.
+  // A key of the schema when none is known: all of it, each name left out
+  // in turn while what remains still reaches all of it.
   Oszlopok egyKulcs() {
-    Oszlopok k;
-    for (std::size_t o = 0; o < oszlopDb; ++o)
-      k.push_back(static_cast<Oszlop>(o));
+    Oszlopok k = u;
     for (std::size_t i = 0; i < k.size() && !fogyott();) {
       munka += k.size();
       Oszlopok y = k;
       y.erase(y.begin() + static_cast<std::ptrdiff_t>(i));
-      if (lezaro.lezaras(y).size() == oszlopDb)
+      if (eleri(y, u))
         k = std::move(y);
       else
         ++i;
@@ -205,20 +219,46 @@ private:
     return k;
   }
 
+  // A pair of names A, B of `y` with A in (y − A − B)+, A first; none when
+  // y is in BCNF by that (or the budget ran out).
+  std::optional<std::pair<Oszlop, Oszlop>> par(const Oszlopok &y) {
+    for (std::size_t a = 0; a < y.size() && !fogyott(); ++a) {
+      Oszlopok x = y;
+      x.erase(x.begin() + static_cast<std::ptrdiff_t>(a));
+      munka += y.size();
+      // (y − A − B)+ lies inside (y − A)+: no B can do what y − A cannot.
+      if (!eleri(x, {y[a]}))
+        continue;
+      for (std::size_t b = 0; b < x.size() && !fogyott(); ++b) {
+        Oszlopok z = x;
+        z.erase(z.begin() + static_cast<std::ptrdiff_t>(b));
+        munka += y.size();
+        if (eleri(z, {y[a]}))
+          return std::make_pair(y[a], x[b]);
+      }
+    }
+    return std::nullopt;
+  }
+
   // Splits node `n` while it violates BCNF, its parts after it; false when
   // a part could not be analysed.
   bool vag(Bcnf &ki, std::size_t n) {
     std::vector<KomponensElemzes> ke = halmazokElemzese(lezaro, {ki.fa[n].oszlopok}, nevKorlat,
                                                         keret > munka ? keret - munka : 0, fedesKorlat);
-    if (ke[0].allapot != KomponensElemzes::Allapot::kesz || !ke[0].fedesKesz || fogyott())
+    if (fogyott())
       return false;
     const Oszlopok ri = ki.fa[n].oszlopok;
+    if (ke[0].allapot == KomponensElemzes::Allapot::tulNagy ||
+        (ke[0].allapot == KomponensElemzes::Allapot::kesz && !ke[0].fedesKesz))
+      return vagVetitesNelkul(ki, n);
+    if (ke[0].allapot != KomponensElemzes::Allapot::kesz)
+      return false;
     if (ke[0].normalForma == 4) {
       ki.komponensek.push_back(ri);
       return true;
     }
     for (const Vetitett &d : ke[0].fedes)
-      if (!resze(ri, lezart(d.bal)))
+      if (!eleri(d.bal, ri))
         ki.fa[n].sertesek.push_back(d);
     if (ki.fa[n].sertesek.empty()) {
       ki.komponensek.push_back(ri);
@@ -229,45 +269,77 @@ private:
     Oszlopok x = ki.fa[n].sertesek[ki.fa[n].valasztott].bal, xl = lezart(x), resz1, resz2 = x;
     std::set_intersection(ri.begin(), ri.end(), xl.begin(), xl.end(), std::back_inserter(resz1));
     std::set_difference(ri.begin(), ri.end(), xl.begin(), xl.end(), std::back_inserter(resz2));
-    resz2 = rendezve(resz2);
+    return ketReszre(ki, n, std::move(resz1), rendezve(resz2));
+  }
+
+  bool vagVetitesNelkul(Bcnf &ki, std::size_t n) {
+    Oszlopok y = ki.fa[n].oszlopok;
+    std::optional<std::pair<Oszlop, Oszlop>> p = par(y);
+    if (fogyott())
+      return false;
+    if (!p) {
+      ki.komponensek.push_back(y);
+      return true;
+    }
+    Oszlop a = p->first;
+    for (; p; p = par(y)) {
+      a = p->first;
+      y.erase(std::find(y.begin(), y.end(), p->second));
+    }
+    if (fogyott())
+      return false;
+    Oszlopok x = y, maradek = ki.fa[n].oszlopok;
+    x.erase(std::find(x.begin(), x.end(), a));
+    maradek.erase(std::find(maradek.begin(), maradek.end(), a));
+    ki.fa[n].vetitesNelkul = true;
+    ki.fa[n].sertesek = {{x, a}};
+    return ketReszre(ki, n, std::move(y), std::move(maradek));
+  }
+
+  bool ketReszre(Bcnf &ki, std::size_t n, Oszlopok resz1, Oszlopok resz2) {
     ki.fa[n].vagott = true;
     ki.fa[n].resz1 = ki.fa.size();
-    ki.fa.push_back({resz1});
+    ki.fa.push_back({std::move(resz1)});
     if (!vag(ki, ki.fa[n].resz1))
       return false;
     ki.fa[n].resz2 = ki.fa.size();
-    ki.fa.push_back({resz2});
+    ki.fa.push_back({std::move(resz2)});
     return vag(ki, ki.fa[n].resz2);
   }
 
   // The components checked: the textbook chase on their tableau, the
-  // preservation of each record of F, each one's normal form.
+  // preservation of each dependency of the design, each one's normal form.
   Ellenorzes ellenorzes(const std::vector<Oszlopok> &komponensek, int forma) {
     Ellenorzes ki;
     ki.forma = forma;
     ki.normalFormak.assign(komponensek.size(), 0);
+    // The tableau's columns are the schema's names, in order.
+    auto hanyadik = [&](Oszlop o) {
+      return static_cast<Oszlop>(std::lower_bound(u.begin(), u.end(), o) - u.begin());
+    };
     std::vector<FF> rekordok;
-    for (std::size_t r : fRekordok) {
-      const Feladat::Rekord &rekord = f.rekordok[r];
-      rekordok.push_back(FF({f.balja(rekord), f.balja(rekord) + rekord.balDb}, {rekord.jobb}));
+    for (const Vetitett &d : fd) {
+      std::vector<Oszlop> bal;
+      for (Oszlop o : d.bal)
+        bal.push_back(hanyadik(o));
+      rekordok.push_back(FF(std::move(bal), {hanyadik(d.jobb)}));
     }
     // The tableau of a classroom's design; a larger one is not chased.
-    if (komponensek.size() * oszlopDb <= 40'000 && rekordok.size() * komponensek.size() <= 1'000'000) {
-      Tablakep t(komponensek.size(), std::vector<int>(oszlopDb));
+    if (komponensek.size() * u.size() <= 40'000 && rekordok.size() * komponensek.size() <= 1'000'000) {
+      Tablakep t(komponensek.size(), std::vector<int>(u.size()));
       for (std::size_t i = 0; i < komponensek.size(); ++i)
-        for (std::size_t o = 0; o < oszlopDb; ++o)
-          t[i][o] = std::binary_search(komponensek[i].begin(), komponensek[i].end(), static_cast<Oszlop>(o))
+        for (std::size_t o = 0; o < u.size(); ++o)
+          t[i][o] = std::binary_search(komponensek[i].begin(), komponensek[i].end(), u[o])
                         ? 0
                         : static_cast<int>(i) + 1;
       ki.vesztesegmentes = tankonyviKovetes(std::move(t), rekordok, 0).vesztesegmentes;
       ki.vesztesegmentesKesz = true;
     }
     // Z grows from X by (Z ∩ Ri)+ ∩ Ri over every component.
-    for (std::size_t r : fRekordok) {
-      const Feladat::Rekord &rekord = f.rekordok[r];
-      if (f.trivialis(rekord))
+    for (std::size_t i = 0; i < fd.size(); ++i) {
+      if (std::binary_search(fd[i].bal.begin(), fd[i].bal.end(), fd[i].jobb))
         continue;
-      Oszlopok z = rendezve({f.balja(rekord), f.balja(rekord) + rekord.balDb});
+      Oszlopok z = fd[i].bal;
       for (bool valtozott = true; valtozott && !fogyott();) {
         valtozott = false;
         for (const Oszlopok &ri : komponensek) {
@@ -284,8 +356,8 @@ private:
       }
       if (fogyott())
         return ki;
-      if (!std::binary_search(z.begin(), z.end(), rekord.jobb))
-        ki.elveszettek.push_back(r);
+      if (!std::binary_search(z.begin(), z.end(), fd[i].jobb))
+        ki.elveszettek.push_back(forras[i]);
     }
     ki.megorzesKesz = true;
     std::vector<KomponensElemzes> ke =
@@ -293,6 +365,11 @@ private:
     for (std::size_t i = 0; i < ke.size(); ++i)
       if (ke[i].allapot == KomponensElemzes::Allapot::kesz)
         ki.normalFormak[i] = ke[i].normalForma;
+      // Past the projection's limit: in BCNF when no pair of names says
+      // otherwise, else not known.
+      else if (ke[i].allapot == KomponensElemzes::Allapot::tulNagy && !fogyott() && !par(komponensek[i]) &&
+               !fogyott())
+        ki.normalFormak[i] = 4;
     return ki;
   }
 
@@ -302,7 +379,11 @@ private:
   std::uint64_t keret;
   std::size_t fedesKorlat;
   std::size_t oszlopDb;
-  std::vector<std::size_t> fRekordok;
+  // The design's schema, ascending; its dependencies, and for each the
+  // record of F (or the index in the component's cover) it stands for.
+  Oszlopok u;
+  std::vector<Vetitett> fd;
+  std::vector<std::size_t> forras;
   std::uint64_t munka = 0;
   const std::vector<std::size_t> *valasztasok = nullptr;
   std::vector<char> benne;
@@ -322,8 +403,31 @@ Tervezes tervezes(Lezaro &lezaro, const Kulcsok &kulcsok, std::size_t nevKorlat,
   Tervezo t(lezaro, nevKorlat, keret, fedesKorlat);
   Tervezes ki;
   ki.fedes = t.fedes();
-  ki.szintezis = t.szintezis(ki.fedes, kulcsok);
+  const bool kulccsal = kulcsok.kesz && !kulcsok.kulcsok.empty();
+  ki.szintezis = t.szintezis(ki.fedes, kulccsal ? &kulcsok.kulcsok[0] : nullptr);
   ki.bcnf = t.bcnf();
+  return ki;
+}
+
+std::vector<KomponensTerv> komponensTervek(Lezaro &lezaro, const std::vector<KomponensElemzes> &elemzesek,
+                                           std::size_t nevKorlat, std::uint64_t keret,
+                                           std::size_t fedesKorlat, std::size_t darabKorlat) {
+  lezaro.munka = 0;
+  std::uint64_t munka = 0;
+  std::vector<KomponensTerv> ki;
+  for (std::size_t i = 0; i < elemzesek.size() && ki.size() < darabKorlat && munka <= keret; ++i) {
+    const KomponensElemzes &ke = elemzesek[i];
+    if (ke.allapot != KomponensElemzes::Allapot::kesz || !ke.fedesKesz || ke.normalForma == 4 ||
+        ke.kulcsok.empty())
+      continue;
+    Tervezo t(lezaro, ke.oszlopok, ke.fedes, nevKorlat, keret, fedesKorlat, munka);
+    KomponensTerv terv{i, {}, {}};
+    terv.szintezis = t.szintezis(t.fedes(), &ke.kulcsok[0]);
+    terv.bcnf = t.bcnf();
+    munka = t.elkoltott();
+    lezaro.munka = 0;
+    ki.push_back(std::move(terv));
+  }
   return ki;
 }
 

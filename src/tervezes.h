@@ -55,7 +55,9 @@ struct Fedes {
 struct Ellenorzes {
   bool vesztesegmentesKesz = false, vesztesegmentes = false;
   bool megorzesKesz = false;
-  // The records of F that the result does not preserve, in input order.
+  // The records of F that the result does not preserve, in input order; for
+  // a component's design, the indices of its projected cover's
+  // dependencies.
   std::vector<std::size_t> elveszettek;
   // Per component: 1 to 3, 4 for BCNF, 0 when not known.
   std::vector<int> normalFormak;
@@ -92,7 +94,12 @@ struct Szintezis {
 
 // BCNF by splitting: while a component violates BCNF, a dependency of its
 // projection's minimal cover whose left side X is no superkey (the first,
-// unless another is chosen) splits it into X+ ∩ Ri and X ∪ (Ri − X+).
+// unless another is chosen) splits it into X+ ∩ Ri and X ∪ (Ri − X+). A
+// component past the projection's limit is split without projecting: it
+// has names A, B with A in (Ri − A − B)+ (else it is in BCNF); names are
+// dropped from it while such a pair remains, each B of the pair, which
+// leaves a part X ∪ A in BCNF with X -> A; the component splits into
+// X ∪ A and Ri − A.
 struct Bcnf {
   bool kesz = false;
   struct Csomopont {
@@ -100,6 +107,10 @@ struct Bcnf {
     // When split: every dependency that could split it (in the cover's
     // order), the one chosen, and the two parts' nodes.
     bool vagott = false;
+    // Split without projecting, as the node is past the projection's
+    // limit: on X -> A with X ∪ A in BCNF, into X ∪ A and Ri − A (its one
+    // violation, `sertesek`, is that X -> A).
+    bool vetitesNelkul = false;
     std::vector<Vetitett> sertesek = {};
     std::size_t valasztott = 0;
     std::size_t resz1 = 0, resz2 = 0;
@@ -117,10 +128,26 @@ struct Tervezes {
   Bcnf bcnf;
 };
 
+// A component of the given decomposition that is not in BCNF, decomposed
+// with the same two algorithms on its projected dependencies (its minimal
+// cover): the 3NF synthesis from that cover and its first key, and the
+// BCNF splitting from the component down.
+struct KomponensTerv {
+  std::size_t komponens;
+  Szintezis szintezis;
+  Bcnf bcnf;
+};
+
 // The design questions on F and R, within `keret` closure steps in all;
 // `kulcsok`, the keys of R when known (a 3NF synthesis adds the first).
 Tervezes tervezes(Lezaro &lezaro, const Kulcsok &kulcsok, std::size_t nevKorlat, std::uint64_t keret,
                   std::size_t fedesKorlat);
+
+// The design of each component that its analysis found not in BCNF, the
+// first `darabKorlat` of them, within `keret` closure steps in all.
+std::vector<KomponensTerv> komponensTervek(Lezaro &lezaro, const std::vector<KomponensElemzes> &elemzesek,
+                                           std::size_t nevKorlat, std::uint64_t keret,
+                                           std::size_t fedesKorlat, std::size_t darabKorlat);
 
 // The BCNF decomposition with choices: node n (as the tree numbers it from
 // 0) is split on its violation valasztasok[n] (an index into its

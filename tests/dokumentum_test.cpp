@@ -69,8 +69,9 @@ TEST(Document, EachCutAtItsBoundAndOnePast) {
        {{"\"oszlopok\":null,\"nevek\":{", 1}, {"\"sorrend\":null", 1}}},
       {"a list of names whole for the page", names(200) + "\n", 200, {{"tobb", 0}}},
       // R's columns, the order, the component's names, its columns, its key;
-      // the 3NF synthesis's key: added, a candidate and a component.
-      {"a list of names cut for the page", names(201) + "\n", 200, {{"{\"tobb\":1}]", 8}}},
+      // the 3NF synthesis's key: added, a candidate and a component; the
+      // BCNF tree's one node and its component (found without projecting).
+      {"a list of names cut for the page", names(201) + "\n", 200, {{"{\"tobb\":1}]", 10}}},
       {"a list of names whole for scripts", names(201) + "\n", SIZE_MAX, {{"tobb", 0}}},
       {"the input's lines shown", ofSize(k.bemenetLista), SIZE_MAX, {{"\"bemenetSorai\":[", 1}}},
       {"the input's lines not shown", ofSize(k.bemenetLista + 1), SIZE_MAX, {{"\"bemenetSorai\":null", 1}}},

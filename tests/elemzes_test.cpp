@@ -382,6 +382,147 @@ TEST(Design, CoverSynthesisAndBcnfMatchTheirDefinitions) {
   }
 }
 
+Set unionOf(const std::vector<Set> &sets) {
+  Set u;
+  for (const Set &s : sets)
+    u.insert(s.begin(), s.end());
+  return u;
+}
+
+// A 3NF synthesis of `u` under `fds` (u's own dependencies): u covered,
+// lossless, every dependency preserved, every component in 3NF and none
+// inside another.
+void expectThirdNf(const Analysed &a, const Szintezis &sz, const Set &u, const std::vector<Fd> &fds) {
+  ASSERT_TRUE(sz.kesz);
+  std::vector<Set> parts;
+  for (const Oszlopok &o : sz.komponensek)
+    parts.push_back(a.names(o));
+  EXPECT_EQ(unionOf(parts), u);
+  EXPECT_TRUE(losslessByChase(u, parts, fds));
+  EXPECT_TRUE(sz.ellenorzes.vesztesegmentesKesz && sz.ellenorzes.vesztesegmentes);
+  ASSERT_TRUE(sz.ellenorzes.megorzesKesz);
+  EXPECT_TRUE(sz.ellenorzes.elveszettek.empty());
+  for (const Fd &f : fds)
+    EXPECT_TRUE(f.bal.count(f.jobb) || preservedByProjections(f, parts, fds));
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_GE(normalForm(parts[i], fds), 3);
+    EXPECT_EQ(sz.ellenorzes.normalFormak[i], normalForm(parts[i], fds));
+    for (std::size_t j = 0; j < parts.size(); ++j)
+      EXPECT_TRUE(i == j || !subset(parts[i], parts[j]));
+  }
+}
+
+// A BCNF decomposition of `u` under `fds`: u covered, lossless, every
+// component in BCNF, each split into two parts that make up the node, and
+// what it loses: of F's records, or with `cover`, of a component's cover,
+// which the lost indices name.
+void expectBcnf(const Analysed &a, const Bcnf &b, const Set &u, const std::vector<Fd> &fds,
+                const std::vector<Fd> *cover = nullptr) {
+  ASSERT_TRUE(b.kesz);
+  std::vector<Set> parts;
+  for (const Oszlopok &o : b.komponensek)
+    parts.push_back(a.names(o));
+  EXPECT_EQ(unionOf(parts), u);
+  EXPECT_TRUE(losslessByChase(u, parts, fds));
+  EXPECT_TRUE(b.ellenorzes.vesztesegmentesKesz && b.ellenorzes.vesztesegmentes);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_EQ(normalForm(parts[i], fds), 4);
+    EXPECT_EQ(b.ellenorzes.normalFormak[i], 4);
+  }
+  if (cover) {
+    std::vector<std::size_t> lost;
+    for (std::size_t i = 0; i < cover->size(); ++i)
+      if (!preservedByProjections((*cover)[i], parts, fds))
+        lost.push_back(i);
+    EXPECT_EQ(b.ellenorzes.elveszettek, lost);
+  } else {
+    std::size_t lost = 0;
+    for (const Fd &f : fds)
+      lost += !f.bal.count(f.jobb) && !preservedByProjections(f, parts, fds);
+    EXPECT_EQ(b.ellenorzes.elveszettek.size(), lost);
+  }
+  for (const Bcnf::Csomopont &n : b.fa)
+    if (n.vagott) {
+      Set node = a.names(n.oszlopok);
+      Set one = a.names(b.fa[n.resz1].oszlopok), two = a.names(b.fa[n.resz2].oszlopok);
+      EXPECT_EQ(unionOf({one, two}), node);
+      EXPECT_TRUE(one != node && two != node);
+    }
+}
+
+TEST(Design, EachComponentNotInBcnfIsDecomposedOnItsProjectedDependencies) {
+  std::mt19937 rng(29);
+  std::size_t designs = 0;
+  for (int round = 0; round < 1500; ++round) {
+    Exercise ex = generateExercise(rng);
+    SCOPED_TRACE(testing::PrintToString(ex.text));
+    Analysed a(ex.text);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < ex.components.size(); ++i) {
+      const Set &u = ex.components[i];
+      if (normalForm(u, ex.fds) == 4)
+        continue;
+      ASSERT_LT(next, a.m.komponensTervek.size());
+      const KomponensTerv &t = a.m.komponensTervek[next++];
+      ASSERT_EQ(t.komponens, i);
+      // Within the component, F is its projection.
+      std::vector<Fd> own = projection(u, ex.fds);
+      {
+        SCOPED_TRACE("3NF");
+        expectThirdNf(a, t.szintezis, u, own);
+      }
+      {
+        SCOPED_TRACE("BCNF");
+        std::vector<Fd> cover;
+        for (const Vetitett &v : a.m.komponensElemzesek[i].fedes)
+          cover.push_back(
+              {a.names(v.bal), std::string(a.m.feladat.oszlopok[static_cast<std::size_t>(v.jobb)])});
+        expectBcnf(a, t.bcnf, u, own, &cover);
+      }
+      ++designs;
+    }
+    EXPECT_EQ(next, a.m.komponensTervek.size());
+  }
+  EXPECT_GT(designs, 300u);
+}
+
+TEST(Design, PastTheProjectionsLimitBcnfSplitsWithoutProjecting) {
+  // With a limit of three names, every node past it is split without
+  // projecting, and the definitions check the result on every subset.
+  Korlatok k;
+  k.komponensNev = 3;
+  std::mt19937 rng(37);
+  std::size_t withoutProjecting = 0;
+  for (int round = 0; round < 1500; ++round) {
+    Exercise ex = generateExercise(rng);
+    SCOPED_TRACE(testing::PrintToString(ex.text));
+    Analysed a(ex.text, k);
+    const Bcnf &b = a.m.tervezes.bcnf;
+    expectBcnf(a, b, ex.r, ex.fds);
+    for (const Bcnf::Csomopont &n : b.fa) {
+      if (!n.vagott)
+        continue;
+      EXPECT_EQ(n.vetitesNelkul, n.oszlopok.size() > k.komponensNev);
+      if (!n.vetitesNelkul)
+        continue;
+      ++withoutProjecting;
+      // On X -> A, into X ∪ A, in BCNF already, and the node without A.
+      ASSERT_EQ(n.sertesek.size(), 1u);
+      EXPECT_FALSE(b.fa[n.resz1].vagott);
+      const Vetitett &d = n.sertesek[0];
+      Set x = a.names(d.bal), node = a.names(n.oszlopok);
+      std::string name(a.m.feladat.oszlopok[static_cast<std::size_t>(d.jobb)]);
+      EXPECT_TRUE(closure(x, ex.fds).count(name) && !x.count(name));
+      Set xa = x;
+      xa.insert(name);
+      node.erase(name);
+      EXPECT_EQ(a.names(b.fa[n.resz1].oszlopok), xa);
+      EXPECT_EQ(a.names(b.fa[n.resz2].oszlopok), node);
+    }
+  }
+  EXPECT_GT(withoutProjecting, 300u);
+}
+
 TEST(Design, PublishedExamplesGiveTheirPrintedAnswers) {
   auto sets = [](const Analysed &a, const std::vector<Oszlopok> &o) { return a.names(o); };
   // Silberschatz, Korth, Sudarshan: R = ABCDE, F = {A→BC, CD→E, B→D, E→A};

@@ -846,7 +846,14 @@
           : t('nfNemSzuper', v.breaks, fuggoseg(v), halmaz(v.left), halmaz(k.columns),
             v.right_is_prime ? null : nev(v.right))));
       }
-      return elem('div', null, cim, elem('ul', null, sorok));
+      // Not in BCNF: the same two algorithms on its projected dependencies.
+      const felbontas = k.design ? elem('details', { class: 'felbontas' },
+        elem('summary', null, t('nfFelbontas', i + 1)),
+        elem('h5', null, t('nfFelbontas3nf')), ...(k.design.synthesis_3nf === null
+          ? [elem('p', null, t('tervezesNemIsmert'))] : szintezisElemei(k.design.synthesis_3nf)),
+        elem('h5', null, t('nfFelbontasBcnf')), ...(k.design.bcnf === null
+          ? [elem('p', null, t('tervezesNemIsmert'))] : bcnfElemei(k.design.bcnf, false))) : null;
+      return elem('div', null, cim, elem('ul', null, sorok), felbontas);
     });
     $('nf-tartalom').replaceChildren(...nf);
     osszegzes.push(t('oNormalformak', m.components.map((k) => k.normal_form)));
@@ -868,12 +875,6 @@
   // The design questions: each step, the result, and what the analyses
   // found of it.
   function tervezes(m) {
-    const lista = (sorok) => elem('ul', null, sorok.map((x) => elem('li', null, x)));
-    const ellenorzes = (e, forma) => [elem('p', null, t('ellenorzesCim')), lista([
-      t('ellVesztesegmentes', e.lossless),
-      t('ellMegorzes', e.lost === null ? null : e.lost.length),
-      t('ellForma', forma, e.all_in_form),
-    ])];
     const csoport = (c) => nevSor(c.left) + ' \u2192 ' + nevSor(c.right);
 
     const fedes = $('fedes-tartalom');
@@ -899,48 +900,62 @@
     }
 
     const sz = m.synthesis_3nf;
-    const szintezis = $('szintezis-tartalom');
-    if (sz === null) {
-      szintezis.replaceChildren(elem('p', null, t('tervezesNemIsmert')));
-    } else {
-      const jelolt = (i) => halmaz(sz.candidates[i - 1]);
-      szintezis.replaceChildren(lista(sz.steps.map((l) => {
-        if (l.kind === 'group') return t('szCsoport', l.group, halmaz(l.columns));
-        if (l.kind === 'key_held') return t('szKulcsBenne', halmaz(l.columns), jelolt(l.candidate));
-        if (l.kind === 'key_added') return t('szKulcsHozzaadva', halmaz(l.columns));
-        return t('szElhagyva', halmaz(l.columns), jelolt(l.inside));
-      })), elem('p', null, t('eredmeny'), elem('strong', null, sz.components.map(halmaz).join(', '))),
-      ...ellenorzes(sz.check, '3NF'));
-    }
-
+    $('szintezis-tartalom').replaceChildren(...(sz === null ? [elem('p', null, t('tervezesNemIsmert'))]
+      : szintezisElemei(sz)));
     const b = m.bcnf;
-    const bcnf = $('bcnf-tartalom');
-    if (b === null) {
-      bcnf.replaceChildren(elem('p', null, t('tervezesNemIsmert')));
-    } else {
-      // The tree of splits as nested lists, from R down.
-      const csomopont = (i) => {
-        const n = b.tree[i - 1];
-        if (!n.split) return elem('li', null, halmaz(n.columns));
-        const [a, c] = n.split.parts;
-        // Where another dependency could split the node, it can be chosen.
-        let valaszto = null;
-        if (n.split.violations.length > 1) {
-          const lista = elem('select', { 'data-csomopont': i, 'aria-label': t('bcnfValaszto', halmaz(n.columns)) },
-            n.split.violations.map((v, k) => elem('option', { value: k + 1, selected: k + 1 === n.split.chosen },
-              fuggoseg(v))));
-          lista.addEventListener('change', () => bcnfValasztas(i, Number(lista.value)));
-          valaszto = elem('label', { class: 'valaszto' }, t('bcnfMasik'), ' ', lista);
-        }
-        return elem('li', null, t('bcnfVagas', halmaz(n.columns), fuggoseg(n.split.by), halmaz(b.tree[a - 1].columns),
-          halmaz(b.tree[c - 1].columns), n.split.violations.length - 1), valaszto,
-        elem('ul', null, csomopont(a), csomopont(c)));
-      };
-      bcnf.replaceChildren(b.tree[0].split ? elem('ul', { class: 'fa' }, csomopont(1)) : elem('p', null, t('bcnfMarBcnf')),
-        elem('p', null, t('eredmeny'), elem('strong', null, b.components.map(halmaz).join(', '))),
-        ...ellenorzes(b.check, 'BCNF'),
-        ...(b.lost.length ? [lista(b.lost.map((l) => t('bcnfElveszett', sorNeve(l.line, l.typed), fuggoseg(l))))] : []));
-    }
+    $('bcnf-tartalom').replaceChildren(...(b === null ? [elem('p', null, t('tervezesNemIsmert'))]
+      : bcnfElemei(b, true)));
+  }
+
+  const lista = (sorok) => elem('ul', null, sorok.map((x) => elem('li', null, x)));
+  const ellenorzes = (e, forma) => [elem('p', null, t('ellenorzesCim')), lista([
+    t('ellVesztesegmentes', e.lossless),
+    t('ellMegorzes', e.lost === null ? null : e.lost.length),
+    t('ellForma', forma, e.all_in_form),
+  ])];
+
+  // A 3NF synthesis's steps, result and check.
+  function szintezisElemei(sz) {
+    const jelolt = (i) => halmaz(sz.candidates[i - 1]);
+    return [lista(sz.steps.map((l) => {
+      if (l.kind === 'group') return t('szCsoport', l.group, halmaz(l.columns));
+      if (l.kind === 'key_held') return t('szKulcsBenne', halmaz(l.columns), jelolt(l.candidate));
+      if (l.kind === 'key_added') return t('szKulcsHozzaadva', halmaz(l.columns));
+      return t('szElhagyva', halmaz(l.columns), jelolt(l.inside));
+    })), elem('p', null, t('eredmeny'), elem('strong', null, sz.components.map(halmaz).join(', '))),
+    ...ellenorzes(sz.check, '3NF')];
+  }
+
+  // A BCNF decomposition's tree of splits, result and check; `valaszthato`:
+  // whether another violation can be chosen at a node (R's tree).
+  function bcnfElemei(b, valaszthato) {
+    // The tree of splits as nested lists, from the top down.
+    const csomopont = (i) => {
+      const n = b.tree[i - 1];
+      if (!n.split) return elem('li', null, halmaz(n.columns));
+      const [a, c] = n.split.parts;
+      // Where another dependency could split the node, it can be chosen.
+      let valaszto = null;
+      if (valaszthato && n.split.violations.length > 1) {
+        const lista = elem('select', { 'data-csomopont': i, 'aria-label': t('bcnfValaszto', halmaz(n.columns)) },
+          n.split.violations.map((v, k) => elem('option', { value: k + 1, selected: k + 1 === n.split.chosen },
+            fuggoseg(v))));
+        lista.addEventListener('change', () => bcnfValasztas(i, Number(lista.value)));
+        valaszto = elem('label', { class: 'valaszto' }, t('bcnfMasik'), ' ', lista);
+      }
+      const szoveg = n.split.method === 'without_projecting'
+        ? t('bcnfVetitesNelkul', halmaz(n.columns), fuggoseg(n.split.by), halmaz(b.tree[a - 1].columns),
+          halmaz(b.tree[c - 1].columns))
+        : t('bcnfVagas', halmaz(n.columns), fuggoseg(n.split.by), halmaz(b.tree[a - 1].columns),
+          halmaz(b.tree[c - 1].columns), valaszthato ? n.split.violations.length - 1 : 0);
+      return elem('li', null, szoveg, valaszto, elem('ul', null, csomopont(a), csomopont(c)));
+    };
+    const elveszett = (l) => (l.line ? t('bcnfElveszett', sorNeve(l.line, l.typed), fuggoseg(l))
+      : t('bcnfElveszettVetulet', fuggoseg(l)));
+    return [b.tree[0].split ? elem('ul', { class: 'fa' }, csomopont(1)) : elem('p', null, t('bcnfMarBcnf')),
+      elem('p', null, t('eredmeny'), elem('strong', null, b.components.map(halmaz).join(', '))),
+      ...ellenorzes(b.check, 'BCNF'),
+      ...(b.lost.length ? [lista(b.lost.map(elveszett))] : [])];
   }
 
   // Node `n` (from 1) split on its violation `v` (from 1): the nodes before

@@ -204,6 +204,12 @@ const SZOVEGEK = {
     bcnfVagas: (r, ff, a, b, tobb) => `${r} vágva ${ff} mentén: ${a} és ${b}` +
       (tobb ? ` (még ${tobb} függőség mentén vághattuk volna)` : ''),
     bcnfMarBcnf: 'R már BCNF-ben van.',
+    bcnfVetitesNelkul: (r, ff, a, b) => `${r} vágva ${ff} mentén, vetítés nélkül (túl sok név a vetítéshez): ` +
+      `${a} BCNF-ben van, a maradék ${b}`,
+    bcnfElveszettVetulet: (ff) => `elveszett: ${ff}`,
+    nfFelbontas: (i) => `A(z) ${i}. komponens felbontása a vetített függőségei szerint`,
+    nfFelbontas3nf: '3NF szintézis',
+    nfFelbontasBcnf: 'BCNF felbontás',
     kovetkezikCim: 'Következik-e egy függőség?',
     kovetkezikCimke: 'Függőség (A,B -> C):',
     kovetkezikGomb: 'Következik?',
@@ -476,6 +482,12 @@ const SZOVEGEK = {
     bcnfVagas: (r, ff, a, b, tobb) => `${r} split on ${ff}: ${a} and ${b}` +
       (tobb ? ` (${tobb} other ${tobb === 1 ? 'dependency' : 'dependencies'} could split it instead)` : ''),
     bcnfMarBcnf: 'R is in BCNF already.',
+    bcnfVetitesNelkul: (r, ff, a, b) => `${r} split on ${ff} without projecting (too many names to project): ` +
+      `${a} is in BCNF, the rest is ${b}`,
+    bcnfElveszettVetulet: (ff) => `lost: ${ff}`,
+    nfFelbontas: (i) => `Decompose component ${i} on its projected dependencies`,
+    nfFelbontas3nf: '3NF synthesis',
+    nfFelbontasBcnf: 'BCNF decomposition',
     kovetkezikCim: 'Does a dependency follow?',
     kovetkezikCimke: 'Dependency (A,B -> C):',
     kovetkezikGomb: 'Implied?',
