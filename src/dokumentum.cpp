@@ -469,8 +469,8 @@ private:
   const std::vector<Vetitett> *fedes;
 };
 
-void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
-                const Importalt *hazi, const Kovetkezmeny *kovetkezmeny) {
+void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi,
+                const Kerdesek &kerdesek) {
   const Feladat &f = m.feladat;
   auto nev = [&](Oszlop o) { return f.oszlopok[static_cast<std::size_t>(o)]; };
   auto nevek = [&](const std::vector<Oszlop> &oszlopok) { oszlopNevek(j, f, oszlopok); };
@@ -647,13 +647,23 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras 
   TervezesIro(j, f, hazi).tervezes(m.tervezes);
 
   j << ",\"closure\":";
-  if (lezaras)
-    lezarasKi(j, f, *lezaras, hazi);
+  if (kerdesek.lezaras)
+    lezarasKi(j, f, *kerdesek.lezaras, hazi);
   else
     j << "null";
   j << ",\"implied\":";
-  if (kovetkezmeny)
-    kovetkezmenyKi(j, f, *kovetkezmeny, hazi);
+  if (kerdesek.kovetkezmeny)
+    kovetkezmenyKi(j, f, *kerdesek.kovetkezmeny, hazi);
+  else
+    j << "null";
+  j << ",\"equivalence\":";
+  if (kerdesek.egyenertekuseg)
+    egyenertekusegKi(j, f, *kerdesek.egyenertekuseg, hazi);
+  else
+    j << "null";
+  j << ",\"all_covers\":";
+  if (kerdesek.fedesek)
+    fedesekKi(j, f, *kerdesek.fedesek);
   else
     j << "null";
 
@@ -705,13 +715,55 @@ void kovetkezmenyKi(Json &j, const Feladat &f, const Kovetkezmeny &k, const Impo
   j << "}";
 }
 
-void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
-                      const Importalt *hazi, const Kovetkezmeny *kovetkezmeny) {
+void fedesekKi(Json &j, const Feladat &f, const Fedesek &fs) {
+  j << "{\"complete\":";
+  j.logikai(fs.teljes) << ",\"covers\":";
+  j.tomb(fs.fedesek, [&](const std::vector<Vetitett> &fedes) {
+    j.tomb(fedes, [&](const Vetitett &v) { balJobb(j, f, v.bal, v.jobb); });
+  });
+  j << "}";
+}
+
+void egyenertekusegKi(Json &j, const Feladat &f, const Egyenertekuseg &eq, const Importalt *hazi) {
+  j << "{\"g\":";
+  j.tomb(eq.g, [&](const Vetitett &v) { balJobb(j, f, v.bal, v.jobb); });
+  j << ",\"equivalent\":";
+  if (eq.kesz)
+    j.logikai(eq.egyenerteku());
+  else
+    j << "null";
+  j << ",\"not_implied_by_f\":";
+  j.tomb(eq.fNemKoveti, [&](const Egyenertekuseg::Hiany &h) {
+    const Vetitett &v = eq.g[h.melyik];
+    j << "{\"left\":";
+    oszlopNevek(j, f, v.bal);
+    j << ",\"right\":";
+    j.nev(f.oszlopok[static_cast<std::size_t>(v.jobb)]) << ",\"closure\":";
+    oszlopNevek(j, f, h.lezart);
+    j << "}";
+  });
+  j << ",\"not_implied_by_g\":";
+  j.tomb(eq.gNemKoveti, [&](const Egyenertekuseg::Hiany &h) {
+    const Feladat::Rekord &r = f.rekordok[h.melyik];
+    j << "{\"left\":";
+    j.nevek(f.balNevei(r)) << ",\"right\":";
+    j.nev(f.jobbNeve(r)) << ",\"line\":";
+    j.szam(static_cast<long long>(f.szovegSorok[r.szovegSorHanyadik].szam));
+    gepelveKi(j, hazi, f.szovegSorok[r.szovegSorHanyadik].szam);
+    j << ",\"closure\":";
+    oszlopNevek(j, f, h.lezart);
+    j << "}";
+  });
+  j << "}";
+}
+
+void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi,
+                      const Kerdesek &kerdesek) {
   if (hazi) {
     j << "\"exercise\":";
     j.olvasva(hazi->cimke, Kodlap::utf8) << ",";
   }
-  valaszokKi(j, e, m, lezaras, hazi, kovetkezmeny);
+  valaszokKi(j, e, m, hazi, kerdesek);
   j << ",";
   magyarazatKi(j, e, m, hazi);
   // The input's lines as a person reads them, up to a size worth showing.
@@ -728,11 +780,11 @@ void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Le
   j.megjelenitesek();
 }
 
-void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
-                const Importalt *hazi, const Kovetkezmeny *kovetkezmeny) {
+void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi,
+                const Kerdesek &kerdesek) {
   Json j(ki);
   j << "{";
-  dokumentumTagjai(j, e, m, lezaras, hazi, kovetkezmeny);
+  dokumentumTagjai(j, e, m, hazi, kerdesek);
   j << "}\n";
   j.urit();
 }

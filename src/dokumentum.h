@@ -11,13 +11,19 @@
 #include "magyarazat.h"
 
 // Writes the document's members without the braces around them, so that
-// the page's answer can carry them beside its own. `lezaras`: the closure
-// asked for, or null. `hazi`: the homework the exercise file was made
-// from, or null; with it, the exercise's label and, beside each line of
-// the exercise file named, where that line's dependency was typed.
-// `kovetkezmeny`: whether X -> Y follows, when asked, or null.
-void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
-                      const Importalt *hazi = nullptr, const Kovetkezmeny *kovetkezmeny = nullptr);
+// the page's answer can carry them beside its own. `hazi`: the homework
+// the exercise file was made from, or null; with it, the exercise's label
+// and, beside each line of the exercise file named, where that line's
+// dependency was typed. `kerdesek`: the questions asked beside the answers.
+void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi = nullptr,
+                      const Kerdesek &kerdesek = {});
+
+// Every minimal cover the choices reach, as the document's `all_covers`.
+void fedesekKi(Json &j, const Feladat &f, const Fedesek &fs);
+
+// F against G: G's dependencies, whether they are equivalent, and what
+// each does not imply of the other, with the closure that shows it.
+void egyenertekusegKi(Json &j, const Feladat &f, const Egyenertekuseg &eq, const Importalt *hazi = nullptr);
 
 // Whether X -> Y follows from F: its sides, the answer, the names of Y
 // that X+ lacks, and X+ step by step.
@@ -30,5 +36,5 @@ void bcnfKi(Json &j, const Feladat &f, const Bcnf &b, const Importalt *hazi = nu
 void lezarasKi(Json &j, const Feladat &f, const Lezaras &l, const Importalt *hazi = nullptr);
 
 // The whole document and a line end, written to `ki` as it is made.
-void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Lezaras *lezaras,
-                const Importalt *hazi = nullptr, const Kovetkezmeny *kovetkezmeny = nullptr);
+void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi = nullptr,
+                const Kerdesek &kerdesek = {});

@@ -315,6 +315,111 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat) 
   return m;
 }
 
+bool fuggosegekre(std::string_view szoveg,
+                  std::vector<std::pair<std::string_view, std::string_view>> &oldalak,
+                  std::string_view &nyilNelkul) {
+  auto vagott = [](std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+      s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+      s.remove_suffix(1);
+    return s;
+  };
+  oldalak.clear();
+  while (!szoveg.empty()) {
+    std::size_t vege = std::min(szoveg.find(';'), szoveg.find('\n'));
+    std::string_view elem = vagott(szoveg.substr(0, vege));
+    szoveg.remove_prefix(vege == std::string_view::npos ? szoveg.size() : vege + 1);
+    if (elem.empty())
+      continue;
+    std::string_view bal, jobb;
+    if (!nyilnalKetten(elem, bal, jobb)) {
+      nyilNelkul = elem;
+      return false;
+    }
+    oldalak.push_back({vagott(bal), vagott(jobb)});
+  }
+  return true;
+}
+
+bool egyenertekuseg(const Feladat &f, const std::vector<std::string> &elemek, std::uint64_t keret,
+                    Egyenertekuseg &ki, std::string &nemOszlop) {
+  ki = Egyenertekuseg();
+  for (const std::string &elem : elemek) {
+    std::string_view bal, jobb;
+    nyilnalKetten(elem, bal, jobb);
+    Oszlopok x;
+    std::vector<Oszlop> y;
+    bool jo = true;
+    auto oszlopai = [&](std::string_view oldal, std::vector<Oszlop> &ide) {
+      nevenkent(oldal, [&](std::string_view nev) {
+        Oszlop o = f.oszlopa(nev);
+        if (o == f.oszlopDb() && jo) {
+          nemOszlop = std::string(nev);
+          jo = false;
+        }
+        ide.push_back(o);
+      });
+    };
+    oszlopai(bal, x);
+    oszlopai(jobb, y);
+    if (!jo)
+      return false;
+    x = rendezve(x);
+    x.erase(std::unique(x.begin(), x.end()), x.end());
+    y = rendezve(y);
+    y.erase(std::unique(y.begin(), y.end()), y.end());
+    for (Oszlop o : y)
+      ki.g.push_back({x, o});
+  }
+  // G's dependencies under F, by F's index.
+  Lezaro lezaro(f);
+  for (std::size_t i = 0; i < ki.g.size(); ++i) {
+    Oszlopok l = rendezve(lezaro.lezaras(ki.g[i].bal));
+    if (lezaro.munka > keret)
+      return true;
+    if (!std::binary_search(l.begin(), l.end(), ki.g[i].jobb))
+      ki.fNemKoveti.push_back({i, std::move(l)});
+  }
+  // F's records under G, by passes over G, which a person types.
+  std::uint64_t munka = lezaro.munka;
+  std::vector<char> benne(f.oszlopok.size(), 0);
+  for (std::size_t r = 0; r < f.rekordok.size(); ++r) {
+    const Feladat::Rekord &rekord = f.rekordok[r];
+    if (!Feladat::oszlopokon(rekord) || f.trivialis(rekord))
+      continue;
+    Oszlopok z;
+    auto betesz = [&](Oszlop o) {
+      if (!benne[static_cast<std::size_t>(o)]) {
+        benne[static_cast<std::size_t>(o)] = 1;
+        z.push_back(o);
+      }
+    };
+    std::for_each(f.balja(rekord), f.balja(rekord) + rekord.balDb, betesz);
+    for (bool valtozott = true; valtozott && munka <= keret;) {
+      valtozott = false;
+      for (const Vetitett &d : ki.g) {
+        munka += 1 + d.bal.size();
+        if (!benne[static_cast<std::size_t>(d.jobb)] &&
+            std::all_of(d.bal.begin(), d.bal.end(),
+                        [&](Oszlop o) { return benne[static_cast<std::size_t>(o)]; })) {
+          betesz(d.jobb);
+          valtozott = true;
+        }
+      }
+    }
+    const bool kovetkezik = benne[static_cast<std::size_t>(rekord.jobb)] != 0;
+    for (Oszlop o : z)
+      benne[static_cast<std::size_t>(o)] = 0;
+    if (munka > keret)
+      return true;
+    if (!kovetkezik)
+      ki.gNemKoveti.push_back({r, rendezve(z)});
+  }
+  ki.kesz = true;
+  return true;
+}
+
 ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat) {
   const Feladat &f = lezaro.feladat();
   ZNovekedesek ki;

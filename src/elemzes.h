@@ -10,7 +10,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "feladat.h"
@@ -18,6 +20,12 @@
 
 // A set of columns, ascending.
 using Oszlopok = std::vector<Oszlop>;
+
+// One dependency X -> A over columns (of a component's projection, a cover, G).
+struct Vetitett {
+  Oszlopok bal;
+  Oszlop jobb;
+};
 
 // The work of reading F once, as closures count it. An analysis whose
 // budget is smaller could not finish on it, and is not begun.
@@ -93,6 +101,37 @@ struct Kovetkezmeny {
 bool kovetkezmeny(const Feladat &f, std::string_view szoveg, Kovetkezmeny &ki, std::string_view &nemOszlop,
                   bool &nincsNyil);
 
+// Whether F and a second set G of dependencies are equivalent, and what
+// each lacks from the other.
+struct Egyenertekuseg {
+  // G's dependencies, one right-hand name each, in the order typed.
+  std::vector<Vetitett> g;
+  // What one side does not imply: a dependency of the other and its left
+  // side's closure under the first.
+  struct Hiany {
+    std::size_t melyik;
+    Oszlopok lezart;
+  };
+  // Of G, the dependencies F does not imply (indices into g); of F, the
+  // records G does not imply (indices into f.rekordok), in order.
+  std::vector<Hiany> fNemKoveti, gNemKoveti;
+  // False when the budget ran out: not known.
+  bool kesz = false;
+  bool egyenerteku() const { return fNemKoveti.empty() && gNemKoveti.empty(); }
+};
+// G as typed: dependencies X -> Y separated by ";" or line ends, each with
+// any arrow of textbook notation, spaces around the arrow and the item left
+// out; each as its two sides, for the front end to write as the input
+// writes names. False with the first item that has no arrow.
+bool fuggosegekre(std::string_view szoveg,
+                  std::vector<std::pair<std::string_view, std::string_view>> &oldalak,
+                  std::string_view &nyilNelkul);
+// F against G, each of `elemek` one dependency of G written "X->Y", its
+// sides as a component line writes names; false with `nemOszlop`, the first
+// name that is no column.
+bool egyenertekuseg(const Feladat &f, const std::vector<std::string> &elemek, std::uint64_t keret,
+                    Egyenertekuseg &ki, std::string &nemOszlop);
+
 // For exactly two components R1, R2: R1∩R2, its closure, and which of
 // R1−R2, R2−R1 the closure holds. Lossless when it holds one of them.
 struct KetKomponens {
@@ -141,12 +180,6 @@ struct ZNovekedesek {
   std::vector<ZNovekedes> rekordok;
 };
 ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat);
-
-// One dependency of a component's projection: X -> A.
-struct Vetitett {
-  Oszlopok bal;
-  Oszlop jobb;
-};
 
 struct KomponensElemzes {
   enum class Allapot {

@@ -24,8 +24,8 @@ namespace {
 
 const char *const usage =
     "usage: ljcheck-explain [--textbook] [--preservation] [--normal-forms] [--keys]\n"
-    "                       [--cover] [--3nf] [--bcnf] [--design] [--all]\n"
-    "                       [--closure NAMES] [--implies X->Y] [--json]\n"
+    "                       [--cover] [--all-covers] [--3nf] [--bcnf] [--design] [--all]\n"
+    "                       [--closure NAMES] [--implies X->Y] [--equivalent G] [--json]\n"
     "                       [--homework [--letters|--names]] INPUT\n"
     "Shows how ljcheck decides whether the decomposition in INPUT is lossless:\n"
     "the columns, the dependency records, the tableau, each change of the chase\n"
@@ -40,12 +40,15 @@ const char *const usage =
     "  --keys          the candidate keys of R\n"
     "  --cover         a minimal cover of F, each name and dependency removed with the\n"
     "                  closure that shows why, and the canonical cover\n"
+    "  --all-covers    every minimal cover that the choices reach (up to 100 of them)\n"
     "  --3nf           a 3NF decomposition by synthesis, step by step, checked\n"
     "  --bcnf          a BCNF decomposition by splitting, each split, checked\n"
     "  --design        --cover, --3nf and --bcnf\n"
     "  --all           all of the above\n"
     "  --closure NAMES the closure of the columns NAMES (A,B) step by step\n"
     "  --implies X->Y  whether F implies X -> Y (A,B->C), and why: X's closure step by step\n"
+    "  --equivalent G  whether F and G are equivalent, G's dependencies separated by ;\n"
+    "                  (\"A->B; B,C->D\"), and what each does not imply of the other\n"
     "  --json          everything as one JSON document instead (see the README)\n"
     "  --homework      INPUT is written as textbooks write it (R(A,B,C), F = {A->B},\n"
     "                  rho = {AB, BC}), read as ljcheck-import reads it; with\n"
@@ -104,11 +107,37 @@ int magyaraz(FileSystem &fajlok, const char *bemenet, const Keres &keres, const 
       return 2;
     }
   }
-  const Kovetkezmeny *kerdezett = keres.vanKovetkezmeny ? &kovetkezik : nullptr;
+  Egyenertekuseg eq;
+  if (keres.vanEgyenertekuseg) {
+    std::vector<std::pair<std::string_view, std::string_view>> oldalak;
+    std::string_view nyilNelkul;
+    if (!fuggosegekre(keres.egyenertekuseg, oldalak, nyilNelkul)) {
+      std::cerr << "ljcheck-explain: --equivalent: " << megjelenit(nyilNelkul)
+                << " has no arrow: write G as X->Y; X->Y, each side as a component line writes it (A,B)\n";
+      return 2;
+    }
+    // A homework's sides are typed as its names are.
+    std::vector<std::string> elemek;
+    for (const auto &[bal, jobb] : oldalak)
+      elemek.push_back(hazi ? komponensSorkent(*hazi, bal) + "->" + komponensSorkent(*hazi, jobb)
+                            : std::string(bal) + "->" + std::string(jobb));
+    std::string nincs;
+    if (!egyenertekuseg(m.feladat, elemek, m.korlatok.elemzesMunka, eq, nincs)) {
+      std::cerr << "ljcheck-explain: --equivalent: " << megjelenit(nincs) << " is not a column\n";
+      return 2;
+    }
+  }
+  Fedesek fedesek;
+  if (keres.mindenFedes && m.feladat.teljes) {
+    Lezaro lezaro(m.feladat);
+    fedesek = mindenFedes(lezaro, m.korlatok.fedesDarab, m.korlatok.elemzesMunka);
+  }
+  Kerdesek kerdesek{kert, keres.vanKovetkezmeny ? &kovetkezik : nullptr,
+                    keres.vanEgyenertekuseg ? &eq : nullptr, keres.mindenFedes ? &fedesek : nullptr};
   if (keres.json)
-    dokumentum(std::cout, ellenorzo, m, kert, hazi, kerdezett);
+    dokumentum(std::cout, ellenorzo, m, hazi, kerdesek);
   else
-    Listazo(ellenorzo, m, keres, kert, std::cout, hazi, kerdezett).listaz();
+    Listazo(ellenorzo, m, keres, std::cout, hazi, kerdesek).listaz();
   return 0;
 }
 
@@ -175,6 +204,11 @@ int main(int argc, char *argv[]) {
     } else if (kapcsolo == "--implies" && i + 1 < argc && !keres.vanKovetkezmeny) {
       keres.vanKovetkezmeny = true;
       keres.kovetkezmeny = argv[++i];
+    } else if (kapcsolo == "--all-covers") {
+      keres.mindenFedes = true;
+    } else if (kapcsolo == "--equivalent" && i + 1 < argc && !keres.vanEgyenertekuseg) {
+      keres.vanEgyenertekuseg = true;
+      keres.egyenertekuseg = argv[++i];
     } else if (kapcsolo == "--closure" && i + 1 < argc && !keres.vanLezaras) {
       keres.vanLezaras = true;
       keres.lezaras = argv[++i];

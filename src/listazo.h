@@ -26,6 +26,10 @@ struct Keres {
   std::string lezaras;
   bool vanKovetkezmeny = false;
   std::string kovetkezmeny;
+  bool vanEgyenertekuseg = false;
+  std::string egyenertekuseg;
+  // Every minimal cover the choices reach.
+  bool mindenFedes = false;
   bool hazi = false;
   std::optional<Importalt::Olvasat> olvasat;
 };
@@ -42,11 +46,10 @@ std::string terminalra(std::string_view bajtok);
 class Listazo {
 public:
   // `hazi`: the homework the exercise file was made from, or null.
-  // `kovetkezmenye`: whether X -> Y follows, when asked, or null.
-  Listazo(const Ellenorzo &e, const Magyarazat &m, const Keres &keres, const Lezaras *lezarasa,
-          std::ostream &ki, const Importalt *hazi = nullptr, const Kovetkezmeny *kovetkezmenye = nullptr)
-      : e(e), m(m), keres(keres), lepesekkel(keres.tankonyvi), lezarasa(lezarasa), ki(ki), hazi(hazi),
-        kovetkezmenye(kovetkezmenye) {}
+  // `kerdesek`: the questions asked beside the answers.
+  Listazo(const Ellenorzo &e, const Magyarazat &m, const Keres &keres, std::ostream &ki,
+          const Importalt *hazi = nullptr, const Kerdesek &kerdesek = {})
+      : e(e), m(m), keres(keres), lepesekkel(keres.tankonyvi), ki(ki), hazi(hazi), kerdesek(kerdesek) {}
 
   void listaz();
 
@@ -92,6 +95,10 @@ private:
   void kulcsok();
   void lezaras(const Lezaras &l);
   void kovetkezmeny(const Kovetkezmeny &k);
+  void egyenertekuseg(const Egyenertekuseg &eq);
+  void fedesek(const Fedesek &fs);
+  // The questions asked beside the answers, each when asked.
+  void kerdesekre();
 
   // ---- The design questions; `mind`: each of them, whatever was asked.
   void tervezes(bool mind = false);
@@ -140,8 +147,7 @@ private:
   const Magyarazat &m;
   const Keres &keres;
   bool lepesekkel;
-  const Lezaras *lezarasa;
   std::ostream &ki;
   const Importalt *hazi;
-  const Kovetkezmeny *kovetkezmenye;
+  Kerdesek kerdesek;
 };

@@ -39,10 +39,7 @@ void Listazo::listaz() {
     kulcsok();
     normalFormak();
     tervezes(true);
-    if (lezarasa)
-      lezaras(*lezarasa);
-    if (kovetkezmenye)
-      kovetkezmeny(*kovetkezmenye);
+    kerdesekre();
     return;
   }
   tabla("Tableau after marking (a = distinguished, b = not):", m.jelolt);
@@ -62,10 +59,18 @@ void Listazo::listaz() {
     kulcsok();
   if (keres.fedes || keres.szintezis || keres.bcnf)
     tervezes();
-  if (lezarasa)
-    lezaras(*lezarasa);
-  if (kovetkezmenye)
-    kovetkezmeny(*kovetkezmenye);
+  kerdesekre();
+}
+
+void Listazo::kerdesekre() {
+  if (kerdesek.fedesek)
+    fedesek(*kerdesek.fedesek);
+  if (kerdesek.lezaras)
+    lezaras(*kerdesek.lezaras);
+  if (kerdesek.kovetkezmeny)
+    kovetkezmeny(*kerdesek.kovetkezmeny);
+  if (kerdesek.egyenertekuseg)
+    egyenertekuseg(*kerdesek.egyenertekuseg);
 }
 
 std::string Listazo::oszlopNev(Oszlop o) const {

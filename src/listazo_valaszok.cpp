@@ -199,6 +199,45 @@ void Listazo::kovetkezmeny(const Kovetkezmeny &k) {
                         : "It lacks " + halmaz(k.hianyzo) + ": not implied.\n");
 }
 
+void Listazo::fedesek(const Fedesek &fs) {
+  ki << "\nEvery minimal cover that the choices reach (which extraneous name goes first, which\n"
+        "redundant dependency), each in the order of its names; "
+     << (fs.teljes ? "all of them" : "the first ones: the search stopped at its limit") << ":\n";
+  for (std::size_t i = 0; i < fs.fedesek.size(); ++i) {
+    std::vector<std::string> fedes;
+    for (const Vetitett &v : fs.fedesek[i])
+      fedes.push_back(vetitett(v));
+    ki << "  " << i + 1 << ". " << (fedes.empty() ? "empty" : lista(fedes, "; ")) << "\n";
+  }
+}
+
+void Listazo::egyenertekuseg(const Egyenertekuseg &eq) {
+  std::vector<std::string> g;
+  for (const Vetitett &v : eq.g)
+    g.push_back(vetitett(v));
+  ki << "\nIs F equivalent to G = {" << lista(g, "; ") << "}?\n";
+  if (!eq.kesz) {
+    ki << "  not known: the budget ran out (" << m.korlatok.elemzesMunka << " steps)\n";
+    return;
+  }
+  if (eq.fNemKoveti.empty())
+    ki << "  F implies every dependency of G\n";
+  for (const Egyenertekuseg::Hiany &h : eq.fNemKoveti)
+    ki << "  G's " << vetitett(eq.g[h.melyik]) << " is not implied by F: " << halmaz(eq.g[h.melyik].bal)
+       << "+ = " << halmaz(h.lezart) << " lacks " << oszlopNev(eq.g[h.melyik].jobb) << "\n";
+  if (eq.gNemKoveti.empty())
+    ki << "  G implies every record of F\n";
+  for (const Egyenertekuseg::Hiany &h : eq.gNemKoveti) {
+    const Feladat::Rekord &r = m.feladat.rekordok[h.melyik];
+    Oszlopok x(m.feladat.balja(r), m.feladat.balja(r) + r.balDb);
+    std::sort(x.begin(), x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
+    ki << "  " << rekordSzoveg(h.melyik) << " is not implied by G: " << halmaz(x)
+       << "+ under G = " << halmaz(h.lezart) << " lacks " << oszlopNev(r.jobb) << "\n";
+  }
+  ki << (eq.egyenerteku() ? "  Equivalent: each implies the other.\n" : "  Not equivalent.\n");
+}
+
 void Listazo::lezaras(const Lezaras &l) {
   ki << "\nClosure of " << halmaz(l.kezdet) << ":\n";
   const std::size_t kezdet = l.oszlopok.size() - l.okok.size();

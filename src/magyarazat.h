@@ -44,6 +44,8 @@ struct Korlatok {
   std::uint64_t elemzesMunka = 100'000'000;
   // The components of the given decomposition that are decomposed in turn.
   std::size_t komponensTerv = 20;
+  // Minimal covers found by --all-covers before the search stops.
+  std::size_t fedesDarab = 100;
   // An exercise of up to this many records (a classroom's) gets the whole
   // of `munka` and `elemzesMunka`; a larger input `bajtonkent` steps per
   // byte of it, at least `alap`, so that answering it costs about what
@@ -170,6 +172,16 @@ enum class IteletOka { teljesSor, nincsSor, nincsTeljes };
 IteletOka iteletOka(const Magyarazat &m);
 // Whether the textbook chase ran and reached the other verdict.
 bool iteletekElternek(const Magyarazat &m);
+
+// The questions asked of an exercise beside its answers, each when asked,
+// else null: a closure, whether X -> Y follows, F against a second set G,
+// every minimal cover the choices reach.
+struct Kerdesek {
+  const Lezaras *lezaras = nullptr;
+  const Kovetkezmeny *kovetkezmeny = nullptr;
+  const Egyenertekuseg *egyenertekuseg = nullptr;
+  const Fedesek *fedesek = nullptr;
+};
 
 // Explains the run of a checker that has read its input: runs its test
 // (elokeszites, the chase listed pass by pass, dontes) and records each step.

@@ -409,6 +409,125 @@ Tervezes tervezes(Lezaro &lezaro, const Kulcsok &kulcsok, std::size_t nevKorlat,
   return ki;
 }
 
+namespace {
+
+bool fuggosegElobb(const Vetitett &a, const Vetitett &b) {
+  return a.bal != b.bal ? a.bal < b.bal : a.jobb < b.jobb;
+}
+bool ugyanaz(const Vetitett &a, const Vetitett &b) { return a.bal == b.bal && a.jobb == b.jobb; }
+
+// The choices searched depth first; a set of dependencies reached by two
+// orders of the same choices is searched once.
+class FedesKereso {
+public:
+  FedesKereso(Lezaro &lezaro, std::size_t darabKorlat, std::uint64_t keret)
+      : lezaro(lezaro), darabKorlat(darabKorlat), keret(keret) {}
+
+  bool fogyott() const { return lezaro.munka + munka > keret || ki.fedesek.size() >= darabKorlat; }
+
+  Fedesek keres() {
+    const Feladat &f = lezaro.feladat();
+    std::vector<Vetitett> kezdet;
+    for (const Feladat::Rekord &r : f.rekordok)
+      if (Feladat::oszlopokon(r) && !f.trivialis(r)) {
+        Oszlopok bal(f.balja(r), f.balja(r) + r.balDb);
+        std::sort(bal.begin(), bal.end());
+        bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
+        kezdet.push_back({std::move(bal), r.jobb});
+      }
+    bejar(rendben(std::move(kezdet)));
+    ki.teljes = !fogyott();
+    std::sort(ki.fedesek.begin(), ki.fedesek.end(), [](const auto &a, const auto &b) {
+      return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), fuggosegElobb);
+    });
+    return ki;
+  }
+
+private:
+  static std::vector<Vetitett> rendben(std::vector<Vetitett> fd) {
+    std::sort(fd.begin(), fd.end(), fuggosegElobb);
+    fd.erase(std::unique(fd.begin(), fd.end(), ugyanaz), fd.end());
+    return fd;
+  }
+  static std::vector<std::pair<Oszlopok, Oszlop>> kulcsa(const std::vector<Vetitett> &fd) {
+    std::vector<std::pair<Oszlopok, Oszlop>> k;
+    for (const Vetitett &d : fd)
+      k.push_back({d.bal, d.jobb});
+    return k;
+  }
+
+  // Whether the dependencies but `kiveve` give x the name a.
+  bool adja(const std::vector<Vetitett> &fd, std::size_t kiveve, const Oszlopok &x, Oszlop a) {
+    std::vector<char> &b = benne;
+    b.assign(lezaro.feladat().oszlopok.size(), 0);
+    munka += b.size();
+    for (Oszlop o : x)
+      b[static_cast<std::size_t>(o)] = 1;
+    for (bool valtozott = true; valtozott && !b[static_cast<std::size_t>(a)];) {
+      valtozott = false;
+      for (std::size_t i = 0; i < fd.size(); ++i) {
+        munka += 1 + fd[i].bal.size();
+        if (i != kiveve && !b[static_cast<std::size_t>(fd[i].jobb)] &&
+            std::all_of(fd[i].bal.begin(), fd[i].bal.end(),
+                        [&](Oszlop o) { return b[static_cast<std::size_t>(o)] != 0; })) {
+          b[static_cast<std::size_t>(fd[i].jobb)] = 1;
+          valtozott = true;
+        }
+      }
+    }
+    return b[static_cast<std::size_t>(a)] != 0;
+  }
+
+  void bejar(std::vector<Vetitett> fd) {
+    if (fogyott() || !latott.insert(kulcsa(fd)).second)
+      return;
+    // An extraneous name: A in (X − B)+, under F itself, which every set
+    // on the way is equivalent to.
+    bool vanIdegen = false;
+    for (std::size_t i = 0; i < fd.size() && !fogyott(); ++i)
+      for (std::size_t k = 0; k < fd[i].bal.size() && fd[i].bal.size() > 1 && !fogyott(); ++k) {
+        Oszlopok y = fd[i].bal;
+        y.erase(y.begin() + static_cast<std::ptrdiff_t>(k));
+        lezaro.lezaras(y);
+        if (!lezaro.benne(fd[i].jobb))
+          continue;
+        vanIdegen = true;
+        std::vector<Vetitett> uj = fd;
+        uj[i].bal = std::move(y);
+        bejar(rendben(std::move(uj)));
+      }
+    if (vanIdegen || fogyott())
+      return;
+    // Left-reduced: a redundant dependency, implied by the others.
+    bool vanFelesleges = false;
+    for (std::size_t i = 0; i < fd.size() && !fogyott(); ++i) {
+      if (!adja(fd, i, fd[i].bal, fd[i].jobb))
+        continue;
+      vanFelesleges = true;
+      std::vector<Vetitett> uj = fd;
+      uj.erase(uj.begin() + static_cast<std::ptrdiff_t>(i));
+      bejar(std::move(uj));
+    }
+    if (!vanFelesleges && !fogyott())
+      ki.fedesek.push_back(std::move(fd));
+  }
+
+  Lezaro &lezaro;
+  std::size_t darabKorlat;
+  std::uint64_t keret;
+  std::uint64_t munka = 0;
+  std::set<std::vector<std::pair<Oszlopok, Oszlop>>> latott;
+  std::vector<char> benne;
+  Fedesek ki;
+};
+
+} // namespace
+
+Fedesek mindenFedes(Lezaro &lezaro, std::size_t darabKorlat, std::uint64_t keret) {
+  lezaro.munka = 0;
+  return FedesKereso(lezaro, darabKorlat, keret).keres();
+}
+
 std::vector<KomponensTerv> komponensTervek(Lezaro &lezaro, const std::vector<KomponensElemzes> &elemzesek,
                                            std::size_t nevKorlat, std::uint64_t keret,
                                            std::size_t fedesKorlat, std::size_t darabKorlat) {

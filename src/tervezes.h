@@ -143,6 +143,18 @@ struct KomponensTerv {
 Tervezes tervezes(Lezaro &lezaro, const Kulcsok &kulcsok, std::size_t nevKorlat, std::uint64_t keret,
                   std::size_t fedesKorlat);
 
+// Every minimal cover that the cover's algorithm reaches by its choices
+// (which extraneous name is removed first, which redundant dependency),
+// each with its dependencies ordered by left side, then right, as names
+// sort: the order of F no longer decides.
+struct Fedesek {
+  // Whether the search saw every choice: false when `darabKorlat` covers
+  // were found or the budget ran out first.
+  bool teljes = false;
+  std::vector<std::vector<Vetitett>> fedesek;
+};
+Fedesek mindenFedes(Lezaro &lezaro, std::size_t darabKorlat, std::uint64_t keret);
+
 // The design of each component that its analysis found not in BCNF, the
 // first `darabKorlat` of them, within `keret` closure steps in all.
 std::vector<KomponensTerv> komponensTervek(Lezaro &lezaro, const std::vector<KomponensElemzes> &elemzesek,

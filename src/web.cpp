@@ -192,7 +192,7 @@ const char *ljcheck_futtatas(int magyarazattal) {
         j.bajtok(e->eredmenye()) << ",\"kimenet\":";
         j.logikai(lemez.kimenetKesz) << ",";
         j.nevListaKorlat = static_cast<std::size_t>(m->korlatok.oszlopLista);
-        dokumentumTagjai(j, *e, *m, nullptr, aktivFeladat());
+        dokumentumTagjai(j, *e, *m, aktivFeladat());
         utolsoEllenorzo = std::move(e);
         utolsoMagyarazat = std::move(m);
       } else {
@@ -260,6 +260,52 @@ const char *ljcheck_kovetkezik(const char *szoveg, std::size_t meret) {
     } else if (kovetkezmeny(f, fuggoseg, k, nemOszlop, nincsNyil)) {
       j << "{\"implied\":";
       kovetkezmenyKi(j, f, k, aktivFeladat());
+    } else {
+      j << "{\"nemOszlop\":";
+      j.nev(nemOszlop);
+    }
+  });
+}
+
+// Every minimal cover of the last explained run's F that the choices reach:
+// {"all_covers": ...} as in the document (null when F is not kept whole),
+// with "megjelenites"; or {} when no run was explained.
+const char *ljcheck_fedesek() {
+  return kerdesre([&](Json &j, const Feladat &f) {
+    j << "{\"all_covers\":";
+    if (f.teljes) {
+      Lezaro lezaro(f);
+      fedesekKi(j, f,
+                mindenFedes(lezaro, utolsoMagyarazat->korlatok.fedesDarab,
+                            utolsoMagyarazat->korlatok.elemzesMunka));
+    } else {
+      j << "null";
+    }
+  });
+}
+
+// Whether the last explained run's F is equivalent to G (`meret` bytes of
+// UTF-8: dependencies separated by ";" or line ends, any arrow, each side's
+// names as the closure field reads them): {"equivalence": ...} as in the
+// document, or {"nemOszlop": name} or {"nincsNyil": item}; with
+// "megjelenites"; or {} when no run was explained.
+const char *ljcheck_egyenerteku(const char *szoveg, std::size_t meret) {
+  return kerdesre([&](Json &j, const Feladat &f) {
+    std::vector<std::pair<std::string_view, std::string_view>> oldalak;
+    std::string_view nyilNelkul;
+    std::vector<std::string> elemek;
+    Egyenertekuseg eq;
+    std::string nemOszlop;
+    if (!fuggosegekre(std::string_view(szoveg, meret), oldalak, nyilNelkul)) {
+      j << "{\"nincsNyil\":";
+      j.szoveg(nyilNelkul);
+      return;
+    }
+    for (const auto &[bal, jobb] : oldalak)
+      elemek.push_back(inputKent(std::string(bal)) + "->" + inputKent(std::string(jobb)));
+    if (egyenertekuseg(f, elemek, utolsoMagyarazat->korlatok.elemzesMunka, eq, nemOszlop)) {
+      j << "{\"equivalence\":";
+      egyenertekusegKi(j, f, eq, aktivFeladat());
     } else {
       j << "{\"nemOszlop\":";
       j.nev(nemOszlop);

@@ -14,7 +14,7 @@ std::string document(const std::string &text, std::size_t nevListaKorlat = SIZE_
   Json j;
   j.nevListaKorlat = nevListaKorlat;
   j << "{";
-  dokumentumTagjai(j, b.e, m, nullptr);
+  dokumentumTagjai(j, b.e, m);
   j << "}";
   return j.ki;
 }

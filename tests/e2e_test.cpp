@@ -308,6 +308,8 @@ TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
       {"homework", {"--json", "--closure", "A,C"}, "homework.json"},
       {"homework", {"--preservation", "--closure", "C,D,C"}, "homework-closure.explain"},
       {"homework", {"--implies", "A,C->B,D"}, "homework-implies.explain"},
+      {"homework", {"--equivalent", "A -> B; B -> C,D\nC,D -> A"}, "homework-equivalent.explain"},
+      {"covers", {"--cover", "--all-covers"}, "covers.explain"},
       {"silberschatz", {"--all"}, "silberschatz.explain"},
       {"emp-proj", {"--normal-forms", "--keys"}, "emp-proj.explain"},
       {"homework-textbook.hw", {"--homework"}, "homework-textbook.explain"},
@@ -565,6 +567,15 @@ TEST_F(EndToEnd, ExplainReportsUsageAndInputErrors) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err,
             "ljcheck-explain: --implies: write it X->Y, each side as a component line writes it (A,B)\n");
+  // G likewise, item by item.
+  r = explain({"--equivalent", "A->B; B->Q", path("in.txt")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "ljcheck-explain: --equivalent: Q is not a column\n");
+  r = explain({"--equivalent", "A->B; A,B", path("in.txt")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err,
+            "ljcheck-explain: --equivalent: \"A,B\" has no arrow: write G as X->Y; X->Y, each side as a "
+            "component line writes it (A,B)\n");
 }
 
 TEST_F(EndToEnd, ExplainGivesTheVerdictOfLjcheck) {

@@ -523,6 +523,95 @@ TEST(Design, PastTheProjectionsLimitBcnfSplitsWithoutProjecting) {
   EXPECT_GT(withoutProjecting, 300u);
 }
 
+// Every minimal cover that the choices reach, by a plain search: remove
+// any extraneous name while one is left, then any redundant dependency.
+using Cover = std::set<std::pair<Set, std::string>>;
+void reachCovers(const Cover &c, const std::vector<Fd> &fds, std::set<Cover> &seen, std::set<Cover> &out) {
+  if (!seen.insert(c).second)
+    return;
+  bool extraneous = false;
+  for (const auto &[x, a] : c)
+    for (const std::string &b : x) {
+      Set less = x;
+      less.erase(b);
+      if (x.size() > 1 && closure(less, fds).count(a)) {
+        extraneous = true;
+        Cover next = c;
+        next.erase({x, a});
+        next.insert({less, a});
+        reachCovers(next, fds, seen, out);
+      }
+    }
+  if (extraneous)
+    return;
+  bool redundant = false;
+  for (const auto &d : c) {
+    std::vector<Fd> others;
+    for (const auto &e : c)
+      if (e != d)
+        others.push_back({e.first, e.second});
+    if (closure(d.first, others).count(d.second)) {
+      redundant = true;
+      Cover next = c;
+      next.erase(d);
+      reachCovers(next, fds, seen, out);
+    }
+  }
+  if (!redundant)
+    out.insert(c);
+}
+
+TEST(Design, EveryMinimalCoverTheChoicesReach) {
+  std::mt19937 rng(43);
+  std::size_t many = 0;
+  for (int round = 0; round < 1000; ++round) {
+    Exercise ex = generateExercise(rng);
+    SCOPED_TRACE(testing::PrintToString(ex.text));
+    Analysed a(ex.text);
+    Lezaro lezaro(a.m.feladat);
+    Fedesek fs = mindenFedes(lezaro, 1000, 100'000'000);
+    ASSERT_TRUE(fs.teljes);
+    auto name = [&](Oszlop o) { return std::string(a.m.feladat.oszlopok[static_cast<std::size_t>(o)]); };
+    std::set<Cover> got;
+    for (const std::vector<Vetitett> &c : fs.fedesek) {
+      std::vector<Fd> cover;
+      Cover asSet;
+      for (const Vetitett &v : c) {
+        cover.push_back({a.names(v.bal), name(v.jobb)});
+        asSet.insert({a.names(v.bal), name(v.jobb)});
+      }
+      expectMinimalCover(cover, ex.fds, ex.r);
+      EXPECT_TRUE(got.insert(asSet).second) << "listed twice";
+    }
+    Cover start;
+    for (const Fd &f : ex.fds)
+      if (!f.bal.count(f.jobb))
+        start.insert({f.bal, f.jobb});
+    std::set<Cover> seen, expected;
+    reachCovers(start, ex.fds, seen, expected);
+    EXPECT_EQ(got, expected);
+    // The cover F's order chooses is one of them.
+    Cover own;
+    for (const Vetitett &v : a.m.tervezes.fedes.fuggosegek)
+      own.insert({a.names(v.bal), name(v.jobb)});
+    EXPECT_TRUE(got.count(own));
+    many += got.size() > 1;
+  }
+  EXPECT_GT(many, 25u);
+  // A textbook's two: A and B determine each other, and C through either.
+  Analysed t("A,B,C\n\nA->B\nB->A\nA->C\nB->C\n");
+  Lezaro lezaro(t.m.feladat);
+  Fedesek fs = mindenFedes(lezaro, 100, 1'000'000);
+  ASSERT_EQ(fs.fedesek.size(), 2u);
+  EXPECT_EQ(t.names(fs.fedesek[0][1].bal), (Set{"A"}));
+  EXPECT_EQ(fs.fedesek[0][1].jobb, t.b.e.oszlopa("C"));
+  EXPECT_EQ(t.names(fs.fedesek[1][2].bal), (Set{"B"}));
+  // At its limit the search stops and says so.
+  Fedesek one = mindenFedes(lezaro, 1, 1'000'000);
+  EXPECT_EQ(one.fedesek.size(), 1u);
+  EXPECT_FALSE(one.teljes);
+}
+
 TEST(Design, PublishedExamplesGiveTheirPrintedAnswers) {
   auto sets = [](const Analysed &a, const std::vector<Oszlopok> &o) { return a.names(o); };
   // Silberschatz, Korth, Sudarshan: R = ABCDE, F = {A→BC, CD→E, B→D, E→A};
@@ -586,6 +675,93 @@ TEST(Analyses, AnImpliedDependencyIsOneWhoseRightSideTheClosureHolds) {
   EXPECT_FALSE(kovetkezmeny(a.m.feladat, "A->Q", k, nemOszlop, nincsNyil));
   EXPECT_FALSE(nincsNyil);
   EXPECT_EQ(nemOszlop, "Q");
+}
+
+TEST(Analyses, TwoSetsAreEquivalentWhenEachImpliesTheOther) {
+  std::mt19937 rng(41);
+  std::size_t equivalent = 0;
+  for (int round = 0; round < 1500; ++round) {
+    Exercise ex = generateExercise(rng);
+    Analysed a(ex.text);
+    // G: now F's own records, some dropped, some added, as typed.
+    std::vector<std::string> r(ex.r.begin(), ex.r.end());
+    std::vector<Fd> g;
+    for (const Fd &f : ex.fds)
+      if (rng() % 4)
+        g.push_back(f);
+    for (std::size_t n = rng() % 3; n > 0; --n)
+      g.push_back({{r[rng() % r.size()], r[rng() % r.size()]}, r[rng() % r.size()]});
+    std::string text;
+    std::vector<std::string> items;
+    for (const Fd &f : g) {
+      Reference::Names left(f.bal.begin(), f.bal.end());
+      text += (text.empty() ? "" : rng() % 2 ? "; " : "\n") + joinNames(left) + " -> " + f.jobb;
+    }
+    SCOPED_TRACE(testing::PrintToString(ex.text + "G: " + text));
+    std::vector<std::pair<std::string_view, std::string_view>> sides;
+    std::string_view noArrow;
+    ASSERT_TRUE(fuggosegekre(text, sides, noArrow));
+    for (const auto &[left, right] : sides)
+      items.push_back(std::string(left) + "->" + std::string(right));
+    Egyenertekuseg eq;
+    std::string notColumn;
+    ASSERT_TRUE(egyenertekuseg(a.m.feladat, items, 1'000'000, eq, notColumn));
+    ASSERT_TRUE(eq.kesz);
+    ASSERT_EQ(eq.g.size(), g.size());
+
+    // Each of G that F lacks, with X's closure under F; each record of F
+    // that G lacks, with its closure under G.
+    std::vector<std::pair<Fd, Set>> fLacks, gLacks, gotF, gotG;
+    for (const Fd &f : g)
+      if (!closure(f.bal, ex.fds).count(f.jobb))
+        fLacks.push_back({f, closure(f.bal, ex.fds)});
+    for (const Fd &f : ex.fds)
+      if (!f.bal.count(f.jobb) && !closure(f.bal, g).count(f.jobb))
+        gLacks.push_back({f, closure(f.bal, g)});
+    auto name = [&](Oszlop o) { return std::string(a.m.feladat.oszlopok[static_cast<std::size_t>(o)]); };
+    for (const Egyenertekuseg::Hiany &h : eq.fNemKoveti)
+      gotF.push_back({{a.names(eq.g[h.melyik].bal), name(eq.g[h.melyik].jobb)}, a.names(h.lezart)});
+    for (const Egyenertekuseg::Hiany &h : eq.gNemKoveti) {
+      const Feladat::Rekord &rec = a.m.feladat.rekordok[h.melyik];
+      std::vector<std::string_view> left = a.m.feladat.balNevei(rec);
+      gotG.push_back(
+          {{Set(left.begin(), left.end()), std::string(a.m.feladat.jobbNeve(rec))}, a.names(h.lezart)});
+    }
+    auto same = [](const std::vector<std::pair<Fd, Set>> &x, const std::vector<std::pair<Fd, Set>> &y) {
+      return x.size() == y.size() &&
+             std::equal(x.begin(), x.end(), y.begin(), [](const auto &p, const auto &q) {
+               return p.first.bal == q.first.bal && p.first.jobb == q.first.jobb && p.second == q.second;
+             });
+    };
+    EXPECT_TRUE(same(gotF, fLacks));
+    EXPECT_TRUE(same(gotG, gLacks));
+    // Equivalent exactly when every set has the same closure under both.
+    bool byDefinition = true;
+    for (const Set &x : subsets(ex.r))
+      byDefinition = byDefinition && closure(x, ex.fds) == closure(x, g);
+    EXPECT_EQ(eq.egyenerteku(), byDefinition);
+    equivalent += byDefinition;
+  }
+  EXPECT_GT(equivalent, 200u);
+
+  // As typed: items between ";" and line ends, spaces around the arrow,
+  // empty items left out; an item with no arrow, a name that is no column.
+  std::vector<std::pair<std::string_view, std::string_view>> sides;
+  std::string_view noArrow;
+  ASSERT_TRUE(fuggosegekre(" A,B -> C ;\n\nB\u2192A;", sides, noArrow));
+  ASSERT_EQ(sides.size(), 2u);
+  EXPECT_EQ(sides[0], (std::pair<std::string_view, std::string_view>{"A,B", "C"}));
+  EXPECT_EQ(sides[1], (std::pair<std::string_view, std::string_view>{"B", "A"}));
+  EXPECT_FALSE(fuggosegekre("A->B; A,B", sides, noArrow));
+  EXPECT_EQ(noArrow, "A,B");
+  Analysed a("A,B\n\nA->B\n");
+  Egyenertekuseg eq;
+  std::string notColumn;
+  EXPECT_FALSE(egyenertekuseg(a.m.feladat, {"A->Q"}, 1000, eq, notColumn));
+  EXPECT_EQ(notColumn, "Q");
+  ASSERT_TRUE(egyenertekuseg(a.m.feladat, {}, 1000, eq, notColumn));
+  EXPECT_FALSE(eq.egyenerteku());
+  EXPECT_EQ(eq.gNemKoveti.size(), 1u);
 }
 
 TEST(Analyses, PreservationAndKeysOfRMatchTheirDefinitions) {

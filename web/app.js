@@ -199,6 +199,14 @@
       bcnfMegjelenitese(adat.bcnfValasz);
       return;
     }
+    if (adat.fedesekValasz) {
+      fedesekMegjelenitese(adat.fedesekValasz);
+      return;
+    }
+    if (adat.egyenertekuValasz) {
+      egyenertekuMegjelenitese(adat.egyenertekuValasz);
+      return;
+    }
     if (!futas) return;
     if (adat.fazis) {
       futas.fazis = adat.fazis;
@@ -821,7 +829,7 @@
         const hol = sorNeve(s.line, s.typed);
         const ff = nevSor(s.left) + ' \u2192 ' + nev(s.right);
         if (s.in_component) return elem('li', null, t('zEgyben', hol, ff, s.in_component));
-        return elem('li', { class: s.preserved ? null : 'nem' }, t('zNovekedes', hol, ff, halmaz(s.start),
+        return elem('li', null, t('zNovekedes', hol, ff, halmaz(s.start),
           s.grew.map((g) => [g.component, halmaz(g.added)]), s.preserved));
       });
       megorzes.append(elem('details', { class: 'z-lepesek' }, elem('summary', null, t('zLepesekCim')),
@@ -850,7 +858,7 @@
       const felbontas = k.design ? elem('details', { class: 'felbontas' },
         elem('summary', null, t('nfFelbontas', i + 1)),
         elem('h5', null, t('nfFelbontas3nf')), ...(k.design.synthesis_3nf === null
-          ? [elem('p', null, t('tervezesNemIsmert'))] : szintezisElemei(k.design.synthesis_3nf)),
+          ? [elem('p', null, t('tervezesNemIsmert'))] : szintezisElemei(k.design.synthesis_3nf, true)),
         elem('h5', null, t('nfFelbontasBcnf')), ...(k.design.bcnf === null
           ? [elem('p', null, t('tervezesNemIsmert'))] : bcnfElemei(k.design.bcnf, false))) : null;
       return elem('div', null, cim, elem('ul', null, sorok), felbontas);
@@ -870,6 +878,8 @@
     $('osszegzes').replaceChildren(...osszegzes.slice(m.decomposition ? 0 : 1).map((o) => elem('li', null, o)));
     $('lezaras-tartalom').replaceChildren();
     $('kovetkezik-tartalom').replaceChildren();
+    $('egyenerteku-tartalom').replaceChildren();
+    $('fedesek-tartalom').replaceChildren();
   }
 
   // The design questions: each step, the result, and what the analyses
@@ -914,13 +924,14 @@
     t('ellForma', forma, e.all_in_form),
   ])];
 
-  // A 3NF synthesis's steps, result and check.
-  function szintezisElemei(sz) {
+  // A 3NF synthesis's steps, result and check; `komponensre`: of a
+  // component, not of R.
+  function szintezisElemei(sz, komponensre) {
     const jelolt = (i) => halmaz(sz.candidates[i - 1]);
     return [lista(sz.steps.map((l) => {
       if (l.kind === 'group') return t('szCsoport', l.group, halmaz(l.columns));
-      if (l.kind === 'key_held') return t('szKulcsBenne', halmaz(l.columns), jelolt(l.candidate));
-      if (l.kind === 'key_added') return t('szKulcsHozzaadva', halmaz(l.columns));
+      if (l.kind === 'key_held') return t('szKulcsBenne', halmaz(l.columns), jelolt(l.candidate), komponensre);
+      if (l.kind === 'key_added') return t('szKulcsHozzaadva', halmaz(l.columns), komponensre);
       return t('szElhagyva', halmaz(l.columns), jelolt(l.inside));
     })), elem('p', null, t('eredmeny'), elem('strong', null, sz.components.map(halmaz).join(', '))),
     ...ellenorzes(sz.check, '3NF')];
@@ -1018,6 +1029,67 @@
         : t('kovetkezikNem', ff, lezart, halmaz(k.missing)))));
   }
 
+  function fedesekKerese() {
+    if (!utolso || !utolso.valasz || !utolso.valasz.components) return;
+    if (!munkas) {
+      fedesekMegjelenitese({});
+      return;
+    }
+    munkas.postMessage({ fedesek: true });
+  }
+
+  function fedesekMegjelenitese(v) {
+    const tarolo = $('fedesek-tartalom');
+    if (v.megjelenites) megjelenitesFelvetele(v.megjelenites);
+    if (!v.all_covers) {
+      tarolo.replaceChildren(elem('p', null, v.all_covers === null ? t('nemIsmert') : t('lezarasNincs')));
+      return;
+    }
+    const fs = v.all_covers;
+    tarolo.replaceChildren(elem('p', null, t('fedesekCim', fs.covers.length, fs.complete)),
+      elem('ol', null, fs.covers.map((c) => elem('li', null, c.length ? c.map(fuggoseg).join('; ') : t('fedesUres')))));
+  }
+
+  function egyenertekuKerese() {
+    if (!utolso || !utolso.valasz || !utolso.valasz.components) return;
+    if (!munkas) {
+      egyenertekuMegjelenitese({});
+      return;
+    }
+    munkas.postMessage({ egyenerteku: new TextEncoder().encode($('egyenerteku-g').value) });
+  }
+
+  function egyenertekuMegjelenitese(v) {
+    const tarolo = $('egyenerteku-tartalom');
+    if (v.megjelenites) megjelenitesFelvetele(v.megjelenites);
+    if (v.nincsNyil !== undefined) {
+      tarolo.replaceChildren(elem('p', { class: 'figyelem' }, t('egyenertekuNincsNyil', v.nincsNyil)));
+      return;
+    }
+    if (v.nemOszlop !== undefined) {
+      tarolo.replaceChildren(elem('p', { class: 'figyelem' }, t('lezarasHiba', nev(v.nemOszlop))));
+      return;
+    }
+    if (!v.equivalence) {
+      tarolo.replaceChildren(elem('p', { class: 'figyelem' }, t('lezarasNincs')));
+      return;
+    }
+    const eq = v.equivalence;
+    if (eq.equivalent === null) {
+      tarolo.replaceChildren(elem('p', null, t('nemIsmert')));
+      return;
+    }
+    const g = '{' + eq.g.map(fuggoseg).join('; ') + '}';
+    const sorok = [
+      ...(eq.not_implied_by_f.length ? eq.not_implied_by_f.map((h) => t('egyenertekuFNem', fuggoseg(h),
+        halmaz(h.left), halmaz(h.closure), nev(h.right))) : [t('egyenertekuFIgen')]),
+      ...(eq.not_implied_by_g.length ? eq.not_implied_by_g.map((h) => t('egyenertekuGNem', sorNeve(h.line, h.typed),
+        fuggoseg(h), halmaz(h.left), halmaz(h.closure), nev(h.right))) : [t('egyenertekuGIgen')]),
+    ];
+    tarolo.replaceChildren(elem('p', null, t('egyenertekuG', g)), lista(sorok),
+      elem('p', { class: eq.equivalent ? 'igen' : 'nem' }, elem('strong', null, t('egyenertekuItelet', eq.equivalent))));
+  }
+
   function lezarasKerese() {
     if (!utolso || !utolso.valasz.components) return;
     if (!munkas) {
@@ -1101,6 +1173,15 @@
   $('peldaBetoltes').addEventListener('click', peldaBetoltese);
   $('lezaras-gomb').addEventListener('click', lezarasKerese);
   $('kovetkezik-gomb').addEventListener('click', kovetkezikKerese);
+  $('egyenerteku-gomb').addEventListener('click', egyenertekuKerese);
+  $('fedesek-gomb').addEventListener('click', fedesekKerese);
+  $('egyenerteku-g').addEventListener('keydown', (e) => {
+    if (e.key === 'Enter' && (e.ctrlKey || e.metaKey)) {
+      e.preventDefault();
+      e.stopPropagation();
+      egyenertekuKerese();
+    }
+  });
   $('kovetkezik-ff').addEventListener('keydown', (e) => {
     if (e.key === 'Enter') kovetkezikKerese();
   });

@@ -51,6 +51,16 @@ function magHivasa(mag) {
     kovetkezik(bajtok) {
       return bajtokkal(mag._ljcheck_kovetkezik, bajtok);
     },
+    // Every minimal cover of the last checked input's dependencies that the
+    // cover's choices reach.
+    fedesek() {
+      return JSON.parse(mag.UTF8ToString(mag._ljcheck_fedesek()));
+    },
+    // Whether the last checked input's dependencies are equivalent to G
+    // (bytes: dependencies separated by ; or line ends).
+    egyenerteku(bajtok) {
+      return bajtokkal(mag._ljcheck_egyenerteku, bajtok);
+    },
     // The closure of names (bytes, between commas) under the last checked
     // input's dependencies.
     lezaras(bajtok) {

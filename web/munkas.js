@@ -22,6 +22,14 @@ self.onmessage = (e) => {
       self.postMessage({ kovetkezikValasz: hivas.kovetkezik(e.data.kovetkezik) });
       return;
     }
+    if (e.data.fedesek) {
+      self.postMessage({ fedesekValasz: hivas.fedesek() });
+      return;
+    }
+    if (e.data.egyenerteku) {
+      self.postMessage({ egyenertekuValasz: hivas.egyenerteku(e.data.egyenerteku) });
+      return;
+    }
     if (e.data.bcnf) {
       self.postMessage({ bcnfValasz: hivas.bcnf(e.data.bcnf) });
       return;

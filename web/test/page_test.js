@@ -240,12 +240,12 @@ test('the other questions: preservation, normal forms, keys and a closure, in bo
     'Függőségőrző: nem (2 elveszett)', 'Normálformák: 1. BCNF; 2. BCNF; 3. 3NF', 'R kulcsai: {A, D}, {B, D}, {C, D}',
   ]);
   assert.strictEqual(await p.$eval('#ket', (e) => e.hidden), true);
-  assert.deepStrictEqual(await szovegek('#megorzes-tartalom li'), [
+  assert.deepStrictEqual(await szovegek('#megorzes-tartalom > ul li'), [
     '5. sor: A \u2192 B; Z itt állt meg: {A, C}', '7. sor: C, D \u2192 A; Z itt állt meg: {B, C, D}',
   ]);
   assert.deepStrictEqual(await szovegek('#nf-tartalom h4'),
     ['1. komponens {A, D}', '2. komponens {A, C}', '3. komponens {B, C, D}']);
-  const harmadik = await p.$$eval('#nf-tartalom > div:nth-child(3) li', (li) => li.map((e) => e.textContent));
+  const harmadik = await p.$$eval('#nf-tartalom > div:nth-child(3) > ul li', (li) => li.map((e) => e.textContent));
   assert.deepStrictEqual(harmadik, ['kulcsok: {B, D}, {C, D}', 'vetített függőségek: B \u2192 C; C, D \u2192 B',
     'normálforma: 3NF', 'nem BCNF: B \u2192 C teljesül, és {B} nem szuperkulcsa {B, C, D}-nak']);
 
@@ -463,7 +463,7 @@ test('a sheet of five exercises as the teacher wrote it: a result for each, and 
   assert.ok((await p.$$eval('#hazi-figyelmeztetesek li', (li) => li.map((e) => e.textContent)))
     .some((s) => s.startsWith('8. sor, 47. oszlop: a szóközökből nem dönthető el')));
   // A lost dependency is named where the student typed it.
-  assert.deepStrictEqual(await p.$$eval('#megorzes-tartalom li', (li) => li.map((e) => e.textContent)),
+  assert.deepStrictEqual(await p.$$eval('#megorzes-tartalom > ul li', (li) => li.map((e) => e.textContent)),
     ['8. sor 50. karaktere (a feladatfájl 6. sora): D → E; Z itt állt meg: {D}']);
   // The closure field reads names as the exercise does, and asks the one shown.
   await p.click('#feladatok [data-feladat="1"]');
@@ -559,6 +559,10 @@ test('the design questions: a minimal cover, a 3NF synthesis and a BCNF decompos
   };
   assert.deepStrictEqual(await kovetkezik('A -> D'), ['A → D következik F-ből: {A}⁺ = {A, B, C, D} tartalmazza a jobb oldalát.']);
   assert.deepStrictEqual(await kovetkezik('B → A'), ['B → A nem következik F-ből: {B}⁺ = {B, C}-ból hiányzik {A}.']);
+  // Every minimal cover the choices reach, on request: here the one.
+  await p.click('#fedesek-gomb');
+  await p.waitForFunction(() => document.querySelector('#fedesek-tartalom').textContent !== '');
+  assert.deepStrictEqual(await szovegek('#fedesek-tartalom li'), ['A → B; A → D; B → C; D → A']);
   assert.deepStrictEqual(await kovetkezik('A B'), ['Írja így: X -> Y, például A,B -> C.']);
   // R and F alone: no verdict and no chase, every design question.
   await p.click('input[name="mod"][value="tankonyv"]');
@@ -585,6 +589,60 @@ test('the design questions: a minimal cover, a 3NF synthesis and a BCNF decompos
     'lossless: yes (the textbook chase ends with a complete row)',
     'dependencies preserved: yes',
     'every component in BCNF: yes',
+  ]);
+});
+
+test('Z step by step for every dependency, a component decomposed, and F against another set G', async (t) => {
+  const { p } = await ujOldal(t);
+  const f = path.join(mappa, 'components.txt');
+  fs.writeFileSync(f, 'A,D\nA,C\nB,C,D\n\nA->B\nB->C\nC,D->A\n');
+  await p.click('input[name="mod"][value="fajl"]');
+  await feltoltes(p, f);
+  const szovegek = (sel) => p.$$eval(sel, (e) => e.map((x) => x.textContent));
+  // How Z grew, preserved or lost, opened by keyboard.
+  await p.focus('#megorzes-tartalom details.z-lepesek summary');
+  await p.keyboard.press('Enter');
+  assert.strictEqual(await p.$eval('#megorzes-tartalom details.z-lepesek', (e) => e.open), true);
+  assert.deepStrictEqual(await szovegek('#megorzes-tartalom details.z-lepesek li'), [
+    '5. sor: A → B: Z = {A}; a(z) 2. komponens hozzáad: {C}: elveszett',
+    '6. sor: B → C: minden neve a(z) 3. komponensben van: megőrzött',
+    '7. sor: C, D → A: Z = {C, D}; a(z) 3. komponens hozzáad: {B}: elveszett',
+  ]);
+  // The component in 3NF, not BCNF, decomposed on its own dependencies.
+  assert.deepStrictEqual(await szovegek('#nf-tartalom details.felbontas summary'),
+    ['A(z) 3. komponens felbontása a vetített függőségei szerint']);
+  await p.click('#nf-tartalom details.felbontas summary');
+  assert.match((await szovegek('#nf-tartalom details.felbontas ul.fa > li'))[0],
+    /^\{B, C, D\} vágva B → C mentén: \{B, C\} és \{B, D\}/);
+  assert.strictEqual(await p.$('#nf-tartalom details.felbontas select'), null);
+  assert.ok((await szovegek('#nf-tartalom details.felbontas li')).includes('elveszett: C, D → B'));
+  assert.deepStrictEqual(await szovegek('#nf-tartalom details.felbontas p strong'), ['{B, C, D}', '{B, C}, {B, D}']);
+  // F against G, asked by Ctrl+Enter in the field.
+  const egyenerteku = async (g) => {
+    await p.$eval('#egyenerteku-tartalom', (e) => e.replaceChildren());
+    await p.$eval('#egyenerteku-g', (e, v) => { e.value = v; }, g);
+    await p.focus('#egyenerteku-g');
+    await p.keyboard.down('Control');
+    await p.keyboard.press('Enter');
+    await p.keyboard.up('Control');
+    await p.waitForFunction(() => document.querySelector('#egyenerteku-tartalom').textContent !== '');
+    return szovegek('#egyenerteku-tartalom p, #egyenerteku-tartalom li');
+  };
+  assert.deepStrictEqual(await egyenerteku('A -> B; B -> C,D\nC,D -> A'), [
+    'G = {A → B; B → C; B → D; C, D → A}',
+    'F nem vonja maga után G B → D függőségét: {B}⁺ = {B, C}, hiányzik belőle D.',
+    'G F minden függőségét maga után vonja.',
+    'Nem ekvivalensek.',
+  ]);
+  assert.deepStrictEqual(await egyenerteku('A -> B; B, C'), ['Ebben nincs nyíl: „B, C”. Írja így: X -> Y; X -> Y.']);
+  await p.click('#nyelv');
+  await p.click('#egyenerteku-gomb');
+  await p.waitForFunction(() => document.querySelector('#egyenerteku-tartalom').textContent.includes('arrow'));
+  assert.deepStrictEqual(await egyenerteku('A->B;B->C;C,D->A'), [
+    'G = {A → B; B → C; C, D → A}',
+    'F implies every dependency of G.',
+    'G implies every dependency of F.',
+    'Equivalent: each implies the other.',
   ]);
 });
 
