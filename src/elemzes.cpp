@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -424,7 +425,28 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
   const Feladat &f = lezaro.feladat();
   ZNovekedesek ki;
   lezaro.munka = 0;
-  std::uint64_t munka = 0;
+  std::uint64_t munka = f.komponensek.size();
+  // A pass visits, in order, only the components that meet Z: no record of
+  // F has an empty left side, so another adds nothing.
+  const std::size_t komponensDb = f.komponensek.size();
+  OszlopJegyzek<> komponensei(static_cast<std::size_t>(f.oszlopDb()), [&](auto tesz) {
+    for (std::size_t k = 0; k < komponensDb; ++k)
+      for (Oszlop o : f.komponensek[k].oszlopok)
+        tesz(o, k);
+  });
+  std::vector<char> talalt(komponensDb, 0);
+  std::set<std::size_t> talaltak;
+  auto talal = [&](std::size_t k) {
+    if (!talalt[k]) {
+      talalt[k] = 1;
+      talaltak.insert(k);
+    }
+  };
+  auto nevei = [&](const Oszlopok &nevek) {
+    for (Oszlop o : nevek)
+      for (std::size_t j = komponensei.kezdete(o); j < komponensei.vege(o); ++j)
+        talal(komponensei[j]);
+  };
   Oszlopok z, zr, uj;
   for (std::size_t i = 0; i < f.rekordok.size() && ki.rekordok.size() < listaKorlat; ++i) {
     const Feladat::Rekord &r = f.rekordok[i];
@@ -435,16 +457,24 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
     z = rendezve({f.balja(r), f.balja(r) + r.balDb});
     z.erase(std::unique(z.begin(), z.end()), z.end());
     n.kezdet = z;
-    for (std::size_t k = 0; k < f.komponensek.size() && n.egyben < 0; ++k) {
-      const Oszlopok &ri = f.komponensek[k].oszlopok;
+    for (std::size_t j = komponensei.kezdete(r.jobb); j < komponensei.vege(r.jobb) && n.egyben < 0; ++j) {
+      const std::size_t k = komponensei[j];
       munka += z.size() + 1;
-      if (std::binary_search(ri.begin(), ri.end(), r.jobb) && resze(z, ri))
+      if (resze(z, f.komponensek[k].oszlopok))
         n.egyben = static_cast<std::int64_t>(k);
     }
     n.megorzott = n.egyben >= 0;
+    for (std::size_t k : talaltak)
+      talalt[k] = 0;
+    talaltak.clear();
+    if (!n.megorzott)
+      nevei(z);
     for (bool valtozott = !n.megorzott; valtozott && !n.megorzott;) {
       valtozott = false;
-      for (std::size_t k = 0; k < f.komponensek.size() && !n.megorzott; ++k) {
+      // A component found during the pass, after the one visited, is
+      // visited in it.
+      for (auto hol = talaltak.begin(); hol != talaltak.end() && !n.megorzott; ++hol) {
+        const std::size_t k = *hol;
         const Oszlopok &ri = f.komponensek[k].oszlopok;
         munka += z.size() + ri.size();
         zr.clear();
@@ -463,6 +493,7 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
         Oszlopok unio;
         std::set_union(z.begin(), z.end(), uj.begin(), uj.end(), std::back_inserter(unio));
         z = std::move(unio);
+        nevei(uj);
         n.lepesek.push_back({k, uj});
         valtozott = true;
         n.megorzott = std::binary_search(z.begin(), z.end(), r.jobb);

@@ -76,9 +76,15 @@ public:
   }
   // A name, or a line of text, that a person will read.
   Json &nev(std::string_view s) {
-    if (!nevKentSima(s))
+    if (!nevKentSima(s)) {
       nemSimaNevek.emplace(s);
-    return bajtok(s);
+      return bajtok(s);
+    }
+    // A plain name has nothing to escape.
+    ki += '"';
+    ki.append(s);
+    ki += '"';
+    return *this;
   }
   Json &szoveg(std::string_view s) {
     if (!szovegKentSima(s))

@@ -45,11 +45,18 @@ public:
       forras.push_back(i);
   }
 
-  bool fogyott() const { return lezaro.munka + munka > keret; }
+  bool fogyott() const { return feladva || lezaro.munka + munka > keret; }
   std::uint64_t elkoltott() const { return lezaro.munka + munka; }
 
   Fedes fedes() {
     Fedes ki;
+    // Its last step alone takes a closure per dependency, each at least a
+    // pass over them: a cover that could not get that far is not begun.
+    if (static_cast<double>(fd.size()) * static_cast<double>(fd.size()) >
+        static_cast<double>(keret - std::min(keret, elkoltott()))) {
+      feladva = true;
+      return ki;
+    }
     std::vector<Vetitett> fd;
     std::set<std::pair<Oszlopok, Oszlop>> latott;
     for (std::size_t r = 0; r < this->fd.size(); ++r) {
@@ -182,10 +189,12 @@ private:
     std::for_each(x.begin(), x.end(), betesz);
     for (bool valtozott = true; valtozott && !fogyott();) {
       valtozott = false;
+      // A pass costs every dependency, those it passes over too.
+      munka += fd.size();
       for (std::size_t i = 0; i < fd.size(); ++i) {
         if (!el[i] || i == kiveve || benne[static_cast<std::size_t>(fd[i].jobb)])
           continue;
-        munka += 1 + fd[i].bal.size();
+        munka += fd[i].bal.size();
         if (std::all_of(fd[i].bal.begin(), fd[i].bal.end(),
                         [&](Oszlop o) { return benne[static_cast<std::size_t>(o)] != 0; })) {
           betesz(fd[i].jobb);
@@ -201,7 +210,10 @@ private:
 
   Oszlopok lezart(const Oszlopok &x) { return rendezve(lezaro.lezaras(x)); }
   // Whether x+ holds all of `halmaz`.
-  bool eleri(const Oszlopok &x, const Oszlopok &halmaz) { return resze(halmaz, lezart(x)); }
+  bool eleri(const Oszlopok &x, const Oszlopok &halmaz) {
+    lezaro.lezaras(x);
+    return std::all_of(halmaz.begin(), halmaz.end(), [&](Oszlop o) { return lezaro.benne(o); });
+  }
 
   // A key of the schema when none is known: all of it, each name left out
   // in turn while what remains still reaches all of it.
@@ -222,6 +234,13 @@ private:
   // A pair of names A, B of `y` with A in (y − A − B)+, A first; none when
   // y is in BCNF by that (or the budget ran out).
   std::optional<std::pair<Oszlop, Oszlop>> par(const Oszlopok &y) {
+    // Saying there is none takes a closure of nearly all of y per name: a
+    // search that could not get that far is not begun.
+    if (static_cast<double>(y.size()) * static_cast<double>(y.size()) >
+        static_cast<double>(keret - std::min(keret, lezaro.munka + munka))) {
+      feladva = true;
+      return std::nullopt;
+    }
     for (std::size_t a = 0; a < y.size() && !fogyott(); ++a) {
       Oszlopok x = y;
       x.erase(x.begin() + static_cast<std::ptrdiff_t>(a));
@@ -370,6 +389,8 @@ private:
       else if (ke[i].allapot == KomponensElemzes::Allapot::tulNagy && !fogyott() && !par(komponensek[i]) &&
                !fogyott())
         ki.normalFormak[i] = 4;
+    // A component too large to search leaves the rest of the design its budget.
+    feladva = false;
     return ki;
   }
 
@@ -385,6 +406,8 @@ private:
   std::vector<Vetitett> fd;
   std::vector<std::size_t> forras;
   std::uint64_t munka = 0;
+  // A search was not begun, as it could not finish within the budget.
+  bool feladva = false;
   const std::vector<std::size_t> *valasztasok = nullptr;
   std::vector<char> benne;
 };
