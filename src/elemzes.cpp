@@ -426,26 +426,31 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
   ZNovekedesek ki;
   lezaro.munka = 0;
   std::uint64_t munka = f.komponensek.size();
-  // A pass visits, in order, only the components that meet Z: no record of
-  // F has an empty left side, so another adds nothing.
+  // A pass visits, in order, only the components whose share of Z grew
+  // since they were last visited: another would add what it added then.
+  // (No record of F has an empty left side, so a component that Z does not
+  // meet adds nothing.)
   const std::size_t komponensDb = f.komponensek.size();
   OszlopJegyzek<> komponensei(static_cast<std::size_t>(f.oszlopDb()), [&](auto tesz) {
     for (std::size_t k = 0; k < komponensDb; ++k)
       for (Oszlop o : f.komponensek[k].oszlopok)
         tesz(o, k);
   });
-  std::vector<char> talalt(komponensDb, 0);
-  std::set<std::size_t> talaltak;
-  auto talal = [&](std::size_t k) {
-    if (!talalt[k]) {
-      talalt[k] = 1;
-      talaltak.insert(k);
+  std::vector<std::uint32_t> reszesedes(komponensDb, 0);
+  std::vector<std::size_t> erintett;
+  std::set<std::size_t> valtozott;
+  std::vector<char> zben(static_cast<std::size_t>(f.oszlopDb()), 0);
+  auto zbe = [&](Oszlop o) {
+    zben[static_cast<std::size_t>(o)] = 1;
+    for (std::size_t j = komponensei.kezdete(o); j < komponensei.vege(o); ++j) {
+      std::size_t k = komponensei[j];
+      if (reszesedes[k]++ == 0)
+        erintett.push_back(k);
+      if (reszesedes[k] < f.komponensek[k].oszlopok.size())
+        valtozott.insert(k);
+      else
+        valtozott.erase(k);
     }
-  };
-  auto nevei = [&](const Oszlopok &nevek) {
-    for (Oszlop o : nevek)
-      for (std::size_t j = komponensei.kezdete(o); j < komponensei.vege(o); ++j)
-        talal(komponensei[j]);
   };
   Oszlopok z, zr, uj;
   for (std::size_t i = 0; i < f.rekordok.size() && ki.rekordok.size() < listaKorlat; ++i) {
@@ -464,41 +469,45 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
         n.egyben = static_cast<std::int64_t>(k);
     }
     n.megorzott = n.egyben >= 0;
-    for (std::size_t k : talaltak)
-      talalt[k] = 0;
-    talaltak.clear();
     if (!n.megorzott)
-      nevei(z);
-    for (bool valtozott = !n.megorzott; valtozott && !n.megorzott;) {
-      valtozott = false;
-      // A component found during the pass, after the one visited, is
-      // visited in it.
-      for (auto hol = talaltak.begin(); hol != talaltak.end() && !n.megorzott; ++hol) {
+      for (Oszlop o : z)
+        zbe(o);
+    while (!valtozott.empty() && !n.megorzott) {
+      // One pass; a component whose share grows during it, after the one
+      // visited, is visited in it.
+      for (auto hol = valtozott.begin(); hol != valtozott.end() && !n.megorzott;) {
         const std::size_t k = *hol;
+        hol = valtozott.erase(hol);
         const Oszlopok &ri = f.komponensek[k].oszlopok;
-        munka += z.size() + ri.size();
+        munka += ri.size() + 1;
         zr.clear();
-        std::set_intersection(z.begin(), z.end(), ri.begin(), ri.end(), std::back_inserter(zr));
-        if (zr.size() == ri.size())
-          continue;
+        for (Oszlop o : ri)
+          if (zben[static_cast<std::size_t>(o)])
+            zr.push_back(o);
         Oszlopok l = rendezve(lezaro.lezaras(zr));
         uj.clear();
         for (Oszlop o : l)
-          if (std::binary_search(ri.begin(), ri.end(), o) && !std::binary_search(z.begin(), z.end(), o))
+          if (!zben[static_cast<std::size_t>(o)] && std::binary_search(ri.begin(), ri.end(), o))
             uj.push_back(o);
         if (munka + lezaro.munka > keret)
           return ki;
         if (uj.empty())
           continue;
-        Oszlopok unio;
-        std::set_union(z.begin(), z.end(), uj.begin(), uj.end(), std::back_inserter(unio));
-        z = std::move(unio);
-        nevei(uj);
+        for (Oszlop o : uj) {
+          z.push_back(o);
+          zbe(o);
+        }
+        hol = valtozott.upper_bound(k);
         n.lepesek.push_back({k, uj});
-        valtozott = true;
-        n.megorzott = std::binary_search(z.begin(), z.end(), r.jobb);
+        n.megorzott = zben[static_cast<std::size_t>(r.jobb)] != 0;
       }
     }
+    for (Oszlop o : z)
+      zben[static_cast<std::size_t>(o)] = 0;
+    for (std::size_t k : erintett)
+      reszesedes[k] = 0;
+    erintett.clear();
+    valtozott.clear();
     ki.rekordok.push_back(std::move(n));
   }
   ki.kesz = true;
