@@ -41,6 +41,18 @@ Lezaro::Lezaro(const Feladat &f)
   suly = lepesSulya(fMerete(f));
 }
 
+const OszlopJegyzek<> &Lezaro::jobbon() {
+  if (!jobbonKesz) {
+    jobbonJegyzek = OszlopJegyzek<>(f.oszlopok.size(), [&](auto tesz) {
+      for (std::size_t i = 0; i < f.rekordok.size(); ++i)
+        if (Feladat::oszlopokon(f.rekordok[i]) && !f.trivialis(f.rekordok[i]))
+          tesz(f.rekordok[i].jobb, i);
+    });
+    jobbonKesz = true;
+  }
+  return jobbonJegyzek;
+}
+
 void Lezaro::ujKor() {
   if (++kor == 0) {
     std::fill(hianyKor.begin(), hianyKor.end(), 0);
@@ -453,6 +465,52 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
     }
   };
   Oszlopok z, zr, uj;
+  // Z grown from X to the end, pass by pass: a record's steps are those up
+  // to the one that adds its right-hand name. Z depends on X alone, so each
+  // X is grown once (up to a total of names kept).
+  std::map<Oszlopok, std::vector<ZNovekedes::Lepes>> nott;
+  std::size_t nottNevek = 0;
+  constexpr std::size_t nottKorlat = std::size_t{1} << 20;
+  auto novel = [&](const Oszlopok &x, std::vector<ZNovekedes::Lepes> &lepesek) {
+    z = x;
+    for (Oszlop o : z)
+      zbe(o);
+    while (!valtozott.empty()) {
+      // One pass; a component whose share grows during it, after the one
+      // visited, is visited in it.
+      for (auto hol = valtozott.begin(); hol != valtozott.end();) {
+        const std::size_t k = *hol;
+        hol = valtozott.erase(hol);
+        const Oszlopok &ri = f.komponensek[k].oszlopok;
+        munka += ri.size() + 1;
+        zr.clear();
+        for (Oszlop o : ri)
+          if (zben[static_cast<std::size_t>(o)])
+            zr.push_back(o);
+        Oszlopok l = rendezve(lezaro.lezaras(zr));
+        uj.clear();
+        for (Oszlop o : l)
+          if (!zben[static_cast<std::size_t>(o)] && std::binary_search(ri.begin(), ri.end(), o))
+            uj.push_back(o);
+        if (munka + lezaro.munka > keret)
+          return false;
+        if (uj.empty())
+          continue;
+        for (Oszlop o : uj) {
+          z.push_back(o);
+          zbe(o);
+        }
+        hol = valtozott.upper_bound(k);
+        lepesek.push_back({k, uj});
+      }
+    }
+    for (Oszlop o : z)
+      zben[static_cast<std::size_t>(o)] = 0;
+    for (std::size_t k : erintett)
+      reszesedes[k] = 0;
+    erintett.clear();
+    return true;
+  };
   for (std::size_t i = 0; i < f.rekordok.size() && ki.rekordok.size() < listaKorlat; ++i) {
     const Feladat::Rekord &r = f.rekordok[i];
     if (!Feladat::oszlopokon(r) || f.trivialis(r))
@@ -469,45 +527,25 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
         n.egyben = static_cast<std::int64_t>(k);
     }
     n.megorzott = n.egyben >= 0;
-    if (!n.megorzott)
-      for (Oszlop o : z)
-        zbe(o);
-    while (!valtozott.empty() && !n.megorzott) {
-      // One pass; a component whose share grows during it, after the one
-      // visited, is visited in it.
-      for (auto hol = valtozott.begin(); hol != valtozott.end() && !n.megorzott;) {
-        const std::size_t k = *hol;
-        hol = valtozott.erase(hol);
-        const Oszlopok &ri = f.komponensek[k].oszlopok;
-        munka += ri.size() + 1;
-        zr.clear();
-        for (Oszlop o : ri)
-          if (zben[static_cast<std::size_t>(o)])
-            zr.push_back(o);
-        Oszlopok l = rendezve(lezaro.lezaras(zr));
-        uj.clear();
-        for (Oszlop o : l)
-          if (!zben[static_cast<std::size_t>(o)] && std::binary_search(ri.begin(), ri.end(), o))
-            uj.push_back(o);
-        if (munka + lezaro.munka > keret)
+    if (!n.megorzott) {
+      std::vector<ZNovekedes::Lepes> sajat;
+      auto hol = nott.find(n.kezdet);
+      if (hol == nott.end()) {
+        if (!novel(n.kezdet, sajat))
           return ki;
-        if (uj.empty())
-          continue;
-        for (Oszlop o : uj) {
-          z.push_back(o);
-          zbe(o);
+        if (nottNevek < nottKorlat) {
+          for (const ZNovekedes::Lepes &l : sajat)
+            nottNevek += l.uj.size() + 1;
+          hol = nott.emplace(n.kezdet, std::move(sajat)).first;
         }
-        hol = valtozott.upper_bound(k);
-        n.lepesek.push_back({k, uj});
-        n.megorzott = zben[static_cast<std::size_t>(r.jobb)] != 0;
+      }
+      const std::vector<ZNovekedes::Lepes> &lepesek = hol != nott.end() ? hol->second : sajat;
+      for (std::size_t s = 0; s < lepesek.size() && !n.megorzott; ++s) {
+        munka += lepesek[s].uj.size() + 1;
+        n.lepesek.push_back(lepesek[s]);
+        n.megorzott = std::binary_search(lepesek[s].uj.begin(), lepesek[s].uj.end(), r.jobb);
       }
     }
-    for (Oszlop o : z)
-      zben[static_cast<std::size_t>(o)] = 0;
-    for (std::size_t k : erintett)
-      reszesedes[k] = 0;
-    erintett.clear();
-    valtozott.clear();
     ki.rekordok.push_back(std::move(n));
   }
   ki.kesz = true;
@@ -522,13 +560,7 @@ namespace {
 class KomponensVizsgalo {
 public:
   KomponensVizsgalo(const Feladat &f, Lezaro &lezaro)
-      : f(f), lezaro(lezaro), bitje(f.oszlopok.size(), -1),
-        // For each column, the nontrivial records of F with it on the right.
-        jobbon(f.oszlopok.size(), [&](auto tesz) {
-          for (std::size_t i = 0; i < f.rekordok.size(); ++i)
-            if (Feladat::oszlopokon(f.rekordok[i]) && !f.trivialis(f.rekordok[i]))
-              tesz(f.rekordok[i].jobb, i);
-        }) {
+      : f(f), lezaro(lezaro), bitje(f.oszlopok.size(), -1), jobbon(lezaro.jobbon()) {
     maszkok += f.rekordok.size();
   }
 
@@ -756,7 +788,7 @@ private:
   std::uint64_t maszkok = 0;
   // A column's bit in the component under analysis, or -1.
   std::vector<int> bitje;
-  OszlopJegyzek<> jobbon;
+  const OszlopJegyzek<> &jobbon;
   // The names with a bit, and the records of `resz` as (left, right) masks.
   std::vector<Oszlop> reszNevek;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> reszRekordok;

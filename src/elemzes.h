@@ -50,6 +50,9 @@ public:
   // Whether o is in the last closure.
   bool benne(Oszlop o) const { return bentKor[static_cast<std::size_t>(o)] == kor; }
   const Feladat &feladat() const { return f; }
+  // For each column, the nontrivial records of F with it on the right;
+  // built when first asked for.
+  const OszlopJegyzek<> &jobbon();
 
   // Records touched and columns added, over every call: the analyses'
   // measure of work. Each counts more on a large F, whose closures miss
@@ -63,6 +66,8 @@ private:
   // For each column, the records of F that have it on their left side,
   // each once.
   OszlopJegyzek<> balon;
+  OszlopJegyzek<> jobbonJegyzek;
+  bool jobbonKesz = false;
   // Per record, its distinct left-hand names; the count still missing in
   // the current call, valid where hianyKor is the call's number.
   Vektor<std::uint32_t> balDb, hiany, hianyKor;
