@@ -58,21 +58,6 @@ const char *const usage =
     "                  per exercise and line, its label in \"exercise\"\n"
     "  --version       the version\n";
 
-// The exercise file that a homework became, as the checker's one input.
-class HaziFajl : public FileSystem {
-public:
-  explicit HaziFajl(const std::string &fajl) : fajl(fajl) {}
-  Status readAll(const char *, Bajtok &bytes) override {
-    bytes.reserve(fajl.size() + readSlack);
-    bytes.assign(fajl.begin(), fajl.end());
-    return Status::ok;
-  }
-  std::unique_ptr<Output> create(const char *) override { return nullptr; }
-
-private:
-  const std::string &fajl;
-};
-
 // Checks and explains one exercise file; `hazi`: the homework it was made
 // from, or null.
 int magyaraz(FileSystem &fajlok, const char *bemenet, const Keres &keres, const Importalt *hazi) {
@@ -264,7 +249,7 @@ int main(int argc, char *argv[]) {
           std::cout << "Warning: " << bemenet << ":" << uzenetSzovege(u) << '\n';
         std::cout << '\n';
       }
-      HaziFajl fajl(im.fajl);
+      EgyFajl fajl(im.fajl);
       eredmeny = std::max(eredmeny, magyaraz(fajl, bemenet, keres, &im));
     }
     return eredmeny;

@@ -34,13 +34,8 @@ struct Keres {
   std::optional<Importalt::Olvasat> olvasat;
 };
 
-// The elements joined by the separator.
-std::string lista(const std::vector<std::string> &elemek, const char *elvalaszto);
 // "row 1" or "rows 1, 2", up to `korlat` rows, and how many more.
 std::string sorLista(const std::vector<std::int32_t> &sorok, std::size_t korlat);
-// The verdict as it reads on a UTF-8 terminal: the output file's bytes are
-// Windows-1250 (its é the byte 0xE9).
-std::string terminalra(std::string_view bajtok);
 
 // Prints the records of an explanation as a text listing.
 class Listazo {

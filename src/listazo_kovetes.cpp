@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-std::string lista(const std::vector<std::string> &elemek, const char *elvalaszto) {
-  std::string ki;
-  for (std::size_t i = 0; i < elemek.size(); ++i)
-    ki += (i ? elvalaszto : "") + elemek[i];
-  return ki;
-}
-
 std::string sorLista(const std::vector<std::int32_t> &sorok, std::size_t korlat) {
   std::vector<std::string> szovegek;
   for (std::size_t i = 0; i < sorok.size() && i < korlat; ++i)
@@ -18,8 +11,6 @@ std::string sorLista(const std::vector<std::int32_t> &sorok, std::size_t korlat)
     ki += " and " + std::to_string(sorok.size() - korlat) + " more";
   return ki;
 }
-
-std::string terminalra(std::string_view bajtok) { return utf8(kodpontok(bajtok, Kodlap::windows1250)); }
 
 void Listazo::listaz() {
   // An empty input asks nothing: no verdict.

@@ -247,3 +247,12 @@ Kodolas kodolasa(std::string_view s) {
   }
   return magas ? Kodolas::utf8 : Kodolas::ascii;
 }
+
+std::string lista(const std::vector<std::string> &elemek, const char *elvalaszto) {
+  std::string ki;
+  for (std::size_t i = 0; i < elemek.size(); ++i)
+    ki += (i ? elvalaszto : "") + elemek[i];
+  return ki;
+}
+
+std::string terminalra(std::string_view bajtok) { return utf8(kodpontok(bajtok, Kodlap::windows1250)); }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tarolas.h"
 
@@ -35,6 +36,12 @@ std::string lathato(std::string_view szoveg, Kodlap k = Kodlap::nyers);
 // A name, quoted when it is empty or holds a space, a quote, a separator or
 // a control character, so that where one name ends is never in doubt.
 std::string megjelenit(std::string_view nev, Kodlap k = Kodlap::nyers);
+// The elements joined by the separator.
+std::string lista(const std::vector<std::string> &elemek, const char *elvalaszto);
+// Bytes as they read on a UTF-8 terminal: the output file's bytes, and
+// the names the listings show, are Windows-1250 (its é the byte 0xE9).
+std::string terminalra(std::string_view bajtok);
+
 // Whether a name (or a text) reads as its bytes in every way of reading:
 // it needs nothing from the core to be shown.
 bool nevKentSima(std::string_view nev);

@@ -326,6 +326,7 @@ private:
     return vag(ki, ki.fa[n].resz2);
   }
 
+public:
   // The components checked: the textbook chase on their tableau, the
   // preservation of each dependency of the design, each one's normal form.
   Ellenorzes ellenorzes(const std::vector<Oszlopok> &komponensek, int forma) {
@@ -394,6 +395,7 @@ private:
     return ki;
   }
 
+private:
   Lezaro &lezaro;
   const Feladat &f;
   std::size_t nevKorlat;
@@ -418,6 +420,12 @@ int Ellenorzes::mindFormaban() const {
   if (std::any_of(normalFormak.begin(), normalFormak.end(), [](int nf) { return nf == 0; }))
     return -1;
   return std::all_of(normalFormak.begin(), normalFormak.end(), [&](int nf) { return nf >= forma; }) ? 1 : 0;
+}
+
+Ellenorzes felbontasEllenorzese(Lezaro &lezaro, const std::vector<Oszlopok> &komponensek, int forma,
+                                std::size_t nevKorlat, std::uint64_t keret, std::size_t fedesKorlat) {
+  lezaro.munka = 0;
+  return Tervezo(lezaro, nevKorlat, keret, fedesKorlat).ellenorzes(komponensek, forma);
 }
 
 Tervezes tervezes(Lezaro &lezaro, const Kulcsok &kulcsok, std::size_t nevKorlat, std::uint64_t keret,

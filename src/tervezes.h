@@ -138,6 +138,11 @@ struct KomponensTerv {
   Bcnf bcnf;
 };
 
+// Any decomposition of R (each component ascending) checked as a design's
+// result is, against `forma` (3 or 4).
+Ellenorzes felbontasEllenorzese(Lezaro &lezaro, const std::vector<Oszlopok> &komponensek, int forma,
+                                std::size_t nevKorlat, std::uint64_t keret, std::size_t fedesKorlat);
+
 // The design questions on F and R, within `keret` closure steps in all;
 // `kulcsok`, the keys of R when known (a 3NF synthesis adds the first).
 Tervezes tervezes(Lezaro &lezaro, const Kulcsok &kulcsok, std::size_t nevKorlat, std::uint64_t keret,

@@ -1,0 +1,216 @@
+// ljcheck-grade: marks answer sheets against one exercise, a CSV row per
+// sheet, and with --feedback a text file per sheet with the evidence.
+#include <iostream>
+#include <new>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ellenorzo.h"
+#include "files.h"
+#include "importalas.h"
+#include "magyarazat.h"
+#include "memoria.h"
+#include "os.h"
+#include "valaszlap.h"
+#include "verzio.h"
+
+namespace {
+
+const char *const usage =
+    "usage: ljcheck-grade [--letters|--names] [--feedback DIR] EXERCISE ANSWER...\n"
+    "Marks each ANSWER sheet against EXERCISE (an exercise file, or one exercise\n"
+    "as textbooks write it) by what the answers mean, and writes one CSV row per\n"
+    "sheet to standard output: the file, each question right, wrong or not given,\n"
+    "and how many are right. A sheet holds one answer a line, in any order:\n"
+    "  lossless: no\n"
+    "  preserved: no; lost: BC->E, ED->A\n"
+    "  keys: ACD, BCD, CDE\n"
+    "  ABC: 1NF; keys: AC; violation: A->B      (a component: its names, or 1, R1)\n"
+    "  cover: A->B, BC->E, ED->A\n"
+    "  3NF: ABC, CDE, ...                        (lossless, preserving, each in 3NF)\n"
+    "  BCNF: ...                                 (lossless, each in BCNF)\n"
+    "  closure AB: ABE\n"
+    "or is a JSON document with the members of ljcheck-explain --json.\n"
+    "  --feedback DIR  also writes DIR/SHEET.txt for each sheet: each mark with the\n"
+    "                  evidence for a wrong answer\n"
+    "  --letters, --names  how a run of letters reads in a homework (see ljcheck-import)\n"
+    "  --version       the version\n"
+    "Exit status: 0 when every sheet could be read, 1 when some line or file could\n"
+    "not (the rest is still marked), 2 for a usage error or an exercise that cannot\n"
+    "be read.\n";
+
+// A CSV field, quoted when it needs to be.
+std::string mezo(const std::string &s) {
+  if (s.find_first_of(",\"\r\n") == std::string::npos)
+    return s;
+  std::string ki = "\"";
+  for (char c : s)
+    ki += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return ki + "\"";
+}
+
+std::string alapnev(const std::string &ut) {
+  std::size_t per = ut.find_last_of("/\\");
+  return per == std::string::npos ? ut : ut.substr(per + 1);
+}
+
+// What a sheet's feedback file says.
+std::string visszajelzes(const std::string &lapNeve, const std::string &feladatNeve, const Feladat &f,
+                         const Valaszlap &lap, const std::vector<Jegy> &jegyek, bool olvashato) {
+  std::string ki = "Answers of " + lapNeve + ", marked against " + feladatNeve + "\n";
+  if (!olvashato)
+    ki += "The file could not be read.\n";
+  std::size_t jo = 0;
+  for (const Jegy &j : jegyek) {
+    jo += j.eredmeny == Jegy::Eredmeny::jo;
+    ki += kerdesNeve(j) + ": " + eredmenyNeve(j.eredmeny);
+    for (std::size_t i = 0; i < j.sorok.size(); ++i)
+      ki += (i ? ", " : " (line ") + std::to_string(j.sorok[i]);
+    ki += j.sorok.empty() ? "\n" : ")\n";
+    for (const Bizonyitek &b : j.bizonyitekok)
+      ki += "  - " + bizonyitekSzovege(b, f) + "\n";
+  }
+  for (const Valaszlap::Hiba &h : lap.hibak)
+    ki += "line " + std::to_string(h.sor) + ":" + std::to_string(h.karakter) + ": " + h.uzenet +
+          " (not marked)\n";
+  ki += "right: " + std::to_string(jo) + " of " + std::to_string(jegyek.size()) + "\n";
+  return ki;
+}
+
+bool kiir(const std::string &nev, const std::string &szoveg) {
+  std::unique_ptr<FileSystem::Output> ki = realFileSystem().create(nev.c_str());
+  return ki && ki->write(szoveg.data(), szoveg.size()) && ki->close();
+}
+
+int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, const char *visszajelzesek,
+              std::optional<Importalt::Olvasat> olvasat) {
+  Bajtok bajtok;
+  FileSystem::Status status = realFileSystem().readAll(feladatNeve, bajtok);
+  if (status != FileSystem::Status::ok) {
+    std::cerr << "ljcheck-grade: cannot " << (status == FileSystem::Status::cannotOpen ? "open" : "read")
+              << " '" << feladatNeve << "'\n";
+    return 2;
+  }
+  std::string_view szoveg(bajtok.data(), bajtok.size());
+  std::optional<Importalt> hazi;
+  if (tankonyviJeloles(szoveg)) {
+    std::vector<Importalt> lap = feladatlap(szoveg, olvasat);
+    if (lap.size() != 1) {
+      std::cerr << "ljcheck-grade: " << feladatNeve << " holds " << lap.size()
+                << " exercises: give a file of one\n";
+      return 2;
+    }
+    for (const Importalt::Uzenet &u : lap[0].hibak)
+      std::cerr << "ljcheck-grade: " << feladatNeve << ":" << uzenetSzovege(u) << '\n';
+    if (!lap[0].hibak.empty())
+      return 2;
+    hazi = std::move(lap[0]);
+  }
+  std::string fajl = hazi ? hazi->fajl : std::string(szoveg);
+  EgyFajl egyFajl(fajl);
+  Ellenorzo ellenorzo(egyFajl);
+  ellenorzo.beolvasas(feladatNeve);
+  Magyarazat m = magyarazat(ellenorzo, true);
+  if (m.bemenet != Magyarazat::Bemenet::szoveg) {
+    std::cerr << "ljcheck-grade: " << feladatNeve << " holds no exercise\n";
+    return 2;
+  }
+  const bool felbontas = !(hazi && hazi->felbontasNelkul);
+  const Importalt *h = hazi ? &*hazi : nullptr;
+
+  std::vector<Jegy> kerdesek = kerdesei(m, felbontas);
+  std::string fejlec = "file";
+  for (const Jegy &j : kerdesek)
+    fejlec += "," + mezo(kerdesNeve(j));
+  std::cout << fejlec << ",right\n";
+  int eredmeny = 0;
+  std::set<std::string> irtak;
+  for (const char *lapNeve : lapok) {
+    Bajtok valaszok;
+    bool olvashato = realFileSystem().readAll(lapNeve, valaszok) == FileSystem::Status::ok;
+    Valaszlap lap;
+    if (!olvashato) {
+      std::cerr << "ljcheck-grade: cannot read '" << lapNeve << "'\n";
+      eredmeny = 1;
+    } else {
+      std::string_view v(valaszok.data(), valaszok.size());
+      std::size_t elso = v.find_first_not_of(" \t\r\n");
+      lap = elso != std::string_view::npos && v[elso] == '{' ? valaszlapJsonbol(v, m.feladat)
+                                                             : valaszlap(v, m.feladat, h);
+    }
+    for (const Valaszlap::Hiba &hiba : lap.hibak)
+      std::cerr << "ljcheck-grade: " << lapNeve << ":" << hiba.sor << ":" << hiba.karakter << ": "
+                << hiba.uzenet << '\n';
+    if (!lap.hibak.empty())
+      eredmeny = 1;
+    std::vector<Jegy> jegyek = ertekeles(m, lap, felbontas);
+    std::string sor = mezo(lapNeve);
+    std::size_t jo = 0;
+    for (const Jegy &j : jegyek) {
+      sor += std::string(",") + eredmenyNeve(j.eredmeny);
+      jo += j.eredmeny == Jegy::Eredmeny::jo;
+    }
+    std::cout << sor << "," << jo << '\n';
+    if (visszajelzesek) {
+      // Two sheets of one name, from two folders, each get a file.
+      std::string nev = alapnev(lapNeve);
+      for (int n = 2; !irtak.insert(nev).second; ++n)
+        nev = alapnev(lapNeve) + "-" + std::to_string(n);
+      std::string ut = std::string(visszajelzesek) + "/" + nev + ".txt";
+      if (!kiir(ut, visszajelzes(lapNeve, feladatNeve, m.feladat, lap, jegyek, olvashato))) {
+        std::cerr << "ljcheck-grade: cannot write '" << ut << "'\n";
+        eredmeny = 1;
+      }
+    }
+  }
+  return eredmeny;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  keepFreedMemory();
+  os::utf8Terminal();
+  std::optional<Importalt::Olvasat> olvasat;
+  const char *visszajelzesek = nullptr;
+  std::vector<const char *> fajlok;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::cout << usage;
+      return 0;
+    }
+    if (a == "--version") {
+      std::cout << "ljcheck-grade " << ljcheckVerzio << '\n';
+      return 0;
+    }
+    if (a == "--letters" && !olvasat) {
+      olvasat = Importalt::Olvasat::betuk;
+    } else if (a == "--names" && !olvasat) {
+      olvasat = Importalt::Olvasat::nevek;
+    } else if (a == "--feedback" && i + 1 < argc && !visszajelzesek) {
+      visszajelzesek = argv[++i];
+    } else if (a[0] != '-' || a == "-") {
+      fajlok.push_back(argv[i]);
+    } else {
+      std::cerr << "ljcheck-grade: unexpected argument '" << a << "'\n" << usage;
+      return 2;
+    }
+  }
+  if (fajlok.size() < 2) {
+    std::cerr << usage;
+    return 2;
+  }
+  try {
+    return osztalyoz(fajlok[0], std::vector<const char *>(fajlok.begin() + 1, fajlok.end()), visszajelzesek,
+                     olvasat);
+  } catch (const Exception &e) {
+    std::cerr << "ljcheck-grade: " << e.reason << '\n';
+    return 2;
+  } catch (const std::bad_alloc &) {
+    std::cerr << "ljcheck-grade: out of memory\n";
+    return 2;
+  }
+}
