@@ -408,7 +408,9 @@ public:
   }
 
   void jegyez(Jegy &j, const Valasz &v) {
-    j.sorok.push_back(v.sor);
+    const bool elso = j.eredmeny == Jegy::Eredmeny::nincsMegadva;
+    if (v.sor)
+      j.sorok.push_back(v.sor);
     Jegy::Eredmeny e = Jegy::Eredmeny::jo;
     switch (v.kerdes) {
     case Kerdes::vesztesegmentes:
@@ -436,7 +438,7 @@ public:
     }
     // Several answers to one question (closures): wrong when one is,
     // else not known when one is.
-    if (j.sorok.size() == 1 || e == Jegy::Eredmeny::rossz ||
+    if (elso || e == Jegy::Eredmeny::rossz ||
         (e == Jegy::Eredmeny::nemTudni && j.eredmeny == Jegy::Eredmeny::jo))
       j.eredmeny = e;
   }

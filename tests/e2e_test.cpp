@@ -613,3 +613,65 @@ TEST_F(EndToEnd, ExplainGivesTheVerdictOfLjcheck) {
 }
 
 } // namespace
+
+namespace {
+
+Result grade(const std::vector<std::string> &args) { return run(args, "ljcheck-grade", 0, LJCHECK_GRADE); }
+
+// Every occurrence of `what` in `s` taken out.
+std::string without(std::string s, const std::string &what) {
+  for (std::size_t at; (at = s.find(what)) != std::string::npos;)
+    s.erase(at, what.size());
+  return s;
+}
+
+TEST_F(EndToEnd, GradeMarksAFolderOfSheetsARowEachAndWritesTheEvidence) {
+  // A right sheet, a wrong one, one with unreadable lines, an empty one,
+  // and answers as the document's JSON.
+  const std::string fixtures = std::string(LJCHECK_FIXTURES) + "/grade/";
+  std::vector<std::string> args = {"--feedback", dir, fixtures + "exercise.hw"};
+  for (const char *sheet : {"right.txt", "wrong.txt", "unreadable.txt", "empty.txt", "answers.json"})
+    args.push_back(fixtures + sheet);
+  Result r = grade(args);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(without(r.out, fixtures), slurp(fixtures + "grade.csv"));
+  EXPECT_EQ(without(r.err, fixtures), slurp(fixtures + "grade.err"));
+  for (const char *sheet : {"right.txt", "wrong.txt", "unreadable.txt", "empty.txt", "answers.json"})
+    EXPECT_EQ(without(slurp(path(std::string(sheet) + ".txt")), fixtures),
+              slurp(fixtures + "feedback/" + sheet + ".txt"))
+        << sheet;
+
+  // Every sheet read: status 0. An exercise file serves as well as a
+  // homework, its one-letter names read as letters.
+  spit(path("ex.txt"), "A,B,C\nC,D,E\n\nA->B\nB,C->E\nE,D->A\n");
+  r = grade({path("ex.txt"), fixtures + "right.txt"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(without(r.out, fixtures),
+            "file,lossless,preserved,keys,component 1,component 2,cover,3NF,BCNF,closure,right\n"
+            "right.txt,right,right,right,right,right,right,right,right,right,9\n");
+  // A file name a spreadsheet would split is quoted.
+  spit(path("a,\"b\".txt"), "lossless: no\n");
+  r = grade({path("ex.txt"), path("a,\"b\".txt")});
+  EXPECT_EQ(r.out.substr(r.out.find('\n') + 1),
+            "\"" + path("a,\"\"b\"\".txt") +
+                "\",right,not given,not given,not given,not given,not given,not given,"
+                "not given,not given,1\n");
+
+  // Usage, and an exercise that cannot be read or marked: status 2.
+  EXPECT_EQ(grade({fixtures + "exercise.hw"}).status, 2);
+  EXPECT_EQ(grade({"--frobnicate", fixtures + "exercise.hw", fixtures + "right.txt"}).status, 2);
+  r = grade({path("missing.hw"), fixtures + "right.txt"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "ljcheck-grade: cannot open '" + path("missing.hw") + "'\n");
+  spit(path("two.hw"), "1. R(A,B), F = {A->B}, rho = {AB}\n2. R(A,B), F = {B->A}, rho = {AB}\n");
+  r = grade({path("two.hw"), fixtures + "right.txt"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "ljcheck-grade: " + path("two.hw") + " holds 2 exercises: give a file of one\n");
+  // A sheet that cannot be opened is a row of answers not given: status 1.
+  r = grade({path("ex.txt"), path("nosheet.txt")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ljcheck-grade: cannot read '" + path("nosheet.txt") + "'\n");
+}
+
+} // namespace
