@@ -407,8 +407,9 @@ TEST(Marking, NamesOfSeveralLettersAreWrittenInBraces) {
       hw.read("keys: {SSN, PNO}\npreserved: yes\n2: BCNF; keys: {PNO, SSN}\nclosure SSN: {SSN, ENAME}");
   ASSERT_TRUE(lap.hibak.empty()) << lap.hibak[0].uzenet;
   for (const Jegy &j : ertekeles(hw.a.m, lap, true)) {
-    if (!j.sorok.empty())
+    if (!j.sorok.empty()) {
       EXPECT_EQ(j.eredmeny, Jegy::Eredmeny::jo) << kerdesNeve(j);
+    }
   }
 }
 
@@ -423,8 +424,9 @@ TEST(Marking, TheDocumentOfAnExerciseReadAsAnswersIsMarkedRight) {
     ASSERT_TRUE(lap.hibak.empty()) << lap.hibak[0].uzenet;
     for (const Jegy &j : ertekeles(a.m, lap, true)) {
       if (j.kerdes != Kerdes::lezaras &&
-          !(j.kerdes == Kerdes::fedes && a.m.tervezes.fedes.fuggosegek.empty()))
+          !(j.kerdes == Kerdes::fedes && a.m.tervezes.fedes.fuggosegek.empty())) {
         EXPECT_EQ(j.eredmeny, Jegy::Eredmeny::jo) << kerdesNeve(j) << "\n" << ex.text;
+      }
     }
   }
   Analysed a("A,B\nB,C\n\nA->B\n");
