@@ -788,3 +788,188 @@ void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const
   j << "}\n";
   j.urit();
 }
+
+namespace {
+
+const char *bizonyitekNeve(Bizonyitek::Fajta f) {
+  using F = Bizonyitek::Fajta;
+  switch (f) {
+  case F::teljesSor:
+    return "complete_row";
+  case F::nincsTeljesSor:
+    return "no_complete_row";
+  case F::elveszett:
+    return "lost";
+  case F::megorzott:
+    return "preserved";
+  case F::mindMegorzott:
+    return "all_preserved";
+  case F::nincsF:
+    return "not_in_f";
+  case F::nemSzuperkulcs:
+    return "not_superkey";
+  case F::nemMinimalis:
+    return "not_minimal";
+  case F::hianyzoKulcs:
+    return "missing_key";
+  case F::sertes:
+    return "violation";
+  case F::formaban:
+    return "in_form";
+  case F::nemSertes:
+    return "not_a_violation";
+  case F::nemKovetkezikBelole:
+    return "not_implied_by_answer";
+  case F::nemKovetkezikF:
+    return "not_implied_by_f";
+  case F::felesleges:
+    return "redundant";
+  case F::idegen:
+    return "extraneous";
+  case F::nemFedi:
+    return "not_covered";
+  case F::veszteseges:
+    return "lossy";
+  case F::nemOrzi:
+    return "not_preserved";
+  case F::nemFormaban:
+    return "not_in_form";
+  case F::lezaras:
+    return "closure";
+  }
+  return "";
+}
+
+const char *eredmenyKulcsa(Jegy::Eredmeny e) {
+  switch (e) {
+  case Jegy::Eredmeny::jo:
+    return "right";
+  case Jegy::Eredmeny::rossz:
+    return "wrong";
+  case Jegy::Eredmeny::nincsMegadva:
+    return "not_given";
+  case Jegy::Eredmeny::nemTudni:
+    return "not_known";
+  }
+  return "";
+}
+
+const char *kerdesKulcsa(Kerdes k) {
+  switch (k) {
+  case Kerdes::vesztesegmentes:
+    return "lossless";
+  case Kerdes::megorzes:
+    return "preserved";
+  case Kerdes::kulcsok:
+    return "keys";
+  case Kerdes::komponens:
+    return "component";
+  case Kerdes::fedes:
+    return "cover";
+  case Kerdes::harmadik:
+    return "3NF";
+  case Kerdes::bcnf:
+    return "BCNF";
+  case Kerdes::lezaras:
+    return "closure";
+  }
+  return "";
+}
+
+} // namespace
+
+void ertekelesKi(Json &j, const Feladat &f, const Valaszlap &lap, const std::vector<Jegy> &jegyek) {
+  using F = Bizonyitek::Fajta;
+  auto nevekVagyNull = [&](bool van, const Oszlopok &o) {
+    if (van)
+      oszlopNevek(j, f, o);
+    else
+      j << "null";
+  };
+  std::size_t jo = 0;
+  j << "{\"marks\":";
+  j.tomb(jegyek, [&](const Jegy &m) {
+    jo += m.eredmeny == Jegy::Eredmeny::jo;
+    j << "{\"question\":\"" << kerdesKulcsa(m.kerdes) << "\",\"component\":";
+    if (m.kerdes == Kerdes::komponens)
+      j.szam(static_cast<long long>(m.komponens + 1));
+    else
+      j << "null";
+    j << ",\"result\":\"" << eredmenyKulcsa(m.eredmeny) << "\",\"lines\":";
+    j.szamok(m.sorok);
+    j << ",\"evidence\":";
+    j.tomb(m.bizonyitekok, [&](const Bizonyitek &b) {
+      const bool halmaz = b.fajta == F::nemSzuperkulcs || b.fajta == F::nemMinimalis ||
+                          b.fajta == F::hianyzoKulcs || b.fajta == F::nemFedi || b.fajta == F::nemFormaban ||
+                          b.fajta == F::lezaras;
+      const bool lezart = b.fajta == F::elveszett || b.fajta == F::megorzott ||
+                          b.fajta == F::nemSzuperkulcs || b.fajta == F::nemMinimalis ||
+                          b.fajta == F::nemSertes || b.fajta == F::nemKovetkezikBelole ||
+                          b.fajta == F::nemKovetkezikF || b.fajta == F::felesleges || b.fajta == F::idegen ||
+                          b.fajta == F::lezaras || (b.fajta == F::sertes && b.normalForma == 2);
+      const bool fuggoseg = b.fajta == F::elveszett || b.fajta == F::megorzott || b.fajta == F::nincsF ||
+                            b.fajta == F::sertes || b.fajta == F::nemSertes ||
+                            b.fajta == F::nemKovetkezikBelole || b.fajta == F::nemKovetkezikF ||
+                            b.fajta == F::felesleges || b.fajta == F::idegen || b.fajta == F::nemOrzi ||
+                            (b.fajta == F::nemFormaban && !b.fuggoseg.bal.empty());
+      j << "{\"kind\":\"" << bizonyitekNeve(b.fajta) << "\",\"set\":";
+      nevekVagyNull(halmaz, b.halmaz);
+      j << ",\"closure\":";
+      nevekVagyNull(lezart, b.lezart);
+      j << ",\"dependency\":";
+      if (fuggoseg)
+        balJobb(j, f, b.fuggoseg.bal, b.fuggoseg.jobb);
+      else
+        j << "null";
+      j << ",\"component\":";
+      if (b.fajta == F::nemFormaban)
+        j.szam(static_cast<long long>(b.komponens + 1));
+      else
+        j << "null";
+      j << ",\"row\":";
+      if (b.fajta == F::teljesSor)
+        j.szam(static_cast<long long>(b.sor + 1));
+      else
+        j << "null";
+      j << ",\"form\":";
+      if (b.normalForma)
+        j << "\"" << normalFormaNeve(b.normalForma) << "\"";
+      else
+        j << "null";
+      j << ",\"name\":";
+      if (b.fajta == F::idegen)
+        j.nev(f.oszlopok[static_cast<std::size_t>(b.nev)]);
+      else
+        j << "null";
+      // The counterexample over the names in the order the exercise lists
+      // them, each value as the textbook's symbol.
+      j << ",\"relation\":";
+      if (b.relacio.empty()) {
+        j << "null";
+      } else {
+        j.tomb(b.relacio, [&](const std::vector<int> &sor) {
+          j.tomb(f.elsoSorrend, [&](Oszlop o) {
+            j << "\""
+              << tankonyviSzimbolum(sor[static_cast<std::size_t>(o)],
+                                    f.elsoSorrendben[static_cast<std::size_t>(o)],
+                                    static_cast<std::int32_t>(f.komponensek.size()), f.oszlopDb())
+                     .c_str()
+              << "\"";
+          });
+        });
+      }
+      j << "}";
+    });
+    j << "}";
+  });
+  j << ",\"errors\":";
+  j.tomb(lap.hibak, [&](const Valaszlap::Hiba &h) {
+    j << "{\"line\":";
+    j.szam(static_cast<long long>(h.sor)) << ",\"column\":";
+    j.szam(static_cast<long long>(h.karakter)) << ",\"message\":";
+    j.olvasva(h.uzenet, Kodlap::utf8) << "}";
+  });
+  j << ",\"right\":";
+  j.szam(static_cast<long long>(jo)) << ",\"asked\":";
+  j.szam(static_cast<long long>(jegyek.size())) << "}";
+}

@@ -9,6 +9,7 @@
 #include "importalas.h"
 #include "json.h"
 #include "magyarazat.h"
+#include "valaszlap.h"
 
 // Writes the document's members without the braces around them, so that
 // the page's answer can carry them beside its own. `hazi`: the homework
@@ -34,6 +35,10 @@ void bcnfKi(Json &j, const Feladat &f, const Bcnf &b, const Importalt *hazi = nu
 
 // A closure asked for: its names, the closure, and each step.
 void lezarasKi(Json &j, const Feladat &f, const Lezaras &l, const Importalt *hazi = nullptr);
+
+// An answer sheet's marks: {"marks": [...], "errors": [...], "right": n,
+// "asked": n}, each mark with its evidence as data.
+void ertekelesKi(Json &j, const Feladat &f, const Valaszlap &lap, const std::vector<Jegy> &jegyek);
 
 // The whole document and a line end, written to `ki` as it is made.
 void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi = nullptr,

@@ -126,6 +126,10 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
     fejlec += "," + mezo(kerdesNeve(j));
   std::cout << fejlec << ",right\n";
   int eredmeny = 0;
+  if (visszajelzesek && !os::makeFolder(visszajelzesek)) {
+    std::cerr << "ljcheck-grade: cannot make the folder '" << visszajelzesek << "'\n";
+    return 2;
+  }
   std::set<std::string> irtak;
   for (const char *lapNeve : lapok) {
     Bajtok valaszok;

@@ -33,6 +33,8 @@ extern const bool readsAtOffset;
 long long readAt(int fd, char *to, std::size_t n, std::size_t offset);
 bool seek(int fd, std::size_t offset);
 bool close(int fd);
+// Makes the folder unless it is there; false when it is not there after.
+bool makeFolder(const char *name);
 
 // Makes the terminal show the UTF-8 that the explanations print, until the
 // program ends: a Windows console otherwise reads it in its own code page.

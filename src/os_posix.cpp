@@ -41,6 +41,11 @@ bool seek(int fd, std::size_t offset) {
 
 bool close(int fd) { return ::close(fd) == 0; }
 
+bool makeFolder(const char *name) {
+  struct stat info;
+  return ::mkdir(name, 0777) == 0 || (::stat(name, &info) == 0 && S_ISDIR(info.st_mode));
+}
+
 // A terminal here takes the bytes as the locale says, UTF-8 nearly always.
 void utf8Terminal() {}
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <direct.h>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -51,6 +52,11 @@ bool seek(int fd, std::size_t offset) {
 }
 
 bool close(int fd) { return ::_close(fd) == 0; }
+
+bool makeFolder(const char *name) {
+  struct _stat64 info;
+  return ::_mkdir(name) == 0 || (::_stat64(name, &info) == 0 && (info.st_mode & _S_IFDIR) != 0);
+}
 
 namespace {
 UINT kodlap = 0;

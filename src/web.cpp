@@ -313,6 +313,18 @@ const char *ljcheck_egyenerteku(const char *szoveg, std::size_t meret) {
   });
 }
 
+// An answer sheet (`meret` bytes as the page has them typed) marked
+// against the last explained run: the marks as ertekelesKi writes them,
+// with "megjelenites"; or {} when no run was explained.
+const char *ljcheck_ertekeles(const char *szoveg, std::size_t meret) {
+  return kerdesre([&](Json &j, const Feladat &f) {
+    const Importalt *hazi = aktivFeladat();
+    Valaszlap lap = valaszlap(std::string_view(szoveg, meret), f, hazi);
+    j << "{\"grade\":";
+    ertekelesKi(j, f, lap, ertekeles(*utolsoMagyarazat, lap, !(hazi && hazi->felbontasNelkul)));
+  });
+}
+
 // Whether the input put in place by ljcheck_bemenet reads as textbook
 // notation rather than as an exercise file: 1 or 0.
 int ljcheck_tankonyvi() {

@@ -668,6 +668,13 @@ TEST_F(EndToEnd, GradeMarksAFolderOfSheetsARowEachAndWritesTheEvidence) {
   r = grade({path("two.hw"), fixtures + "right.txt"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "ljcheck-grade: " + path("two.hw") + " holds 2 exercises: give a file of one\n");
+  // The feedback folder is made when it is not there.
+  r = grade({"--feedback", path("new/marks"), path("ex.txt"), fixtures + "right.txt"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "ljcheck-grade: cannot make the folder '" + path("new/marks") + "'\n");
+  r = grade({"--feedback", path("marks"), path("ex.txt"), fixtures + "right.txt"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(exists(path("marks/right.txt.txt")));
   // A sheet that cannot be opened is a row of answers not given: status 1.
   r = grade({path("ex.txt"), path("nosheet.txt")});
   EXPECT_EQ(r.status, 1);

@@ -20,6 +20,20 @@
   const cim = new URLSearchParams(location.search);
   if (cim.get('lang') === 'en' || cim.get('lang') === 'hu') nyelv = cim.get('lang');
   if (cim.get('chase') === 'textbook' || cim.get('chase') === 'both') csakTankonyvi = cim.get('chase') === 'textbook';
+  // Answer first: the solution hidden until the answers are submitted. A
+  // course fixes it by the address: ?answers=first, or ?answers=shown.
+  let valaszMod = false;
+  try {
+    valaszMod = localStorage.getItem('ljcheck-valaszmod') === 'igen';
+  } catch (e) {
+    // Storage may be off; then shown.
+  }
+  const valaszModRogzitett = cim.get('answers') === 'first' || cim.get('answers') === 'shown';
+  if (valaszModRogzitett) valaszMod = cim.get('answers') === 'first';
+  // The exercises (entries of the sheet) whose answers were submitted, and
+  // whose solution was opened after.
+  const bekuldve = new Set();
+  const megoldasNyitva = new Set();
 
   function megjegyez(kulcs, ertek) {
     try {
@@ -207,6 +221,10 @@
       egyenertekuMegjelenitese(adat.egyenertekuValasz);
       return;
     }
+    if (adat.ertekelesValasz) {
+      ertekelesMegjelenitese(adat.ertekelesValasz);
+      return;
+    }
     if (!futas) return;
     if (adat.fazis) {
       futas.fazis = adat.fazis;
@@ -265,9 +283,12 @@
     lista.querySelector('ol').replaceChildren(...lap.map((e, k) => {
       const m = e.valasz;
       const igen = m && m.teljesSor !== undefined ? m.teljesSor >= 0 : null;
+      // Answering first, an exercise's verdict waits for its solution.
+      const rejtett = igen !== null && megoldasRejtett(e);
       const g = elem('button', { type: 'button', 'data-feladat': k, 'aria-current': k === aktiv ? 'true' : null,
-        class: igen === null ? 'olvashatatlan' : igen ? 'igen' : 'nem' },
-      t('feladatCim', e.importalt.cimke, e.importalt.szamozott), ': ', t('feladatAllas', igen, m && m.itelet));
+        class: rejtett ? null : igen === null ? 'olvashatatlan' : igen ? 'igen' : 'nem' },
+      t('feladatCim', e.importalt.cimke, e.importalt.szamozott),
+      ...(rejtett ? [] : [': ', t('feladatAllas', igen, m && m.itelet)]));
       g.addEventListener('click', () => feladatMutatasa(k, true));
       return elem('li', null, g);
     }));
@@ -654,6 +675,7 @@
     hazi(utolso.importalt);
     const hiba = $('hiba');
     hiba.hidden = true;
+    $('valaszok').hidden = true;
     $('kovetkeztetesek').hidden = true;
     $('kerdesek').hidden = true;
     $('reszletek').hidden = true;
@@ -750,6 +772,77 @@
     $('reszletek').hidden = false;
     reszletek(m);
     bemenetSzovege(m.bemenetSorai);
+    valaszokMutatasa();
+  }
+
+  // ---- Answer first ------------------------------------------------------
+
+  function megoldasRejtett(e) {
+    return valaszMod && !megoldasNyitva.has(e);
+  }
+
+  // The answer field beside the exercise; the solution hidden until the
+  // answers are in, then one click away.
+  function valaszokMutatasa() {
+    if (!valaszMod || !utolso.valasz.components) return;
+    $('valaszok').hidden = false;
+    $('valasz-szoveg').placeholder = t('valaszMinta');
+    if (utolso.jegyek) jegyekRajzolasa(utolso.jegyek);
+    else $('valasz-tartalom').replaceChildren(elem('p', null, t('megoldasRejtve')));
+    $('megoldas-gomb').hidden = !bekuldve.has(utolso) || megoldasNyitva.has(utolso);
+    if (!megoldasRejtett(utolso)) return;
+    for (const resz of ['itelet-doboz', 'kovetkeztetesek', 'kerdesek', 'reszletek']) $(resz).hidden = true;
+  }
+
+  function valaszokKuldese() {
+    if (!utolso || !utolso.valasz || !utolso.valasz.components || !munkas) return;
+    munkas.postMessage({ ertekeles: new TextEncoder().encode($('valasz-szoveg').value) });
+  }
+
+  // A piece of evidence: its data made visible, its sentence the language's.
+  function bizonyitekSzovege(b) {
+    const e = {
+      dep: b.dependency && fuggoseg(b.dependency),
+      right: b.dependency && nev(b.dependency.right),
+      set: b.set && halmaz(b.set),
+      closure: b.closure && halmaz(b.closure),
+      egy: b.set && b.set.length === 1,
+      name: b.name === null ? null : nev(b.name),
+      row: b.row,
+      form: b.form,
+      component: b.component,
+      relation: b.relation && 'r(' + nevSor(utolso.valasz.exercise_order) + ') = {' +
+        b.relation.map((sor) => '(' + sor.join(', ') + ')').join(', ') + '}',
+    };
+    return t('b_' + b.kind, e);
+  }
+
+  function ertekelesMegjelenitese(v) {
+    if (v.megjelenites) megjelenitesFelvetele(v.megjelenites);
+    if (!v.grade) return;
+    bekuldve.add(utolso);
+    // Kept with the exercise, so that a change of language shows it again.
+    utolso.jegyek = v.grade;
+    jegyekRajzolasa(v.grade);
+    $('megoldas-gomb').hidden = megoldasNyitva.has(utolso);
+    feladatLista();
+  }
+
+  function jegyekRajzolasa(g) {
+    const megadott = g.marks.filter((j) => j.result !== 'not_given');
+    const nincs = g.marks.filter((j) => j.result === 'not_given');
+    const jegyek = megadott.map((j) => elem('li', null,
+      elem('strong', null, t('jegyKerdes', j.question, j.component)), ': ',
+      elem('span', { class: j.result === 'right' ? 'igen' : j.result === 'wrong' ? 'nem' : null },
+        t('jegyEredmeny', j.result)), j.lines.length ? t('jegySorok', j.lines) : '',
+      j.evidence.length ? lista(j.evidence.map(bizonyitekSzovege)) : null));
+    const kihagyott = nincs.slice(0, 20).map((j) => t('jegyKerdes', j.question, j.component)).join(', ') +
+      (nincs.length > 20 ? ', …' : '');
+    $('valasz-tartalom').replaceChildren(
+      ...g.errors.map((h) => elem('p', { class: 'figyelem' }, t('valaszHiba', h.line, h.column, h.message))),
+      elem('ul', { class: 'jegyek' }, jegyek),
+      nincs.length ? elem('p', { class: 'megjegyzes' }, t('jegyEredmeny', 'not_given') + ': ' + kihagyott) : null,
+      elem('p', null, elem('strong', null, t('jegyOsszesen', g.right, g.asked))));
   }
 
   // ---- A homework in textbook notation --------------------------------
@@ -1160,6 +1253,26 @@
     megjegyez('ljcheck-kovetes', csakTankonyvi ? 'tankonyvi' : 'mindketto');
     sajatMutatva = false;
     megjelenit();
+  });
+  $('valaszmod').checked = valaszMod;
+  $('valaszmod').disabled = valaszModRogzitett;
+  $('valaszmod').addEventListener('change', (e) => {
+    valaszMod = e.target.checked;
+    megjegyez('ljcheck-valaszmod', valaszMod ? 'igen' : 'nem');
+    megjelenit();
+  });
+  $('valasz-gomb').addEventListener('click', valaszokKuldese);
+  $('valasz-szoveg').addEventListener('keydown', (e) => {
+    if (e.key === 'Enter' && (e.ctrlKey || e.metaKey)) {
+      e.preventDefault();
+      e.stopPropagation();
+      valaszokKuldese();
+    }
+  });
+  $('megoldas-gomb').addEventListener('click', () => {
+    megoldasNyitva.add(utolso);
+    megjelenit();
+    $('itelet-doboz').scrollIntoView({ block: 'start' });
   });
   $('sajat-gomb').addEventListener('click', () => {
     sajatMutatva = true;

@@ -61,6 +61,10 @@ function magHivasa(mag) {
     egyenerteku(bajtok) {
       return bajtokkal(mag._ljcheck_egyenerteku, bajtok);
     },
+    // An answer sheet (bytes) marked against the last checked input.
+    ertekeles(bajtok) {
+      return bajtokkal(mag._ljcheck_ertekeles, bajtok);
+    },
     // The closure of names (bytes, between commas) under the last checked
     // input's dependencies.
     lezaras(bajtok) {

@@ -30,6 +30,10 @@ self.onmessage = (e) => {
       self.postMessage({ egyenertekuValasz: hivas.egyenerteku(e.data.egyenerteku) });
       return;
     }
+    if (e.data.ertekeles) {
+      self.postMessage({ ertekelesValasz: hivas.ertekeles(e.data.ertekeles) });
+      return;
+    }
     if (e.data.bcnf) {
       self.postMessage({ bcnfValasz: hivas.bcnf(e.data.bcnf) });
       return;

@@ -289,6 +289,54 @@ const SZOVEGEK = {
     felismertFajl: 'A fájl feladatfájlnak látszik, így olvasva.',
     fajlSor: (sor) => `${sor}. sor`,
     gepeltSor: (sor, oszlop, fajlSor) => `${sor}. sor ${oszlop}. karaktere (a feladatfájl ${fajlSor}. sora)`,
+    valaszMod: 'Előbb válaszolok: a megoldás rejtve marad, amíg be nem küldöm a válaszaimat',
+    valaszokCim: 'A válaszaid',
+    valaszokMagyarazat: 'Soronként egy válasz, bármilyen sorrendben, bármelyik elhagyható; a neveket úgy írd, ' +
+      'ahogy a feladat írja őket (betűkkel ABC három név, több betűs nevek kapcsos zárójelben: {SSN, PNO}). ' +
+      'Egy komponens a neveivel vagy a sorszámával adható meg (ABC, 1, R1).',
+    valaszCimke: 'Válaszok:',
+    valaszMinta: 'veszteségmentes: nem\nfüggőségőrző: nem; elveszett: BC->E\nkulcsok: ACD, BCD\n' +
+      'ABC: 1NF; kulcsok: AC; sértés: A->B\nfedés: A->B, BC->E\n3NF: AB, BCE, ACD\nBCNF: AB, ACE, ACD\nlezárt AB: AB',
+    valaszGomb: 'Beküldés',
+    megoldasGomb: 'A teljes megoldás',
+    megoldasRejtve: 'A megoldás rejtve marad, amíg be nem küldöd a válaszaidat.',
+    jegyKerdes: (k, c) => ({ lossless: 'Veszteségmentes', preserved: 'Függőségőrző', keys: 'R kulcsai',
+      component: `${c}. komponens`, cover: 'Minimális fedés', '3NF': '3NF felbontás', BCNF: 'BCNF felbontás',
+      closure: 'Lezárt' })[k],
+    jegyEredmeny: (e) => ({ right: 'helyes', wrong: 'hibás', not_given: 'nincs megadva',
+      not_known: 'nem ismert (elfogyott a keret)' })[e],
+    jegySorok: (sorok) => ` (${sorok.join(', ')}. sor)`,
+    jegyOsszesen: (jo, osszes) => `${osszes} kérdésből ${jo} helyes.`,
+    valaszHiba: (sor, oszlop, uzenet) => `${sor}. sor ${oszlop}. karaktere: ${uzenet} (nincs értékelve)`,
+    b_complete_row: (e) => `A kiterjesztés után a ${e.row}. sor csupa a (megkülönböztetett): a felbontás veszteségmentes.`,
+    b_no_complete_row: (e) => 'A kiterjesztés végén egyetlen sor sem csupa a: a felbontás nem veszteségmentes.' +
+      (e.relation ? ` Ellenpélda: ${e.relation} teljesíti F-et, vetületeinek összekapcsolása mégis tartalmazza ` +
+        'a csupa a sort, amely nincs r-ben.' : ''),
+    b_lost: (e) => `${e.dep} elvész: Z a bal oldalából ${e.closure} halmazig nő, ebből hiányzik ${e.right}.`,
+    b_preserved: (e) => `${e.dep} megmarad: Z a bal oldalából ${e.closure} halmazig nő, ebben benne van ${e.right}.`,
+    b_all_preserved: () => 'F minden függősége megmarad.',
+    b_not_in_f: (e) => `${e.dep} nem függősége F-nek.`,
+    b_not_superkey: (e) => `${e.set} nem kulcs: lezártja ${e.closure}, nem a teljes séma.`,
+    b_not_minimal: (e) => `${e.set} szuperkulcs, de nem kulcs: benne van a(z) ${e.closure} kulcs.`,
+    b_missing_key: (e) => `Hiányzik a(z) ${e.set} kulcs.`,
+    b_violation: (e) => `${e.dep} sérti a ${e.form}-t: ` + (e.form === '2NF'
+      ? `bal oldala a(z) ${e.closure} kulcs valódi része, jobb oldala nem elsődleges.`
+      : e.form === '3NF' ? 'bal oldala nem szuperkulcs, jobb oldala nem elsődleges.' : 'bal oldala nem szuperkulcs.'),
+    b_in_form: (e) => `${e.form}-ben van: vetületének egyetlen függősége sem sérti.`,
+    b_not_a_violation: (e) => `${e.dep} nem sérti a ${e.form}-t: bal oldalának lezártja a komponensben ${e.closure}.`,
+    b_not_implied_by_answer: (e) => `F ${e.dep} függősége nem következik a válaszból: ` +
+      `bal oldalának lezártja alatta ${e.closure}.`,
+    b_not_implied_by_f: (e) => `${e.dep} nem következik F-ből: bal oldalának lezártja F alatt ${e.closure}.`,
+    b_redundant: (e) => `${e.dep} felesleges: a többi függőség alatt bal oldalának lezártja ${e.closure}, ` +
+      `benne van ${e.right}.`,
+    b_extraneous: (e) => `${e.name} fölösleges ${e.dep} bal oldalán: a többi nevének lezártja ${e.closure}, ` +
+      `benne van ${e.right}.`,
+    b_not_covered: (e) => `${e.set} egyik komponensben sincs benne.`,
+    b_lossy: () => 'Nem veszteségmentes: a kiterjesztés végén egyik sor sem csupa a.',
+    b_not_preserved: (e) => `Nem őrzi meg ${e.dep} függőséget.`,
+    b_not_in_form: (e) => `A(z) ${e.component}. komponens, ${e.set}, csak ${e.form}-ben van` +
+      (e.dep ? `: ${e.dep} sérti a következő formát.` : '.'),
+    b_closure: (e) => `${e.set} lezártja ${e.closure}.`,
     csakTankonyvi: 'Csak a tankönyvi kiterjesztés',
     sajatKovetes: 'Az ljcheck saját kiterjesztése és ítélete',
     sajatItelet: (itelet) => `A kimeneti fájl (az ljcheck saját szabálya szerint): ${itelet}`,
@@ -561,6 +609,56 @@ const SZOVEGEK = {
     felismertFajl: 'The file looks like an exercise file, and is read so.',
     fajlSor: (sor) => `line ${sor}`,
     gepeltSor: (sor, oszlop, fajlSor) => `${sor}:${oszlop} (file line ${fajlSor})`,
+    valaszMod: 'Answer first: the solution stays hidden until I submit my answers',
+    valaszokCim: 'Your answers',
+    valaszokMagyarazat: 'One answer a line, in any order, each optional; names as the exercise writes them ' +
+      '(with letters, ABC is three names; names of several letters in braces: {SSN, PNO}). ' +
+      'A component by its names or its number (ABC, 1, R1).',
+    valaszCimke: 'Answers:',
+    valaszMinta: 'lossless: no\npreserved: no; lost: BC->E\nkeys: ACD, BCD\nABC: 1NF; keys: AC; violation: A->B\n' +
+      'cover: A->B, BC->E\n3NF: AB, BCE, ACD\nBCNF: AB, ACE, ACD\nclosure AB: AB',
+    valaszGomb: 'Submit',
+    megoldasGomb: 'The full solution',
+    megoldasRejtve: 'The solution stays hidden until you submit your answers.',
+    jegyKerdes: (k, c) => ({ lossless: 'Lossless', preserved: 'Dependencies preserved', keys: 'Keys of R',
+      component: `Component ${c}`, cover: 'Minimal cover', '3NF': '3NF decomposition', BCNF: 'BCNF decomposition',
+      closure: 'Closure' })[k],
+    jegyEredmeny: (e) => ({ right: 'right', wrong: 'wrong', not_given: 'not given',
+      not_known: 'not known (the budget ran out)' })[e],
+    jegySorok: (sorok) => ` (line ${sorok.join(', ')})`,
+    jegyOsszesen: (jo, osszes) => `${jo} of ${osszes} right.`,
+    valaszHiba: (sor, oszlop, uzenet) => `line ${sor}, column ${oszlop}: ${uzenet} (not marked)`,
+    b_complete_row: (e) => `The chase makes row ${e.row} all distinguished (a): the decomposition is lossless.`,
+    b_no_complete_row: (e) => 'The chase ends with no row all distinguished (a): the decomposition is not lossless.' +
+      (e.relation ? ` A counterexample: ${e.relation} satisfies F, yet the join of its projections holds the row ` +
+        'of a\'s, which r lacks.' : ''),
+    b_lost: (e) => `${e.dep} is lost: Z grows from its left side to ${e.closure}, which lacks ${e.right}.`,
+    b_preserved: (e) => `${e.dep} is preserved: Z grows from its left side to ${e.closure}, which holds ${e.right}.`,
+    b_all_preserved: () => 'Every dependency of F is preserved.',
+    b_not_in_f: (e) => `${e.dep} is no dependency of F.`,
+    b_not_superkey: (e) => `${e.set} is no key: its closure ${e.closure} is not all of the schema.`,
+    b_not_minimal: (e) => `${e.set} is a superkey but no key: it holds the key ${e.closure}.`,
+    b_missing_key: (e) => `The key ${e.set} is missing.`,
+    b_violation: (e) => `${e.dep} breaks ${e.form}: ` + (e.form === '2NF'
+      ? `its left side is a proper part of the key ${e.closure}, and its right-hand name is not prime.`
+      : e.form === '3NF' ? 'its left side is no superkey, and its right-hand name is not prime.'
+        : 'its left side is no superkey.'),
+    b_in_form: (e) => `It is in ${e.form}: no dependency of its projection breaks it.`,
+    b_not_a_violation: (e) => `${e.dep} does not break ${e.form}: in the component its left side's closure is ` +
+      `${e.closure}.`,
+    b_not_implied_by_answer: (e) => `${e.dep} of F does not follow from the answer: its left side's closure under ` +
+      `it is ${e.closure}.`,
+    b_not_implied_by_f: (e) => `${e.dep} does not follow from F: its left side's closure under F is ${e.closure}.`,
+    b_redundant: (e) => `${e.dep} is redundant: under the other dependencies its left side's closure is ` +
+      `${e.closure}, which holds ${e.right}.`,
+    b_extraneous: (e) => `${e.name} is extraneous in ${e.dep}: the closure of the rest of its left side is ` +
+      `${e.closure}, which holds ${e.right}.`,
+    b_not_covered: (e) => `${e.set} ${e.egy ? 'is' : 'are'} in no component.`,
+    b_lossy: () => 'It is not lossless: the chase ends with no row all distinguished (a).',
+    b_not_preserved: (e) => `It does not preserve ${e.dep}.`,
+    b_not_in_form: (e) => `Component ${e.component}, ${e.set}, is in ${e.form} only` +
+      (e.dep ? `: ${e.dep} breaks the next form.` : '.'),
+    b_closure: (e) => `The closure of ${e.set} is ${e.closure}.`,
     csakTankonyvi: 'The textbook chase only',
     sajatKovetes: 'ljcheck\'s own chase and verdict',
     sajatItelet: (itelet) => `The output file (by ljcheck's own rule): ${itelet}`,

@@ -646,6 +646,61 @@ test('Z step by step for every dependency, a component decomposed, and F against
   ]);
 });
 
+test('answering first: the solution hidden until the answers are in, each mark with its evidence, at 1280 and 375 px', async (t) => {
+  const { p } = await ujOldal(t, oldalUrl + '?answers=first');
+  assert.strictEqual(await p.$eval('#valaszmod', (e) => e.checked && e.disabled), true);
+  await beilleszt(p, 'R(A,B,C,D,E), F = {A→B, BC→E, ED→A}, ρ = {ABC, CDE}');
+  const lathato = (sel) => p.$eval(sel, (e) => !e.hidden && e.getBoundingClientRect().height > 0);
+  // Nothing of the solution shows: no verdict, no steps, no answers.
+  for (const resz of ['#itelet-doboz', '#kovetkeztetesek', '#kerdesek', '#reszletek'])
+    assert.strictEqual(await lathato(resz), false, resz);
+  assert.strictEqual(await lathato('#valaszok'), true);
+  assert.strictEqual(await lathato('#megoldas-gomb'), false);
+  assert.doesNotMatch(await p.$eval('main', (e) => e.innerText), /veszteségmentes\b|BCNF:|kulcsai:/);
+  // Typed, submitted by Ctrl+Enter, marked.
+  const kuld = async (sheet) => {
+    await p.$eval('#valasz-tartalom', (e) => e.replaceChildren());
+    await p.$eval('#valasz-szoveg', (e, v) => { e.value = v; }, sheet);
+    await p.focus('#valasz-szoveg');
+    await p.keyboard.down('Control');
+    await p.keyboard.press('Enter');
+    await p.keyboard.up('Control');
+    await p.waitForFunction(() => document.querySelector('#valasz-tartalom ul.jegyek'));
+    return p.$$eval('#valasz-tartalom ul.jegyek > li', (e) => e.map((x) => x.innerText));
+  };
+  const jegyek = await kuld('veszteségmentes: igen\nkulcsok: ACD, BCD, CDE\nABC: 2NF\nlezárt AB: ABE\nfoo');
+  assert.deepStrictEqual(jegyek.map((j) => j.split('\n')[0]), [
+    'Veszteségmentes: hibás (1. sor)',
+    'R kulcsai: helyes (2. sor)',
+    '1. komponens: hibás (3. sor)',
+    'Lezárt: hibás (4. sor)',
+  ]);
+  assert.match(jegyek[0], /Ellenpélda: r\(A, B, C, D, E\) = \{\(a, a, a, b14, b15\), \(b21, b22, a, a, a\)\}/);
+  assert.match(jegyek[2], /A → B sérti a 2NF-t: bal oldala a\(z\) \{A, C\} kulcs valódi része/);
+  assert.match(jegyek[3], /\{A, B\} lezártja \{A, B\}\./);
+  assert.deepStrictEqual(await p.$$eval('#valasz-tartalom p.figyelem', (e) => e.map((x) => x.textContent)),
+    ['5. sor 1. karaktere: no \':\' on this line: write QUESTION: ANSWER (lossless: no) (nincs értékelve)']);
+  assert.match(await p.$eval('#valasz-tartalom', (e) => e.innerText), /9 kérdésből 1 helyes\./);
+  // Still hidden until asked for; then the whole solution, one click away.
+  assert.strictEqual(await lathato('#itelet-doboz'), false);
+  assert.strictEqual(await lathato('#megoldas-gomb'), true);
+  for (const szelesseg of [1280, 375]) {
+    await p.setViewport({ width: szelesseg, height: 900 });
+    const kep = path.join(mappa, `valaszok-${szelesseg}.png`);
+    await p.$eval('#valaszok', (e) => e.scrollIntoView());
+    await p.screenshot({ path: kep });
+    assert.ok(fs.statSync(kep).size > 0);
+    assert.strictEqual(await p.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
+  }
+  await p.click('#nyelv');
+  assert.match((await p.$$eval('#valasz-tartalom ul.jegyek > li', (e) => e.map((x) => x.innerText)))[2],
+    /^Component 1: wrong \(line 3\)\nA → B breaks 2NF/);
+  await p.click('#megoldas-gomb');
+  assert.strictEqual(await lathato('#itelet-doboz'), true);
+  assert.strictEqual(await lathato('#kerdesek'), true);
+  assert.strictEqual(await lathato('#megoldas-gomb'), false);
+});
+
 test('an empty input gets no verdict; bytes that are not text are named, and the page keeps the screen\'s width', async (t) => {
   const { p } = await ujOldal(t);
   for (const mod of ['tankonyv', 'fajl']) {
