@@ -849,7 +849,7 @@ namespace {
 // a mask, as for the components, which a search by closures could not
 // finish for a classroom's 20 names.
 bool kisKulcsok(Lezaro &lezaro, std::uint64_t keret, const std::vector<KomponensElemzes> &komponensek,
-                Kulcsok &k) {
+                std::size_t fedesKorlat, Kulcsok &k) {
   const Feladat &f = lezaro.feladat();
   // A component that is all of R has been searched already.
   auto egesz = std::find_if(komponensek.begin(), komponensek.end(), [&](const KomponensElemzes &ke) {
@@ -861,11 +861,12 @@ bool kisKulcsok(Lezaro &lezaro, std::uint64_t keret, const std::vector<Komponens
   } else {
     for (Oszlop o = 0; o < f.oszlopDb(); ++o)
       r.oszlopok.push_back(o);
-    KomponensVizsgalo(f, lezaro).vizsgal(r, keret, 0);
+    KomponensVizsgalo(f, lezaro).vizsgal(r, keret, fedesKorlat);
   }
   if (r.allapot != KomponensElemzes::Allapot::kesz)
     return false;
-  k.kulcsok = std::move(r.kulcsok);
+  k.kulcsok = r.kulcsok;
+  k.semaElemzes = std::move(r);
   return true;
 }
 
@@ -953,12 +954,12 @@ bool nagyKulcsok(Lezaro &lezaro, std::uint64_t keret, Kulcsok &k) {
 } // namespace
 
 Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevKorlat,
-                const std::vector<KomponensElemzes> &komponensek) {
+                const std::vector<KomponensElemzes> &komponensek, std::size_t fedesKorlat) {
   const Feladat &f = lezaro.feladat();
   Kulcsok k;
   lezaro.munka = 0;
   k.kesz = f.oszlopok.size() <= std::min<std::size_t>(nevKorlat, 24)
-               ? kisKulcsok(lezaro, keret, komponensek, k)
+               ? kisKulcsok(lezaro, keret, komponensek, fedesKorlat, k)
                : nagyKulcsok(lezaro, keret, k);
   if (!k.kesz)
     return k;

@@ -231,11 +231,14 @@ std::vector<KomponensElemzes> halmazokAllapota(const std::vector<Oszlopok> &halm
 // byte order (the search by size finds them so); not kesz when the budget ran out. `komponens`: the first
 // component that holds one, or -1. Up to `nevKorlat` columns R is searched as
 // the components are, and a component of all of R (of `komponensek`, the
-// components' analyses) lends its keys.
+// components' analyses) lends its keys; R's analysis is then kept
+// (`semaElemzes`, with its cover up to `fedesKorlat` left-reduced
+// dependencies), for the design to start from.
 struct Kulcsok {
   bool kesz = false;
   std::vector<Oszlopok> kulcsok;
   std::int64_t komponens = -1;
+  KomponensElemzes semaElemzes;
 };
 Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevKorlat,
-                const std::vector<KomponensElemzes> &komponensek);
+                const std::vector<KomponensElemzes> &komponensek, std::size_t fedesKorlat = 0);

@@ -186,7 +186,7 @@ void elemzesek(Magyarazat &m) {
   m.megorzes = megorzes(lezaro, k.elemzesMunka, k.fuggoseg);
   m.zNovekedesek = zNovekedesek(lezaro, k.elemzesMunka, k.fuggoseg);
   m.komponensElemzesek = komponensElemzesek(lezaro, k.komponensNev, k.elemzesMunka, k.fedes);
-  m.kulcsok = kulcsok(lezaro, k.elemzesMunka, k.komponensNev, m.komponensElemzesek);
+  m.kulcsok = kulcsok(lezaro, k.elemzesMunka, k.komponensNev, m.komponensElemzesek, k.fedes);
   m.tervezes = tervezes(lezaro, m.kulcsok, k.komponensNev, k.elemzesMunka, k.fedes);
   m.komponensTervek =
       komponensTervek(lezaro, m.komponensElemzesek, k.komponensNev, k.elemzesMunka, k.fedes, k.komponensTerv);

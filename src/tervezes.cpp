@@ -46,6 +46,32 @@ public:
   }
 
   bool fogyott() const { return feladva || lezaro.munka + munka > keret; }
+
+  // The analyses of sets of columns; each set analysed once (a leaf of the
+  // BCNF tree is checked as it was split).
+  std::vector<KomponensElemzes> elemzes(const std::vector<Oszlopok> &halmazok) {
+    std::vector<Oszlopok> uj;
+    for (const Oszlopok &h : halmazok)
+      if (!elemzettek.count(h))
+        uj.push_back(h);
+    std::vector<KomponensElemzes> ke =
+        halmazokElemzese(lezaro, uj, nevKorlat, keret > munka ? keret - munka : 0, fedesKorlat);
+    std::vector<KomponensElemzes> ki;
+    for (const Oszlopok &h : halmazok) {
+      auto hol = elemzettek.find(h);
+      if (hol != elemzettek.end()) {
+        ki.push_back(hol->second);
+        continue;
+      }
+      auto sajat =
+          std::find_if(ke.begin(), ke.end(), [&](const KomponensElemzes &e) { return e.oszlopok == h; });
+      ki.push_back(*sajat);
+      if (sajat->allapot == KomponensElemzes::Allapot::kesz)
+        elemzettek.emplace(h, *sajat);
+    }
+    return ki;
+  }
+  std::map<Oszlopok, KomponensElemzes> elemzettek;
   std::uint64_t elkoltott() const { return lezaro.munka + munka; }
 
   Fedes fedes() {
@@ -262,8 +288,7 @@ private:
   // Splits node `n` while it violates BCNF, its parts after it; false when
   // a part could not be analysed.
   bool vag(Bcnf &ki, std::size_t n) {
-    std::vector<KomponensElemzes> ke = halmazokElemzese(lezaro, {ki.fa[n].oszlopok}, nevKorlat,
-                                                        keret > munka ? keret - munka : 0, fedesKorlat);
+    std::vector<KomponensElemzes> ke = elemzes({ki.fa[n].oszlopok});
     if (fogyott())
       return false;
     const Oszlopok ri = ki.fa[n].oszlopok;
@@ -360,12 +385,20 @@ public:
       if (std::binary_search(fd[i].bal.begin(), fd[i].bal.end(), fd[i].jobb))
         continue;
       Oszlopok z = fd[i].bal;
-      for (bool valtozott = true; valtozott && !fogyott();) {
+      // A component whose share of Z is what it was at its last visit adds
+      // nothing; nor does one all in Z. Z grows until it holds the right side.
+      std::vector<std::size_t> latott(komponensek.size(), SIZE_MAX);
+      auto megvan = [&] { return std::binary_search(z.begin(), z.end(), fd[i].jobb); };
+      for (bool valtozott = true; valtozott && !fogyott() && !megvan();) {
         valtozott = false;
-        for (const Oszlopok &ri : komponensek) {
+        for (std::size_t k = 0; k < komponensek.size() && !megvan(); ++k) {
+          const Oszlopok &ri = komponensek[k];
           munka += z.size() + ri.size();
           Oszlopok zr, uj;
           std::set_intersection(z.begin(), z.end(), ri.begin(), ri.end(), std::back_inserter(zr));
+          if (zr.size() == latott[k] || zr.size() == ri.size())
+            continue;
+          latott[k] = zr.size();
           Oszlopok l = lezart(zr);
           std::set_intersection(l.begin(), l.end(), ri.begin(), ri.end(), std::back_inserter(uj));
           Oszlopok unio;
@@ -376,12 +409,11 @@ public:
       }
       if (fogyott())
         return ki;
-      if (!std::binary_search(z.begin(), z.end(), fd[i].jobb))
+      if (!megvan())
         ki.elveszettek.push_back(forras[i]);
     }
     ki.megorzesKesz = true;
-    std::vector<KomponensElemzes> ke =
-        halmazokElemzese(lezaro, komponensek, nevKorlat, keret > munka ? keret - munka : 0, fedesKorlat);
+    std::vector<KomponensElemzes> ke = elemzes(komponensek);
     for (std::size_t i = 0; i < ke.size(); ++i)
       if (ke[i].allapot == KomponensElemzes::Allapot::kesz)
         ki.normalFormak[i] = ke[i].normalForma;
@@ -432,6 +464,8 @@ Tervezes tervezes(Lezaro &lezaro, const Kulcsok &kulcsok, std::size_t nevKorlat,
                   std::size_t fedesKorlat) {
   lezaro.munka = 0;
   Tervezo t(lezaro, nevKorlat, keret, fedesKorlat);
+  if (kulcsok.kesz && kulcsok.semaElemzes.allapot == KomponensElemzes::Allapot::kesz)
+    t.elemzettek.emplace(kulcsok.semaElemzes.oszlopok, kulcsok.semaElemzes);
   Tervezes ki;
   ki.fedes = t.fedes();
   const bool kulccsal = kulcsok.kesz && !kulcsok.kulcsok.empty();
