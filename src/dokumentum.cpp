@@ -840,38 +840,46 @@ const char *bizonyitekNeve(Bizonyitek::Fajta f) {
   return "";
 }
 
-const char *eredmenyKulcsa(Jegy::Eredmeny e) {
-  switch (e) {
-  case Jegy::Eredmeny::jo:
-    return "right";
-  case Jegy::Eredmeny::rossz:
-    return "wrong";
-  case Jegy::Eredmeny::nincsMegadva:
-    return "not_given";
-  case Jegy::Eredmeny::nemTudni:
-    return "not_known";
-  }
-  return "";
+// The document's word for a mark: as the CSV says it, `_` for a space.
+std::string eredmenyKulcsa(Jegy::Eredmeny e) {
+  std::string k = eredmenyNeve(e);
+  std::replace(k.begin(), k.end(), ' ', '_');
+  return k;
 }
 
-const char *kerdesKulcsa(Kerdes k) {
-  switch (k) {
-  case Kerdes::vesztesegmentes:
-    return "lossless";
-  case Kerdes::megorzes:
-    return "preserved";
-  case Kerdes::kulcsok:
-    return "keys";
-  case Kerdes::komponens:
-    return "component";
-  case Kerdes::fedes:
-    return "cover";
-  case Kerdes::harmadik:
-    return "3NF";
-  case Kerdes::bcnf:
-    return "BCNF";
-  case Kerdes::lezaras:
-    return "closure";
+const char *hibaFajtaja(Valaszlap::Hiba::Fajta f) {
+  using F = Valaszlap::Hiba::Fajta;
+  switch (f) {
+  case F::nincsKettospont:
+    return "no_colon";
+  case F::nincsValasz:
+    return "no_answer";
+  case F::igenNem:
+    return "yes_or_no";
+  case F::elveszettKell:
+    return "lost_expected";
+  case F::nemNev:
+    return "not_a_name";
+  case F::nincsNev:
+    return "no_names";
+  case F::nincsNyil:
+    return "no_arrow";
+  case F::nincsFuggoseg:
+    return "no_dependencies";
+  case F::egySertes:
+    return "one_violation";
+  case F::reszHiba:
+    return "component_part";
+  case F::nincsKomponens:
+    return "no_such_component";
+  case F::nemKerdes:
+    return "no_question";
+  case F::nincsIlyenKomponens:
+    return "no_component_with_names";
+  case F::megvalaszolt:
+    return "answered_already";
+  case F::json:
+    return "json";
   }
   return "";
 }
@@ -890,12 +898,12 @@ void ertekelesKi(Json &j, const Feladat &f, const Valaszlap &lap, const std::vec
   j << "{\"marks\":";
   j.tomb(jegyek, [&](const Jegy &m) {
     jo += m.eredmeny == Jegy::Eredmeny::jo;
-    j << "{\"question\":\"" << kerdesKulcsa(m.kerdes) << "\",\"component\":";
+    j << "{\"question\":\"" << kerdesSzava(m.kerdes) << "\",\"component\":";
     if (m.kerdes == Kerdes::komponens)
       j.szam(static_cast<long long>(m.komponens + 1));
     else
       j << "null";
-    j << ",\"result\":\"" << eredmenyKulcsa(m.eredmeny) << "\",\"lines\":";
+    j << ",\"result\":\"" << eredmenyKulcsa(m.eredmeny).c_str() << "\",\"lines\":";
     j.szamok(m.sorok);
     j << ",\"evidence\":";
     j.tomb(m.bizonyitekok, [&](const Bizonyitek &b) {
@@ -966,7 +974,9 @@ void ertekelesKi(Json &j, const Feladat &f, const Valaszlap &lap, const std::vec
   j.tomb(lap.hibak, [&](const Valaszlap::Hiba &h) {
     j << "{\"line\":";
     j.szam(static_cast<long long>(h.sor)) << ",\"column\":";
-    j.szam(static_cast<long long>(h.karakter)) << ",\"message\":";
+    j.szam(static_cast<long long>(h.karakter)) << ",\"kind\":\"" << hibaFajtaja(h.fajta) << "\",\"name\":";
+    j.olvasva(h.nev, Kodlap::utf8) << ",\"other\":";
+    j.olvasva(h.masik, Kodlap::utf8) << ",\"message\":";
     j.olvasva(h.uzenet, Kodlap::utf8) << "}";
   });
   j << ",\"right\":";

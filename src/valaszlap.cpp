@@ -118,6 +118,47 @@ int normalForma(std::string_view s) {
   return k == "1nf" ? 1 : k == "2nf" ? 2 : k == "3nf" ? 3 : k == "bcnf" ? 4 : 0;
 }
 
+// What a sheet's error says, in English.
+std::string hibaLeirasa(const Valaszlap::Hiba &h) {
+  using F = Valaszlap::Hiba::Fajta;
+  switch (h.fajta) {
+  case F::nincsKettospont:
+    return "no ':' on this line: write QUESTION: ANSWER (lossless: no)";
+  case F::nincsValasz:
+    return "no answer after ':'";
+  case F::igenNem:
+    return "write yes or no";
+  case F::elveszettKell:
+    return "write the lost dependencies as lost: X -> A, ...";
+  case F::nemNev:
+    return "'" + h.nev + "' is not a name of R";
+  case F::nincsNev:
+    return "no names here";
+  case F::nincsNyil:
+    return "'" + h.nev + "' has no arrow: write X -> Y";
+  case F::nincsFuggoseg:
+    return "no dependencies here";
+  case F::egySertes:
+    return "write one violation X -> A";
+  case F::reszHiba:
+    return "write the normal form (1NF, 2NF, 3NF or BCNF), keys: ... or violation: X -> A";
+  case F::nincsKomponens:
+    return "there is no component " + h.nev + " (there are " + h.masik + ")";
+  case F::nemKerdes:
+    return "'" + h.nev +
+           "' is no question: write lossless, preserved, keys, cover, 3NF, BCNF, closure X, or a component "
+           "(1, R1 or "
+           "its names)";
+  case F::nincsIlyenKomponens:
+    return "no component has exactly the names " + h.nev;
+  case F::megvalaszolt:
+    return "answered already on line " + h.nev + ": this line is not marked";
+  case F::json:
+    return h.uzenet;
+  }
+  return "";
+}
+
 class Olvaso {
 public:
   Olvaso(const Feladat &f, const Importalt *hazi) : f(f) {
@@ -168,12 +209,12 @@ public:
       std::string_view nev = std::string_view(sorban).substr(i, vesszo - i);
       Oszlop o = f.oszlopa(nev);
       if (o == f.oszlopDb())
-        return hiba(d.eleje, "'" + utf8(dekodol(nev)) + "' is not a name of R");
+        return hiba(d.eleje, Valaszlap::Hiba::Fajta::nemNev, utf8(dekodol(nev)));
       ki.push_back(o);
       i = vesszo + 1;
     }
     if (ki.empty())
-      return hiba(d.eleje, "no names here");
+      return hiba(d.eleje, Valaszlap::Hiba::Fajta::nincsNev);
     ki = rendezve(std::move(ki));
     return true;
   }
@@ -197,7 +238,7 @@ public:
         continue;
       std::string_view bal, jobb;
       if (!nyilnalKetten(x.szoveg, bal, jobb))
-        return hiba(x.eleje, "'" + std::string(x.szoveg) + "' has no arrow: write X -> Y");
+        return hiba(x.eleje, Valaszlap::Hiba::Fajta::nincsNyil, std::string(x.szoveg));
       Oszlopok b, j;
       std::size_t jobbEleje = x.eleje + static_cast<std::size_t>(jobb.data() - x.szoveg.data());
       if (!halmaz({bal, x.eleje}, b) || !halmaz({jobb, jobbEleje}, j))
@@ -206,7 +247,7 @@ public:
         ki.push_back({b, o});
     }
     if (ki.empty())
-      return hiba(d.eleje, "no dependencies here");
+      return hiba(d.eleje, Valaszlap::Hiba::Fajta::nincsFuggoseg);
     return true;
   }
 
@@ -214,7 +255,7 @@ private:
   std::optional<Valasz> valasz(std::string_view t, std::size_t eleje) {
     std::size_t kettospont = t.find(':');
     if (kettospont == std::string_view::npos) {
-      hiba(eleje, "no ':' on this line: write QUESTION: ANSWER (lossless: no)");
+      hiba(eleje, Valaszlap::Hiba::Fajta::nincsKettospont);
       return std::nullopt;
     }
     std::size_t kulcsEleje = eleje;
@@ -225,14 +266,14 @@ private:
     Valasz v;
     v.sor = sorSzam;
     if (ertek.szoveg.empty()) {
-      hiba(ertek.eleje, "no answer after ':'");
+      hiba(ertek.eleje, Valaszlap::Hiba::Fajta::nincsValasz);
       return std::nullopt;
     }
     if (k == "lossless" || k == "veszteségmentes" || k == "vesztesegmentes") {
       v.kerdes = Kerdes::vesztesegmentes;
       std::optional<bool> i = igenNem(ertek.szoveg);
       if (!i) {
-        hiba(ertek.eleje, "write yes or no");
+        hiba(ertek.eleje, Valaszlap::Hiba::Fajta::igenNem);
         return std::nullopt;
       }
       v.igen = *i;
@@ -244,14 +285,14 @@ private:
       std::vector<Darab> reszek = darabok(ertek.szoveg, ertek.eleje, ';');
       std::optional<bool> i = igenNem(reszek[0].szoveg);
       if (!i) {
-        hiba(reszek[0].eleje, "write yes or no");
+        hiba(reszek[0].eleje, Valaszlap::Hiba::Fajta::igenNem);
         return std::nullopt;
       }
       v.igen = *i;
       for (std::size_t r = 1; r < reszek.size(); ++r) {
         Darab maradek;
         if (!elotaggal(reszek[r].szoveg, {"lost", "elveszett", "elvesznek"}, maradek, reszek[r].eleje)) {
-          hiba(reszek[r].eleje, "write the lost dependencies as lost: X -> A, ...");
+          hiba(reszek[r].eleje, Valaszlap::Hiba::Fajta::elveszettKell);
           return std::nullopt;
         }
         if (!fuggosegek(maradek, v.fuggosegek))
@@ -312,7 +353,7 @@ private:
         if (!fuggosegek(maradek, s))
           return std::nullopt;
         if (s.size() != 1) {
-          hiba(maradek.eleje, "write one violation X -> A");
+          hiba(maradek.eleje, Valaszlap::Hiba::Fajta::egySertes);
           return std::nullopt;
         }
         v.vanSertes = true;
@@ -320,7 +361,7 @@ private:
       } else if (int nf = normalForma(r.szoveg); nf > 0 && v.normalForma == 0) {
         v.normalForma = nf;
       } else {
-        hiba(r.eleje, "write the normal form (1NF, 2NF, 3NF or BCNF), keys: ... or violation: X -> A");
+        hiba(r.eleje, Valaszlap::Hiba::Fajta::reszHiba);
         return std::nullopt;
       }
     }
@@ -340,16 +381,15 @@ private:
     if (szamVege > szamEleje && (szamVege == k.size() || k[szamVege] == '(' || k[szamVege] == ' ')) {
       std::size_t n = std::stoul(k.substr(szamEleje, std::min<std::size_t>(szamVege - szamEleje, 9)));
       if (n < 1 || n > f.komponensek.size())
-        return hiba(eleje, "there is no component " + std::to_string(n) + " (there are " +
-                               std::to_string(f.komponensek.size()) + ")");
+        return hiba(eleje, Valaszlap::Hiba::Fajta::nincsKomponens, std::to_string(n),
+                    std::to_string(f.komponensek.size()));
       ki = n - 1;
       return true;
     }
     Oszlopok h;
     if (!halmaz({kulcs, eleje}, h)) {
-      lap.hibak.back().uzenet = "'" + std::string(kulcs) +
-                                "' is no question: write lossless, preserved, keys, cover, 3NF, BCNF, "
-                                "closure X, or a component (1, R1 or its names)";
+      lap.hibak.pop_back();
+      hiba(eleje, Valaszlap::Hiba::Fajta::nemKerdes, std::string(kulcs));
       return false;
     }
     for (std::size_t i = 0; i < f.komponensek.size(); ++i)
@@ -357,25 +397,27 @@ private:
         ki = i;
         return true;
       }
-    return hiba(eleje, "no component has exactly the names " + std::string(kulcs));
+    return hiba(eleje, Valaszlap::Hiba::Fajta::nincsIlyenKomponens, std::string(kulcs));
   }
 
   void felvesz(Valasz v) {
     for (const Valasz &m : lap.valaszok)
       if (m.kerdes == v.kerdes && (v.kerdes != Kerdes::komponens || m.komponens == v.komponens) &&
           (v.kerdes != Kerdes::lezaras || m.x == v.x)) {
-        hiba(0, "answered already on line " + std::to_string(m.sor) + ": this line is not marked");
+        hiba(0, Valaszlap::Hiba::Fajta::megvalaszolt, std::to_string(m.sor));
         return;
       }
     lap.valaszok.push_back(std::move(v));
   }
 
   // Records an error at byte `hol` of the line; false.
-  bool hiba(std::size_t hol, std::string uzenet) {
+  bool hiba(std::size_t hol, Valaszlap::Hiba::Fajta fajta, std::string nev = {}, std::string masik = {}) {
     std::size_t karakter = 1;
     for (std::size_t i = 0; i < hol && i < sor.size(); ++i)
       karakter += (static_cast<unsigned char>(sor[i]) & 0xC0) != 0x80;
-    lap.hibak.push_back({sorSzam, karakter, std::move(uzenet)});
+    Valaszlap::Hiba h{sorSzam, karakter, fajta, std::move(nev), std::move(masik)};
+    h.uzenet = hibaLeirasa(h);
+    lap.hibak.push_back(std::move(h));
     return false;
   }
 
@@ -1120,7 +1162,9 @@ private:
       } else if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
         ++karakter;
       }
-    lap.hibak.push_back({sor, karakter, std::move(uzenet)});
+    Valaszlap::Hiba h{sor, karakter};
+    h.uzenet = std::move(uzenet);
+    lap.hibak.push_back(std::move(h));
   }
 
   const Feladat &f;
@@ -1160,8 +1204,8 @@ std::vector<Jegy> ertekeles(const Magyarazat &m, const Valaszlap &lap, bool felb
   return jegyek;
 }
 
-std::string kerdesNeve(const Jegy &j) {
-  switch (j.kerdes) {
+const char *kerdesSzava(Kerdes k) {
+  switch (k) {
   case Kerdes::vesztesegmentes:
     return "lossless";
   case Kerdes::megorzes:
@@ -1169,7 +1213,7 @@ std::string kerdesNeve(const Jegy &j) {
   case Kerdes::kulcsok:
     return "keys";
   case Kerdes::komponens:
-    return "component " + std::to_string(j.komponens + 1);
+    return "component";
   case Kerdes::fedes:
     return "cover";
   case Kerdes::harmadik:
@@ -1180,6 +1224,10 @@ std::string kerdesNeve(const Jegy &j) {
     return "closure";
   }
   return "";
+}
+
+std::string kerdesNeve(const Jegy &j) {
+  return kerdesSzava(j.kerdes) + (j.kerdes == Kerdes::komponens ? " " + std::to_string(j.komponens + 1) : "");
 }
 
 const char *eredmenyNeve(Jegy::Eredmeny e) {

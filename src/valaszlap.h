@@ -59,7 +59,29 @@ struct Valaszlap {
   // why, in English. Its answer is not given.
   struct Hiba {
     std::size_t sor = 0, karakter = 0;
-    std::string uzenet;
+    // What is wrong, for a front end to say in its language, with the
+    // name, item or number it is about (`nev`, `masik`, in UTF-8).
+    enum class Fajta {
+      nincsKettospont,     // no ':' on the line
+      nincsValasz,         // nothing after the ':'
+      igenNem,             // not yes or no
+      elveszettKell,       // a part after "preserved: no;" that is not "lost: ..."
+      nemNev,              // `nev` is not a name of R
+      nincsNev,            // an item with no names
+      nincsNyil,           // `nev`, a dependency, has no arrow
+      nincsFuggoseg,       // a list with no dependencies
+      egySertes,           // a violation of more than one dependency
+      reszHiba,            // a component's part that is no form, keys or violation
+      nincsKomponens,      // there is no component `nev`: there are `masik`
+      nemKerdes,           // `nev` names no question
+      nincsIlyenKomponens, // no component has exactly the names `nev`
+      megvalaszolt,        // answered already on line `nev`
+      json,                // a JSON document's fault, said in `uzenet` only
+    };
+    Fajta fajta = Fajta::json;
+    std::string nev = {}, masik = {};
+    // The message in English, as the command line says it.
+    std::string uzenet = {};
   };
   std::vector<Hiba> hibak;
 };
@@ -163,7 +185,9 @@ std::vector<Jegy> kerdesei(const Magyarazat &m, bool felbontas);
 // Each question of the exercise marked.
 std::vector<Jegy> ertekeles(const Magyarazat &m, const Valaszlap &lap, bool felbontas);
 
-// A question's name, as a column of the marks ("lossless", "component 2").
+// A question's word ("lossless", "component", "3NF"); with a component's
+// number, as a column of the marks ("component 2").
+const char *kerdesSzava(Kerdes k);
 std::string kerdesNeve(const Jegy &j);
 // "right", "wrong", "not given", "not known".
 const char *eredmenyNeve(Jegy::Eredmeny e);

@@ -839,7 +839,7 @@
     const kihagyott = nincs.slice(0, 20).map((j) => t('jegyKerdes', j.question, j.component)).join(', ') +
       (nincs.length > 20 ? ', …' : '');
     $('valasz-tartalom').replaceChildren(
-      ...g.errors.map((h) => elem('p', { class: 'figyelem' }, t('valaszHiba', h.line, h.column, h.message))),
+      ...g.errors.map((h) => elem('p', { class: 'figyelem' }, t('valaszHiba', h.line, h.column, t('vh', h)))),
       elem('ul', { class: 'jegyek' }, jegyek),
       nincs.length ? elem('p', { class: 'megjegyzes' }, t('jegyEredmeny', 'not_given') + ': ' + kihagyott) : null,
       elem('p', null, elem('strong', null, t('jegyOsszesen', g.right, g.asked))));

@@ -308,6 +308,23 @@ const SZOVEGEK = {
     jegySorok: (sorok) => ` (${sorok.join(', ')}. sor)`,
     jegyOsszesen: (jo, osszes) => `${osszes} kérdésből ${jo} helyes.`,
     valaszHiba: (sor, oszlop, uzenet) => `${sor}. sor ${oszlop}. karaktere: ${uzenet} (nincs értékelve)`,
+    vh: (h) => ({
+      no_colon: 'nincs ebben a sorban „:”; így írd: KÉRDÉS: VÁLASZ (veszteségmentes: nem)',
+      no_answer: 'nincs válasz a „:” után',
+      yes_or_no: 'igen vagy nem legyen',
+      lost_expected: 'az elveszett függőségeket így írd: elveszett: X -> A, ...',
+      not_a_name: `„${h.name}” nem neve R-nek`,
+      no_names: 'itt nincs egy név sem',
+      no_arrow: `„${h.name}” nem tartalmaz nyilat: így írd: X -> Y`,
+      no_dependencies: 'itt nincs egy függőség sem',
+      one_violation: 'egyetlen sértő függőséget írj: X -> A',
+      component_part: 'a normálformát írd (1NF, 2NF, 3NF vagy BCNF), vagy kulcsok: ..., vagy sértés: X -> A',
+      no_such_component: `nincs ${h.name}. komponens (${h.other} van)`,
+      no_question: `„${h.name}” nem kérdés: veszteségmentes, függőségőrző, kulcsok, fedés, 3NF, BCNF, ` +
+        'lezárt X, vagy egy komponens (1, R1 vagy a nevei)',
+      no_component_with_names: `egyik komponens nevei sem pontosan ${h.name}`,
+      answered_already: `erre már a(z) ${h.name}. sor válaszolt: ez a sor nincs értékelve`,
+    })[h.kind] || h.message,
     b_complete_row: (e) => `A kiterjesztés után a ${e.row}. sor csupa a (megkülönböztetett): a felbontás veszteségmentes.`,
     b_no_complete_row: (e) => 'A kiterjesztés végén egyetlen sor sem csupa a: a felbontás nem veszteségmentes.' +
       (e.relation ? ` Ellenpélda: ${e.relation} teljesíti F-et, vetületeinek összekapcsolása mégis tartalmazza ` +
@@ -628,6 +645,7 @@ const SZOVEGEK = {
     jegySorok: (sorok) => ` (line ${sorok.join(', ')})`,
     jegyOsszesen: (jo, osszes) => `${jo} of ${osszes} right.`,
     valaszHiba: (sor, oszlop, uzenet) => `line ${sor}, column ${oszlop}: ${uzenet} (not marked)`,
+    vh: (h) => h.message,
     b_complete_row: (e) => `The chase makes row ${e.row} all distinguished (a): the decomposition is lossless.`,
     b_no_complete_row: (e) => 'The chase ends with no row all distinguished (a): the decomposition is not lossless.' +
       (e.relation ? ` A counterexample: ${e.relation} satisfies F, yet the join of its projections holds the row ` +
