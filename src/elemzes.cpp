@@ -471,6 +471,24 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
   std::map<Oszlopok, std::vector<ZNovekedes::Lepes>> nott;
   std::size_t nottNevek = 0;
   constexpr std::size_t nottKorlat = std::size_t{1} << 20;
+  // A closure depends on its names alone: components that share the same
+  // part of Z, as they do around a name many share, ask it once.
+  std::map<Oszlopok, Oszlopok> lezartak;
+  std::size_t lezartNevek = 0;
+  Oszlopok nemTartott;
+  auto lezart = [&](const Oszlopok &x) -> const Oszlopok & {
+    auto hol = lezartak.find(x);
+    if (hol != lezartak.end())
+      return hol->second;
+    Oszlopok l = rendezve(lezaro.lezaras(x));
+    // Past the names kept, each closure is worked out again.
+    if (lezartNevek >= nottKorlat) {
+      nemTartott = std::move(l);
+      return nemTartott;
+    }
+    lezartNevek += x.size() + l.size();
+    return lezartak.emplace(x, std::move(l)).first->second;
+  };
   auto novel = [&](const Oszlopok &x, std::vector<ZNovekedes::Lepes> &lepesek) {
     z = x;
     for (Oszlop o : z)
@@ -487,7 +505,7 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
         for (Oszlop o : ri)
           if (zben[static_cast<std::size_t>(o)])
             zr.push_back(o);
-        Oszlopok l = rendezve(lezaro.lezaras(zr));
+        const Oszlopok &l = lezart(zr);
         uj.clear();
         for (Oszlop o : l)
           if (!zben[static_cast<std::size_t>(o)] && std::binary_search(ri.begin(), ri.end(), o))
