@@ -167,16 +167,18 @@ public:
       nevek.utf8 = hazi->utf8;
       return;
     }
-    // An exercise file of one-letter names (A, B1, C') reads ABC as three.
-    bool betuk = true, magas = false;
+    // An exercise file of one-letter names (A, B1, C') reads ABC as three;
+    // its names are matched in UTF-8 when they are all ASCII or UTF-8 and
+    // one is UTF-8, else in Windows-1250.
+    bool betuk = true, utf = false, nyolcBites = false;
     for (std::string_view n : f.oszlopok) {
       betuk = betuk && szoNevei(dekodol(n), true).size() == 1;
-      magas = magas ||
-              std::any_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+      Kodolas k = kodolasa(n);
+      utf = utf || k == Kodolas::utf8;
+      nyolcBites = nyolcBites || k == Kodolas::nyolcBites;
     }
     nevek.olvasat = betuk ? Importalt::Olvasat::betuk : Importalt::Olvasat::nevek;
-    nevek.utf8 =
-        magas && kodolasa(std::string(f.oszlopok.empty() ? "" : f.oszlopok[0])) != Kodolas::nyolcBites;
+    nevek.utf8 = utf && !nyolcBites;
   }
 
   Valaszlap olvas(std::string_view szoveg) {
@@ -208,8 +210,13 @@ public:
       std::size_t vesszo = std::min(sorban.find(',', i), sorban.size());
       std::string_view nev = std::string_view(sorban).substr(i, vesszo - i);
       Oszlop o = f.oszlopa(nev);
-      if (o == f.oszlopDb())
-        return hiba(d.eleje, Valaszlap::Hiba::Fajta::nemNev, utf8(dekodol(nev)));
+      if (o == f.oszlopDb()) {
+        // Said where the name was typed, when it reads there as it is.
+        std::string tipus = utf8(dekodol(nev));
+        std::size_t hol = d.szoveg.find(tipus);
+        return hiba(d.eleje + (hol == std::string_view::npos ? 0 : hol), Valaszlap::Hiba::Fajta::nemNev,
+                    tipus);
+      }
       ki.push_back(o);
       i = vesszo + 1;
     }

@@ -375,7 +375,7 @@ TEST(Marking, ASheetReadsAsTheExerciseReadsItsNames) {
   };
   const Bad bad[] = {
       {"lossless: maybe", 1, 11, "yes or no"},
-      {"\nkeys: AC, AXD", 2, 11, "'X' is not a name of R"},
+      {"\nkeys: AC, AXD", 2, 12, "'X' is not a name of R"},
       {"lossless no", 1, 1, "no ':'"},
       {"3: BCNF", 1, 1, "no component 3"},
       {"ABD: BCNF", 1, 1, "no component has exactly"},
@@ -409,6 +409,21 @@ TEST(Marking, NamesOfSeveralLettersAreWrittenInBraces) {
   for (const Jegy &j : ertekeles(hw.a.m, lap, true)) {
     if (!j.sorok.empty()) {
       EXPECT_EQ(j.eredmeny, Jegy::Eredmeny::jo) << kerdesNeve(j);
+    }
+  }
+}
+
+TEST(Marking, AnExerciseFilesNamesAreMatchedInItsOwnEncoding) {
+  // UTF-8 names and Windows-1250 ones, each typed in UTF-8 on the sheet.
+  for (const char *names :
+       {"N\xC3\xA9v,Kor\nKor,Hely\n\nN\xC3\xA9v->Kor\n", "N\xE9v,Kor\nKor,Hely\n\nN\xE9v->Kor\n"}) {
+    Analysed a(names);
+    Valaszlap lap = valaszlap("keys: {N\xC3\xA9v, Hely}\n1: BCNF", a.m.feladat, nullptr);
+    ASSERT_TRUE(lap.hibak.empty()) << lap.hibak[0].uzenet;
+    for (const Jegy &j : ertekeles(a.m, lap, true)) {
+      if (!j.sorok.empty()) {
+        EXPECT_EQ(j.eredmeny, Jegy::Eredmeny::jo) << kerdesNeve(j);
+      }
     }
   }
 }
