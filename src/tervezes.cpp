@@ -76,27 +76,40 @@ public:
 
   Fedes fedes() {
     Fedes ki;
-    // Its last step alone takes a closure per dependency, each at least a
-    // pass over them: a cover that could not get that far is not begun.
-    if (static_cast<double>(fd.size()) * static_cast<double>(fd.size()) >
-        static_cast<double>(keret - std::min(keret, elkoltott()))) {
-      feladva = true;
-      return ki;
+    // A dependency met again: the same X -> A as an earlier one. Found by
+    // sorting, as a large F would fill a tree of them slowly.
+    std::vector<std::size_t> sorrend;
+    for (std::size_t r = 0; r < this->fd.size(); ++r)
+      if (!std::binary_search(this->fd[r].bal.begin(), this->fd[r].bal.end(), this->fd[r].jobb))
+        sorrend.push_back(r);
+    std::stable_sort(sorrend.begin(), sorrend.end(), [&](std::size_t a, std::size_t b) {
+      const Vetitett &x = this->fd[a], &y = this->fd[b];
+      return x.bal != y.bal ? x.bal < y.bal : x.jobb < y.jobb;
+    });
+    std::vector<char> ismetlodo(this->fd.size(), 0);
+    for (std::size_t i = 1; i < sorrend.size(); ++i) {
+      const Vetitett &x = this->fd[sorrend[i - 1]], &y = this->fd[sorrend[i]];
+      ismetlodo[sorrend[i]] = x.jobb == y.jobb && x.bal == y.bal;
     }
     std::vector<Vetitett> fd;
-    std::set<std::pair<Oszlopok, Oszlop>> latott;
     for (std::size_t r = 0; r < this->fd.size(); ++r) {
       const Vetitett &d = this->fd[r];
       munka += 1 + d.bal.size();
       if (std::binary_search(d.bal.begin(), d.bal.end(), d.jobb))
         ki.lepesek.push_back({FedesLepes::Fajta::trivialis, d, 0, {}, forras[r]});
-      else if (!latott.insert({d.bal, d.jobb}).second)
+      else if (ismetlodo[r])
         ki.lepesek.push_back({FedesLepes::Fajta::ismetlodo, d, 0, {}, forras[r]});
       else {
         fd.push_back(d);
         ki.rekordjai.push_back(forras[r]);
       }
     }
+    // Its last step alone takes a closure per dependency, each at least a
+    // pass over them: a cover that could not get that far is not begun, and
+    // the rest of the design keeps the budget.
+    if (static_cast<double>(fd.size()) * static_cast<double>(fd.size()) >
+        static_cast<double>(keret - std::min(keret, elkoltott())))
+      return ki;
     std::vector<char> el(fd.size(), 1);
     // Extraneous left-hand names, in F's order, each dependency's names in
     // order; the dependency itself takes part, as it cannot fire on X - B.
