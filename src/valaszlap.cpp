@@ -184,6 +184,9 @@ public:
   Valaszlap olvas(std::string_view szoveg) {
     std::string utf = utf8(dekodol(szoveg));
     std::string_view s = utf;
+    // The mark an editor may put first is no part of the first line.
+    if (s.substr(0, 3) == "\xEF\xBB\xBF")
+      s.remove_prefix(3);
     for (std::size_t sorSzam = 1; !s.empty(); ++sorSzam) {
       std::size_t veg = s.find('\n');
       sor = s.substr(0, veg);
@@ -807,7 +810,11 @@ struct JsonErtek {
 
 class JsonOlvaso {
 public:
-  explicit JsonOlvaso(std::string_view s) : s(s) {}
+  explicit JsonOlvaso(std::string_view s) : s(s) {
+    // The mark an editor may put first is no part of the document.
+    if (s.substr(0, 3) == "\xEF\xBB\xBF")
+      i = 3;
+  }
   // False with `hiba` set at `i` when the text is no JSON.
   bool ertek(JsonErtek &ki, int melyseg = 0) {
     ures();

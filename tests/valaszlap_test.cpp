@@ -361,6 +361,13 @@ TEST(Marking, ASheetReadsAsTheExerciseReadsItsNames) {
     EXPECT_EQ(lap.valaszok[0].kerdes, c.kerdes) << c.line;
     EXPECT_EQ(lap.valaszok[0].komponens, c.komponens) << c.line;
   }
+  // A sheet saved with a byte-order mark reads as one without.
+  Valaszlap marked = hw.read("\xEF\xBB\xBFlossless: no\nkeys: AC, AXD");
+  ASSERT_EQ(marked.valaszok.size(), 1u);
+  EXPECT_EQ(marked.valaszok[0].kerdes, Kerdes::vesztesegmentes);
+  ASSERT_EQ(marked.hibak.size(), 1u);
+  EXPECT_EQ(marked.hibak[0].karakter, 12u);
+  EXPECT_EQ(valaszlapJsonbol("\xEF\xBB\xBF{\"lossless\": false}", hw.a.m.feladat).valaszok.size(), 1u);
   Valaszlap keys = hw.read("keys: ACD, {B, C, D}");
   EXPECT_EQ(hw.a.names(keys.valaszok[0].halmazok), (std::vector<Set>{{"A", "C", "D"}, {"B", "C", "D"}}));
   Valaszlap lost = hw.read("preserved: no; lost: BC->E");
