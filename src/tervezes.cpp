@@ -614,8 +614,9 @@ std::vector<KomponensTerv> komponensTervek(Lezaro &lezaro, const std::vector<Kom
   std::vector<KomponensTerv> ki;
   for (std::size_t i = 0; i < elemzesek.size() && ki.size() < darabKorlat && munka <= keret; ++i) {
     const KomponensElemzes &ke = elemzesek[i];
+    // A component of all of R (R and F alone) is decomposed by R's own design.
     if (ke.allapot != KomponensElemzes::Allapot::kesz || !ke.fedesKesz || ke.normalForma == 4 ||
-        ke.kulcsok.empty())
+        ke.kulcsok.empty() || ke.oszlopok.size() == lezaro.feladat().oszlopok.size())
       continue;
     Tervezo t(lezaro, ke.oszlopok, ke.fedes, nevKorlat, keret, fedesKorlat, munka);
     KomponensTerv terv{i, {}, {}};

@@ -160,8 +160,9 @@ struct Fedesek {
 };
 Fedesek mindenFedes(Lezaro &lezaro, std::size_t darabKorlat, std::uint64_t keret);
 
-// The design of each component that its analysis found not in BCNF, the
-// first `darabKorlat` of them, within `keret` closure steps in all.
+// The design of each component that its analysis found not in BCNF (but
+// one of all of R, whose design is R's), the first `darabKorlat` of them, within `keret` closure steps in
+// all.
 std::vector<KomponensTerv> komponensTervek(Lezaro &lezaro, const std::vector<KomponensElemzes> &elemzesek,
                                            std::size_t nevKorlat, std::uint64_t keret,
                                            std::size_t fedesKorlat, std::size_t darabKorlat);

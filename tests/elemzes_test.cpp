@@ -250,7 +250,8 @@ TEST(Design, EachComponentNotInBcnfIsDecomposedOnItsProjectedDependencies) {
     std::size_t next = 0;
     for (std::size_t i = 0; i < ex.components.size(); ++i) {
       const Set &u = ex.components[i];
-      if (normalForm(u, ex.fds) == 4)
+      // A component of all of R is decomposed by R's own design.
+      if (normalForm(u, ex.fds) == 4 || u == ex.r)
         continue;
       ASSERT_LT(next, a.m.komponensTervek.size());
       const KomponensTerv &t = a.m.komponensTervek[next++];

@@ -285,10 +285,12 @@
       const igen = m && m.teljesSor !== undefined ? m.teljesSor >= 0 : null;
       // Answering first, an exercise's verdict waits for its solution.
       const rejtett = igen !== null && megoldasRejtett(e);
+      // R and F alone ask no lossless question: the list says so, not a verdict.
+      const tervezes = m && m.decomposition === false;
       const g = elem('button', { type: 'button', 'data-feladat': k, 'aria-current': k === aktiv ? 'true' : null,
-        class: rejtett ? null : igen === null ? 'olvashatatlan' : igen ? 'igen' : 'nem' },
+        class: rejtett || tervezes ? null : igen === null ? 'olvashatatlan' : igen ? 'igen' : 'nem' },
       t('feladatCim', e.importalt.cimke, e.importalt.szamozott),
-      ...(rejtett ? [] : [': ', t('feladatAllas', igen, m && m.itelet)]));
+      ...(rejtett ? [] : [': ', tervezes ? t('feladatTervezes') : t('feladatAllas', igen, m && m.itelet)]));
       g.addEventListener('click', () => feladatMutatasa(k, true));
       return elem('li', null, g);
     }));

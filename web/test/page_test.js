@@ -475,6 +475,13 @@ test('a sheet of five exercises as the teacher wrote it: a result for each, and 
   assert.strictEqual((await lista())[2], 'Exercise 3: not lossless');
 });
 
+test('in a sheet\'s list, an exercise of R and F alone says it asks the design questions, not a verdict', async (t) => {
+  const { p } = await ujOldal(t);
+  await beilleszt(p, '1. R(A,B,C), F = {A→B}, ρ = {AB, AC}.\n2. R(A,B,C,D), F = {AB→C, C→D, D→A}. Find a BCNF decomposition.\n');
+  assert.deepStrictEqual(await p.$$eval('#feladatok button', (b) => b.map((e) => e.textContent)),
+    ['1. feladat: veszteségmentes', '2. feladat: csak tervezési kérdések']);
+});
+
 test('a file chosen with no mode asked for is read as its look says; a chosen mode is kept', async (t) => {
   const { p } = await ujOldal(t);
   const f = path.join(mappa, 'hazi.txt');
