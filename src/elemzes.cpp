@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -572,9 +573,9 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
 
 namespace {
 
-// The analysis of one component of at most 24 names, over every subset of
-// them as a bit mask in ascending order, so that each subset's maximal
-// proper subsets come before it.
+// The analysis of one component of at most 24 names, its subsets as bit
+// masks: its keys and the left-reduced dependencies of its projection, from
+// which its cover and normal form follow.
 class KomponensVizsgalo {
 public:
   KomponensVizsgalo(const Feladat &f, Lezaro &lezaro)
@@ -590,7 +591,6 @@ public:
     const std::size_t k = ri.size();
     for (std::size_t b = 0; b < k; ++b)
       bitje[static_cast<std::size_t>(ri[b])] = static_cast<int>(b);
-    const std::uint32_t teljes = (std::uint32_t{1} << k) - 1;
     const bool bitesen = resz(ri);
     // No record of F bears on it, as on most components of a large schema:
     // each set is its own closure, so the component is its one key, and it
@@ -604,57 +604,9 @@ public:
       ke.fedesKesz = true;
       return;
     }
-    lezartja.assign(std::size_t{1} << k, 0);
-    if (bitesen)
-      teljesLezartja.assign(std::size_t{1} << k, 0);
-    // Left-reduced dependencies X -> A of the projection, as (X, A).
-    std::vector<std::pair<std::uint32_t, int>> redukalt;
-    std::vector<std::uint32_t> kulcsMaszkok;
-    std::vector<Oszlop> x;
     bool fogyott = false;
-    for (std::uint64_t m64 = 0; m64 <= teljes && !fogyott; ++m64) {
-      auto maszk = static_cast<std::uint32_t>(m64);
-      ++maszkok;
-      // When a maximal proper subset Y already reaches all of X, X's
-      // closure is Y's, and X is no key and the left side of nothing new.
-      std::uint32_t reszek = 0;
-      std::uint64_t teljesReszek = maszk;
-      bool fedett = false;
-      for (std::uint32_t maradek = maszk; maradek && !fedett; maradek &= maradek - 1) {
-        std::uint32_t y = maszk & ~(maradek & (~maradek + 1));
-        std::uint32_t c = lezartja[y];
-        reszek |= c;
-        if (bitesen)
-          teljesReszek |= teljesLezartja[y];
-        if ((c & maszk) == maszk) {
-          lezartja[maszk] = c;
-          if (bitesen)
-            teljesLezartja[maszk] = teljesLezartja[y];
-          fedett = true;
-        }
-      }
-      if (fedett)
-        continue;
-      std::uint32_t c = maszk;
-      if (bitesen) {
-        std::uint64_t t = bitLezaras(teljesReszek);
-        teljesLezartja[maszk] = t;
-        c = static_cast<std::uint32_t>(t) & teljes;
-      } else {
-        x.clear();
-        for (std::uint32_t maradek = maszk; maradek; maradek &= maradek - 1)
-          x.push_back(ri[static_cast<std::size_t>(alsoBitje(maradek))]);
-        for (Oszlop o : lezaro.lezaras(x.data(), x.size()))
-          if (int b = bitje[static_cast<std::size_t>(o)]; b >= 0 && b < static_cast<int>(k))
-            c |= std::uint32_t{1} << b;
-      }
-      lezartja[maszk] = c;
-      if (c == teljes)
-        kulcsMaszkok.push_back(maszk);
-      for (std::uint32_t uj = c & ~maszk & ~reszek; uj; uj &= uj - 1)
-        redukalt.push_back({maszk, alsoBitje(uj)});
-      fogyott = munka() > keret;
-    }
+    if (k < 16 || !szabadHalmazok(ri, bitesen, keret, fogyott))
+      fogyott = tablaval(ri, bitesen, keret);
     for (Oszlop o : reszNevek)
       bitje[static_cast<std::size_t>(o)] = -1;
     if (fogyott)
@@ -673,8 +625,8 @@ public:
       return pa != pb ? pa < pb : a < b;
     };
     std::stable_sort(kulcsMaszkok.begin(), kulcsMaszkok.end(), kisebb);
-    std::stable_sort(redukalt.begin(), redukalt.end(), [&](const auto &a, const auto &b) {
-      return a.first != b.first && kisebb(a.first, b.first);
+    std::stable_sort(redukalt.begin(), redukalt.end(), [&](const Redukalt &a, const Redukalt &b) {
+      return a.bal != b.bal && kisebb(a.bal, b.bal);
     });
     std::uint32_t elsodleges = 0;
     for (std::uint32_t kulcs : kulcsMaszkok) {
@@ -686,33 +638,32 @@ public:
     // The forms broken, by the left-reduced dependencies: it suffices to
     // look at them, since a dependency that breaks a form keeps breaking it
     // with its left side reduced.
-    auto szuper = [&](std::uint32_t maszk) { return lezartja[maszk] == teljes; };
     auto elsodlegesE = [&](int a) { return (elsodleges >> a & 1) != 0; };
-    const std::pair<std::uint32_t, int> *bcnf = nullptr, *harmadik = nullptr, *masodik = nullptr;
+    const Redukalt *bcnf = nullptr, *harmadik = nullptr, *masodik = nullptr;
     std::uint32_t masodikKulcs = 0;
-    for (const auto &d : redukalt) {
-      if (szuper(d.first))
+    for (const Redukalt &d : redukalt) {
+      if (d.szuper)
         continue;
       if (!bcnf)
         bcnf = &d;
-      if (elsodlegesE(d.second))
+      if (elsodlegesE(d.jobb))
         continue;
       if (!harmadik)
         harmadik = &d;
       if (!masodik)
         for (std::uint32_t kulcs : kulcsMaszkok)
-          if ((d.first & kulcs) == d.first && d.first != kulcs) {
+          if ((d.bal & kulcs) == d.bal && d.bal != kulcs) {
             masodik = &d;
             masodikKulcs = kulcs;
             break;
           }
     }
-    const std::pair<std::uint32_t, int> *sertes = masodik ? masodik : harmadik ? harmadik : bcnf;
+    const Redukalt *sertes = masodik ? masodik : harmadik ? harmadik : bcnf;
     ke.normalForma = masodik ? 1 : harmadik ? 2 : bcnf ? 3 : 4;
     if (sertes) {
       ke.vanSertes = true;
-      ke.sertes = {oszlopai(sertes->first), ri[static_cast<std::size_t>(sertes->second)]};
-      ke.jobbElsodleges = elsodlegesE(sertes->second);
+      ke.sertes = {oszlopai(sertes->bal), ri[static_cast<std::size_t>(sertes->jobb)]};
+      ke.jobbElsodleges = elsodlegesE(sertes->jobb);
       if (masodik)
         ke.sertettKulcs = oszlopai(masodikKulcs);
     }
@@ -723,24 +674,191 @@ public:
       return;
     std::vector<bool> marad(redukalt.size(), true);
     auto kovetkezik = [&](std::size_t kiveve) {
-      std::uint32_t c = redukalt[kiveve].first;
+      std::uint32_t c = redukalt[kiveve].bal;
       for (bool valtozott = true; valtozott;) {
         valtozott = false;
         for (std::size_t j = 0; j < redukalt.size(); ++j)
-          if (j != kiveve && marad[j] && (redukalt[j].first & c) == redukalt[j].first &&
-              !(c >> redukalt[j].second & 1)) {
-            c |= std::uint32_t{1} << redukalt[j].second;
+          if (j != kiveve && marad[j] && (redukalt[j].bal & c) == redukalt[j].bal &&
+              !(c >> redukalt[j].jobb & 1)) {
+            c |= std::uint32_t{1} << redukalt[j].jobb;
             valtozott = true;
           }
       }
-      return (c >> redukalt[kiveve].second & 1) != 0;
+      return (c >> redukalt[kiveve].jobb & 1) != 0;
     };
     for (std::size_t i = redukalt.size(); i-- > 0;)
       marad[i] = !kovetkezik(i);
     for (std::size_t i = 0; i < redukalt.size(); ++i)
       if (marad[i])
-        ke.fedes.push_back({oszlopai(redukalt[i].first), ri[static_cast<std::size_t>(redukalt[i].second)]});
+        ke.fedes.push_back({oszlopai(redukalt[i].bal), ri[static_cast<std::size_t>(redukalt[i].jobb)]});
     ke.fedesKesz = true;
+  }
+
+  // X, not reached by any of its maximal proper subsets, with X+ ∩ the
+  // component `c` and the union of those subsets' closures `reszek`: a key
+  // when c is all, and the left side of each left-reduced dependency that
+  // only X reaches.
+  void szabad(std::uint32_t maszk, std::uint32_t c, std::uint32_t reszek, std::uint32_t teljes) {
+    if (c == teljes)
+      kulcsMaszkok.push_back(maszk);
+    for (std::uint32_t uj = c & ~maszk & ~reszek; uj; uj &= uj - 1)
+      redukalt.push_back({maszk, alsoBitje(uj), c == teljes});
+  }
+
+  // X+ of a set no maximal proper subset reaches, from the union of their
+  // closures over the names with a bit (`teljesReszek`, X included) when
+  // the names fit, else by the closure of F: X+ ∩ the component, and X+
+  // over the names with a bit.
+  std::pair<std::uint32_t, std::uint64_t> lezart(const Oszlopok &ri, bool bitesen, std::uint32_t maszk,
+                                                 std::uint64_t teljesReszek) {
+    const std::uint32_t teljes = (std::uint32_t{1} << ri.size()) - 1;
+    if (bitesen) {
+      std::uint64_t t = bitLezaras(teljesReszek);
+      return {static_cast<std::uint32_t>(t) & teljes, t};
+    }
+    x.clear();
+    for (std::uint32_t maradek = maszk; maradek; maradek &= maradek - 1)
+      x.push_back(ri[static_cast<std::size_t>(alsoBitje(maradek))]);
+    std::uint32_t c = maszk;
+    for (Oszlop o : lezaro.lezaras(x.data(), x.size()))
+      if (int b = bitje[static_cast<std::size_t>(o)]; b >= 0 && b < static_cast<int>(ri.size()))
+        c |= std::uint32_t{1} << b;
+    return {c, 0};
+  }
+
+  // Only the sets no name of which is in the closure of the others can be
+  // keys or the left sides of left-reduced dependencies. A subset of such
+  // a set is one too, so they are found size by size, each from one of
+  // size one less; under a classroom's F they are few, where the table
+  // has 2^k entries. False, with nothing decided, once they prove so many
+  // that the table is quicker.
+  bool szabadHalmazok(const Oszlopok &ri, bool bitesen, std::uint64_t keret, bool &fogyott) {
+    const std::size_t k = ri.size();
+    const std::uint32_t teljes = (std::uint32_t{1} << k) - 1;
+    const std::uint64_t lepesKorlat = (std::uint64_t{1} << k) / 16;
+    std::uint64_t lepes = 0;
+    redukalt.clear();
+    kulcsMaszkok.clear();
+    struct Halmaz {
+      std::uint32_t maszk, lezart;
+      std::uint64_t teljesLezart;
+    };
+    std::vector<Halmaz> szint, kovetkezo;
+    auto [c0, t0] = lezart(ri, bitesen, 0, 0);
+    szint.push_back({0, c0, t0});
+    szabad(0, c0, 0, teljes);
+    auto keres = [&](std::uint32_t maszk) -> const Halmaz * {
+      auto hol = std::lower_bound(szint.begin(), szint.end(), maszk,
+                                  [](const Halmaz &h, std::uint32_t m) { return h.maszk < m; });
+      return hol != szint.end() && hol->maszk == maszk ? &*hol : nullptr;
+    };
+    while (!szint.empty()) {
+      kovetkezo.clear();
+      for (const Halmaz &h : szint) {
+        const int felso = h.maszk ? felsoBitje(h.maszk) : -1;
+        for (int e = felso + 1; e < static_cast<int>(k); ++e) {
+          const std::uint32_t y = h.maszk | std::uint32_t{1} << e;
+          ++maszkok;
+          ++lepes;
+          // Y is free when each Y - b is, and b is not in its closure.
+          bool fedett = (h.lezart >> e & 1) != 0;
+          std::uint32_t reszek = h.lezart;
+          std::uint64_t teljesReszek = y | h.teljesLezart;
+          for (std::uint32_t maradek = h.maszk; maradek && !fedett; maradek &= maradek - 1) {
+            const std::uint32_t b = maradek & (~maradek + 1);
+            const Halmaz *r = keres(y & ~b);
+            ++maszkok;
+            ++lepes;
+            fedett = !r || (r->lezart & b) != 0;
+            if (!fedett) {
+              reszek |= r->lezart;
+              teljesReszek |= r->teljesLezart;
+            }
+          }
+          if (lepes > lepesKorlat)
+            return false;
+          if (fedett)
+            continue;
+          auto [c, t] = lezart(ri, bitesen, y, teljesReszek);
+          kovetkezo.push_back({y, c, t});
+          szabad(y, c, reszek, teljes);
+          if (munka() > keret) {
+            fogyott = true;
+            return true;
+          }
+        }
+      }
+      std::sort(kovetkezo.begin(), kovetkezo.end(),
+                [](const Halmaz &a, const Halmaz &b) { return a.maszk < b.maszk; });
+      std::swap(szint, kovetkezo);
+    }
+    return true;
+  }
+
+  // Every subset as a mask in ascending order, so that each subset's
+  // maximal proper subsets come before it; true when the budget ran out.
+  bool tablaval(const Oszlopok &ri, bool bitesen, std::uint64_t keret) {
+    const std::size_t k = ri.size();
+    redukalt.clear();
+    kulcsMaszkok.clear();
+    const std::uint32_t teljes = (std::uint32_t{1} << k) - 1;
+    // Every subset's entry is written before a larger one reads it, so the
+    // tables are not cleared: at 2^24 entries clearing alone is felt.
+    const std::size_t maszkDb = std::size_t{1} << k;
+    if (lezartjaDb < maszkDb) {
+      lezartja.reset(new std::uint32_t[maszkDb]);
+      lezartjaDb = maszkDb;
+    }
+    // With no names outside the component (as for R itself), X+ over the
+    // names with a bit is X+ within it: the narrow table is enough.
+    const bool kulonTabla = bitesen && reszNevek.size() > k;
+    if (kulonTabla && teljesLezartjaDb < maszkDb) {
+      teljesLezartja.reset(new std::uint64_t[maszkDb]);
+      teljesLezartjaDb = maszkDb;
+    }
+    bool fogyott = false;
+    for (std::uint64_t m64 = 0; m64 <= teljes && !fogyott; ++m64) {
+      auto maszk = static_cast<std::uint32_t>(m64);
+      ++maszkok;
+      // Most sets are reached by the set less their lowest name: X+ is then
+      // that set's, found without the loop below.
+      if (!kulonTabla && maszk) {
+        std::uint32_t c = lezartja[maszk & (maszk - 1)];
+        if (c & maszk & (~maszk + 1)) {
+          lezartja[maszk] = c;
+          continue;
+        }
+      }
+      // When a maximal proper subset Y already reaches all of X, X's
+      // closure is Y's, and X is no key and the left side of nothing new.
+      std::uint32_t reszek = 0;
+      std::uint64_t teljesReszek = maszk;
+      bool fedett = false;
+      for (std::uint32_t maradek = maszk; maradek && !fedett; maradek &= maradek - 1) {
+        std::uint32_t y = maszk & ~(maradek & (~maradek + 1));
+        std::uint32_t c = lezartja[y];
+        reszek |= c;
+        if (kulonTabla)
+          teljesReszek |= teljesLezartja[y];
+        else
+          teljesReszek |= c;
+        if ((c & maszk) == maszk) {
+          lezartja[maszk] = c;
+          if (kulonTabla)
+            teljesLezartja[maszk] = teljesLezartja[y];
+          fedett = true;
+        }
+      }
+      if (fedett)
+        continue;
+      auto [c, t] = lezart(ri, bitesen, maszk, teljesReszek);
+      if (kulonTabla)
+        teljesLezartja[maszk] = t;
+      lezartja[maszk] = c;
+      szabad(maszk, c, reszek, teljes);
+      fogyott = munka() > keret;
+    }
+    return fogyott;
   }
 
 private:
@@ -794,6 +912,12 @@ private:
       ++i;
     return i;
   }
+  static int felsoBitje(std::uint32_t m) {
+    int i = 31;
+    while (!(m >> i & 1))
+      --i;
+    return i;
+  }
   static int nepesseg(std::uint32_t m) {
     int n = 0;
     for (; m; m &= m - 1)
@@ -810,10 +934,23 @@ private:
   // The names with a bit, and the records of `resz` as (left, right) masks.
   std::vector<Oszlop> reszNevek;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> reszRekordok;
-  // Per subset X, X⁺ over the names with a bit, when they fit.
-  std::vector<std::uint64_t> teljesLezartja;
+  // Per subset X, X⁺ over the names with a bit, when they fit and some are
+  // outside the component.
+  std::unique_ptr<std::uint64_t[]> teljesLezartja;
+  std::size_t teljesLezartjaDb = 0;
   // Per subset X of the component, X⁺ ∩ the component.
-  std::vector<std::uint32_t> lezartja;
+  std::unique_ptr<std::uint32_t[]> lezartja;
+  std::size_t lezartjaDb = 0;
+  // Left-reduced dependencies X -> A of the projection, and whether X is a
+  // superkey; the keys.
+  struct Redukalt {
+    std::uint32_t bal;
+    int jobb;
+    bool szuper;
+  };
+  std::vector<Redukalt> redukalt;
+  std::vector<std::uint32_t> kulcsMaszkok;
+  std::vector<Oszlop> x;
 };
 
 } // namespace

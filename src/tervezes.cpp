@@ -72,6 +72,9 @@ public:
     return ki;
   }
   std::map<Oszlopok, KomponensElemzes> elemzettek;
+  // The cover of the design's dependencies when worked out, for the
+  // preservation test.
+  const Fedes *sajatFedes = nullptr;
   std::uint64_t elkoltott() const { return lezaro.munka + munka; }
 
   Fedes fedes() {
@@ -394,14 +397,17 @@ public:
       ki.vesztesegmentesKesz = true;
     }
     // Z grows from X by (Z ∩ Ri)+ ∩ Ri over every component.
-    for (std::size_t i = 0; i < fd.size(); ++i) {
-      if (std::binary_search(fd[i].bal.begin(), fd[i].bal.end(), fd[i].jobb))
-        continue;
-      Oszlopok z = fd[i].bal;
+    auto megorzi = [&](const Vetitett &d) {
+      if (std::any_of(komponensek.begin(), komponensek.end(), [&](const Oszlopok &ri) {
+            munka += 1 + d.bal.size();
+            return std::binary_search(ri.begin(), ri.end(), d.jobb) && resze(d.bal, ri);
+          }))
+        return true;
+      Oszlopok z = d.bal;
       // A component whose share of Z is what it was at its last visit adds
       // nothing; nor does one all in Z. Z grows until it holds the right side.
       std::vector<std::size_t> latott(komponensek.size(), SIZE_MAX);
-      auto megvan = [&] { return std::binary_search(z.begin(), z.end(), fd[i].jobb); };
+      auto megvan = [&] { return std::binary_search(z.begin(), z.end(), d.jobb); };
       for (bool valtozott = true; valtozott && !fogyott() && !megvan();) {
         valtozott = false;
         for (std::size_t k = 0; k < komponensek.size() && !megvan(); ++k) {
@@ -420,9 +426,22 @@ public:
           z = std::move(unio);
         }
       }
+      return megvan();
+    };
+    // The projections imply F when they imply a cover of it, which takes far
+    // fewer searches; only when they do not is each record looked at.
+    bool mind = sajatFedes && sajatFedes->kesz &&
+                std::all_of(sajatFedes->fuggosegek.begin(), sajatFedes->fuggosegek.end(),
+                            [&](const Vetitett &d) { return megorzi(d) && !fogyott(); });
+    if (fogyott())
+      return ki;
+    for (std::size_t i = 0; i < fd.size() && !mind; ++i) {
+      if (std::binary_search(fd[i].bal.begin(), fd[i].bal.end(), fd[i].jobb))
+        continue;
+      bool megvan = megorzi(fd[i]);
       if (fogyott())
         return ki;
-      if (!megvan())
+      if (!megvan)
         ki.elveszettek.push_back(forras[i]);
     }
     ki.megorzesKesz = true;
@@ -481,6 +500,7 @@ Tervezes tervezes(Lezaro &lezaro, const Kulcsok &kulcsok, std::size_t nevKorlat,
     t.elemzettek.emplace(kulcsok.semaElemzes.oszlopok, kulcsok.semaElemzes);
   Tervezes ki;
   ki.fedes = t.fedes();
+  t.sajatFedes = &ki.fedes;
   const bool kulccsal = kulcsok.kesz && !kulcsok.kulcsok.empty();
   ki.szintezis = t.szintezis(ki.fedes, kulccsal ? &kulcsok.kulcsok[0] : nullptr);
   ki.bcnf = t.bcnf();

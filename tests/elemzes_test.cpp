@@ -770,6 +770,165 @@ LargeExercise generateLarge(std::mt19937 &rng) {
   return ex;
 }
 
+// Components of 16 names and more are searched by other means than the
+// small ones, under a few dependencies as under many: held against the
+// definitions by bit masks, as names would take too long.
+TEST(Analyses, ComponentsOfSixteenNamesOrMoreMatchTheirDefinitions) {
+  std::mt19937 rng(16);
+  const std::size_t depCounts[] = {2, 6, 15, 40, 120};
+  for (int round = 0; round < 25; ++round) {
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+    const std::size_t names = 16 + pick(3);
+    auto nameOf = [](std::size_t i) { return std::string(1, static_cast<char>('A' + i)); };
+    // The first component: all of R but up to two names, which the second
+    // holds beside two others.
+    std::uint32_t first = (std::uint32_t{1} << names) - 1;
+    for (std::size_t d = pick(3); d > 0; --d)
+      first &= ~(std::uint32_t{1} << pick(names));
+    std::uint32_t second = ~first & ((std::uint32_t{1} << names) - 1);
+    second |= std::uint32_t{1} << pick(names);
+    second |= std::uint32_t{1} << pick(names);
+    std::string text;
+    for (std::uint32_t c : {first, second}) {
+      std::string line;
+      for (std::size_t i = 0; i < names; ++i)
+        if (c >> i & 1)
+          line += (line.empty() ? "" : ",") + nameOf(i);
+      text += line + "\n";
+    }
+    text += "\n";
+    std::vector<std::pair<std::uint32_t, std::size_t>> fds;
+    for (std::size_t d = depCounts[round % 5]; d > 0; --d) {
+      std::uint32_t bal = 0;
+      std::string line;
+      for (std::size_t n = 1 + pick(3); n > 0; --n) {
+        std::size_t b = pick(names);
+        bal |= std::uint32_t{1} << b;
+        line += (line.empty() ? "" : ",") + nameOf(b);
+      }
+      std::size_t jobb = pick(names);
+      fds.push_back({bal, jobb});
+      text += line + "->" + nameOf(jobb) + "\n";
+    }
+    SCOPED_TRACE(testing::PrintToString(text));
+    auto closure = [&](std::uint32_t x, const std::vector<std::pair<std::uint32_t, std::size_t>> &by) {
+      for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto &[bal, jobb] : by)
+          if ((bal & ~x) == 0 && !(x >> jobb & 1)) {
+            x |= std::uint32_t{1} << jobb;
+            changed = true;
+          }
+      }
+      return x;
+    };
+    auto setOf = [&](std::uint32_t m) {
+      Set s;
+      for (std::size_t i = 0; i < names; ++i)
+        if (m >> i & 1)
+          s.insert(nameOf(i));
+      return s;
+    };
+    auto maskOf = [&](const Set &s) {
+      std::uint32_t m = 0;
+      for (const std::string &n : s)
+        m |= std::uint32_t{1} << (n[0] - 'A');
+      return m;
+    };
+    // Every set's closure, once: X+ from the closure of X less its
+    // lowest name, with that name.
+    const std::uint32_t r = first | second;
+    std::vector<std::uint32_t> cl(std::size_t{1} << names);
+    for (std::uint32_t x = 1; x < cl.size(); ++x)
+      cl[x] = closure(cl[x & (x - 1)] | x, fds);
+    auto submasks = [](std::uint32_t u) {
+      std::vector<std::uint32_t> out;
+      for (std::uint32_t x = u;; x = (x - 1) & u) {
+        out.push_back(x);
+        if (x == 0)
+          break;
+      }
+      return out;
+    };
+    // The keys of u: superkeys none of whose maximal subsets is one.
+    auto keysOfMask = [&](std::uint32_t u) {
+      std::vector<Set> keys;
+      for (std::uint32_t x : submasks(u)) {
+        auto super = [&](std::uint32_t y) { return (cl[y] & u) == u; };
+        bool minimal = super(x);
+        for (std::uint32_t b = x; b && minimal; b &= b - 1)
+          minimal = !super(x & ~(b & (~b + 1)));
+        if (minimal)
+          keys.push_back(setOf(x));
+      }
+      std::sort(keys.begin(), keys.end());
+      return keys;
+    };
+    ASSERT_EQ(cl[0], closure(0, fds));
+
+    Analysed a(text);
+    ASSERT_EQ(a.m.komponensElemzesek.size(), 2u);
+    const KomponensElemzes &ke = a.m.komponensElemzesek[0];
+    ASSERT_EQ(ke.allapot, KomponensElemzes::Allapot::kesz);
+    std::vector<Set> keys = keysOfMask(first);
+    EXPECT_EQ(a.names(ke.kulcsok), keys);
+    std::uint32_t prime = 0;
+    for (const Set &k : keys)
+      prime |= maskOf(k);
+
+    bool bcnf = true, third = true, second_ = true;
+    for (std::uint32_t x : submasks(first)) {
+      if ((cl[x] & first) == first)
+        continue;
+      for (std::uint32_t y = cl[x] & first & ~x; y; y &= y - 1) {
+        bcnf = false;
+        if (prime & y & (~y + 1))
+          continue;
+        third = false;
+        for (const Set &k : keys)
+          if ((x & ~maskOf(k)) == 0 && x != maskOf(k))
+            second_ = false;
+      }
+    }
+    EXPECT_EQ(ke.normalForma, !second_ ? 1 : !third ? 2 : !bcnf ? 3 : 4);
+
+    // The cover holds in F and implies, within the component, all that F
+    // implies there, with no name or dependency to spare.
+    ASSERT_TRUE(ke.fedesKesz);
+    auto letter = [&](Oszlop o) {
+      return static_cast<std::size_t>(a.m.feladat.oszlopok[static_cast<std::size_t>(o)][0] - 'A');
+    };
+    std::vector<std::pair<std::uint32_t, std::size_t>> cover;
+    for (const Vetitett &v : ke.fedes)
+      cover.push_back({maskOf(a.names(v.bal)), letter(v.jobb)});
+    for (std::uint32_t x : submasks(first))
+      ASSERT_EQ(closure(x, cover) & first, cl[x] & first);
+    for (std::size_t i = 0; i < cover.size(); ++i) {
+      auto others = cover;
+      others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+      EXPECT_FALSE(closure(cover[i].first, others) >> cover[i].second & 1);
+      for (std::uint32_t b = cover[i].first; b; b &= b - 1)
+        EXPECT_FALSE(cl[cover[i].first & ~(b & (~b + 1))] >> cover[i].second & 1);
+    }
+
+    // The violation breaks the next form, its left side reduced.
+    ASSERT_EQ(ke.vanSertes, ke.normalForma < 4);
+    if (ke.vanSertes) {
+      std::uint32_t bal = maskOf(a.names(ke.sertes.bal));
+      std::size_t jobb = letter(ke.sertes.jobb);
+      EXPECT_TRUE((cl[bal] >> jobb & 1) && !(bal >> jobb & 1));
+      for (std::uint32_t b = bal; b; b &= b - 1)
+        EXPECT_FALSE(cl[bal & ~(b & (~b + 1))] >> jobb & 1);
+      EXPECT_NE(cl[bal] & first, first);
+      EXPECT_EQ(ke.jobbElsodleges, (prime >> jobb & 1) != 0);
+    }
+
+    // R's keys, by the same search.
+    ASSERT_TRUE(a.m.kulcsok.kesz);
+    EXPECT_EQ(a.names(a.m.kulcsok.kulcsok), keysOfMask(r));
+  }
+}
+
 TEST(Analyses, PastTheSmallMethodsKeysAndComponentsMatchTheirDefinitions) {
   using Bits = std::bitset<128>;
   std::mt19937 rng(2026);
