@@ -200,7 +200,8 @@ KetKomponens ketKomponens(Lezaro &lezaro) {
   return k;
 }
 
-Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat) {
+Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat,
+                  const std::map<Oszlopok, Oszlopok> *vegek) {
   const Feladat &f = lezaro.feladat();
   Megorzes m;
   lezaro.munka = 0;
@@ -264,9 +265,16 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat) 
     std::sort(x.begin(), x.end());
     x.erase(std::unique(x.begin(), x.end()), x.end());
     munka += x.size();
-    if (auto ismert = vegigNott.find(x); ismert != vegigNott.end()) {
-      if (!std::binary_search(ismert->second.begin(), ismert->second.end(), r.jobb))
-        elveszett(i, ismert->second);
+    const Oszlopok *ismert = nullptr;
+    if (auto hol = vegigNott.find(x); hol != vegigNott.end())
+      ismert = &hol->second;
+    else if (vegek) {
+      auto kint = vegek->find(x);
+      ismert = kint != vegek->end() ? &kint->second : nullptr;
+    }
+    if (ismert) {
+      if (!std::binary_search(ismert->begin(), ismert->end(), r.jobb))
+        elveszett(i, *ismert);
       continue;
     }
 
@@ -555,7 +563,9 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
         if (nottNevek < nottKorlat) {
           for (const ZNovekedes::Lepes &l : sajat)
             nottNevek += l.uj.size() + 1;
+          nottNevek += z.size();
           hol = nott.emplace(n.kezdet, std::move(sajat)).first;
+          ki.vegek.emplace(n.kezdet, rendezve(z));
         }
       }
       const std::vector<ZNovekedes::Lepes> &lepesek = hol != nott.end() ? hol->second : sajat;

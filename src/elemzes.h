@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -158,7 +159,9 @@ struct Megorzes {
   std::vector<Oszlopok> megalltak;
   bool megorzi() const { return elveszettek.empty(); }
 };
-Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat);
+// `vegek`: Z grown to the end from some X, as the Z steps found it.
+Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat,
+                  const std::map<Oszlopok, Oszlopok> *vegek = nullptr);
 
 // How Z grew for one record X -> y, for a preserved record as for a lost
 // one: pass by pass over the components in their order, each component
@@ -183,6 +186,9 @@ struct ZNovekedes {
 struct ZNovekedesek {
   bool kesz = false;
   std::vector<ZNovekedes> rekordok;
+  // Z grown to the end from each X searched (up to a total of names), for
+  // the preservation test to answer the records of the same X.
+  std::map<Oszlopok, Oszlopok> vegek;
 };
 ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat);
 

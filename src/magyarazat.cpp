@@ -183,8 +183,8 @@ void elemzesek(Magyarazat &m) {
     m.ketKomponens = ketKomponens(lezaro);
   if (!kerettel)
     return;
-  m.megorzes = megorzes(lezaro, k.elemzesMunka, k.fuggoseg);
   m.zNovekedesek = zNovekedesek(lezaro, k.elemzesMunka, k.fuggoseg);
+  m.megorzes = megorzes(lezaro, k.elemzesMunka, k.fuggoseg, &m.zNovekedesek.vegek);
   m.komponensElemzesek = komponensElemzesek(lezaro, k.komponensNev, k.elemzesMunka, k.fedes);
   m.kulcsok = kulcsok(lezaro, k.elemzesMunka, k.komponensNev, m.komponensElemzesek, k.fedes);
   m.tervezes = tervezes(lezaro, m.kulcsok, k.komponensNev, k.elemzesMunka, k.fedes);
