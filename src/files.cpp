@@ -143,3 +143,8 @@ FileSystem &realFileSystem() {
   static OsFileSystem fs;
   return fs;
 }
+
+bool fajlbaIr(FileSystem &lemez, const std::string &nev, const std::string &szoveg) {
+  std::unique_ptr<FileSystem::Output> ki = lemez.create(nev.c_str());
+  return ki && ki->write(szoveg.data(), szoveg.size()) && ki->close();
+}

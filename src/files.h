@@ -40,6 +40,8 @@ public:
 
 // The operating system's files.
 FileSystem &realFileSystem();
+// Writes `szoveg` as the whole file; false when it could not be written.
+bool fajlbaIr(FileSystem &lemez, const std::string &nev, const std::string &szoveg);
 
 // One file held in memory, whatever name is asked for: the exercise file
 // that a homework became, as a checker's one input. Nothing is written.

@@ -79,11 +79,6 @@ std::string visszajelzes(const std::string &lapNeve, const std::string &feladatN
   return ki;
 }
 
-bool kiir(const std::string &nev, const std::string &szoveg) {
-  std::unique_ptr<FileSystem::Output> ki = realFileSystem().create(nev.c_str());
-  return ki && ki->write(szoveg.data(), szoveg.size()) && ki->close();
-}
-
 int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, const char *visszajelzesek,
               std::optional<Importalt::Olvasat> olvasat) {
   Bajtok bajtok;
@@ -164,7 +159,8 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
       for (int n = 2; !irtak.insert(nev).second; ++n)
         nev = alapnev(lapNeve) + "-" + std::to_string(n);
       std::string ut = std::string(visszajelzesek) + "/" + nev + ".txt";
-      if (!kiir(ut, visszajelzes(lapNeve, feladatNeve, m.feladat, lap, jegyek, olvashato))) {
+      if (!fajlbaIr(realFileSystem(), ut,
+                    visszajelzes(lapNeve, feladatNeve, m.feladat, lap, jegyek, olvashato))) {
         std::cerr << "ljcheck-grade: cannot write '" << ut << "'\n";
         eredmeny = 1;
       }

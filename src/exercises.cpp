@@ -1,0 +1,162 @@
+// ljcheck-exercises: exercises made to order, each with its answer key, and
+// a quiz of them for the course's learning platform.
+#include <cstdlib>
+#include <iostream>
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "dokumentum.h"
+#include "files.h"
+#include "gyartas.h"
+#include "kviz.h"
+#include "magyarazat.h"
+#include "memoria.h"
+#include "os.h"
+#include "verzio.h"
+
+namespace {
+
+const char *const usage = "usage: ljcheck-exercises [--seed S] [--count N] [--names N] [--words]\n"
+                          "                         [--lossless|--lossy] [--preserving|--not-preserving]\n"
+                          "                         [--form 2NF|3NF|BCNF] [--no-decomposition] [--latex]\n"
+                          "                         --out DIR\n"
+                          "Makes N exercises (R, F and a decomposition) with exactly the properties asked\n"
+                          "for, each checked by ljcheck's analyses, and writes to DIR:\n"
+                          "  exercise-1.hw, ...  each exercise as textbooks write it (ljcheck-import and\n"
+                          "                      the page read it back)\n"
+                          "  answers-1.json, ... its answer key: the document of ljcheck-explain --json\n"
+                          "  quiz.xml            a Moodle XML quiz: for each exercise, true/false for\n"
+                          "                      lossless and preserved, multiple choice for each\n"
+                          "                      component's normal form, short answer for the keys\n"
+                          "  --seed S            the same S gives the same exercises everywhere (default 1)\n"
+                          "  --count N           how many exercises (default 1)\n"
+                          "  --names N           names in R (default 5): A, B, ... or, with --words,\n"
+                          "                      given names (Anna, Ben, ...)\n"
+                          "  --lossless, --lossy lossless as the textbook chase decides it (ljcheck's own\n"
+                          "                      rule agrees on every exercise made)\n"
+                          "  --preserving, --not-preserving  whether the dependencies are preserved\n"
+                          "  --form F            some component exactly in 2NF, 3NF or BCNF\n"
+                          "  --no-decomposition  R and F only, for the design questions\n"
+                          "  --version           the version\n"
+                          "Exit status: 0 when the exercises were written, 1 when the properties cannot\n"
+                          "be met (the reason is given) or a file could not be written, 2 for a usage\n"
+                          "error.\n";
+
+bool szam(const char *s, std::uint64_t &ki) {
+  if (!*s || *s == '-')
+    return false;
+  char *vege = nullptr;
+  unsigned long long n = std::strtoull(s, &vege, 10);
+  ki = n;
+  return *vege == '\0';
+}
+
+int gyart(const Megrendeles &r, const std::string &mappa) {
+  Akadaly akadaly;
+  std::vector<Gyartott> feladatok = gyartas(r, akadaly);
+  if (akadaly.fajta != Akadaly::Fajta::nincs) {
+    std::cerr << "ljcheck-exercises: " << akadalySzovege(akadaly) << '\n';
+    return 1;
+  }
+  if (!os::makeFolder(mappa.c_str())) {
+    std::cerr << "ljcheck-exercises: cannot make the folder '" << mappa << "'\n";
+    return 1;
+  }
+  std::vector<KvizKerdes> kviz;
+  for (std::size_t i = 0; i < feladatok.size(); ++i) {
+    const std::string szam = std::to_string(i + 1);
+    const Gyartott &g = feladatok[i];
+    EgyFajl fajl(g.importalt.fajl);
+    Ellenorzo ellenorzo(fajl);
+    std::string nev = "exercise-" + szam + ".hw";
+    ellenorzo.beolvasas(nev.c_str());
+    Magyarazat m = magyarazat(ellenorzo, true);
+    std::ostringstream valaszok;
+    dokumentum(valaszok, ellenorzo, m, &g.importalt, Kerdesek{});
+    for (const auto &[fajlNev, szoveg] :
+         {std::pair<std::string, std::string>{nev, g.szoveg}, {"answers-" + szam + ".json", valaszok.str()}})
+      if (!fajlbaIr(realFileSystem(), mappa + "/" + fajlNev, szoveg)) {
+        std::cerr << "ljcheck-exercises: cannot write '" << mappa << "/" << fajlNev << "'\n";
+        return 1;
+      }
+    for (KvizKerdes &k : kvizKerdesek(ellenorzo, m, g, "Exercise " + szam))
+      kviz.push_back(std::move(k));
+  }
+  if (!fajlbaIr(realFileSystem(), mappa + "/quiz.xml",
+                moodleXml(kviz, "ljcheck, seed " + std::to_string(r.mag)))) {
+    std::cerr << "ljcheck-exercises: cannot write '" << mappa << "/quiz.xml'\n";
+    return 1;
+  }
+  return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  keepFreedMemory();
+  os::utf8Terminal();
+  Megrendeles r;
+  std::string mappa;
+  bool vanMappa = false;
+  auto hibas = [&](const std::string &mi) {
+    std::cerr << "ljcheck-exercises: " << mi << '\n' << usage;
+    return 2;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool ertekkel = i + 1 < argc;
+    std::uint64_t n = 0;
+    if (a == "--help" || a == "-h") {
+      std::cout << usage;
+      return 0;
+    }
+    if (a == "--version") {
+      std::cout << "ljcheck-exercises " << ljcheckVerzio << '\n';
+      return 0;
+    }
+    if (a == "--seed" && ertekkel && szam(argv[i + 1], n)) {
+      r.mag = n;
+      ++i;
+    } else if (a == "--count" && ertekkel && szam(argv[i + 1], n) && n <= 100000) {
+      r.darab = static_cast<std::size_t>(n);
+      ++i;
+    } else if (a == "--names" && ertekkel && szam(argv[i + 1], n) && n <= 1000) {
+      r.nevDb = static_cast<std::size_t>(n);
+      ++i;
+    } else if (a == "--words") {
+      r.szavak = true;
+    } else if (a == "--lossless" || a == "--lossy") {
+      if (r.vesztesegmentes >= 0 && r.vesztesegmentes != (a == "--lossless"))
+        return std::cerr << "ljcheck-exercises: --lossless and --lossy exclude each other\n", 1;
+      r.vesztesegmentes = a == "--lossless";
+    } else if (a == "--preserving" || a == "--not-preserving") {
+      if (r.megorzo >= 0 && r.megorzo != (a == "--preserving"))
+        return std::cerr << "ljcheck-exercises: --preserving and --not-preserving exclude each other\n", 1;
+      r.megorzo = a == "--preserving";
+    } else if (a == "--form" && ertekkel) {
+      const std::string f = argv[++i];
+      r.forma = f == "2NF" ? 2 : f == "3NF" ? 3 : f == "BCNF" ? 4 : 0;
+      if (!r.forma)
+        return hibas("--form takes 2NF, 3NF or BCNF, not '" + f + "'");
+    } else if (a == "--no-decomposition") {
+      r.felbontasNelkul = true;
+    } else if (a == "--out" && ertekkel && !vanMappa) {
+      mappa = argv[++i];
+      vanMappa = true;
+    } else {
+      return hibas("unexpected argument '" + a + "'");
+    }
+  }
+  if (!vanMappa || mappa.empty())
+    return hibas("--out DIR is needed: the folder to write the exercises to");
+  try {
+    return gyart(r, mappa);
+  } catch (const Exception &e) {
+    std::cerr << "ljcheck-exercises: " << e.reason << '\n';
+    return 1;
+  } catch (const std::bad_alloc &) {
+    std::cerr << "ljcheck-exercises: out of memory\n";
+    return 1;
+  }
+}

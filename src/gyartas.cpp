@@ -1,0 +1,278 @@
+#include "gyartas.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "files.h"
+#include "magyarazat.h"
+
+namespace {
+
+// SplitMix64: the same numbers from the same seed on every platform and in
+// the page, which the standard library's distributions do not promise.
+class Sorsolo {
+public:
+  explicit Sorsolo(std::uint64_t mag) : allapot(mag) {}
+  std::uint64_t kovetkezo() {
+    std::uint64_t z = (allapot += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+  }
+  // 0 <= result < n.
+  std::size_t alatt(std::size_t n) { return static_cast<std::size_t>(kovetkezo() % n); }
+
+private:
+  std::uint64_t allapot;
+};
+
+// Given names in byte order, so that R lists them as a class list would.
+const char *const szavak[] = {"Anna",  "Ben",  "Clara", "David", "Emma", "Felix", "Greta", "Hugo",  "Ida",
+                              "Jonas", "Kira", "Leo",   "Mia",   "Nils", "Olga",  "Paul",  "Quinn", "Rosa",
+                              "Sam",   "Tina", "Ugo",   "Vera",  "Will", "Xenia", "Yusuf", "Zoe"};
+constexpr std::size_t betuDb = 26;
+
+// Tries per exercise before the order is given up.
+constexpr std::size_t probaKorlat = 20000;
+
+using Maszk = std::uint32_t;
+
+struct Vazlat {
+  std::size_t n = 0;
+  std::vector<std::pair<Maszk, std::size_t>> f;
+  std::vector<Maszk> komponensek;
+};
+
+std::size_t nepesseg(Maszk m) {
+  std::size_t db = 0;
+  for (; m; m &= m - 1)
+    ++db;
+  return db;
+}
+
+// `db` distinct names of the n, none of `kiveve`.
+Maszk valasztas(Sorsolo &s, std::size_t n, std::size_t db, Maszk kiveve) {
+  Maszk m = 0;
+  while (nepesseg(m) < db) {
+    std::size_t i = s.alatt(n);
+    if (!(kiveve >> i & 1))
+      m |= Maszk{1} << i;
+  }
+  return m;
+}
+
+Vazlat vazlat(Sorsolo &s, const Megrendeles &r) {
+  Vazlat v;
+  v.n = r.nevDb;
+  const std::size_t n = v.n;
+  // About n dependencies, most with one name on the left, none trivial, and
+  // none whose left side holds, or is held by, another's of the same right
+  // side (AB -> C beside A -> C says nothing a textbook would).
+  const std::size_t fDb = n - 1 + s.alatt(3);
+  for (std::size_t proba = 0; v.f.size() < fDb && proba < 4 * fDb; ++proba) {
+    std::size_t jobb = s.alatt(n);
+    std::size_t k = s.alatt(10);
+    std::size_t balDb = std::min(k < 6 ? std::size_t{1} : k < 9 ? std::size_t{2} : std::size_t{3}, n - 1);
+    Maszk bal = valasztas(s, n, balDb, Maszk{1} << jobb);
+    if (std::none_of(v.f.begin(), v.f.end(), [&](const auto &d) {
+          return d.second == jobb && ((d.first & ~bal) == 0 || (bal & ~d.first) == 0);
+        }))
+      v.f.push_back({bal, jobb});
+  }
+  if (r.felbontasNelkul)
+    return v;
+  // Two to four components, each smaller than R; the names left out go to
+  // components that have room, or make one of their own with another name.
+  const std::size_t kDb = 2 + s.alatt(std::min<std::size_t>(n - 1, 3));
+  for (std::size_t i = 0; i < kDb; ++i)
+    v.komponensek.push_back(valasztas(s, n, n <= 2 ? 1 : 2 + s.alatt(n - 2), 0));
+  Maszk fedett = 0;
+  for (Maszk k : v.komponensek)
+    fedett |= k;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (fedett >> i & 1)
+      continue;
+    Maszk &k = v.komponensek[s.alatt(v.komponensek.size())];
+    if (nepesseg(k) + 1 < n)
+      k |= Maszk{1} << i;
+    else
+      v.komponensek.push_back(Maszk{1} << i | valasztas(s, n, n > 1 ? 1 : 0, Maszk{1} << i));
+    fedett |= Maszk{1} << i;
+  }
+  return v;
+}
+
+// Whether the decomposition is one an exercise would give: no component
+// twice, none inside another, none all of R.
+bool rendes(const Vazlat &v) {
+  const Maszk mind = (Maszk{1} << v.n) - 1;
+  for (std::size_t i = 0; i < v.komponensek.size(); ++i) {
+    if (v.komponensek[i] == mind)
+      return false;
+    for (std::size_t j = 0; j < v.komponensek.size(); ++j)
+      if (i != j && (v.komponensek[i] & ~v.komponensek[j]) == 0)
+        return false;
+  }
+  return true;
+}
+
+std::string nev(const Megrendeles &r, std::size_t i) {
+  return r.szavak ? std::string(szavak[i]) : std::string(1, static_cast<char>('A' + i));
+}
+
+// Textbook notation: R(A,B,C), F = {AB → C}, ρ = {AB, BC}; with given names
+// R(Anna, Ben), F = {Anna Ben → Clara}, ρ = {(Anna, Ben), (Ben, Clara)}.
+std::string szovegkent(const Megrendeles &r, const Vazlat &v) {
+  auto nevei = [&](Maszk m, const char *koze) {
+    std::string ki;
+    for (std::size_t i = 0; i < v.n; ++i)
+      if (m >> i & 1)
+        ki += (ki.empty() ? "" : koze) + nev(r, i);
+    return ki;
+  };
+  const Maszk mind = (Maszk{1} << v.n) - 1;
+  std::string ki = "R(" + nevei(mind, r.szavak ? ", " : ",") + ")\nF = {";
+  for (std::size_t i = 0; i < v.f.size(); ++i)
+    ki += (i ? ", " : "") + nevei(v.f[i].first, r.szavak ? " " : "") + " \u2192 " + nev(r, v.f[i].second);
+  ki += "}\n";
+  if (v.komponensek.empty())
+    return ki;
+  ki += "\u03C1 = {";
+  for (std::size_t i = 0; i < v.komponensek.size(); ++i)
+    ki += (i ? ", " : "") +
+          (r.szavak ? "(" + nevei(v.komponensek[i], ", ") + ")" : nevei(v.komponensek[i], ""));
+  return ki + "}\n";
+}
+
+// The exercise read back and analysed: whether it has the properties.
+bool megfelel(const Megrendeles &r, const Importalt &im) {
+  // R and F alone are said to be so; nothing else may need saying.
+  if (!im.hibak.empty() ||
+      std::any_of(im.figyelmeztetesek.begin(), im.figyelmeztetesek.end(),
+                  [](const auto &u) { return u.fajta != Importalt::Uzenet::Fajta::felbontasNelkul; }))
+    return false;
+  EgyFajl fajl(im.fajl);
+  Ellenorzo e(fajl);
+  e.beolvasas("exercise");
+  Magyarazat m = magyarazat(e, true);
+  if (m.komponensElemzesek.empty() ||
+      std::any_of(m.komponensElemzesek.begin(), m.komponensElemzesek.end(),
+                  [](const KomponensElemzes &ke) { return ke.allapot != KomponensElemzes::Allapot::kesz; }))
+    return false;
+  if (r.forma && std::none_of(m.komponensElemzesek.begin(), m.komponensElemzesek.end(),
+                              [&](const KomponensElemzes &ke) { return ke.normalForma == r.forma; }))
+    return false;
+  if (r.felbontasNelkul)
+    return true;
+  // The textbook chase and ljcheck's own rule agree, so that a student does
+  // not meet the two verdicts differing by accident.
+  if (!m.tankonyviFutott || m.tankonyvi.vesztesegmentes != (m.teljesSor >= 0))
+    return false;
+  if (r.vesztesegmentes >= 0 && m.tankonyvi.vesztesegmentes != (r.vesztesegmentes == 1))
+    return false;
+  if (!m.megorzes.kesz)
+    return false;
+  return r.megorzo < 0 || m.megorzes.megorzi() == (r.megorzo == 1);
+}
+
+} // namespace
+
+std::size_t legtobbNev(bool szavak_) { return szavak_ ? sizeof(szavak) / sizeof(szavak[0]) : betuDb; }
+
+std::string akadalySzovege(const Akadaly &a) {
+  switch (a.fajta) {
+  case Akadaly::Fajta::nincs:
+    return "";
+  case Akadaly::Fajta::ellentmond:
+    return a.mi + " and " + a.masik + " exclude each other";
+  case Akadaly::Fajta::kevesNev:
+    return a.mi + " needs at least " + std::to_string(a.legalabb) + " names";
+  case Akadaly::Fajta::sokNev:
+    return "there are at most " + std::to_string(a.legalabb) + " names";
+  case Akadaly::Fajta::nullaDarab:
+    return "no exercise asked for";
+  case Akadaly::Fajta::nemTalalt:
+    return "no exercise with these properties was found within the budget of tries";
+  }
+  return "";
+}
+
+Akadaly lehetetlen(const Megrendeles &r) {
+  Akadaly a;
+  if (r.darab == 0) {
+    a.fajta = Akadaly::Fajta::nullaDarab;
+    return a;
+  }
+  if (r.nevDb > legtobbNev(r.szavak)) {
+    a.fajta = Akadaly::Fajta::sokNev;
+    a.legalabb = legtobbNev(r.szavak);
+    return a;
+  }
+  if (r.felbontasNelkul && (r.vesztesegmentes >= 0 || r.megorzo >= 0)) {
+    a.fajta = Akadaly::Fajta::ellentmond;
+    a.mi = "--no-decomposition";
+    a.masik = r.vesztesegmentes == 1   ? "--lossless"
+              : r.vesztesegmentes == 0 ? "--lossy"
+              : r.megorzo == 1         ? "--preserving"
+                                       : "--not-preserving";
+    return a;
+  }
+  // Each property's fewest names: a dependency needs two; a decomposition's
+  // components are smaller than R and none inside another, so two names
+  // give only {A}, {B}, lossy and losing A -> B; a component exactly in 2NF
+  // or 3NF has three names at least.
+  std::vector<std::pair<std::string, std::size_t>> kell = {{"an exercise", 2}};
+  if (!r.felbontasNelkul) {
+    if (r.vesztesegmentes == 1)
+      kell.push_back({"--lossless", 3});
+    if (r.vesztesegmentes == 0)
+      kell.push_back({"--lossy", 2});
+    if (r.megorzo == 1)
+      kell.push_back({"--preserving", 3});
+    if (r.megorzo == 0)
+      kell.push_back({"--not-preserving", 2});
+  }
+  if (r.forma == 2 || r.forma == 3)
+    kell.push_back({std::string("--form ") + (r.forma == 2 ? "2NF" : "3NF"), r.felbontasNelkul ? 3u : 4u});
+  for (auto hol = kell.rbegin(); hol != kell.rend(); ++hol)
+    if (r.nevDb < hol->second && (a.fajta == Akadaly::Fajta::nincs || hol->second > a.legalabb)) {
+      a.fajta = Akadaly::Fajta::kevesNev;
+      a.mi = hol->first;
+      a.legalabb = hol->second;
+    }
+  return a;
+}
+
+std::vector<Gyartott> gyartas(const Megrendeles &r, Akadaly &akadaly) {
+  std::vector<Gyartott> ki;
+  akadaly = lehetetlen(r);
+  if (akadaly.fajta != Akadaly::Fajta::nincs)
+    return ki;
+  const Importalt::Olvasat olvasat = r.szavak ? Importalt::Olvasat::nevek : Importalt::Olvasat::betuk;
+  for (std::size_t i = 0; i < r.darab; ++i) {
+    // Each exercise from a seed of its own, so that the first exercises of
+    // an order are those of a smaller order with the same seed.
+    Sorsolo s(r.mag ^ (0xD1B54A32D192ED03u * (i + 1)));
+    bool talalt = false;
+    for (std::size_t proba = 0; proba < probaKorlat && !talalt; ++proba) {
+      Vazlat v = vazlat(s, r);
+      if (!rendes(v))
+        continue;
+      Gyartott g;
+      g.szoveg = szovegkent(r, v);
+      if (std::any_of(ki.begin(), ki.end(), [&](const Gyartott &k) { return k.szoveg == g.szoveg; }))
+        continue;
+      g.importalt = importalas(g.szoveg, olvasat);
+      if (!megfelel(r, g.importalt))
+        continue;
+      ki.push_back(std::move(g));
+      talalt = true;
+    }
+    if (!talalt) {
+      akadaly.fajta = Akadaly::Fajta::nemTalalt;
+      ki.clear();
+      return ki;
+    }
+  }
+  return ki;
+}

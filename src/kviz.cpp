@@ -1,0 +1,154 @@
+#include "kviz.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "listazo.h"
+
+namespace {
+
+// Text as HTML shows it: never as markup.
+std::string html(const std::string &s) {
+  std::string ki;
+  for (char c : s)
+    ki += c == '&'   ? "&amp;"
+          : c == '<' ? "&lt;"
+          : c == '>' ? "&gt;"
+          : c == '"' ? "&quot;"
+                     : std::string(1, c);
+  return ki;
+}
+
+// HTML inside CDATA, which must not hold its own end.
+std::string cdata(const std::string &s) {
+  std::string ki = "<![CDATA[";
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s.compare(i, 3, "]]>") == 0) {
+      ki += "]]]]><![CDATA[>";
+      i += 2;
+    } else {
+      ki += s[i];
+    }
+  }
+  return ki + "]]>";
+}
+
+std::string listazas(const Ellenorzo &e, const Magyarazat &m, const Gyartott &g, const Keres &keres) {
+  std::ostringstream ki;
+  Listazo(e, m, keres, ki, &g.importalt).listaz();
+  return ki.str();
+}
+
+// How a key is typed as a short answer: its names in byte order, run
+// together for letters (AB), between spaces for words (Anna Ben); the keys
+// in byte order, between ", " (letters) or "; " (words).
+std::string kulcsValasz(const Magyarazat &m, bool szavak) {
+  std::vector<std::string> kulcsok;
+  for (const Oszlopok &k : m.kulcsok.kulcsok) {
+    std::vector<std::string> nevek;
+    for (Oszlop o : k)
+      nevek.emplace_back(m.feladat.oszlopok[static_cast<std::size_t>(o)]);
+    std::sort(nevek.begin(), nevek.end());
+    std::string s;
+    for (const std::string &n : nevek)
+      s += (s.empty() || !szavak ? "" : " ") + n;
+    kulcsok.push_back(s);
+  }
+  std::sort(kulcsok.begin(), kulcsok.end());
+  std::string ki;
+  for (const std::string &k : kulcsok)
+    ki += (ki.empty() ? "" : szavak ? "; " : ", ") + k;
+  return ki;
+}
+
+} // namespace
+
+std::vector<KvizKerdes> kvizKerdesek(const Ellenorzo &e, const Magyarazat &m, const Gyartott &g,
+                                     const std::string &cim) {
+  std::vector<KvizKerdes> ki;
+  const bool szavak = g.importalt.olvasat == Importalt::Olvasat::nevek;
+  using Fajta = KvizKerdes::Fajta;
+  Keres keres;
+  if (!g.importalt.felbontasNelkul) {
+    keres.tankonyvi = true;
+    bool vm = m.tankonyvi.vesztesegmentes;
+    ki.push_back({Fajta::igazHamis,
+                  cim + ": lossless",
+                  g.szoveg + "\nIs the decomposition \u03C1 lossless?",
+                  listazas(e, m, g, keres),
+                  {{"true", vm}, {"false", !vm}}});
+    keres = {};
+    keres.megorzes = true;
+    bool mo = m.megorzes.megorzi();
+    ki.push_back({Fajta::igazHamis,
+                  cim + ": preserved",
+                  g.szoveg + "\nDoes \u03C1 preserve the dependencies of F?",
+                  listazas(e, m, g, keres),
+                  {{"true", mo}, {"false", !mo}}});
+  }
+  keres = {};
+  keres.normalFormak = true;
+  const std::string formak = listazas(e, m, g, keres);
+  for (std::size_t i = 0; i < m.komponensElemzesek.size(); ++i) {
+    const KomponensElemzes &ke = m.komponensElemzesek[i];
+    std::string nevek;
+    for (const std::string &n : g.importalt.komponensek[i])
+      nevek += (nevek.empty() ? "" : ", ") + n;
+    const std::string melyik =
+        g.importalt.felbontasNelkul ? "R" : "R" + std::to_string(i + 1) + " = (" + nevek + ")";
+    KvizKerdes k{Fajta::tobbValasztos,
+                 cim + ": normal form of " +
+                     (g.importalt.felbontasNelkul ? "R" : "R" + std::to_string(i + 1)),
+                 g.szoveg + "\nWhat is the highest normal form of " + melyik +
+                     " under the dependencies that F implies on it?",
+                 formak,
+                 {}};
+    for (int nf = 1; nf <= 4; ++nf)
+      k.valaszok.push_back({normalFormaNeve(nf), nf == ke.normalForma});
+    ki.push_back(std::move(k));
+  }
+  keres = {};
+  keres.kulcsok = true;
+  ki.push_back(
+      {Fajta::rovidValasz,
+       cim + ": keys",
+       g.szoveg + "\nGive every candidate key of R. " +
+           (szavak ? "Write each key as its names in alphabetical order between spaces, and the keys in "
+                     "alphabetical order between semicolons, for example: Anna Ben; Clara"
+                   : "Write each key as its names run together in alphabetical order, and the keys in "
+                     "alphabetical order between commas, for example: AB, AC"),
+       listazas(e, m, g, keres),
+       {{kulcsValasz(m, szavak), true}}});
+  return ki;
+}
+
+std::string moodleXml(const std::vector<KvizKerdes> &kerdesek, const std::string &kategoria) {
+  std::string ki = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+  ki += "  <question type=\"category\">\n    <category><text>" + html("$course$/top/" + kategoria) +
+        "</text></category>\n  </question>\n";
+  for (const KvizKerdes &k : kerdesek) {
+    const char *tipus = k.fajta == KvizKerdes::Fajta::igazHamis       ? "truefalse"
+                        : k.fajta == KvizKerdes::Fajta::tobbValasztos ? "multichoice"
+                                                                      : "shortanswer";
+    std::string szoveg;
+    std::istringstream sorok(k.szoveg);
+    for (std::string sor; std::getline(sorok, sor);)
+      szoveg += "<p>" + html(sor) + "</p>";
+    ki += std::string("  <question type=\"") + tipus + "\">\n";
+    ki += "    <name><text>" + html(k.nev) + "</text></name>\n";
+    ki += "    <questiontext format=\"html\"><text>" + cdata(szoveg) + "</text></questiontext>\n";
+    ki += "    <generalfeedback format=\"html\"><text>" + cdata("<pre>" + html(k.visszajelzes) + "</pre>") +
+          "</text></generalfeedback>\n";
+    ki += "    <defaultgrade>1</defaultgrade>\n    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n";
+    if (k.fajta == KvizKerdes::Fajta::tobbValasztos)
+      ki += "    <single>true</single>\n    <shuffleanswers>false</shuffleanswers>\n"
+            "    <answernumbering>abc</answernumbering>\n";
+    if (k.fajta == KvizKerdes::Fajta::rovidValasz)
+      ki += "    <usecase>0</usecase>\n";
+    for (const KvizKerdes::Valasz &v : k.valaszok)
+      ki += std::string("    <answer fraction=\"") + (v.jo ? "100" : "0") +
+            "\" format=\"moodle_auto_format\"><text>" + html(v.szoveg) + "</text></answer>\n";
+    ki += "  </question>\n";
+  }
+  return ki + "</quiz>\n";
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// A quiz of generated exercises for a learning platform, in Moodle XML: per
+// exercise, true/false for lossless and preserved, multiple choice for each
+// component's normal form, short answer for the keys of R, each with the
+// answer key's steps (ljcheck-explain's listing) as its general feedback.
+
+#include <string>
+#include <vector>
+
+#include "gyartas.h"
+#include "magyarazat.h"
+
+struct KvizKerdes {
+  enum class Fajta { igazHamis, tobbValasztos, rovidValasz };
+  Fajta fajta;
+  // The question's name, its text and its general feedback, as plain text
+  // (UTF-8); the writer escapes them.
+  std::string nev, szoveg, visszajelzes;
+  // Each answer offered and whether it is the right one; exactly one is.
+  struct Valasz {
+    std::string szoveg;
+    bool jo;
+  };
+  std::vector<Valasz> valaszok;
+};
+
+// The questions of one exercise, under the title `cim`.
+std::vector<KvizKerdes> kvizKerdesek(const Ellenorzo &e, const Magyarazat &m, const Gyartott &g,
+                                     const std::string &cim);
+
+// The quiz file: every question in one category, `kategoria`.
+std::string moodleXml(const std::vector<KvizKerdes> &kerdesek, const std::string &kategoria);
