@@ -65,39 +65,52 @@ Vazlat vazlat(Sorsolo &s, const Megrendeles &r) {
   Vazlat v;
   v.n = r.nevDb;
   const std::size_t n = v.n;
+  if (!r.felbontasNelkul) {
+    // Two to four components, each smaller than R; the names left out go
+    // to components that have room, or make one of their own with another
+    // name.
+    const std::size_t kDb = 2 + s.alatt(std::min<std::size_t>(n - 1, 3));
+    for (std::size_t i = 0; i < kDb; ++i)
+      v.komponensek.push_back(valasztas(s, n, n <= 2 ? 1 : 2 + s.alatt(n - 2), 0));
+    Maszk fedett = 0;
+    for (Maszk k : v.komponensek)
+      fedett |= k;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (fedett >> i & 1)
+        continue;
+      Maszk &k = v.komponensek[s.alatt(v.komponensek.size())];
+      if (nepesseg(k) + 1 < n)
+        k |= Maszk{1} << i;
+      else
+        v.komponensek.push_back(Maszk{1} << i | valasztas(s, n, n > 1 ? 1 : 0, Maszk{1} << i));
+      fedett |= Maszk{1} << i;
+    }
+  }
   // About n dependencies, most with one name on the left, none trivial, and
   // none whose left side holds, or is held by, another's of the same right
-  // side (AB -> C beside A -> C says nothing a textbook would).
+  // side (AB -> C beside A -> C says nothing a textbook would). Some are
+  // drawn within a component, most when preservation is asked for, which a
+  // decomposition drawn apart from F seldom has.
   const std::size_t fDb = n - 1 + s.alatt(3);
+  const std::size_t beluliArany = r.megorzo == 1 ? 8 : 3;
   for (std::size_t proba = 0; v.f.size() < fDb && proba < 4 * fDb; ++proba) {
-    std::size_t jobb = s.alatt(n);
+    Maszk hol = (Maszk{1} << n) - 1;
+    if (!v.komponensek.empty() && s.alatt(10) < beluliArany)
+      hol = v.komponensek[s.alatt(v.komponensek.size())];
+    const std::size_t holDb = nepesseg(hol);
+    if (holDb < 2)
+      continue;
+    Maszk jobbja = valasztas(s, n, 1, ~hol);
+    std::size_t jobb = 0;
+    while (!(jobbja >> jobb & 1))
+      ++jobb;
     std::size_t k = s.alatt(10);
-    std::size_t balDb = std::min(k < 6 ? std::size_t{1} : k < 9 ? std::size_t{2} : std::size_t{3}, n - 1);
-    Maszk bal = valasztas(s, n, balDb, Maszk{1} << jobb);
+    std::size_t balDb = std::min(k < 6 ? std::size_t{1} : k < 9 ? std::size_t{2} : std::size_t{3}, holDb - 1);
+    Maszk bal = valasztas(s, n, balDb, ~hol | jobbja);
     if (std::none_of(v.f.begin(), v.f.end(), [&](const auto &d) {
           return d.second == jobb && ((d.first & ~bal) == 0 || (bal & ~d.first) == 0);
         }))
       v.f.push_back({bal, jobb});
-  }
-  if (r.felbontasNelkul)
-    return v;
-  // Two to four components, each smaller than R; the names left out go to
-  // components that have room, or make one of their own with another name.
-  const std::size_t kDb = 2 + s.alatt(std::min<std::size_t>(n - 1, 3));
-  for (std::size_t i = 0; i < kDb; ++i)
-    v.komponensek.push_back(valasztas(s, n, n <= 2 ? 1 : 2 + s.alatt(n - 2), 0));
-  Maszk fedett = 0;
-  for (Maszk k : v.komponensek)
-    fedett |= k;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (fedett >> i & 1)
-      continue;
-    Maszk &k = v.komponensek[s.alatt(v.komponensek.size())];
-    if (nepesseg(k) + 1 < n)
-      k |= Maszk{1} << i;
-    else
-      v.komponensek.push_back(Maszk{1} << i | valasztas(s, n, n > 1 ? 1 : 0, Maszk{1} << i));
-    fedett |= Maszk{1} << i;
   }
   return v;
 }
@@ -154,7 +167,9 @@ bool megfelel(const Megrendeles &r, const Importalt &im) {
   EgyFajl fajl(im.fajl);
   Ellenorzo e(fajl);
   e.beolvasas("exercise");
-  Magyarazat m = magyarazat(e, true);
+  Korlatok k;
+  k.tervezes = false;
+  Magyarazat m = magyarazat(e, true, k);
   if (m.komponensElemzesek.empty() ||
       std::any_of(m.komponensElemzesek.begin(), m.komponensElemzesek.end(),
                   [](const KomponensElemzes &ke) { return ke.allapot != KomponensElemzes::Allapot::kesz; }))

@@ -187,6 +187,8 @@ void elemzesek(Magyarazat &m) {
   m.megorzes = megorzes(lezaro, k.elemzesMunka, k.fuggoseg, &m.zNovekedesek.vegek);
   m.komponensElemzesek = komponensElemzesek(lezaro, k.komponensNev, k.elemzesMunka, k.fedes);
   m.kulcsok = kulcsok(lezaro, k.elemzesMunka, k.komponensNev, m.komponensElemzesek, k.fedes);
+  if (!k.tervezes)
+    return;
   m.tervezes = tervezes(lezaro, m.kulcsok, k.komponensNev, k.elemzesMunka, k.fedes);
   m.komponensTervek =
       komponensTervek(lezaro, m.komponensElemzesek, k.komponensNev, k.elemzesMunka, k.fedes, k.komponensTerv);

@@ -44,6 +44,9 @@ struct Korlatok {
   std::uint64_t elemzesMunka = 100'000'000;
   // The components of the given decomposition that are decomposed in turn.
   std::size_t komponensTerv = 20;
+  // Whether the design questions are answered at all: an exercise being
+  // made is only checked for its properties.
+  bool tervezes = true;
   // Minimal covers found by --all-covers before the search stops.
   std::size_t fedesDarab = 100;
   // An exercise of up to this many records (a classroom's) gets the whole

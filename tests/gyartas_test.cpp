@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "definitions.h"
+#include "gyartas.h"
+
+namespace {
+
+// An exercise as the homework reader read it back, on names.
+struct ReadBack {
+  Set r;
+  std::vector<Set> components;
+  std::vector<Fd> fds;
+};
+
+ReadBack readBack(const Importalt &im) {
+  ReadBack b;
+  b.r.insert(im.sema.begin(), im.sema.end());
+  for (const auto &k : im.komponensek)
+    b.components.push_back(Set(k.begin(), k.end()));
+  for (const Importalt::Fuggoseg &f : im.fuggosegek)
+    for (const std::string &jobb : f.jobb)
+      b.fds.push_back({Set(f.bal.begin(), f.bal.end()), jobb});
+  return b;
+}
+
+const char *describe(int v) { return v < 0 ? "either" : v ? "yes" : "no"; }
+
+// Every combination of properties, on a few sizes of R: each exercise made
+// has exactly the properties asked for, by the definitions, and is one an
+// exercise would give.
+TEST(Exercises, EachHasExactlyThePropertiesAskedFor) {
+  for (int vm : {-1, 0, 1})
+    for (int mo : {-1, 0, 1})
+      for (int forma : {0, 2, 3, 4})
+        for (bool nelkul : {false, true}) {
+          if (nelkul && (vm >= 0 || mo >= 0))
+            continue;
+          Megrendeles r;
+          r.mag = static_cast<std::uint64_t>(100 * (vm + 1) + 10 * (mo + 1) + forma);
+          r.darab = nelkul ? 60 : 100;
+          r.nevDb = 4 + static_cast<std::size_t>((vm + mo + forma + 3) % 3);
+          r.vesztesegmentes = vm;
+          r.megorzo = mo;
+          r.forma = forma;
+          r.felbontasNelkul = nelkul;
+          r.szavak = (vm + forma) % 2 != 0;
+          SCOPED_TRACE(std::string("lossless ") + describe(vm) + ", preserving " + describe(mo) + ", form " +
+                       std::to_string(forma) + (nelkul ? ", no decomposition" : ""));
+          Akadaly a;
+          std::vector<Gyartott> made = gyartas(r, a);
+          ASSERT_EQ(a.fajta, Akadaly::Fajta::nincs) << akadalySzovege(a);
+          ASSERT_EQ(made.size(), r.darab);
+          std::set<std::string> texts;
+          for (const Gyartott &g : made) {
+            SCOPED_TRACE(g.szoveg);
+            EXPECT_TRUE(texts.insert(g.szoveg).second);
+            EXPECT_TRUE(g.importalt.hibak.empty());
+            ReadBack b = readBack(g.importalt);
+            ASSERT_EQ(b.r.size(), r.nevDb);
+            ASSERT_FALSE(b.fds.empty());
+            for (const Fd &f : b.fds)
+              EXPECT_FALSE(f.bal.count(f.jobb)) << "a trivial dependency";
+            if (nelkul) {
+              EXPECT_TRUE(g.importalt.felbontasNelkul);
+              if (forma) {
+                EXPECT_EQ(normalForm(b.r, b.fds), forma);
+              }
+              continue;
+            }
+            ASSERT_GE(b.components.size(), 2u);
+            Set covered;
+            for (std::size_t i = 0; i < b.components.size(); ++i) {
+              covered.insert(b.components[i].begin(), b.components[i].end());
+              EXPECT_NE(b.components[i], b.r);
+              for (std::size_t j = 0; j < b.components.size(); ++j)
+                EXPECT_TRUE(i == j || !subset(b.components[i], b.components[j]))
+                    << "a component inside another";
+            }
+            EXPECT_EQ(covered, b.r);
+            bool lossless = losslessByChase(b.r, b.components, b.fds);
+            if (vm >= 0) {
+              EXPECT_EQ(lossless, vm == 1);
+            }
+            std::vector<Fd> projections;
+            for (const Set &u : b.components)
+              for (const Fd &p : projection(u, b.fds))
+                projections.push_back(p);
+            bool preserving = std::all_of(b.fds.begin(), b.fds.end(), [&](const Fd &f) {
+              return closure(f.bal, projections).count(f.jobb) > 0;
+            });
+            if (mo >= 0) {
+              EXPECT_EQ(preserving, mo == 1);
+            }
+            if (forma) {
+              EXPECT_TRUE(std::any_of(b.components.begin(), b.components.end(),
+                                      [&](const Set &u) { return normalForm(u, b.fds) == forma; }));
+            }
+          }
+        }
+}
+
+// The same seed gives the same exercises; another seed, others; the first
+// exercises of an order are those of a smaller one.
+TEST(Exercises, TheSeedDecidesEveryExercise) {
+  Megrendeles r;
+  r.mag = 2027;
+  r.darab = 5;
+  Akadaly a;
+  std::vector<Gyartott> first = gyartas(r, a), again = gyartas(r, a);
+  r.darab = 2;
+  std::vector<Gyartott> fewer = gyartas(r, a);
+  r.mag = 2028;
+  std::vector<Gyartott> other = gyartas(r, a);
+  ASSERT_EQ(first.size(), 5u);
+  for (std::size_t i = 0; i < first.size(); ++i)
+    EXPECT_EQ(first[i].szoveg, again[i].szoveg);
+  for (std::size_t i = 0; i < fewer.size(); ++i)
+    EXPECT_EQ(first[i].szoveg, fewer[i].szoveg);
+  EXPECT_NE(first[0].szoveg, other[0].szoveg);
+}
+
+// What cannot exist is refused before any search, with the property that
+// needs more names, or the two that exclude each other.
+TEST(Exercises, WhatCannotExistIsRefusedWithAReason) {
+  struct Case {
+    std::size_t names;
+    int lossless, preserving, form;
+    bool noDecomposition;
+    const char *reason;
+  };
+  const Case cases[] = {
+      {1, 0, -1, 0, false, "--lossy needs at least 2 names"},
+      {1, -1, -1, 0, true, "an exercise needs at least 2 names"},
+      {2, -1, -1, 2, false, "--form 2NF needs at least 4 names"},
+      {3, -1, -1, 3, false, "--form 3NF needs at least 4 names"},
+      {2, -1, -1, 2, true, "--form 2NF needs at least 3 names"},
+      {2, 1, -1, 0, false, "--lossless needs at least 3 names"},
+      {2, -1, 1, 0, false, "--preserving needs at least 3 names"},
+      {5, 1, -1, 0, true, "--no-decomposition and --lossless exclude each other"},
+      {5, -1, 0, 0, true, "--no-decomposition and --not-preserving exclude each other"},
+      {27, -1, -1, 0, false, "there are at most 26 names"},
+  };
+  for (const Case &c : cases) {
+    Megrendeles r;
+    r.nevDb = c.names;
+    r.vesztesegmentes = c.lossless;
+    r.megorzo = c.preserving;
+    r.forma = c.form;
+    r.felbontasNelkul = c.noDecomposition;
+    Akadaly a;
+    EXPECT_TRUE(gyartas(r, a).empty());
+    EXPECT_EQ(akadalySzovege(a), c.reason);
+  }
+  // At the fewest names each property needs, the search finds it.
+  for (const Case &c :
+       {Case{2, 0, 0, 4, false, ""}, Case{3, 1, 0, 0, false, ""}, Case{3, 0, 1, 0, false, ""},
+        Case{4, -1, -1, 2, false, ""}, Case{4, -1, -1, 3, false, ""}, Case{3, -1, -1, 3, true, ""}}) {
+    Megrendeles r;
+    r.nevDb = c.names;
+    r.vesztesegmentes = c.lossless;
+    r.megorzo = c.preserving;
+    r.forma = c.form;
+    r.felbontasNelkul = c.noDecomposition;
+    Akadaly a;
+    EXPECT_EQ(gyartas(r, a).size(), 1u) << c.names << " names: " << akadalySzovege(a);
+  }
+}
+
+} // namespace
