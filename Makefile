@@ -47,7 +47,7 @@ windows:
 	for arch in i686 x86_64; do \
 	  cmake -S . -B build-$$arch-windows -DCMAKE_BUILD_TYPE=Release -DLJCHECK_TESTS=OFF \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw.cmake -DMINGW_ARCH=$$arch && \
-	  cmake --build build-$$arch-windows -j $(JOBS) --target ljcheck ljcheck-explain ljcheck-import ljcheck-grade || exit 1; \
+	  cmake --build build-$$arch-windows -j $(JOBS) --target ljcheck ljcheck-explain ljcheck-import ljcheck-grade ljcheck-exercises || exit 1; \
 	done
 
 # The end-to-end checks on both builds under wine, the 32-bit one through

@@ -43,7 +43,7 @@ crlf() { sed 's/\r*$/\r/' "$1"; }
 # hardened as Debian's policy asks.
 cmake -S . -B "$work/linux" -DCMAKE_BUILD_TYPE=Release -DLJCHECK_TESTS=OFF -DLJCHECK_DIST=ON \
   -DLJCHECK_STATIC=OFF >/dev/null
-cmake --build "$work/linux" -j "$jobs" --target ljcheck ljcheck-explain ljcheck-import ljcheck-grade docs
+cmake --build "$work/linux" -j "$jobs" --target ljcheck ljcheck-explain ljcheck-import ljcheck-grade ljcheck-exercises docs
 v=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$work/linux/CPackConfig.cmake")
 [ -n "$v" ] || { echo "make dist: no version in CPackConfig.cmake" >&2; exit 1; }
 (cd "$work/linux" && cpack -G DEB -B "$work/linux/package" >/dev/null)
@@ -55,11 +55,11 @@ for arch in i686:x86 x86_64:x64; do
   name=ljcheck-$v-windows-${arch##*:}
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLJCHECK_TESTS=OFF -DLJCHECK_DIST=ON \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw.cmake -DMINGW_ARCH="${arch%%:*}" >/dev/null
-  cmake --build "$build" -j "$jobs" --target ljcheck ljcheck-explain ljcheck-import ljcheck-grade
+  cmake --build "$build" -j "$jobs" --target ljcheck ljcheck-explain ljcheck-import ljcheck-grade ljcheck-exercises
   folder=$work/zip/$name
   rm -rf "$folder"
   mkdir -p "$folder/examples"
-  cp "$build"/ljcheck.exe "$build"/ljcheck-explain.exe "$build"/ljcheck-import.exe "$build"/ljcheck-grade.exe "$folder/"
+  cp "$build"/ljcheck.exe "$build"/ljcheck-explain.exe "$build"/ljcheck-import.exe "$build"/ljcheck-grade.exe "$build"/ljcheck-exercises.exe "$folder/"
   cp examples/* "$folder/examples/"
   if [ "${arch##*:}" = x86 ]; then
     bits="This is the 32-bit build: it runs on every Windows, 32-bit or 64-bit"

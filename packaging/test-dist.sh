@@ -60,8 +60,8 @@ if debootstrap --variant=minbase --include=man-db --cache-dir=/var/cache/ljcheck
     fail "ljcheck in the installed root"
   cmp -s "$chroot/tmp/out.txt" <(linux_out "$root/examples/lossless.txt") ||
     fail "the installed ljcheck's output differs from the build's"
-  pages=$(in_root man -w ljcheck ljcheck-explain ljcheck-import ljcheck-grade 2>&1)
-  [ "$(echo "$pages" | wc -l)" = 4 ] && ! echo "$pages" | grep -qv '^/usr/share/man/man1/' ||
+  pages=$(in_root man -w ljcheck ljcheck-explain ljcheck-import ljcheck-grade ljcheck-exercises 2>&1)
+  [ "$(echo "$pages" | wc -l)" = 5 ] && ! echo "$pages" | grep -qv '^/usr/share/man/man1/' ||
     fail "man -w: $pages"
   [ "$(in_root ljcheck-explain --version)" = "ljcheck-explain $v" ] || fail "ljcheck-explain --version"
   in_root dpkg -r ljcheck >>"$work/dpkg.log" 2>&1 || fail "dpkg -r: $(cat "$work/dpkg.log")"
@@ -86,7 +86,7 @@ for bits in 32 64; do
   top=$(ls "$folder")
   [ "$(echo "$top" | wc -l)" = 1 ] || fail "$bits-bit: the zip holds more than one folder"
   folder=$folder/$top
-  for f in ljcheck.exe ljcheck-explain.exe ljcheck-import.exe ljcheck-grade.exe README.txt LICENSE.txt; do
+  for f in ljcheck.exe ljcheck-explain.exe ljcheck-import.exe ljcheck-grade.exe ljcheck-exercises.exe README.txt LICENSE.txt; do
     [ -f "$folder/$f" ] || fail "$bits-bit: $f is missing"
   done
   grep -q $'\r$' "$folder/README.txt" && ! grep -q $'[^\r]$' "$folder/README.txt" ||

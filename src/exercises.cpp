@@ -10,6 +10,7 @@
 #include "files.h"
 #include "gyartas.h"
 #include "kviz.h"
+#include "latex.h"
 #include "magyarazat.h"
 #include "memoria.h"
 #include "os.h"
@@ -38,6 +39,8 @@ const char *const usage = "usage: ljcheck-exercises [--seed S] [--count N] [--na
                           "  --preserving, --not-preserving  whether the dependencies are preserved\n"
                           "  --form F            some component exactly in 2NF, 3NF or BCNF\n"
                           "  --no-decomposition  R and F only, for the design questions\n"
+                          "  --latex             also solutions.tex: each exercise's tableau, the textbook\n"
+                          "                      chase step by step and the answers, for a solution sheet\n"
                           "  --version           the version\n"
                           "Exit status: 0 when the exercises were written, 1 when the properties cannot\n"
                           "be met (the reason is given) or a file could not be written, 2 for a usage\n"
@@ -52,7 +55,7 @@ bool szam(const char *s, std::uint64_t &ki) {
   return *vege == '\0';
 }
 
-int gyart(const Megrendeles &r, const std::string &mappa) {
+int gyart(const Megrendeles &r, const std::string &mappa, bool latexben) {
   Akadaly akadaly;
   std::vector<Gyartott> feladatok = gyartas(r, akadaly);
   if (akadaly.fajta != Akadaly::Fajta::nincs) {
@@ -64,6 +67,7 @@ int gyart(const Megrendeles &r, const std::string &mappa) {
     return 1;
   }
   std::vector<KvizKerdes> kviz;
+  std::vector<std::string> megoldasok;
   for (std::size_t i = 0; i < feladatok.size(); ++i) {
     const std::string szam = std::to_string(i + 1);
     const Gyartott &g = feladatok[i];
@@ -82,10 +86,16 @@ int gyart(const Megrendeles &r, const std::string &mappa) {
       }
     for (KvizKerdes &k : kvizKerdesek(ellenorzo, m, g, "Exercise " + szam))
       kviz.push_back(std::move(k));
+    if (latexben)
+      megoldasok.push_back(latexFeladat(m, g, "Exercise " + szam));
   }
   if (!fajlbaIr(realFileSystem(), mappa + "/quiz.xml",
                 moodleXml(kviz, "ljcheck, seed " + std::to_string(r.mag)))) {
     std::cerr << "ljcheck-exercises: cannot write '" << mappa << "/quiz.xml'\n";
+    return 1;
+  }
+  if (latexben && !fajlbaIr(realFileSystem(), mappa + "/solutions.tex", latexDokumentum(megoldasok))) {
+    std::cerr << "ljcheck-exercises: cannot write '" << mappa << "/solutions.tex'\n";
     return 1;
   }
   return 0;
@@ -98,7 +108,7 @@ int main(int argc, char *argv[]) {
   os::utf8Terminal();
   Megrendeles r;
   std::string mappa;
-  bool vanMappa = false;
+  bool vanMappa = false, latexben = false;
   auto hibas = [&](const std::string &mi) {
     std::cerr << "ljcheck-exercises: " << mi << '\n' << usage;
     return 2;
@@ -139,6 +149,8 @@ int main(int argc, char *argv[]) {
       r.forma = f == "2NF" ? 2 : f == "3NF" ? 3 : f == "BCNF" ? 4 : 0;
       if (!r.forma)
         return hibas("--form takes 2NF, 3NF or BCNF, not '" + f + "'");
+    } else if (a == "--latex") {
+      latexben = true;
     } else if (a == "--no-decomposition") {
       r.felbontasNelkul = true;
     } else if (a == "--out" && ertekkel && !vanMappa) {
@@ -151,7 +163,7 @@ int main(int argc, char *argv[]) {
   if (!vanMappa || mappa.empty())
     return hibas("--out DIR is needed: the folder to write the exercises to");
   try {
-    return gyart(r, mappa);
+    return gyart(r, mappa, latexben);
   } catch (const Exception &e) {
     std::cerr << "ljcheck-exercises: " << e.reason << '\n';
     return 1;

@@ -74,7 +74,7 @@ std::vector<KvizKerdes> kvizKerdesek(const Ellenorzo &e, const Magyarazat &m, co
     bool vm = m.tankonyvi.vesztesegmentes;
     ki.push_back({Fajta::igazHamis,
                   cim + ": lossless",
-                  g.szoveg + "\nIs the decomposition \u03C1 lossless?",
+                  g.szoveg + "Is the decomposition \u03C1 lossless?",
                   listazas(e, m, g, keres),
                   {{"true", vm}, {"false", !vm}}});
     keres = {};
@@ -82,7 +82,7 @@ std::vector<KvizKerdes> kvizKerdesek(const Ellenorzo &e, const Magyarazat &m, co
     bool mo = m.megorzes.megorzi();
     ki.push_back({Fajta::igazHamis,
                   cim + ": preserved",
-                  g.szoveg + "\nDoes \u03C1 preserve the dependencies of F?",
+                  g.szoveg + "Does \u03C1 preserve the dependencies of F?",
                   listazas(e, m, g, keres),
                   {{"true", mo}, {"false", !mo}}});
   }
@@ -99,7 +99,7 @@ std::vector<KvizKerdes> kvizKerdesek(const Ellenorzo &e, const Magyarazat &m, co
     KvizKerdes k{Fajta::tobbValasztos,
                  cim + ": normal form of " +
                      (g.importalt.felbontasNelkul ? "R" : "R" + std::to_string(i + 1)),
-                 g.szoveg + "\nWhat is the highest normal form of " + melyik +
+                 g.szoveg + "What is the highest normal form of " + melyik +
                      " under the dependencies that F implies on it?",
                  formak,
                  {}};
@@ -112,7 +112,7 @@ std::vector<KvizKerdes> kvizKerdesek(const Ellenorzo &e, const Magyarazat &m, co
   ki.push_back(
       {Fajta::rovidValasz,
        cim + ": keys",
-       g.szoveg + "\nGive every candidate key of R. " +
+       g.szoveg + "Give every candidate key of R. " +
            (szavak ? "Write each key as its names in alphabetical order between spaces, and the keys in "
                      "alphabetical order between semicolons, for example: Anna Ben; Clara"
                    : "Write each key as its names run together in alphabetical order, and the keys in "
@@ -133,7 +133,8 @@ std::string moodleXml(const std::vector<KvizKerdes> &kerdesek, const std::string
     std::string szoveg;
     std::istringstream sorok(k.szoveg);
     for (std::string sor; std::getline(sorok, sor);)
-      szoveg += "<p>" + html(sor) + "</p>";
+      if (!sor.empty())
+        szoveg += "<p>" + html(sor) + "</p>";
     ki += std::string("  <question type=\"") + tipus + "\">\n";
     ki += "    <name><text>" + html(k.nev) + "</text></name>\n";
     ki += "    <questiontext format=\"html\"><text>" + cdata(szoveg) + "</text></questiontext>\n";

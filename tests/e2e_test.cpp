@@ -682,3 +682,100 @@ TEST_F(EndToEnd, GradeMarksAFolderOfSheetsARowEachAndWritesTheEvidence) {
 }
 
 } // namespace
+
+namespace {
+
+Result exercises(const std::vector<std::string> &args) {
+  return run(args, "ljcheck-exercises", 0, LJCHECK_EXERCISES);
+}
+
+TEST_F(EndToEnd, ExercisesWritesEachExerciseWithItsAnswerKeyAndAQuiz) {
+  const std::string fixtures = std::string(LJCHECK_FIXTURES) + "/exercises/";
+  struct Order {
+    const char *fixture;
+    std::vector<std::string> args;
+    int count;
+  };
+  for (const Order &o :
+       {Order{"letters", {"--seed", "7", "--count", "2", "--names", "4", "--latex"}, 2},
+        Order{
+            "words", {"--seed", "3", "--words", "--names", "4", "--no-decomposition", "--form", "3NF"}, 1}}) {
+    SCOPED_TRACE(o.fixture);
+    const std::string out = path(o.fixture);
+    std::vector<std::string> args = o.args;
+    args.insert(args.end(), {"--out", out});
+    Result r = exercises(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out + r.err, "");
+    for (int i = 1; i <= o.count; ++i) {
+      const std::string hw = "/exercise-" + std::to_string(i) + ".hw";
+      EXPECT_EQ(slurp(out + hw), slurp(fixtures + o.fixture + hw));
+      // The answer key is the document ljcheck-explain gives the exercise.
+      Result doc = run({"--json", "--homework", out + hw}, "ljcheck-explain", 0, LJCHECK_EXPLAIN);
+      EXPECT_EQ(doc.status, 0);
+      EXPECT_EQ(slurp(out + "/answers-" + std::to_string(i) + ".json"), doc.out);
+    }
+    EXPECT_FALSE(exists(out + "/exercise-" + std::to_string(o.count + 1) + ".hw"));
+    EXPECT_EQ(slurp(out + "/quiz.xml"), slurp(fixtures + o.fixture + "/quiz.xml"));
+
+    // The solution sheet, with --latex, compiles where there is a TeX.
+    if (o.count == 2) {
+      EXPECT_EQ(slurp(out + "/solutions.tex"), slurp(fixtures + o.fixture + "/solutions.tex"));
+      if (!std::string(LJCHECK_PDFLATEX).empty()) {
+        Result tex = run(
+            {"-interaction=nonstopmode", "-halt-on-error", "-output-directory", out, out + "/solutions.tex"},
+            "pdflatex", 0, LJCHECK_PDFLATEX);
+        EXPECT_EQ(tex.status, 0) << tex.out;
+        EXPECT_EQ(tex.out.find("Overfull"), std::string::npos) << tex.out;
+        EXPECT_TRUE(exists(out + "/solutions.pdf"));
+      }
+    } else {
+      EXPECT_FALSE(exists(out + "/solutions.tex"));
+    }
+
+    // The quiz parses, and each question has exactly one right answer.
+    if (std::string(LJCHECK_XMLLINT).empty())
+      continue;
+    auto xpath = [&](const std::string &expression) {
+      return run({"--xpath", expression, out + "/quiz.xml"}, "xmllint", 0, LJCHECK_XMLLINT);
+    };
+    EXPECT_EQ(run({"--noout", out + "/quiz.xml"}, "xmllint", 0, LJCHECK_XMLLINT).status, 0);
+    EXPECT_EQ(xpath("count(//question[not(@type='category')][count(answer[@fraction='100'])!=1])").out,
+              "0\n");
+    EXPECT_EQ(xpath("count(//question[@type='category'])").out, "1\n");
+    if (o.count == 2) {
+      EXPECT_EQ(xpath("count(//question[@type='truefalse'])").out, "4\n");
+      EXPECT_EQ(xpath("count(//question[@type='shortanswer'])").out, "2\n");
+    }
+  }
+
+  // What cannot exist, or contradicts itself: a reason and status 1.
+  struct Refused {
+    std::vector<std::string> args;
+    const char *reason;
+  };
+  for (const Refused &c : {Refused{{"--names", "1", "--lossy"}, "--lossy needs at least 2 names"},
+                           Refused{{"--names", "2", "--form", "2NF"}, "--form 2NF needs at least 4 names"},
+                           Refused{{"--lossless", "--lossy"}, "--lossless and --lossy exclude each other"},
+                           Refused{{"--no-decomposition", "--preserving"},
+                                   "--no-decomposition and --preserving exclude each other"}}) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--out", path("refused")});
+    Result r = exercises(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, std::string("ljcheck-exercises: ") + c.reason + "\n");
+    EXPECT_FALSE(exists(path("refused")));
+  }
+  // Usage errors: status 2.
+  for (const std::vector<std::string> &args : {std::vector<std::string>{"--count", "2"},
+                                               {"--form", "4NF", "--out", path("x")},
+                                               {"--count", "two", "--out", path("x")},
+                                               {"--frobnicate", "--out", path("x")}})
+    EXPECT_EQ(exercises(args).status, 2);
+  // A folder that cannot be made.
+  Result r = exercises({"--out", path("no/such")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ljcheck-exercises: cannot make the folder '" + path("no/such") + "'\n");
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#include "latex.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "megjelenites.h"
+
+namespace {
+
+// Text set as it is: TeX's special characters written so that they print.
+std::string tex(const std::string &s) {
+  std::string ki;
+  for (char c : s)
+    switch (c) {
+    case '\\':
+      ki += "\\textbackslash{}";
+      break;
+    case '{':
+    case '}':
+    case '$':
+    case '&':
+    case '#':
+    case '%':
+    case '_':
+      ki += std::string("\\") + c;
+      break;
+    case '^':
+      ki += "\\^{}";
+      break;
+    case '~':
+      ki += "\\~{}";
+      break;
+    default:
+      ki += c;
+    }
+  return ki;
+}
+
+class Iro {
+public:
+  Iro(const Magyarazat &m, const Gyartott &g)
+      : m(m), f(m.feladat), szavak(g.importalt.olvasat == Importalt::Olvasat::nevek) {}
+
+  // A name in mathematics: a letter as it is, a word upright.
+  std::string nev(Oszlop o) const {
+    std::string n = tex(std::string(f.oszlopok[static_cast<std::size_t>(o)]));
+    return szavak ? "\\mathrm{" + n + "}" : n;
+  }
+  // Letters run together (AB), words between commas; `vesszovel` puts
+  // commas between letters too, as R(A,B,C) has them.
+  std::string nevek(const std::vector<Oszlop> &oszlopok, bool vesszovel = false) const {
+    std::string ki;
+    for (Oszlop o : oszlopok)
+      ki += (ki.empty() || !(szavak || vesszovel) ? "" : ",\\,") + nev(o);
+    return ki.empty() ? "\\emptyset" : ki;
+  }
+  std::string halmaz(const std::vector<Oszlop> &oszlopok) const { return "\\{" + nevek(oszlopok) + "\\}"; }
+  std::string fuggoseg(const std::vector<Oszlop> &bal, Oszlop jobb) const {
+    return nevek(bal) + " \\to " + nev(jobb);
+  }
+  // The textbook's symbol: b and its row and column, as the listing
+  // numbers them, the digits as a subscript.
+  std::string szimbolum(int c, Oszlop j) const {
+    std::string s = tankonyviSzimbolum(c, f.elsoSorrendben[static_cast<std::size_t>(j)], m.sorDb, m.oszlopDb);
+    if (s == "a")
+      return s;
+    std::string also = s.substr(1);
+    for (char &ch : also)
+      if (ch == '.')
+        ch = ',';
+    return "b_{" + also + "}";
+  }
+
+  std::string tabla(const Tablakep &t) const {
+    std::string ki = "\\begin{tabular}{l|" + std::string(f.elsoSorrend.size(), 'c') + "}\n ";
+    for (Oszlop o : f.elsoSorrend)
+      ki += " & $" + nev(o) + "$";
+    ki += " \\\\ \\hline\n";
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      ki += "$R_{" + std::to_string(i + 1) + "}$";
+      for (Oszlop o : f.elsoSorrend)
+        ki += " & $" + szimbolum(t[i][static_cast<std::size_t>(o)], o) + "$";
+      ki += " \\\\\n";
+    }
+    return ki + "\\end{tabular}\n";
+  }
+
+private:
+  const Magyarazat &m;
+  const Feladat &f;
+  bool szavak;
+};
+
+} // namespace
+
+std::string latexFeladat(const Magyarazat &m, const Gyartott &g, const std::string &cim) {
+  const Feladat &f = m.feladat;
+  Iro iro(m, g);
+  std::string ki = "\\section*{" + tex(cim) + "}\n";
+  // The exercise as the sheet gives it, one line each.
+  std::vector<Oszlop> mind(f.elsoSorrend.begin(), f.elsoSorrend.end());
+  std::sort(mind.begin(), mind.end(), [&](Oszlop a, Oszlop b) {
+    return std::string_view(f.oszlopok[static_cast<std::size_t>(a)]) <
+           std::string_view(f.oszlopok[static_cast<std::size_t>(b)]);
+  });
+  ki += "$R(" + iro.nevek(mind, true) + ")$\\\\\n$F = \\{";
+  bool elso = true;
+  for (const Feladat::Rekord &r : f.rekordok) {
+    if (!Feladat::oszlopokon(r))
+      continue;
+    ki += (elso ? "" : "$, $") + iro.fuggoseg({f.balja(r), f.balja(r) + r.balDb}, r.jobb);
+    elso = false;
+  }
+  ki += "\\}$\\\\\n";
+  const bool felbontas = !g.importalt.felbontasNelkul;
+  if (felbontas) {
+    ki += "$\\rho = \\{";
+    for (std::size_t i = 0; i < f.komponensek.size(); ++i)
+      ki += (i ? "$, $" : "") + std::string("R_{") + std::to_string(i + 1) +
+            "} = " + iro.halmaz(f.komponensek[i].oszlopok);
+    ki += "\\}$\n";
+
+    ki += "\n\\subsection*{Tableau}\n" + iro.tabla(m.jelolt);
+    ki += "\n\\subsection*{The chase}\n";
+    if (m.tankonyvi.lepesek.empty()) {
+      ki += "No dependency equates anything.\n";
+    } else {
+      ki += "\\begin{enumerate}\n";
+      for (const Tankonyvi::Lepes &l : m.tankonyvi.lepesek) {
+        const Oszlop jobb = l.rekord.jobb[0];
+        ki += "\\item $" + iro.fuggoseg(l.rekord.bal, jobb) + "$: rows " + std::to_string(l.sor1 + 1) +
+              " and " + std::to_string(l.sor2 + 1) + " agree on $" + iro.nevek(l.rekord.bal) + "$, so $" +
+              iro.szimbolum(l.eltunik, jobb) + "$ becomes $" + iro.szimbolum(l.marad, jobb) +
+              "$ in column $" + iro.nev(jobb) + "$.\n";
+      }
+      if (m.tankonyvi.lepesDb > m.tankonyvi.lepesek.size())
+        ki += "\\item \\ldots\\ " + std::to_string(m.tankonyvi.lepesDb - m.tankonyvi.lepesek.size()) +
+              " more steps.\n";
+      ki += "\\end{enumerate}\n";
+    }
+    ki += "\n\\subsection*{Final tableau}\n" + iro.tabla(m.tankonyvi.vegso);
+  }
+
+  ki += "\n\\subsection*{Answers}\n\\begin{itemize}\n";
+  if (felbontas) {
+    ki += m.tankonyvi.vesztesegmentes
+              ? "\\item Lossless: yes, row " + std::to_string(m.tankonyvi.teljesSor + 1) + " is all $a$.\n"
+              : std::string("\\item Lossless: no, no row is all $a$.\n");
+    if (m.megorzes.megorzi()) {
+      ki += "\\item Dependencies preserved: yes.\n";
+    } else {
+      ki += "\\item Dependencies preserved: no; lost: $";
+      for (std::size_t i = 0; i < m.megorzes.elveszettek.size(); ++i) {
+        const Feladat::Rekord &r = f.rekordok[m.megorzes.elveszettek[i]];
+        ki += (i ? "$, $" : "") + iro.fuggoseg({f.balja(r), f.balja(r) + r.balDb}, r.jobb);
+      }
+      ki += "$.\n";
+    }
+  }
+  ki += "\\item Keys of $R$: $";
+  for (std::size_t i = 0; i < m.kulcsok.kulcsok.size(); ++i)
+    ki += (i ? "$, $" : "") + iro.halmaz(m.kulcsok.kulcsok[i]);
+  ki += "$.\n";
+  for (std::size_t i = 0; i < m.komponensElemzesek.size(); ++i) {
+    const KomponensElemzes &ke = m.komponensElemzesek[i];
+    ki += std::string("\\item ") + (felbontas ? "$R_{" + std::to_string(i + 1) + "}$" : std::string("$R$")) +
+          ": " + normalFormaNeve(ke.normalForma) + ", keys $";
+    for (std::size_t k = 0; k < ke.kulcsok.size(); ++k)
+      ki += (k ? "$, $" : "") + iro.halmaz(ke.kulcsok[k]);
+    ki += "$";
+    if (ke.vanSertes)
+      ki += std::string("; $") + iro.fuggoseg(ke.sertes.bal, ke.sertes.jobb) + "$ breaks " +
+            normalFormaNeve(ke.normalForma + 1);
+    ki += ".\n";
+  }
+  const Tervezes &t = m.tervezes;
+  if (t.fedes.kesz) {
+    ki += "\\item A minimal cover of $F$: $\\{";
+    for (std::size_t i = 0; i < t.fedes.fuggosegek.size(); ++i)
+      ki += (i ? "$, $" : "") + iro.fuggoseg(t.fedes.fuggosegek[i].bal, t.fedes.fuggosegek[i].jobb);
+    ki += "\\}$.\n";
+  }
+  auto felbontasa = [&](const char *mi, const std::vector<Oszlopok> &komponensek) {
+    ki += std::string("\\item ") + mi + ": $\\{";
+    for (std::size_t i = 0; i < komponensek.size(); ++i)
+      ki += (i ? "$, $" : "") + iro.halmaz(komponensek[i]);
+    ki += "\\}$.\n";
+  };
+  if (t.szintezis.kesz)
+    felbontasa("3NF synthesis", t.szintezis.komponensek);
+  if (t.bcnf.kesz)
+    felbontasa("BCNF decomposition", t.bcnf.komponensek);
+  return ki + "\\end{itemize}\n";
+}
+
+std::string latexDokumentum(const std::vector<std::string> &reszek) {
+  std::string ki = "\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage[T1]{fontenc}\n"
+                   "\\usepackage{amsmath}\n\\setlength{\\parindent}{0pt}\n\\sloppy\n\\begin{document}\n";
+  for (std::size_t i = 0; i < reszek.size(); ++i)
+    ki += (i ? "\n\\clearpage\n" : "") + reszek[i];
+  return ki + "\\end{document}\n";
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// A solution sheet in LaTeX: each exercise with its tableau (a tabular,
+// symbols as a and b_{12}), the textbook chase step by step, its final
+// tableau and the answers, for a teacher to print.
+
+#include <string>
+#include <vector>
+
+#include "gyartas.h"
+#include "magyarazat.h"
+
+// One exercise's section, under the title `cim`.
+std::string latexFeladat(const Magyarazat &m, const Gyartott &g, const std::string &cim);
+// The document around the sections.
+std::string latexDokumentum(const std::vector<std::string> &reszek);
