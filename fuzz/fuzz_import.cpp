@@ -2,13 +2,16 @@
 // and as a sheet, with each reading, and checks what must hold for every
 // input and each exercise of a sheet: either errors and no file, or a file
 // that ljcheck's reader takes back as the components and dependency records
-// the importer reported, each of its lines placed where it was typed.
+// the importer reported, each of its lines placed where it was typed. The
+// same bytes as a link's fragment: what is read is written back as a link
+// that reads the same.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "hivatkozas.h"
 #include "importalas.h"
 #include "reference.h"
 
@@ -43,6 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
               "a line of the file not placed where it was typed");
       komponensSorkent(im, text);
     }
+  }
+  Hivatkozas h, vissza;
+  if (toredekbol(text, h)) {
+    check(toredekbol(toredek(h), vissza), "a link written back holds no exercise");
+    check(vissza.feladat == h.feladat && vissza.fajl == h.fajl && vissza.nyelv == h.nyelv &&
+              vissza.kovetes == h.kovetes && vissza.valaszok == h.valaszok,
+          "a link written back reads otherwise");
   }
   return 0;
 }

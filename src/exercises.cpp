@@ -9,6 +9,7 @@
 #include "dokumentum.h"
 #include "files.h"
 #include "gyartas.h"
+#include "hivatkozas.h"
 #include "kviz.h"
 #include "latex.h"
 #include "magyarazat.h"
@@ -21,6 +22,7 @@ namespace {
 const char *const usage = "usage: ljcheck-exercises [--seed S] [--count N] [--names N] [--words]\n"
                           "                         [--lossless|--lossy] [--preserving|--not-preserving]\n"
                           "                         [--form 2NF|3NF|BCNF] [--no-decomposition] [--latex]\n"
+                          "                         [--page URL]\n"
                           "                         --out DIR\n"
                           "Makes N exercises (R, F and a decomposition) with exactly the properties asked\n"
                           "for, each checked by ljcheck's analyses, and writes to DIR:\n"
@@ -30,6 +32,8 @@ const char *const usage = "usage: ljcheck-exercises [--seed S] [--count N] [--na
                           "  quiz.xml            a Moodle XML quiz: for each exercise, true/false for\n"
                           "                      lossless and preserved, multiple choice for each\n"
                           "                      component's normal form, short answer for the keys\n"
+                          "  links.txt           a link to the page for each exercise, the exercise in the\n"
+                          "                      address's fragment (nothing of it is sent anywhere)\n"
                           "  --seed S            the same S gives the same exercises everywhere (default 1)\n"
                           "  --count N           how many exercises (default 1)\n"
                           "  --names N           names in R (default 5): A, B, ... or, with --words,\n"
@@ -39,6 +43,7 @@ const char *const usage = "usage: ljcheck-exercises [--seed S] [--count N] [--na
                           "  --preserving, --not-preserving  whether the dependencies are preserved\n"
                           "  --form F            some component exactly in 2NF, 3NF or BCNF\n"
                           "  --no-decomposition  R and F only, for the design questions\n"
+                          "  --page URL          the page the links open (default ljcheck.html)\n"
                           "  --latex             also solutions.tex: each exercise's tableau, the textbook\n"
                           "                      chase step by step and the answers, for a solution sheet\n"
                           "  --version           the version\n"
@@ -55,7 +60,7 @@ bool szam(const char *s, std::uint64_t &ki) {
   return *vege == '\0';
 }
 
-int gyart(const Megrendeles &r, const std::string &mappa, bool latexben) {
+int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const std::string &lap) {
   Akadaly akadaly;
   std::vector<Gyartott> feladatok = gyartas(r, akadaly);
   if (akadaly.fajta != Akadaly::Fajta::nincs) {
@@ -68,6 +73,7 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben) {
   }
   std::vector<KvizKerdes> kviz;
   std::vector<std::string> megoldasok;
+  std::string hivatkozasok;
   for (std::size_t i = 0; i < feladatok.size(); ++i) {
     const std::string szam = std::to_string(i + 1);
     const Gyartott &g = feladatok[i];
@@ -88,10 +94,17 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben) {
       kviz.push_back(std::move(k));
     if (latexben)
       megoldasok.push_back(latexFeladat(m, g, "Exercise " + szam));
+    Hivatkozas h;
+    h.feladat = g.szoveg;
+    hivatkozasok += lap + toredek(h) + "\n";
   }
   if (!fajlbaIr(realFileSystem(), mappa + "/quiz.xml",
                 moodleXml(kviz, "ljcheck, seed " + std::to_string(r.mag)))) {
     std::cerr << "ljcheck-exercises: cannot write '" << mappa << "/quiz.xml'\n";
+    return 1;
+  }
+  if (!fajlbaIr(realFileSystem(), mappa + "/links.txt", hivatkozasok)) {
+    std::cerr << "ljcheck-exercises: cannot write '" << mappa << "/links.txt'\n";
     return 1;
   }
   if (latexben && !fajlbaIr(realFileSystem(), mappa + "/solutions.tex", latexDokumentum(megoldasok))) {
@@ -109,6 +122,7 @@ int main(int argc, char *argv[]) {
   Megrendeles r;
   std::string mappa;
   bool vanMappa = false, latexben = false;
+  std::string lap = "ljcheck.html";
   auto hibas = [&](const std::string &mi) {
     std::cerr << "ljcheck-exercises: " << mi << '\n' << usage;
     return 2;
@@ -149,6 +163,8 @@ int main(int argc, char *argv[]) {
       r.forma = f == "2NF" ? 2 : f == "3NF" ? 3 : f == "BCNF" ? 4 : 0;
       if (!r.forma)
         return hibas("--form takes 2NF, 3NF or BCNF, not '" + f + "'");
+    } else if (a == "--page" && ertekkel) {
+      lap = argv[++i];
     } else if (a == "--latex") {
       latexben = true;
     } else if (a == "--no-decomposition") {
@@ -163,7 +179,7 @@ int main(int argc, char *argv[]) {
   if (!vanMappa || mappa.empty())
     return hibas("--out DIR is needed: the folder to write the exercises to");
   try {
-    return gyart(r, mappa, latexben);
+    return gyart(r, mappa, latexben, lap);
   } catch (const Exception &e) {
     std::cerr << "ljcheck-exercises: " << e.reason << '\n';
     return 1;

@@ -18,6 +18,8 @@
 #include <emscripten.h>
 
 #include "dokumentum.h"
+#include "gyartas.h"
+#include "hivatkozas.h"
 #include "importalas.h"
 #include "megjelenites.h"
 #include "nyilak.h"
@@ -426,5 +428,84 @@ int ljcheck_feladat(int k) {
   }
   aktiv = k;
   return 1;
+}
+
+// An exercise made to order, as ljcheck-exercises makes it from the same
+// seed (`mag`, below 2^32 here): {"feladat": the exercise in textbook
+// notation, its UTF-8 bytes one character each}, or {"akadaly": {"fajta",
+// "mi", "masik", "legalabb"}} when the order cannot be met. `igen`-style
+// arguments are -1 either, 0 no, 1 yes; `forma` 0, 2, 3 or 4 (BCNF).
+const char *ljcheck_gyartas(unsigned mag, int nevDb, int szavak, int vesztesegmentes, int megorzo, int forma,
+                            int felbontasNelkul) {
+  Megrendeles r;
+  r.mag = mag;
+  r.nevDb = nevDb < 0 ? 0 : static_cast<std::size_t>(nevDb);
+  r.szavak = szavak != 0;
+  r.vesztesegmentes = vesztesegmentes;
+  r.megorzo = megorzo;
+  r.forma = forma;
+  r.felbontasNelkul = felbontasNelkul != 0;
+  Json j;
+  try {
+    Akadaly a;
+    std::vector<Gyartott> g = gyartas(r, a);
+    if (a.fajta == Akadaly::Fajta::nincs) {
+      j << "{\"feladat\":";
+      j.bajtok(g[0].szoveg) << "}";
+    } else {
+      static const char *const fajtak[] = {"nincs",  "ellentmond", "kevesNev",
+                                           "sokNev", "nullaDarab", "nemTalalt"};
+      j << "{\"akadaly\":{\"fajta\":\"" << fajtak[static_cast<int>(a.fajta)] << "\",\"mi\":";
+      j.bajtok(a.mi) << ",\"masik\":";
+      j.bajtok(a.masik) << ",\"legalabb\":";
+      j.szam(static_cast<long long>(a.legalabb)) << "}}";
+    }
+  } catch (const std::bad_alloc &) {
+    j.ki = "{\"elfogyott\":true}";
+  }
+  valasz = std::move(j.ki);
+  return valasz.c_str();
+}
+
+// The page's link fragment for an exercise (`meret` bytes of UTF-8) and
+// the settings (each "" to leave it out): {"toredek": "#exercise=..."}, or
+// {"tulHosszu": true} past the length a link is offered for.
+const char *ljcheck_hivatkozas(const char *szoveg, std::size_t meret, int fajl, const char *nyelv,
+                               const char *kovetes, const char *valaszok) {
+  Hivatkozas h;
+  h.feladat.assign(szoveg, meret);
+  h.fajl = fajl != 0;
+  h.nyelv = nyelv;
+  h.kovetes = kovetes;
+  h.valaszok = valaszok;
+  Json j;
+  if (h.feladat.size() > hivatkozasKorlat) {
+    j << "{\"tulHosszu\":true}";
+  } else {
+    j << "{\"toredek\":";
+    j.bajtok(toredek(h)) << "}";
+  }
+  valasz = std::move(j.ki);
+  return valasz.c_str();
+}
+
+// A link's fragment (`meret` bytes) read: {"feladat" (UTF-8 bytes, one
+// character each), "fajl", "nyelv", "kovetes", "valaszok"} or {} when it
+// holds no exercise.
+const char *ljcheck_hivatkozasbol(const char *szoveg, std::size_t meret) {
+  Hivatkozas h;
+  Json j;
+  if (toredekbol(std::string_view(szoveg, meret), h)) {
+    j << "{\"feladat\":";
+    j.bajtok(h.feladat) << ",\"fajl\":";
+    j.logikai(h.fajl) << ",\"nyelv\":";
+    j.bajtok(h.nyelv) << ",\"kovetes\":";
+    j.bajtok(h.kovetes) << ",\"valaszok\":";
+    j.bajtok(h.valaszok) << "}";
+  } else {
+    j << "{}";
+  }
+  valasz = std::move(j.ki);
+  return valasz.c_str();
 }
 }

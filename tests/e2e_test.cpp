@@ -716,6 +716,12 @@ TEST_F(EndToEnd, ExercisesWritesEachExerciseWithItsAnswerKeyAndAQuiz) {
       EXPECT_EQ(slurp(out + "/answers-" + std::to_string(i) + ".json"), doc.out);
     }
     EXPECT_FALSE(exists(out + "/exercise-" + std::to_string(o.count + 1) + ".hw"));
+    // A link to the page for each, the exercise in its fragment.
+    std::istringstream links(slurp(out + "/links.txt"));
+    int n = 0;
+    for (std::string link; std::getline(links, link); ++n)
+      EXPECT_EQ(link.rfind("ljcheck.html#exercise=R(", 0), 0u) << link;
+    EXPECT_EQ(n, o.count);
     EXPECT_EQ(slurp(out + "/quiz.xml"), slurp(fixtures + o.fixture + "/quiz.xml"));
 
     // The solution sheet, with --latex, compiles where there is a TeX.

@@ -201,6 +201,18 @@
   }
 
   function uzenet(adat) {
+    if (adat.gyartasValasz) {
+      gyartasMegjelenitese(adat.gyartasValasz, adat.rendeles);
+      return;
+    }
+    if (adat.hivatkozasValasz) {
+      hivatkozasMegjelenitese(adat.hivatkozasValasz);
+      return;
+    }
+    if (adat.hivatkozasbolValasz) {
+      hivatkozasbolMegjelenitese(adat.hivatkozasbolValasz);
+      return;
+    }
     if (adat.lezarasValasz) {
       lezarasMegjelenitese(adat.lezarasValasz);
       return;
@@ -1211,6 +1223,119 @@
       halmaz(l.closure))));
   }
 
+  // ---- A new exercise, and links -------------------------------------------
+
+  // An exercise made to order by the core, from the seed given or a random
+  // one, put in the box and checked.
+  function ujFeladat() {
+    let mag = $('gy-mag').value.trim();
+    if (mag === '') {
+      const v = new Uint32Array(1);
+      crypto.getRandomValues(v);
+      mag = v[0];
+    } else {
+      mag = Number(mag) >>> 0;
+    }
+    const nelkul = $('gy-nelkul').checked;
+    munkas = munkas || ujMunkas();
+    $('gy-allapot').textContent = '';
+    munkas.postMessage({
+      gyartas: {
+        mag, nevDb: Number($('gy-nevek').value) || 0, szavak: $('gy-szavak').checked,
+        vesztesegmentes: nelkul ? -1 : Number($('gy-vesztesegmentes').value),
+        megorzo: nelkul ? -1 : Number($('gy-megorzo').value), forma: Number($('gy-forma').value),
+        felbontasNelkul: nelkul,
+      },
+    });
+  }
+
+  // The command line that makes the same exercise.
+  function parancs(r) {
+    return ['ljcheck-exercises', '--seed', r.mag, '--names', r.nevDb, r.szavak ? '--words' : null,
+      r.vesztesegmentes === 1 ? '--lossless' : r.vesztesegmentes === 0 ? '--lossy' : null,
+      r.megorzo === 1 ? '--preserving' : r.megorzo === 0 ? '--not-preserving' : null,
+      r.forma ? '--form ' + ['', '', '2NF', '3NF', 'BCNF'][r.forma] : null,
+      r.felbontasNelkul ? '--no-decomposition' : null].filter((x) => x !== null).join(' ');
+  }
+
+  function gyartasMegjelenitese(v, r) {
+    const allapot = $('gy-allapot');
+    allapot.classList.toggle('figyelem', !v.feladat);
+    if (!v.feladat) {
+      allapot.textContent = v.akadaly ? t('gyAkadaly', v.akadaly, (mi) => t('gyTulajdonsag')[mi] || mi)
+        : t('allapotHiba', '');
+      return;
+    }
+    $('szoveg').value = new TextDecoder().decode(bajtokbol(v.feladat));
+    modBeallitasa('tankonyv');
+    allapot.textContent = t('gyKesz', parancs(r));
+    szovegEllenorzese(0);
+  }
+
+  function nelkulValtas() {
+    const nelkul = $('gy-nelkul').checked;
+    $('gy-vesztesegmentes').disabled = nelkul;
+    $('gy-megorzo').disabled = nelkul;
+  }
+
+  // The box's exercise and the settings as a link whose fragment carries
+  // them: the core writes it, the clipboard takes it, and where it may not,
+  // the field shows it to copy by hand.
+  function linkMasolasa() {
+    munkas = munkas || ujMunkas();
+    munkas.postMessage({
+      hivatkozas: new TextEncoder().encode($('szoveg').value),
+      beallitasok: { fajl: mod === 'fajl', nyelv, kovetes: csakTankonyvi ? 'textbook' : 'both',
+        valaszok: valaszMod ? 'first' : 'shown' },
+    });
+  }
+
+  function hivatkozasMegjelenitese(v) {
+    const mezo = $('link-mezo');
+    if (!v.toredek) {
+      mezo.hidden = true;
+      $('link-allapot').textContent = t('linkTulHosszu');
+      return;
+    }
+    const link = location.href.replace(/#.*$/, '') + v.toredek;
+    mezo.value = link;
+    mezo.hidden = false;
+    const kezzel = () => {
+      $('link-allapot').textContent = t('linkMezo');
+      mezo.focus();
+      mezo.select();
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(link).then(() => { $('link-allapot').textContent = t('linkMasolva'); }, kezzel);
+    } else {
+      kezzel();
+    }
+  }
+
+  // A link opened: its exercise in the box, its settings taken, checked.
+  function hivatkozasBetoltese() {
+    if (!/(^#|&)exercise=/.test(location.hash)) return;
+    munkas = munkas || ujMunkas();
+    munkas.postMessage({ hivatkozasbol: new TextEncoder().encode(location.hash) });
+  }
+
+  function hivatkozasbolMegjelenitese(v) {
+    if (v.feladat === undefined) return;
+    if (v.nyelv) nyelv = v.nyelv;
+    if (v.kovetes) {
+      csakTankonyvi = v.kovetes === 'textbook';
+      $('csak-tankonyvi').checked = csakTankonyvi;
+    }
+    if (v.valaszok && !valaszModRogzitett) {
+      valaszMod = v.valaszok === 'first';
+      $('valaszmod').checked = valaszMod;
+    }
+    $('szoveg').value = new TextDecoder().decode(bajtokbol(v.feladat));
+    modBeallitasa(v.fajl ? 'fajl' : 'tankonyv');
+    szovegekBeallitasa();
+    szovegEllenorzese(0);
+  }
+
   // ---- Language ----------------------------------------------------------
 
   function szovegekBeallitasa() {
@@ -1319,7 +1444,12 @@
     ejto.classList.remove('folott');
     fajlEllenorzese(e.dataTransfer.files[0]);
   });
+  $('gy-gomb').addEventListener('click', ujFeladat);
+  $('gy-nelkul').addEventListener('change', nelkulValtas);
+  $('link-gomb').addEventListener('click', linkMasolasa);
+  window.addEventListener('hashchange', hivatkozasBetoltese);
   szovegekBeallitasa();
   // The checker loads while the user reads the page.
   munkas = ujMunkas();
+  hivatkozasBetoltese();
 })();

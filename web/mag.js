@@ -65,6 +65,32 @@ function magHivasa(mag) {
     ertekeles(bajtok) {
       return bajtokkal(mag._ljcheck_ertekeles, bajtok);
     },
+    // An exercise made to order (each property -1 either, 0 no, 1 yes;
+    // `forma` 0, 2, 3 or 4), as ljcheck-exercises makes it from the seed.
+    gyartas(r) {
+      return JSON.parse(mag.UTF8ToString(mag._ljcheck_gyartas(r.mag >>> 0, r.nevDb, r.szavak ? 1 : 0,
+        r.vesztesegmentes, r.megorzo, r.forma, r.felbontasNelkul ? 1 : 0)));
+    },
+    // The link fragment for an exercise (bytes of UTF-8) and the settings
+    // (each '' to leave it out).
+    hivatkozas(bajtok, b) {
+      const beallitas = (s) => {
+        const n = mag.lengthBytesUTF8(s) + 1;
+        const cim = mag._malloc(n) >>> 0;
+        mag.stringToUTF8(s, cim, n);
+        return cim;
+      };
+      const cimek = [b.nyelv, b.kovetes, b.valaszok].map(beallitas);
+      try {
+        return bajtokkal((cim, n) => mag._ljcheck_hivatkozas(cim, n, b.fajl ? 1 : 0, ...cimek), bajtok);
+      } finally {
+        cimek.forEach((c) => mag._free(c));
+      }
+    },
+    // A link's fragment read: the exercise and the settings it carries.
+    hivatkozasbol(bajtok) {
+      return bajtokkal(mag._ljcheck_hivatkozasbol, bajtok);
+    },
     // The closure of names (bytes, between commas) under the last checked
     // input's dependencies.
     lezaras(bajtok) {

@@ -34,6 +34,18 @@ self.onmessage = (e) => {
       self.postMessage({ ertekelesValasz: hivas.ertekeles(e.data.ertekeles) });
       return;
     }
+    if (e.data.gyartas) {
+      self.postMessage({ gyartasValasz: hivas.gyartas(e.data.gyartas), rendeles: e.data.gyartas });
+      return;
+    }
+    if (e.data.hivatkozas) {
+      self.postMessage({ hivatkozasValasz: hivas.hivatkozas(e.data.hivatkozas, e.data.beallitasok) });
+      return;
+    }
+    if (e.data.hivatkozasbol) {
+      self.postMessage({ hivatkozasbolValasz: hivas.hivatkozasbol(e.data.hivatkozasbol) });
+      return;
+    }
     if (e.data.bcnf) {
       self.postMessage({ bcnfValasz: hivas.bcnf(e.data.bcnf) });
       return;

@@ -213,3 +213,42 @@ test('past 200 names the page gets each list of names cut, saying how many are l
     fs.rmSync(f, { force: true });
   }
 });
+
+test('exercises made to order and their links are the native generator\'s, byte for byte', async () => {
+  const hivas = magHivasa(await magBetoltese());
+  const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'ljcheck-gyartas-'));
+  try {
+    const rendelesek = [
+      { args: ['--seed', '7', '--names', '4'], r: { mag: 7, nevDb: 4 } },
+      { args: ['--seed', '4294967295', '--names', '6', '--lossless', '--not-preserving', '--form', '2NF'],
+        r: { mag: 4294967295, nevDb: 6, vesztesegmentes: 1, megorzo: 0, forma: 2 } },
+      { args: ['--seed', '12', '--names', '8', '--words', '--lossy', '--preserving', '--form', 'BCNF'],
+        r: { mag: 12, nevDb: 8, szavak: true, vesztesegmentes: 0, megorzo: 1, forma: 4 } },
+      { args: ['--seed', '5', '--names', '5', '--no-decomposition', '--form', '3NF'],
+        r: { mag: 5, nevDb: 5, forma: 3, felbontasNelkul: true } },
+    ];
+    for (const { args, r } of rendelesek) {
+      const ki = path.join(mappa, args.join('_'));
+      execFileSync(path.join(nativBuild, 'ljcheck-exercises'), [...args, '--out', ki]);
+      const v = hivas.gyartas({ vesztesegmentes: -1, megorzo: -1, forma: 0, ...r });
+      const feladat = Buffer.from(v.feladat, 'latin1');
+      assert.ok(Buffer.compare(feladat, fs.readFileSync(path.join(ki, 'exercise-1.hw'))) === 0, args.join(' '));
+      // The link the core writes is the one in links.txt, and reads back.
+      const link = hivas.hivatkozas(feladat, { fajl: false, nyelv: '', kovetes: '', valaszok: '' });
+      assert.strictEqual('ljcheck.html' + link.toredek + '\n', fs.readFileSync(path.join(ki, 'links.txt'), 'utf8'));
+      const vissza = hivas.hivatkozasbol(Buffer.from(link.toredek + '&lang=en&chase=both&answers=first&x=1'));
+      assert.deepStrictEqual({ ...vissza, feladat: Buffer.from(vissza.feladat, 'latin1').toString() },
+        { feladat: feladat.toString(), fajl: false, nyelv: 'en', kovetes: 'both', valaszok: 'first' });
+    }
+    // What cannot be, with its reason's data.
+    assert.deepStrictEqual(hivas.gyartas({ mag: 1, nevDb: 2, vesztesegmentes: -1, megorzo: -1, forma: 2 }),
+      { akadaly: { fajta: 'kevesNev', mi: '--form 2NF', masik: '', legalabb: 4 } });
+    // A link with no exercise, or a malformed escape, as a browser leaves it.
+    assert.deepStrictEqual(hivas.hivatkozasbol(Buffer.from('#lang=en')), {});
+    assert.strictEqual(hivas.hivatkozasbol(Buffer.from('exercise=100%25%2x%')).feladat, '100%%2x%');
+    assert.deepStrictEqual(hivas.hivatkozas(Buffer.alloc(65537, 65), { fajl: false, nyelv: '', kovetes: '', valaszok: '' }),
+      { tulHosszu: true });
+  } finally {
+    fs.rmSync(mappa, { recursive: true, force: true });
+  }
+});

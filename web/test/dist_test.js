@@ -67,3 +67,13 @@ test('the web zip\'s folder asks only for its own files, and checks files as ljc
     const sajat = pathToFileURL(mappa).href + '/';
     await oldalProbaja(t, sajat + 'index.html', (u) => u.startsWith(sajat) && !u.slice(sajat.length).includes('/'));
   });
+
+test('the single file opened by a link from disk: the link\'s exercise and settings', async (t) => {
+  const feladat = 'R(A,B,C)\nF = {A \u2192 B}\n\u03c1 = {AB, AC}\n';
+  const toredek = '#exercise=' + encodeURIComponent(feladat) + '&lang=en';
+  const { p } = await ujOldal(t, url + toredek);
+  await p.waitForFunction(() => document.querySelector('#bemenet-adat').textContent !== '');
+  assert.strictEqual(await p.$eval('#szoveg', (e) => e.value), feladat);
+  assert.strictEqual(await p.$eval('html', (e) => e.lang), 'en');
+  assert.strictEqual(await eredmeny(p), 'Lossless');
+});

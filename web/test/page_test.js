@@ -961,3 +961,129 @@ test('served by a static server, the page works the same', async (t) => {
   await p.click('#peldaBetoltes');
   assert.strictEqual(await eredmeny(p), 'nem veszteségmentes');
 });
+
+// The native generator's links and exercises, for the page to match.
+function nativFeladatok(args) {
+  const ki = fs.mkdtempSync(path.join(mappa, 'ex-'));
+  execFileSync(path.join(nativBuild, 'ljcheck-exercises'), [...args, '--out', ki]);
+  return {
+    linkek: fs.readFileSync(path.join(ki, 'links.txt'), 'utf8').trim().split('\n'),
+    feladat: (k) => fs.readFileSync(path.join(ki, `exercise-${k}.hw`), 'utf8'),
+  };
+}
+
+test('a link carries the exercise and the settings: opened, the same exercise and settings; copied, the same link', async (t) => {
+  const nativ = nativFeladatok(['--seed', '11', '--count', '2', '--words', '--names', '5']);
+  const toredek = nativ.linkek[1].replace(/^ljcheck\.html/, '');
+  const { p } = await ujOldal(t, oldalUrl + toredek + '&lang=en&chase=textbook&answers=first');
+  await p.waitForFunction(() => document.querySelector('#bemenet-adat').textContent !== '');
+  assert.strictEqual(await p.$eval('#szoveg', (e) => e.value), nativ.feladat(2));
+  assert.strictEqual(await p.$eval('html', (e) => e.lang), 'en');
+  assert.strictEqual(await p.$eval('#csak-tankonyvi', (e) => e.checked), true);
+  assert.strictEqual(await p.$eval('#valaszmod', (e) => e.checked), true);
+  assert.strictEqual(await p.$eval('input[name="mod"][value="tankonyv"]', (e) => e.checked), true);
+  // Answering first: checked, its solution hidden.
+  assert.strictEqual(await p.$eval('#valaszok', (e) => e.hidden), false);
+  assert.strictEqual(await p.$eval('#itelet-doboz', (e) => e.hidden), true);
+  // Copy link writes the same fragment back; the field shows it to copy.
+  await p.click('#link-gomb');
+  await p.waitForFunction(() => !document.querySelector('#link-mezo').hidden);
+  const link = await p.$eval('#link-mezo', (e) => e.value);
+  assert.strictEqual(link, oldalUrl + toredek + '&lang=en&chase=textbook&answers=first');
+  // Another link in the same tab: the page reads it too, its settings changed.
+  await p.$eval('#bemenet-adat', (e) => { e.textContent = ''; });
+  await p.evaluate((h) => { location.hash = h; }, nativ.linkek[0].replace(/^ljcheck\.html/, '') + '&lang=hu&answers=shown');
+  await p.waitForFunction(() => document.querySelector('#bemenet-adat').textContent !== '');
+  assert.strictEqual(await p.$eval('#szoveg', (e) => e.value), nativ.feladat(1));
+  assert.strictEqual(await p.$eval('html', (e) => e.lang), 'hu');
+  assert.strictEqual(await p.$eval('#itelet-doboz', (e) => e.hidden), false);
+  // An exercise file travels as one, and a fragment the page does not know is left alone.
+  await p.click('input[name="mod"][value="fajl"]');
+  await p.$eval('#szoveg', (e) => { e.value = 'A,B\nB,C\n\nB->C\n'; });
+  await p.click('#link-gomb');
+  await p.waitForFunction(() => document.querySelector('#link-mezo').value.includes('input=file'));
+  const fajlLink = await p.$eval('#link-mezo', (e) => e.value);
+  const masik = await ujOldal(t, fajlLink);
+  await masik.p.waitForFunction(() => document.querySelector('#bemenet-adat').textContent !== '');
+  assert.strictEqual(await masik.p.$eval('input[name="mod"][value="fajl"]', (e) => e.checked), true);
+  assert.strictEqual(await eredmeny(masik.p), 'vesztes\u00e9gmentes');
+  const harmadik = await ujOldal(t, oldalUrl + '#tableau');
+  assert.strictEqual(await harmadik.p.$eval('#eredmeny', (e) => e.hidden), true);
+});
+
+test('a new exercise to practise: the seed gives what ljcheck-exercises gives; what cannot be says why, at 1280 and 375 px', async (t) => {
+  const { p } = await ujOldal(t);
+  const uj = async () => {
+    await p.$eval('#bemenet-adat', (e) => { e.textContent = ''; });
+    await p.$eval('#gy-allapot', (e) => { e.textContent = ''; });
+    await p.click('#gy-gomb');
+    await p.waitForFunction(() => document.querySelector('#gy-allapot').textContent !== '');
+  };
+  const valaszt = (id, ertek) => p.select(id, ertek);
+  const beir = (id, ertek) => p.$eval(id, (e, v) => { e.value = v; }, ertek);
+  await beir('#gy-mag', '7');
+  await beir('#gy-nevek', '4');
+  await uj();
+  await p.waitForFunction(() => document.querySelector('#bemenet-adat').textContent !== '');
+  assert.strictEqual(await p.$eval('#szoveg', (e) => e.value),
+    fs.readFileSync(path.join(gyoker, 'tests/fixtures/exercises/letters/exercise-1.hw'), 'utf8'));
+  assert.strictEqual(await p.$eval('#gy-allapot', (e) => e.textContent),
+    'Új feladat; ugyanezt adja: ljcheck-exercises --seed 7 --names 4');
+  // Each property asked for, as the native generator makes it.
+  await beir('#gy-nevek', '5');
+  await valaszt('#gy-vesztesegmentes', '0');
+  await valaszt('#gy-megorzo', '1');
+  await valaszt('#gy-forma', '3');
+  await p.click('#gy-szavak');
+  await beir('#gy-mag', '3');
+  await uj();
+  const nativ = nativFeladatok(['--seed', '3', '--names', '5', '--words', '--lossy', '--preserving', '--form', '3NF']);
+  assert.strictEqual(await p.$eval('#szoveg', (e) => e.value), nativ.feladat(1));
+  await p.waitForFunction(() => document.querySelector('#bemenet-adat').textContent !== '');
+  assert.strictEqual(await eredmeny(p), 'nem vesztes\u00e9gmentes');
+  // R and F alone: the decomposition's questions are not asked.
+  await p.click('#gy-nelkul');
+  assert.strictEqual(await p.$eval('#gy-vesztesegmentes', (e) => e.disabled), true);
+  await uj();
+  assert.doesNotMatch(await p.$eval('#szoveg', (e) => e.value), /ρ/);
+  // What cannot be: the reason, in either language; the box is kept.
+  const doboz = await p.$eval('#szoveg', (e) => e.value);
+  await p.click('#gy-nelkul');
+  await beir('#gy-nevek', '2');
+  await valaszt('#gy-vesztesegmentes', '-1');
+  await valaszt('#gy-megorzo', '-1');
+  await valaszt('#gy-forma', '2');
+  await uj();
+  assert.strictEqual(await p.$eval('#gy-allapot', (e) => e.textContent),
+    'Ehhez túl kevés a név: a pontosan 2NF-ben lévő komponens legalább 4 nevet kíván.');
+  assert.strictEqual(await p.$eval('#gy-allapot', (e) => e.className), 'megjegyzes figyelem');
+  assert.strictEqual(await p.$eval('#szoveg', (e) => e.value), doboz);
+  await p.click('#nyelv');
+  await uj();
+  assert.strictEqual(await p.$eval('#gy-allapot', (e) => e.textContent),
+    'Too few names: a component exactly in 2NF needs at least 4.');
+  // By keyboard, and on a phone's width nothing is wider than the screen.
+  await beir('#gy-nevek', '4');
+  await valaszt('#gy-forma', '0');
+  await beir('#gy-mag', '');
+  await p.focus('#gy-gomb');
+  await p.$eval('#gy-allapot', (e) => { e.textContent = ''; });
+  await p.keyboard.press('Enter');
+  await p.waitForFunction(() => /^A new exercise; the same comes from: ljcheck-exercises --seed \d+ --names 4 --words$/
+    .test(document.querySelector('#gy-allapot').textContent));
+  await p.setViewport({ width: 375, height: 800 });
+  assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= 375));
+  await p.$eval('#gyakorlas', (e) => e.scrollIntoView());
+  await p.screenshot({ path: path.join(mappa, 'gyakorlas-375.png') });
+});
+
+test('printed, the page shows the exercise and its answers with nothing to click', async (t) => {
+  const { p } = await ujOldal(t);
+  await p.click('#peldaBetoltes');
+  await eredmeny(p);
+  await p.emulateMediaType('print');
+  for (const id of ['#gyakorlas', '#link-doboz', '#ellenoriz', '#nyelv'])
+    assert.strictEqual(await p.$eval(id, (e) => getComputedStyle(e).display), 'none', id);
+  for (const id of ['#szoveg', '#itelet-doboz', '#kerdesek'])
+    assert.notStrictEqual(await p.$eval(id, (e) => getComputedStyle(e).display), 'none', id);
+});
