@@ -19,19 +19,9 @@ std::string html(const std::string &s) {
   return ki;
 }
 
-// HTML inside CDATA, which must not hold its own end.
-std::string cdata(const std::string &s) {
-  std::string ki = "<![CDATA[";
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s.compare(i, 3, "]]>") == 0) {
-      ki += "]]]]><![CDATA[>";
-      i += 2;
-    } else {
-      ki += s[i];
-    }
-  }
-  return ki + "]]>";
-}
+// Escaped HTML inside CDATA: it holds no ">" of its own, so never the
+// section's end.
+std::string cdata(const std::string &s) { return "<![CDATA[" + s + "]]>"; }
 
 std::string listazas(const Ellenorzo &e, const Magyarazat &m, const Gyartott &g, const Keres &keres) {
   std::ostringstream ki;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fake_fs.h"
+#include "importalas.h"
 #include "magyarazat.h"
 #include "reference.h"
 
@@ -229,4 +230,22 @@ inline bool preservedByProjections(const Fd &f, const std::vector<Set> &componen
     for (const Fd &p : projection(u, fds))
       union_.push_back(p);
   return closure(f.bal, union_).count(f.jobb) > 0;
+}
+
+// An exercise as the homework reader read it back, on names.
+struct ReadBack {
+  Set r;
+  std::vector<Set> components;
+  std::vector<Fd> fds;
+};
+
+inline ReadBack readBack(const Importalt &im) {
+  ReadBack b;
+  b.r.insert(im.sema.begin(), im.sema.end());
+  for (const auto &k : im.komponensek)
+    b.components.push_back(Set(k.begin(), k.end()));
+  for (const Importalt::Fuggoseg &f : im.fuggosegek)
+    for (const std::string &jobb : f.jobb)
+      b.fds.push_back({Set(f.bal.begin(), f.bal.end()), jobb});
+  return b;
 }

@@ -9,24 +9,6 @@
 
 namespace {
 
-// An exercise as the homework reader read it back, on names.
-struct ReadBack {
-  Set r;
-  std::vector<Set> components;
-  std::vector<Fd> fds;
-};
-
-ReadBack readBack(const Importalt &im) {
-  ReadBack b;
-  b.r.insert(im.sema.begin(), im.sema.end());
-  for (const auto &k : im.komponensek)
-    b.components.push_back(Set(k.begin(), k.end()));
-  for (const Importalt::Fuggoseg &f : im.fuggosegek)
-    for (const std::string &jobb : f.jobb)
-      b.fds.push_back({Set(f.bal.begin(), f.bal.end()), jobb});
-  return b;
-}
-
 const char *describe(int v) { return v < 0 ? "either" : v ? "yes" : "no"; }
 
 // Every combination of properties, on a few sizes of R: each exercise made
@@ -41,7 +23,7 @@ TEST(Exercises, EachHasExactlyThePropertiesAskedFor) {
             continue;
           Megrendeles r;
           r.mag = static_cast<std::uint64_t>(100 * (vm + 1) + 10 * (mo + 1) + forma);
-          r.darab = nelkul ? 60 : 100;
+          r.darab = nelkul ? 100 : 200;
           r.nevDb = 4 + static_cast<std::size_t>((vm + mo + forma + 3) % 3);
           r.vesztesegmentes = vm;
           r.megorzo = mo;

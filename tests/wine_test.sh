@@ -4,7 +4,8 @@
 # runs no 32-bit programs; tests/setup-i386.sh sets that up). Output bytes,
 # the usage line, both error reports and wildcard expansion, on each build;
 # then both builds and the Linux build on generated inputs, byte for byte;
-# and the 32-bit build running out of its address space.
+# the 32-bit build running out of its address space; and the exercise
+# generator's files from the same seed.
 # Usage: tests/wine_test.sh WIN64_EXE WIN32_EXE LINUX_LJCHECK LJCHECK_GEN
 set -uo pipefail
 exe64=$(realpath "$1")
@@ -118,6 +119,21 @@ grep -q 'ljcheck: elfogyott a memoria (out of memory)' stderr.txt ||
   fail "32-bit, out of memory: no message: $(head -c 300 stderr.txt)"
 [ ! -s stdout.txt ] || fail "32-bit, out of memory: standard output: $(head -c 300 stdout.txt)"
 [ ! -e huge.out ] || fail "32-bit, out of memory: an output file was written"
+
+# Exercises made to order: the same seed gives the same files as on Linux.
+"$(dirname "$linux")/ljcheck-exercises" --seed 7 --count 3 --words --latex --out ex.linux ||
+  fail "ljcheck-exercises: the Linux build failed"
+for bits in 64 32; do
+  if [ "$bits" = 64 ]; then
+    WINEPREFIX="$work/prefix64" "$wine64" "$(dirname "$exe64")/ljcheck-exercises.exe" \
+      --seed 7 --count 3 --words --latex --out "ex.$bits" >/dev/null 2>&1
+  else
+    WINEPREFIX="$work/prefix32" WINEARCH=win32 "$wine32" "$(dirname "$exe32")/ljcheck-exercises.exe" \
+      --seed 7 --count 3 --words --latex --out "ex.$bits" >/dev/null 2>&1
+  fi
+  [ $? = 0 ] || fail "$bits-bit, ljcheck-exercises: exit status"
+  diff -r ex.linux "ex.$bits" >/dev/null || fail "$bits-bit, ljcheck-exercises: files differ from the Linux build's"
+done
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures Windows check(s) failed"

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "definitions.h"
+#include "files.h"
+#include "gyartas.h"
+#include "kviz.h"
+
+namespace {
+
+// Each question of the quiz against the definitions: exactly one answer
+// right, and the right one what the definitions say.
+TEST(Quiz, EachQuestionsOneRightAnswerIsTheDefinitions) {
+  for (bool words : {false, true})
+    for (bool noDecomposition : {false, true}) {
+      Megrendeles r;
+      r.mag = 40 + words + 2 * noDecomposition;
+      r.darab = 60;
+      r.nevDb = 5;
+      r.szavak = words;
+      r.felbontasNelkul = noDecomposition;
+      Akadaly a;
+      std::vector<Gyartott> made = gyartas(r, a);
+      ASSERT_EQ(made.size(), r.darab);
+      for (const Gyartott &g : made) {
+        SCOPED_TRACE(g.szoveg);
+        EgyFajl fajl(g.importalt.fajl);
+        Ellenorzo e(fajl);
+        e.beolvasas("exercise");
+        Magyarazat m = magyarazat(e, true);
+        std::vector<KvizKerdes> quiz = kvizKerdesek(e, m, g, "Exercise");
+        ReadBack b = readBack(g.importalt);
+        std::vector<Set> parts = noDecomposition ? std::vector<Set>{b.r} : b.components;
+        ASSERT_EQ(quiz.size(), (noDecomposition ? 0 : 2) + parts.size() + 1);
+        std::size_t q = 0;
+        auto right = [&](const KvizKerdes &k) {
+          std::string answer;
+          int count = 0;
+          for (const KvizKerdes::Valasz &v : k.valaszok)
+            if (v.jo) {
+              answer = v.szoveg;
+              ++count;
+            }
+          EXPECT_EQ(count, 1) << k.nev;
+          EXPECT_NE(k.visszajelzes, "") << k.nev;
+          return answer;
+        };
+        if (!noDecomposition) {
+          EXPECT_EQ(right(quiz[q++]), losslessByChase(b.r, b.components, b.fds) ? "true" : "false");
+          std::vector<Fd> projections;
+          for (const Set &u : b.components)
+            for (const Fd &p : projection(u, b.fds))
+              projections.push_back(p);
+          bool preserving = std::all_of(b.fds.begin(), b.fds.end(), [&](const Fd &f) {
+            return closure(f.bal, projections).count(f.jobb) > 0;
+          });
+          EXPECT_EQ(right(quiz[q++]), preserving ? "true" : "false");
+        }
+        const char *forms[] = {"", "1NF", "2NF", "3NF", "BCNF"};
+        for (const Set &u : parts) {
+          EXPECT_EQ(quiz[q].fajta, KvizKerdes::Fajta::tobbValasztos);
+          EXPECT_EQ(quiz[q].valaszok.size(), 4u);
+          EXPECT_EQ(right(quiz[q++]), forms[normalForm(u, b.fds)]);
+        }
+        // The keys as the question asks them typed.
+        std::vector<std::string> keys;
+        for (const Set &k : keysOf(b.r, b.fds)) {
+          std::string s;
+          for (const std::string &n : k)
+            s += (s.empty() || !words ? "" : " ") + n;
+          keys.push_back(s);
+        }
+        std::sort(keys.begin(), keys.end());
+        std::string typed;
+        for (const std::string &k : keys)
+          typed += (typed.empty() ? "" : words ? "; " : ", ") + k;
+        EXPECT_EQ(right(quiz[q++]), typed);
+      }
+    }
+}
+
+// Whatever a name holds, the quiz shows it as text: no markup, and no end
+// of a CDATA section but the writer's own.
+TEST(Quiz, TextIsEscapedAndCdataNeverEndsEarly) {
+  KvizKerdes k{KvizKerdes::Fajta::rovidValasz,
+               "a <b> & \"c\"",
+               "R(<script>alert(1)</script>, ]]>x)",
+               "]]>]]>",
+               {{"<i>&", true}}};
+  std::string xml = moodleXml({k}, "cat & <dog>");
+  EXPECT_NE(xml.find("<category><text>$course$/top/cat &amp; &lt;dog&gt;</text></category>"),
+            std::string::npos);
+  EXPECT_NE(xml.find("<name><text>a &lt;b&gt; &amp; &quot;c&quot;</text></name>"), std::string::npos);
+  EXPECT_NE(xml.find("<![CDATA[<p>R(&lt;script&gt;alert(1)&lt;/script&gt;, ]]&gt;x)</p>]]>"),
+            std::string::npos)
+      << xml;
+  // Every "]]>" closes a CDATA section the writer opened.
+  auto count = [&](const std::string &what) {
+    std::size_t n = 0;
+    for (std::size_t at = xml.find(what); at != std::string::npos; at = xml.find(what, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("]]>"), count("<![CDATA["));
+  EXPECT_NE(xml.find("<text>&lt;i&gt;&amp;</text>"), std::string::npos);
+  EXPECT_EQ(xml.find("<script>"), std::string::npos);
+}
+
+} // namespace
