@@ -1,6 +1,7 @@
 #include "gyartas.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "files.h"
@@ -27,9 +28,10 @@ private:
 };
 
 // Given names in byte order, so that R lists them as a class list would.
-const char *const szavak[] = {"Anna",  "Ben",  "Clara", "David", "Emma", "Felix", "Greta", "Hugo",  "Ida",
-                              "Jonas", "Kira", "Leo",   "Mia",   "Nils", "Olga",  "Paul",  "Quinn", "Rosa",
-                              "Sam",   "Tina", "Ugo",   "Vera",  "Will", "Xenia", "Yusuf", "Zoe"};
+const char *const keresztnevek[] = {"Anna", "Ben",  "Clara", "David", "Emma", "Felix", "Greta",
+                                    "Hugo", "Ida",  "Jonas", "Kira",  "Leo",  "Mia",   "Nils",
+                                    "Olga", "Paul", "Quinn", "Rosa",  "Sam",  "Tina",  "Ugo",
+                                    "Vera", "Will", "Xenia", "Yusuf", "Zoe"};
 constexpr std::size_t betuDb = 26;
 
 // Tries per exercise before the order is given up.
@@ -115,9 +117,11 @@ Vazlat vazlat(Sorsolo &s, const Megrendeles &r) {
   return v;
 }
 
-// Whether the decomposition is one an exercise would give: no component
-// twice, none inside another, none all of R.
+// Whether it is one an exercise would give: some dependency, and no
+// component twice, none inside another, none all of R.
 bool rendes(const Vazlat &v) {
+  if (v.f.empty())
+    return false;
   const Maszk mind = (Maszk{1} << v.n) - 1;
   for (std::size_t i = 0; i < v.komponensek.size(); ++i) {
     if (v.komponensek[i] == mind)
@@ -130,7 +134,7 @@ bool rendes(const Vazlat &v) {
 }
 
 std::string nev(const Megrendeles &r, std::size_t i) {
-  return r.szavak ? std::string(szavak[i]) : std::string(1, static_cast<char>('A' + i));
+  return r.szavak ? std::string(keresztnevek[i]) : std::string(1, static_cast<char>('A' + i));
 }
 
 // Textbook notation: R(A,B,C), F = {AB → C}, ρ = {AB, BC}; with given names
@@ -192,7 +196,9 @@ bool megfelel(const Megrendeles &r, const Importalt &im) {
 
 } // namespace
 
-std::size_t legtobbNev(bool szavak_) { return szavak_ ? sizeof(szavak) / sizeof(szavak[0]) : betuDb; }
+std::size_t legtobbNev(bool szavak) {
+  return szavak ? sizeof(keresztnevek) / sizeof(keresztnevek[0]) : betuDb;
+}
 
 std::string akadalySzovege(const Akadaly &a) {
   switch (a.fajta) {
@@ -260,6 +266,7 @@ Akadaly lehetetlen(const Megrendeles &r) {
 
 std::vector<Gyartott> gyartas(const Megrendeles &r, Akadaly &akadaly) {
   std::vector<Gyartott> ki;
+  std::set<std::string> szovegek;
   akadaly = lehetetlen(r);
   if (akadaly.fajta != Akadaly::Fajta::nincs)
     return ki;
@@ -275,11 +282,12 @@ std::vector<Gyartott> gyartas(const Megrendeles &r, Akadaly &akadaly) {
         continue;
       Gyartott g;
       g.szoveg = szovegkent(r, v);
-      if (std::any_of(ki.begin(), ki.end(), [&](const Gyartott &k) { return k.szoveg == g.szoveg; }))
+      if (szovegek.count(g.szoveg))
         continue;
       g.importalt = importalas(g.szoveg, olvasat);
       if (!megfelel(r, g.importalt))
         continue;
+      szovegek.insert(g.szoveg);
       ki.push_back(std::move(g));
       talalt = true;
     }

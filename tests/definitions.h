@@ -222,6 +222,17 @@ inline bool losslessByChase(const Set &r, const std::vector<Set> &components, co
   });
 }
 
+// Whether the union of F's projections onto the components implies all of
+// F, the projections taken once.
+inline bool preservesAll(const std::vector<Set> &components, const std::vector<Fd> &fds) {
+  std::vector<Fd> union_;
+  for (const Set &u : components)
+    for (const Fd &p : projection(u, fds))
+      union_.push_back(p);
+  return std::all_of(fds.begin(), fds.end(),
+                     [&](const Fd &f) { return closure(f.bal, union_).count(f.jobb) > 0; });
+}
+
 // Whether the union of F's projections onto the components implies X -> A.
 inline bool preservedByProjections(const Fd &f, const std::vector<Set> &components,
                                    const std::vector<Fd> &fds) {

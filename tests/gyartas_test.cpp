@@ -67,13 +67,7 @@ TEST(Exercises, EachHasExactlyThePropertiesAskedFor) {
             if (vm >= 0) {
               EXPECT_EQ(lossless, vm == 1);
             }
-            std::vector<Fd> projections;
-            for (const Set &u : b.components)
-              for (const Fd &p : projection(u, b.fds))
-                projections.push_back(p);
-            bool preserving = std::all_of(b.fds.begin(), b.fds.end(), [&](const Fd &f) {
-              return closure(f.bal, projections).count(f.jobb) > 0;
-            });
+            bool preserving = preservesAll(b.components, b.fds);
             if (mo >= 0) {
               EXPECT_EQ(preserving, mo == 1);
             }
@@ -126,29 +120,26 @@ TEST(Exercises, WhatCannotExistIsRefusedWithAReason) {
       {5, -1, 0, 0, true, "--no-decomposition and --not-preserving exclude each other"},
       {27, -1, -1, 0, false, "there are at most 26 names"},
   };
-  for (const Case &c : cases) {
+  auto order = [](const Case &c) {
     Megrendeles r;
     r.nevDb = c.names;
     r.vesztesegmentes = c.lossless;
     r.megorzo = c.preserving;
     r.forma = c.form;
     r.felbontasNelkul = c.noDecomposition;
+    return r;
+  };
+  for (const Case &c : cases) {
     Akadaly a;
-    EXPECT_TRUE(gyartas(r, a).empty());
+    EXPECT_TRUE(gyartas(order(c), a).empty());
     EXPECT_EQ(akadalySzovege(a), c.reason);
   }
   // At the fewest names each property needs, the search finds it.
   for (const Case &c :
        {Case{2, 0, 0, 4, false, ""}, Case{3, 1, 0, 0, false, ""}, Case{3, 0, 1, 0, false, ""},
         Case{4, -1, -1, 2, false, ""}, Case{4, -1, -1, 3, false, ""}, Case{3, -1, -1, 3, true, ""}}) {
-    Megrendeles r;
-    r.nevDb = c.names;
-    r.vesztesegmentes = c.lossless;
-    r.megorzo = c.preserving;
-    r.forma = c.form;
-    r.felbontasNelkul = c.noDecomposition;
     Akadaly a;
-    EXPECT_EQ(gyartas(r, a).size(), 1u) << c.names << " names: " << akadalySzovege(a);
+    EXPECT_EQ(gyartas(order(c), a).size(), 1u) << c.names << " names: " << akadalySzovege(a);
   }
 }
 

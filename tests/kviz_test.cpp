@@ -49,13 +49,7 @@ TEST(Quiz, EachQuestionsOneRightAnswerIsTheDefinitions) {
         };
         if (!noDecomposition) {
           EXPECT_EQ(right(quiz[q++]), losslessByChase(b.r, b.components, b.fds) ? "true" : "false");
-          std::vector<Fd> projections;
-          for (const Set &u : b.components)
-            for (const Fd &p : projection(u, b.fds))
-              projections.push_back(p);
-          bool preserving = std::all_of(b.fds.begin(), b.fds.end(), [&](const Fd &f) {
-            return closure(f.bal, projections).count(f.jobb) > 0;
-          });
+          bool preserving = preservesAll(b.components, b.fds);
           EXPECT_EQ(right(quiz[q++]), preserving ? "true" : "false");
         }
         const char *forms[] = {"", "1NF", "2NF", "3NF", "BCNF"};
