@@ -161,14 +161,28 @@ std::string szovegkent(const Megrendeles &r, const Vazlat &v) {
   return ki + "}\n";
 }
 
-// The exercise read back and analysed: whether it has the properties.
-bool megfelel(const Megrendeles &r, const Importalt &im) {
-  // R and F alone are said to be so; nothing else may need saying.
-  if (!im.hibak.empty() ||
-      std::any_of(im.figyelmeztetesek.begin(), im.figyelmeztetesek.end(),
-                  [](const auto &u) { return u.fajta != Importalt::Uzenet::Fajta::felbontasNelkul; }))
-    return false;
-  EgyFajl fajl(im.fajl);
+// The exercise file the draft makes: its components (R for R and F alone),
+// an empty line, its dependencies.
+std::string fajlkent(const Megrendeles &r, const Vazlat &v) {
+  auto nevei = [&](Maszk m) {
+    std::string ki;
+    for (std::size_t i = 0; i < v.n; ++i)
+      if (m >> i & 1)
+        ki += (ki.empty() ? "" : ",") + nev(r, i);
+    return ki;
+  };
+  std::string ki;
+  for (Maszk k : v.komponensek.empty() ? std::vector<Maszk>{(Maszk{1} << v.n) - 1} : v.komponensek)
+    ki += nevei(k) + "\n";
+  ki += "\n";
+  for (const auto &[bal, jobb] : v.f)
+    ki += nevei(bal) + "->" + nev(r, jobb) + "\n";
+  return ki;
+}
+
+// Whether the exercise file has the properties, by the analyses.
+bool megfelel(const Megrendeles &r, const std::string &exercise) {
+  EgyFajl fajl(exercise);
   Ellenorzo e(fajl);
   e.beolvasas("exercise");
   Korlatok k;
@@ -284,8 +298,16 @@ std::vector<Gyartott> gyartas(const Megrendeles &r, Akadaly &akadaly) {
       g.szoveg = szovegkent(r, v);
       if (szovegek.count(g.szoveg))
         continue;
+      // Checked on the file it makes; then read back, as a student's
+      // page will read it, which must make that file and say nothing but
+      // that R and F are alone.
+      const std::string fajl = fajlkent(r, v);
+      if (!megfelel(r, fajl))
+        continue;
       g.importalt = importalas(g.szoveg, olvasat);
-      if (!megfelel(r, g.importalt))
+      if (!g.importalt.hibak.empty() || g.importalt.fajl != fajl ||
+          std::any_of(g.importalt.figyelmeztetesek.begin(), g.importalt.figyelmeztetesek.end(),
+                      [](const auto &u) { return u.fajta != Importalt::Uzenet::Fajta::felbontasNelkul; }))
         continue;
       szovegek.insert(g.szoveg);
       ki.push_back(std::move(g));
