@@ -1,10 +1,14 @@
 // ljcheck-exercises: exercises made to order, each with its answer key, and
 // a quiz of them for the course's learning platform.
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <new>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dokumentum.h"
 #include "files.h"
@@ -51,13 +55,15 @@ const char *const usage = "usage: ljcheck-exercises [--seed S] [--count N] [--na
                           "be met (the reason is given) or a file could not be written, 2 for a usage\n"
                           "error.\n";
 
+// A number of digits alone, that fits.
 bool szam(const char *s, std::uint64_t &ki) {
-  if (!*s || *s == '-')
+  if (*s < '0' || *s > '9')
     return false;
   char *vege = nullptr;
+  errno = 0;
   unsigned long long n = std::strtoull(s, &vege, 10);
   ki = n;
-  return *vege == '\0';
+  return *vege == '\0' && errno == 0;
 }
 
 int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const std::string &lap) {
@@ -71,6 +77,9 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
     std::cerr << "ljcheck-exercises: cannot make the folder '" << mappa << "'\n";
     return 1;
   }
+  // Every file made first, then written: the names in the order a reader
+  // meets them.
+  std::vector<std::pair<std::string, std::string>> fajlok;
   std::vector<KvizKerdes> kviz;
   std::vector<std::string> megoldasok;
   std::string hivatkozasok;
@@ -84,12 +93,8 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
     Magyarazat m = magyarazat(ellenorzo, true);
     std::ostringstream valaszok;
     dokumentum(valaszok, ellenorzo, m, &g.importalt, Kerdesek{});
-    for (const auto &[fajlNev, szoveg] :
-         {std::pair<std::string, std::string>{nev, g.szoveg}, {"answers-" + szam + ".json", valaszok.str()}})
-      if (!fajlbaIr(realFileSystem(), mappa + "/" + fajlNev, szoveg)) {
-        std::cerr << "ljcheck-exercises: cannot write '" << mappa << "/" << fajlNev << "'\n";
-        return 1;
-      }
+    fajlok.push_back({nev, g.szoveg});
+    fajlok.push_back({"answers-" + szam + ".json", valaszok.str()});
     for (KvizKerdes &k : kvizKerdesek(ellenorzo, m, g, "Exercise " + szam))
       kviz.push_back(std::move(k));
     if (latexben)
@@ -98,19 +103,15 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
     h.feladat = g.szoveg;
     hivatkozasok += lap + toredek(h) + "\n";
   }
-  if (!fajlbaIr(realFileSystem(), mappa + "/quiz.xml",
-                moodleXml(kviz, "ljcheck, seed " + std::to_string(r.mag)))) {
-    std::cerr << "ljcheck-exercises: cannot write '" << mappa << "/quiz.xml'\n";
-    return 1;
-  }
-  if (!fajlbaIr(realFileSystem(), mappa + "/links.txt", hivatkozasok)) {
-    std::cerr << "ljcheck-exercises: cannot write '" << mappa << "/links.txt'\n";
-    return 1;
-  }
-  if (latexben && !fajlbaIr(realFileSystem(), mappa + "/solutions.tex", latexDokumentum(megoldasok))) {
-    std::cerr << "ljcheck-exercises: cannot write '" << mappa << "/solutions.tex'\n";
-    return 1;
-  }
+  fajlok.push_back({"quiz.xml", moodleXml(kviz, "ljcheck, seed " + std::to_string(r.mag))});
+  fajlok.push_back({"links.txt", hivatkozasok});
+  if (latexben)
+    fajlok.push_back({"solutions.tex", latexDokumentum(megoldasok)});
+  for (const auto &[nev, szoveg] : fajlok)
+    if (!fajlbaIr(realFileSystem(), mappa + "/" + nev, szoveg)) {
+      std::cerr << "ljcheck-exercises: cannot write '" << mappa << "/" << nev << "'\n";
+      return 1;
+    }
   return 0;
 }
 
@@ -139,15 +140,20 @@ int main(int argc, char *argv[]) {
       std::cout << "ljcheck-exercises " << ljcheckVerzio << '\n';
       return 0;
     }
-    if (a == "--seed" && ertekkel && szam(argv[i + 1], n)) {
-      r.mag = n;
+    if (a == "--seed" || a == "--count" || a == "--names") {
+      // Counts past these would only take long to refuse or to make.
+      const std::uint64_t legfeljebb = a == "--seed" ? UINT64_MAX : a == "--count" ? 100000 : 1000;
+      if (!ertekkel || !szam(argv[i + 1], n) || n > legfeljebb)
+        return hibas(a + " takes a whole number" +
+                     (a == "--seed" ? "" : " up to " + std::to_string(legfeljebb)) +
+                     (ertekkel ? std::string(", not '") + argv[i + 1] + "'" : std::string()));
       ++i;
-    } else if (a == "--count" && ertekkel && szam(argv[i + 1], n) && n <= 100000) {
-      r.darab = static_cast<std::size_t>(n);
-      ++i;
-    } else if (a == "--names" && ertekkel && szam(argv[i + 1], n) && n <= 1000) {
-      r.nevDb = static_cast<std::size_t>(n);
-      ++i;
+      if (a == "--seed")
+        r.mag = n;
+      else if (a == "--count")
+        r.darab = static_cast<std::size_t>(n);
+      else
+        r.nevDb = static_cast<std::size_t>(n);
     } else if (a == "--words") {
       r.szavak = true;
     } else if (a == "--lossless" || a == "--lossy") {
