@@ -120,13 +120,25 @@ std::vector<Szakasz> szakaszok(const std::vector<Token> &t) {
 // line or comes before a label, and a full stop or question mark that ends
 // something. Each run skipped that is more than a letter is said.
 std::vector<Token> jelolesek(const std::vector<Token> &t, Importalt &ki) {
+  // A hyphen between two words with no space on either side joins them
+  // (dependency-preserving); A-B is an arrow half typed only in notation.
+  auto kotojel = [&](std::size_t k) {
+    return k > 0 && k + 1 < t.size() && t[k].jel == Jel::majdnem && t[k].szoveg == U"-" &&
+           t[k - 1].jel == Jel::szo && t[k + 1].jel == Jel::szo &&
+           t[k - 1].szovegSorSzam == t[k].szovegSorSzam && t[k + 1].szovegSorSzam == t[k].szovegSorSzam &&
+           t[k - 1].karakter + t[k - 1].szoveg.size() == t[k].karakter &&
+           t[k + 1].karakter == t[k].karakter + 1;
+  };
   // What is skipped parts what stands around it, as a comma would.
   std::vector<bool> kozbe(t.size(), false);
   auto mondja = [&](std::size_t eleje, std::size_t vege, bool kerdes) {
     std::fill(kozbe.begin() + static_cast<std::ptrdiff_t>(eleje),
               kozbe.begin() + static_cast<std::ptrdiff_t>(vege), true);
-    ki.figyelmeztetesek.push_back({Fajta::kihagyva, t[eleje].szovegSorSzam, t[eleje].karakter,
-                                   szovege(t, eleje, vege, " ") + (kerdes ? "?" : "")});
+    std::string szoveg;
+    for (std::size_t k = eleje; k < vege; ++k)
+      szoveg += (k == eleje || kotojel(k) || kotojel(k - 1) ? "" : " ") + utf8(t[k].szoveg);
+    ki.figyelmeztetesek.push_back(
+        {Fajta::kihagyva, t[eleje].szovegSorSzam, t[eleje].karakter, szoveg + (kerdes ? "?" : "")});
   };
   auto mondatVeg = [&](std::size_t i) {
     // A full stop before a space, a line end or a bracket: 1.5 or A.B is none.
@@ -144,10 +156,10 @@ std::vector<Token> jelolesek(const std::vector<Token> &t, Importalt &ki) {
       kozbe[i] = true;
       continue;
     }
-    if (melyseg > 0 || j != Jel::szo || (i > 0 && t[i - 1].jel == Jel::szo))
+    if (melyseg > 0 || j != Jel::szo || (i > 0 && (t[i - 1].jel == Jel::szo || kotojel(i - 1))))
       continue;
     std::size_t v = i;
-    while (van(t, v, Jel::szo))
+    while (van(t, v, Jel::szo) || (v < t.size() && kotojel(v)))
       ++v;
     bool kerdes = van(t, v, Jel::kerdo);
     if ((i > 0 && t[i - 1].jel == Jel::nyil) || van(t, v, Jel::nyil))
@@ -234,13 +246,30 @@ std::vector<Importalt> feladatlap(std::string_view szoveg, std::optional<Importa
   for (const Szakasz &sz : szakaszok(t)) {
     std::vector<Token> resz(t.begin() + static_cast<std::ptrdiff_t>(sz.eleje),
                             t.begin() + static_cast<std::ptrdiff_t>(sz.vege));
-    // What stands before the first heading, when it is only text: a title.
+    // What stands before the first heading, when it holds no arrow and no
+    // "=" or ":" (Homework 4 (due Friday)): a title, each part said skipped.
     if (sz.cimke.empty() && sz.eleje == 0 && sz.vege < t.size()) {
       Importalt probe;
       std::vector<Token> marad = jelolesek(resz, probe);
-      if (std::all_of(marad.begin(), marad.end(),
-                      [](const Token &x) { return x.jel == Jel::ujSor || x.jel == Jel::elvalaszto; })) {
+      if (std::none_of(marad.begin(), marad.end(),
+                       [](const Token &x) { return x.jel == Jel::nyil || x.jel == Jel::egyenlo; })) {
+        std::string tobbi;
+        std::size_t hol = 0;
+        for (std::size_t k = 0; k < marad.size(); ++k) {
+          if (marad[k].jel == Jel::ujSor || marad[k].jel == Jel::elvalaszto)
+            continue;
+          if (tobbi.empty())
+            hol = k;
+          else if (marad[k].jel != Jel::zaro && marad[k - 1].jel != Jel::nyito)
+            tobbi += " ";
+          tobbi += utf8(marad[k].szoveg);
+        }
         elotte = probe.figyelmeztetesek;
+        if (!tobbi.empty())
+          elotte.push_back({Fajta::kihagyva, marad[hol].szovegSorSzam, marad[hol].karakter, tobbi});
+        std::stable_sort(elotte.begin(), elotte.end(), [](const auto &a, const auto &b) {
+          return std::tie(a.szovegSorSzam, a.karakter) < std::tie(b.szovegSorSzam, b.karakter);
+        });
         continue;
       }
     }

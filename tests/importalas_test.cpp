@@ -304,6 +304,11 @@ TEST(Import, ASheetIsReadExerciseByExerciseAsTheTeacherWroteIt) {
                 {"Homework 3", "Consider the relation", "with the dependencies", "Is the decomposition",
                  "lossless?"}},
                {"2", abc, {"Given:", "Is it lossless?"}}});
+  // A title with a bracketed note is a title; a hyphenated word of the
+  // question is text, where A-B in notation is still an arrow half typed.
+  expectSheet("Homework 4 (due Friday)\n\n"
+              "1. R(A,B,C), F = {A -> B}. Is \u03C1 = {AB, BC} dependency-preserving?\n",
+              {{"1", abc, {"Homework", "4 (due Friday)", "Is", "dependency-preserving?"}}});
   // No numbering: each schema line after a whole exercise starts the next.
   expectSheet("R(A,B,C)\nF = {A->B}\n\u03C1 = {AB, BC}\n\nR(A,B,C)\n\u03C1 = {AB, BC}\nF = {A->B}\n",
               {{"1", abc}, {"2", abc}});
