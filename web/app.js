@@ -971,7 +971,7 @@
       return elem('div', null, cim, elem('ul', null, sorok), felbontas);
     });
     $('nf-tartalom').replaceChildren(...nf);
-    osszegzes.push(t('oNormalformak', m.components.map((k) => k.normal_form)));
+    osszegzes.push(t('oNormalformak', m.components.map((k) => k.normal_form), m.decomposition === false));
 
     const kulcsok = $('kulcsok-tartalom');
     if (m.keys === null) {

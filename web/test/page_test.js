@@ -480,6 +480,11 @@ test('in a sheet\'s list, an exercise of R and F alone says it asks the design q
   await beilleszt(p, '1. R(A,B,C), F = {A→B}, ρ = {AB, AC}.\n2. R(A,B,C,D), F = {AB→C, C→D, D→A}. Find a BCNF decomposition.\n');
   assert.deepStrictEqual(await p.$$eval('#feladatok button', (b) => b.map((e) => e.textContent)),
     ['1. feladat: veszteségmentes', '2. feladat: csak tervezési kérdések']);
+  // Its summary names R's form, not a component's.
+  await p.click('#feladatok button[data-feladat="1"]');
+  await p.waitForFunction(() => document.querySelector('#feladatok [aria-current="true"]').dataset.feladat === '1');
+  assert.deepStrictEqual(await p.$$eval('#osszegzes li', (l) => l.map((e) => e.textContent)),
+    ['R normálformája: 3NF', 'R kulcsai: {A, B}, {B, C}, {B, D}']);
 });
 
 test('a file chosen with no mode asked for is read as its look says; a chosen mode is kept', async (t) => {
