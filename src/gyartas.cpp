@@ -232,6 +232,24 @@ std::string akadalySzovege(const Akadaly &a) {
   return "";
 }
 
+std::string parancssor(const Megrendeles &r) {
+  std::string ki = "ljcheck-exercises --seed " + std::to_string(r.mag);
+  if (r.darab != 1)
+    ki += " --count " + std::to_string(r.darab);
+  ki += " --names " + std::to_string(r.nevDb);
+  if (r.szavak)
+    ki += " --words";
+  if (r.vesztesegmentes >= 0)
+    ki += r.vesztesegmentes ? " --lossless" : " --lossy";
+  if (r.megorzo >= 0)
+    ki += r.megorzo ? " --preserving" : " --not-preserving";
+  if (r.forma)
+    ki += std::string(" --form ") + (r.forma == 2 ? "2NF" : r.forma == 3 ? "3NF" : "BCNF");
+  if (r.felbontasNelkul)
+    ki += " --no-decomposition";
+  return ki;
+}
+
 Akadaly lehetetlen(const Megrendeles &r) {
   Akadaly a;
   if (r.darab == 0) {

@@ -63,5 +63,7 @@ struct Gyartott {
 // The `darab` exercises of the order, or the reason there are none. The
 // order is refused, before any search, when it asks for what cannot be.
 std::vector<Gyartott> gyartas(const Megrendeles &r, Akadaly &akadaly);
+// The command line of ljcheck-exercises that makes the same order.
+std::string parancssor(const Megrendeles &r);
 // The reason an order cannot be, when it plainly cannot.
 Akadaly lehetetlen(const Megrendeles &r);

@@ -1,8 +1,5 @@
 #include "latex.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "megjelenites.h"
 
 namespace {
@@ -98,11 +95,10 @@ std::string latexFeladat(const Magyarazat &m, const Gyartott &g, const std::stri
   Iro iro(m, g);
   std::string ki = "\\section*{" + tex(cim) + "}\n";
   // The exercise as the sheet gives it, one line each.
-  std::vector<Oszlop> mind(f.elsoSorrend.begin(), f.elsoSorrend.end());
-  std::sort(mind.begin(), mind.end(), [&](Oszlop a, Oszlop b) {
-    return std::string_view(f.oszlopok[static_cast<std::size_t>(a)]) <
-           std::string_view(f.oszlopok[static_cast<std::size_t>(b)]);
-  });
+  // Columns are numbered in byte order: R as the sheet lists it.
+  std::vector<Oszlop> mind;
+  for (Oszlop o = 0; o < f.oszlopDb(); ++o)
+    mind.push_back(o);
   ki += "$R(" + iro.nevek(mind, true) + ")$\\\\\n$F = \\{";
   bool elso = true;
   for (const Feladat::Rekord &r : f.rekordok) {

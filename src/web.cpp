@@ -432,7 +432,8 @@ int ljcheck_feladat(int k) {
 
 // An exercise made to order, as ljcheck-exercises makes it from the same
 // seed (`mag`, below 2^32 here): {"feladat": the exercise in textbook
-// notation, its UTF-8 bytes one character each}, or {"akadaly": {"fajta",
+// notation, its UTF-8 bytes one character each, "parancs": the command line
+// that makes it}, or {"akadaly": {"fajta",
 // "mi", "masik", "legalabb"}} when the order cannot be met. `igen`-style
 // arguments are -1 either, 0 no, 1 yes; `forma` 0, 2, 3 or 4 (BCNF).
 const char *ljcheck_gyartas(unsigned mag, int nevDb, int szavak, int vesztesegmentes, int megorzo, int forma,
@@ -451,7 +452,8 @@ const char *ljcheck_gyartas(unsigned mag, int nevDb, int szavak, int vesztesegme
     std::vector<Gyartott> g = gyartas(r, a);
     if (a.fajta == Akadaly::Fajta::nincs) {
       j << "{\"feladat\":";
-      j.bajtok(g[0].szoveg) << "}";
+      j.bajtok(g[0].szoveg) << ",\"parancs\":";
+      j.bajtok(parancssor(r)) << "}";
     } else {
       static const char *const fajtak[] = {"nincs",  "ellentmond", "kevesNev",
                                            "sokNev", "nullaDarab", "nemTalalt"};

@@ -202,7 +202,7 @@
 
   function uzenet(adat) {
     if (adat.gyartasValasz) {
-      gyartasMegjelenitese(adat.gyartasValasz, adat.rendeles);
+      gyartasMegjelenitese(adat.gyartasValasz);
       return;
     }
     if (adat.hivatkozasValasz) {
@@ -1249,16 +1249,7 @@
     });
   }
 
-  // The command line that makes the same exercise.
-  function parancs(r) {
-    return ['ljcheck-exercises', '--seed', r.mag, '--names', r.nevDb, r.szavak ? '--words' : null,
-      r.vesztesegmentes === 1 ? '--lossless' : r.vesztesegmentes === 0 ? '--lossy' : null,
-      r.megorzo === 1 ? '--preserving' : r.megorzo === 0 ? '--not-preserving' : null,
-      r.forma ? '--form ' + ['', '', '2NF', '3NF', 'BCNF'][r.forma] : null,
-      r.felbontasNelkul ? '--no-decomposition' : null].filter((x) => x !== null).join(' ');
-  }
-
-  function gyartasMegjelenitese(v, r) {
+  function gyartasMegjelenitese(v) {
     const allapot = $('gy-allapot');
     allapot.classList.toggle('figyelem', !v.feladat);
     if (!v.feladat) {
@@ -1268,7 +1259,7 @@
     }
     $('szoveg').value = new TextDecoder().decode(bajtokbol(v.feladat));
     modBeallitasa('tankonyv');
-    allapot.textContent = t('gyKesz', parancs(r));
+    allapot.textContent = t('gyKesz', v.parancs);
     szovegEllenorzese(0);
   }
 

@@ -35,7 +35,7 @@ self.onmessage = (e) => {
       return;
     }
     if (e.data.gyartas) {
-      self.postMessage({ gyartasValasz: hivas.gyartas(e.data.gyartas), rendeles: e.data.gyartas });
+      self.postMessage({ gyartasValasz: hivas.gyartas(e.data.gyartas) });
       return;
     }
     if (e.data.hivatkozas) {

@@ -224,7 +224,7 @@ test('exercises made to order and their links are the native generator\'s, byte 
         r: { mag: 4294967295, nevDb: 6, vesztesegmentes: 1, megorzo: 0, forma: 2 } },
       { args: ['--seed', '12', '--names', '8', '--words', '--lossy', '--preserving', '--form', 'BCNF'],
         r: { mag: 12, nevDb: 8, szavak: true, vesztesegmentes: 0, megorzo: 1, forma: 4 } },
-      { args: ['--seed', '5', '--names', '5', '--no-decomposition', '--form', '3NF'],
+      { args: ['--seed', '5', '--names', '5', '--form', '3NF', '--no-decomposition'],
         r: { mag: 5, nevDb: 5, forma: 3, felbontasNelkul: true } },
     ];
     for (const { args, r } of rendelesek) {
@@ -233,6 +233,8 @@ test('exercises made to order and their links are the native generator\'s, byte 
       const v = hivas.gyartas({ vesztesegmentes: -1, megorzo: -1, forma: 0, ...r });
       const feladat = Buffer.from(v.feladat, 'latin1');
       assert.ok(Buffer.compare(feladat, fs.readFileSync(path.join(ki, 'exercise-1.hw'))) === 0, args.join(' '));
+      // The command line the page shows is the one that made it natively.
+      assert.strictEqual(v.parancs, ['ljcheck-exercises', ...args].join(' '));
       // The link the core writes is the one in links.txt, and reads back.
       const link = hivas.hivatkozas(feladat, { fajl: false, nyelv: '', kovetes: '', valaszok: '' });
       assert.strictEqual('ljcheck.html' + link.toredek + '\n', fs.readFileSync(path.join(ki, 'links.txt'), 'utf8'));
