@@ -511,8 +511,11 @@ private:
     return Jegy::Eredmeny::rossz;
   }
 
-  // Z grown from X over every component until nothing changes.
+  // Z grown from X over every component until nothing changes: as the Z
+  // steps grew it, where they did.
   Oszlopok zVege(const Oszlopok &x) {
+    if (auto hol = m.zNovekedesek.vegek.find(x); hol != m.zNovekedesek.vegek.end())
+      return hol->second;
     Oszlopok z = x;
     for (bool valtozott = true; valtozott;) {
       valtozott = false;
