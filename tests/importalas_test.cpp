@@ -200,6 +200,10 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
       {"\u03C1 = {AB, ()}", {{Fajta::uresKomponens, 1, 10, ""}}, {}},
       {"R1 = \nR2 = AB", {{Fajta::uresKomponens, 1, 1, "R1"}}, {}},
       {"\u03C1 = {AB}\n\\frac{A}{B}", {{Fajta::olvashatatlan, 2, 1, "\\frac"}}, {}},
+      // Counted in characters past arrows of three bytes.
+      {"R(A,B,C), F = {A\u2192B, B\u2192\u2192C}, \u03C1 = {AB, BC}",
+       {{Fajta::olvashatatlan, 1, 23, "\u2192"}},
+       {}},
   };
   auto same = [](const std::vector<Importalt::Uzenet> &got, const std::vector<Importalt::Uzenet> &want) {
     ASSERT_EQ(got.size(), want.size());
@@ -329,6 +333,52 @@ TEST(Import, ASheetIsReadExerciseByExerciseAsTheTeacherWroteIt) {
               {{"1", "A,B,C\n\nA->B\n"}, {"2", "A,B\n\nB->A\n"}});
   EXPECT_TRUE(importalas("R(A,B,C), F = {A -> B}").felbontasNelkul);
   EXPECT_FALSE(importalas("R(A,B,C), F = {A -> B}, \u03C1 = {AB, BC}").felbontasNelkul);
+}
+
+// A heading word in lower or upper case (ASCII and é).
+std::string recased(std::string s, bool up) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s.compare(i, 2, up ? "\u00E9" : "\u00C9") == 0) {
+      out += up ? "\u00C9" : "\u00E9";
+      ++i;
+    } else {
+      out += static_cast<char>(up ? std::toupper(static_cast<unsigned char>(s[i]))
+                                  : std::tolower(static_cast<unsigned char>(s[i])));
+    }
+  }
+  return out;
+}
+
+// Every heading the reader knows, in every case and with every ending,
+// starts an exercise with its label; without headings, a schema line
+// starts one only after a whole exercise.
+TEST(Import, EveryHeadingStartsAnExerciseAndEverySplitWithoutOneIsAtASchema) {
+  const std::string abc = "A,B\nB,C\n\nA->B\n", abcd = "A,B\nC,D\n\nA->B\n";
+  const std::string one = " R(A,B,C), F = {A->B}, \u03C1 = {AB, BC}\n",
+                    two = " R(A,B,C,D), F = {A->B}, \u03C1 = {AB, CD}\n";
+  for (const char *word : {"Exercise", "Problem", "Task", "Question", "Example", "Feladat", "P\u00E9lda",
+                           "K\u00E9rd\u00E9s", "Ex"})
+    for (const std::string &spelt : {std::string(word), recased(word, false), recased(word, true)})
+      for (const char *end : {":", ".", ")", ""})
+        expectSheet(spelt + " 1" + end + one + spelt + " 2" + end + two,
+                    {{spelt + " 1", abc}, {spelt + " 2", abcd}});
+  for (const auto &[first, second] : std::vector<std::pair<std::string, std::string>>{
+           {"1.", "2."}, {"1)", "2)"}, {"(1)", "(2)"}, {"a)", "b)"}, {"a.", "b."}, {"1 =", "2 ="}}) {
+    const std::string label1 = first[0] == '(' ? first.substr(1, 1) : first.substr(0, 1);
+    const std::string label2 = second[0] == '(' ? second.substr(1, 1) : second.substr(0, 1);
+    expectSheet(first + one + second + two, {{label1, abc}, {label2, abcd}});
+  }
+  // No headings: each schema line after a whole exercise starts the next,
+  // never one right after a schema line, nor a component's line.
+  // r = {...} is a schema's line in form, here the decomposition.
+  expectSheet("R(A,B,C)\nr = {AB, BC}\nF = {A->B}\nR(A,B,C,D)\nr = {AB, CD}\nF = {A->B}\n",
+              {{"1", abc}, {"2", abcd}});
+  expectSheet("R(A,B,C)\nR1(A,B)\nR2(B,C)\nF = {A->B}\nR(A,B,C,D)\nF = {A->B}\nR1(A,B)\nR2(C,D)\n",
+              {{"1", abc}, {"2", abcd}});
+  expectSheet("R(A,B,C)\nF = {A->B}\n\u03C1 = {AB, BC}\n\nR(A,B,C,D)\n\u03C1 = {AB, CD}\nF = {A->B}\n\n"
+              "R(A,B,C)\n\u03C1 = {AB, BC}\nF = {A->B}\n",
+              {{"1", abc}, {"2", abcd}, {"3", abc}});
 }
 
 TEST(Import, SpacingDecidesWhatACommaDoesInsideASide) {

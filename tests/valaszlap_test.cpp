@@ -39,21 +39,26 @@ Set primeOf(const std::vector<Set> &keys) {
   return p;
 }
 
+// Whether X -> A (A in u, X inside u) breaks form `form` (2, 3 or 4) of u
+// by definition: it holds, X is no superkey of u, and for 3NF A is not
+// prime, for 2NF moreover X is a proper part of a key.
+bool breaks(const Set &u, const std::vector<Fd> &fds, const Fd &f, int form) {
+  if (f.bal.count(f.jobb) || !closure(f.bal, fds).count(f.jobb) || subset(u, closure(f.bal, fds)))
+    return false;
+  std::vector<Set> keys = keysOf(u, fds);
+  if (form <= 3 && primeOf(keys).count(f.jobb))
+    return false;
+  return form > 2 ||
+         std::any_of(keys.begin(), keys.end(), [&](const Set &k) { return subset(f.bal, k) && f.bal != k; });
+}
+
 // A dependency of u's projection that breaks form `form` (2, 3 or 4).
 bool violationOf(const Set &u, const std::vector<Fd> &fds, int form, Fd &out) {
-  std::vector<Set> keys = keysOf(u, fds);
-  Set prime = primeOf(keys);
-  for (const Fd &f : projection(u, fds)) {
-    if (subset(u, closure(f.bal, fds)))
-      continue;
-    if (form <= 3 && prime.count(f.jobb))
-      continue;
-    if (form == 2 &&
-        std::none_of(keys.begin(), keys.end(), [&](const Set &k) { return subset(f.bal, k) && f.bal != k; }))
-      continue;
-    out = f;
-    return true;
-  }
+  for (const Fd &f : projection(u, fds))
+    if (breaks(u, fds, f, form)) {
+      out = f;
+      return true;
+    }
   return false;
 }
 
@@ -252,6 +257,129 @@ TEST(Marking, EachCorruptionIsMarkedWrongWithItsEvidence) {
   }
 }
 
+// Each optional part of an answer (the lost, a component's keys, its
+// violation) given or left out, right or wrong: a part left out is never
+// held against the answer, a part given is marked on its own.
+TEST(Marking, EachOptionalPartIsMarkedWhenGivenAndNeverMissed) {
+  std::mt19937 rng(39);
+  using K = Bizonyitek::Fajta;
+  for (int n = 0; n < 300; ++n) {
+    Exercise ex = generateExercise(rng);
+    Analysed a(ex.text);
+    auto expectMark = [&](const std::string &question, const std::string &line, bool right,
+                          K kind = K::lezaras) {
+      const std::vector<Jegy> marks = mark(a, line + "\n");
+      const Jegy &j = markOf(marks, question);
+      EXPECT_EQ(j.eredmeny, right ? Jegy::Eredmeny::jo : Jegy::Eredmeny::rossz) << line << "\n" << ex.text;
+      if (!right) {
+        EXPECT_TRUE(hasEvidence(j, kind)) << line << "\n" << ex.text;
+      }
+    };
+    // Preserved: no, with the lost named in full, with one left out, with a
+    // preserved one added; or without them.
+    std::vector<Fd> lost, kept;
+    for (const Fd &f : ex.fds)
+      if (!f.bal.count(f.jobb))
+        (preservedByProjections(f, ex.components, ex.fds) ? kept : lost).push_back(f);
+    if (lost.empty()) {
+      expectMark("preserved", "preserved: yes", true);
+    } else {
+      expectMark("preserved", "preserved: no", true);
+      expectMark("preserved", "preserved: no; lost: " + arrows(lost), true);
+      std::vector<Fd> fewer(lost.begin() + 1, lost.end());
+      if (!fewer.empty() && std::none_of(fewer.begin(), fewer.end(), [&](const Fd &f) {
+            return f.bal == lost[0].bal && f.jobb == lost[0].jobb;
+          }))
+        expectMark("preserved", "preserved: no; lost: " + arrows(fewer), false, K::elveszett);
+      if (!kept.empty()) {
+        std::vector<Fd> more = lost;
+        more.push_back(kept[0]);
+        expectMark("preserved", "preserved: no; lost: " + arrows(more), false, K::megorzott);
+      }
+    }
+    // A component: its form given or not, with its keys or not, with a
+    // violation or not; then each part wrong while the others are right.
+    for (std::size_t i = 0; i < ex.components.size(); ++i) {
+      const Set &c = ex.components[i];
+      const int nf = normalForm(c, ex.fds);
+      const std::vector<Set> keys = keysOf(c, ex.fds);
+      const std::string q = "component " + std::to_string(i + 1), number = std::to_string(i + 1) + ": ";
+      Fd v;
+      const bool hasViolation = nf < 4 && violationOf(c, ex.fds, nf + 1, v);
+      for (int parts = 0; parts < 8; ++parts) {
+        std::vector<std::string> given;
+        if (parts & 1)
+          given.push_back(formName(nf));
+        if (parts & 2)
+          given.push_back("keys: " + letterSets(keys));
+        if (parts & 4) {
+          if (!hasViolation)
+            continue;
+          given.push_back("violation: " + letters(v.bal) + "->" + v.jobb);
+        }
+        if (given.empty())
+          continue;
+        std::string line = number + given[0];
+        for (std::size_t k = 1; k < given.size(); ++k)
+          line += "; " + given[k];
+        expectMark(q, line, true);
+      }
+      if (keys.size() > 1)
+        expectMark(q, number + formName(nf) + "; keys: " + letterSets({keys.begin() + 1, keys.end()}), false,
+                   K::hianyzoKulcs);
+      if (hasViolation) {
+        Fd trivial{v.bal, *v.bal.begin()};
+        expectMark(q, number + formName(nf) + "; violation: " + letters(trivial.bal) + "->" + trivial.jobb,
+                   false, K::nemSertes);
+      }
+    }
+  }
+}
+
+// A violation claimed with a form (or with none: the component's own) is
+// right exactly when it breaks the form above, by definition: for 2NF a
+// proper part of a key to a name not prime, for 3NF any X no superkey to a
+// name not prime, for BCNF any X no superkey.
+TEST(Marking, AClaimedViolationIsRightExactlyWhenItBreaksTheFormAbove) {
+  std::mt19937 rng(40);
+  int right[5] = {}, wrong[5] = {};
+  for (int n = 0; n < 150; ++n) {
+    Exercise ex = generateExercise(rng);
+    Analysed a(ex.text);
+    for (std::size_t i = 0; i < ex.components.size(); ++i) {
+      const Set &c = ex.components[i];
+      const int nf = normalForm(c, ex.fds);
+      std::vector<Fd> candidates;
+      for (const Set &x : subsets(c))
+        for (const std::string &y : c)
+          if (!x.empty() && !x.count(y))
+            candidates.push_back({x, y});
+      std::shuffle(candidates.begin(), candidates.end(), rng);
+      if (candidates.size() > 12)
+        candidates.resize(12);
+      for (const Fd &f : candidates)
+        for (int claimed = 0; claimed <= 3; ++claimed) {
+          const int form = (claimed ? claimed : nf) + 1;
+          if (form > 4)
+            continue;
+          const std::string line = std::to_string(i + 1) + ": " +
+                                   (claimed ? formName(claimed) + std::string("; ") : "") +
+                                   "violation: " + letters(f.bal) + "->" + f.jobb;
+          const std::vector<Jegy> marks = mark(a, line + "\n");
+          const Jegy &j = markOf(marks, "component " + std::to_string(i + 1));
+          const bool breaksIt = breaks(c, ex.fds, f, form);
+          EXPECT_EQ(hasEvidence(j, Bizonyitek::Fajta::nemSertes), !breaksIt) << line << "\n" << ex.text;
+          (breaksIt ? right : wrong)[form] += 1;
+        }
+    }
+  }
+  // Each form met violations that break it and ones that do not.
+  for (int form = 2; form <= 4; ++form) {
+    EXPECT_GT(right[form], 0) << form;
+    EXPECT_GT(wrong[form], 0) << form;
+  }
+}
+
 TEST(Marking, ADecompositionIsRightExactlyWhenItIsOneTheQuestionAsksFor) {
   // The tool's own, merged or split, and random ones: each marked as the
   // definitions decide, whoever found it.
@@ -391,6 +519,11 @@ TEST(Marking, ASheetReadsAsTheExerciseReadsItsNames) {
       {"lossless: no\nlossless: yes", 2, 1, "answered already on line 1"},
       {"frobnicate: yes", 1, 1, "is no question"},
       {"keys:", 1, 6, "no answer"},
+      // Places are counted in characters, as a person counts them, past an
+      // arrow of three bytes or an accent of two.
+      {"preserved: no; lost: BC \xE2\x86\x92 E, A \xE2\x86\x92 Q", 1, 34, "'Q' is not a name of R"},
+      {"vesztes\xC3\xA9gmentes: tal\xC3\xA1n", 1, 18, "yes or no"},
+      {"cover: A \xE2\x86\x92 B, AB", 1, 15, "no arrow"},
   };
   for (const Bad &b : bad) {
     Valaszlap lap = hw.read(b.sheet);
@@ -464,6 +597,7 @@ TEST(Marking, TheDocumentOfAnExerciseReadAsAnswersIsMarkedRight) {
       {"[1, 2]", 1, 1, "an object"},
       {"{\"keys\": [[\"A\"]]", 1, 17, "','"},
       {"{\"a\":" + std::string(100, '[') + "}", 1, 70, "nested too deep"},
+      {"{\"x\": \"\xE2\x86\x92\xE2\x86\x92\", \"lossless\": maybe}", 1, 25, "a value"},
   };
   for (const Bad &b : bad) {
     Valaszlap lap = valaszlapJsonbol(b.json, a.m.feladat);
@@ -471,6 +605,107 @@ TEST(Marking, TheDocumentOfAnExerciseReadAsAnswersIsMarkedRight) {
     EXPECT_EQ(lap.hibak[0].sor, b.line) << b.json;
     EXPECT_EQ(lap.hibak[0].karakter, b.column) << b.json;
     EXPECT_NE(lap.hibak[0].uzenet.find(b.says), std::string::npos) << b.json << ": " << lap.hibak[0].uzenet;
+  }
+}
+
+} // namespace
+
+namespace {
+
+// Every kind of evidence, in each direction of each yes/no question, as
+// the feedback says it: rows and components counted from 1.
+TEST(Marking, EachKindOfEvidenceIsSaidAsThePersonReadsIt) {
+  // Lossy, 2 of 3 records lost; lossless and not preserving; preserving;
+  // a component in 2NF; one in 3NF; F with a cover of A->B, A->C.
+  const std::string lossy = "R(A,B,C,D,E), F = {A->B, BC->E, ED->A}, rho = {ABC, CDE}";
+  const std::string lossless = "R(A,B,C,D,E), F = {A->BC, CD->E, B->D, E->A}, rho = {ABC, ADE}";
+  const std::string preserving = "R(A,B,C), F = {A->B, B->C}, rho = {AB, BC}";
+  const std::string second = "R(A,B,C), F = {A->B, B->C}, rho = {ABC}";
+  const std::string third = "R(A,B,C), F = {AB->C, C->B}, rho = {ABC}";
+  const std::string split = "R(A,B,C), F = {A->B, A->C}, rho = {AB, AC}";
+  struct Case {
+    const std::string &exercise;
+    const char *line;
+    std::vector<std::string> says;
+  };
+  const Case cases[] = {
+      {lossless,
+       "lossless: no",
+       {"lossless: the chase makes row 2 all distinguished (a): the decomposition is lossless"}},
+      {lossy,
+       "lossless: yes",
+       {"lossless: the chase ends with no row all distinguished (a): the decomposition is not lossless; a "
+        "counterexample: r(A, B, C, D, E) = {(a, a, a, b14, b15), (b21, b22, a, a, a)} satisfies F, and the "
+        "join of its projections holds (a, a, a, a, a), which r lacks"}},
+      {preserving, "lossless: yes", {}},
+      {lossless,
+       "preserved: yes",
+       {"preserved: C, D -> E is lost: Z grows from its left side to {C, D}, which lacks E"}},
+      {preserving,
+       "preserved: no",
+       {"preserved: every dependency of F is preserved: Z grows from each left side to its right-hand name"}},
+      {lossy,
+       "preserved: no; lost: BC->E, ED->A, A->B",
+       {"preserved: A -> B is preserved: Z grows from its left side to {A, B}, which holds B"}},
+      {lossy, "preserved: no; lost: BC->E, ED->A, C->D", {"preserved: C -> D is no dependency of F"}},
+      {lossy,
+       "keys: ACD, BCD, CDE, BC",
+       {"keys: {B, C} is no key: its closure {B, C, E} is not all of the schema"}},
+      {lossy,
+       "keys: ACD, BCD, CDE, ABCD",
+       {"keys: {A, B, C, D} is a superkey but no key: it holds the key {A, C, D}"}},
+      {lossy, "keys: ACD, BCD", {"keys: the key {C, D, E} is missing"}},
+      {lossy,
+       "1: 2NF",
+       {"component 1: A -> B breaks 2NF: its left side is a proper part of the key {A, C} and its right-hand "
+        "name is not prime"}},
+      {second,
+       "1: 3NF",
+       {"component 1: B -> C breaks 3NF: its left side is no superkey and its right-hand name is not prime"}},
+      {third, "1: BCNF", {"component 1: C -> B breaks BCNF: its left side is no superkey"}},
+      {lossy, "2: 3NF", {"component 2: it is in BCNF: no dependency of its projection breaks it"}},
+      {lossy,
+       "2: BCNF; violation: C->D",
+       {"component 2: C -> D does not break BCNF: in the component its left side's closure is {C}"}},
+      {lossy,
+       "1: 1NF; keys: A, ABC",
+       {"component 1: {A} is no key: its closure {A, B} is not all of the schema",
+        "component 1: {A, B, C} is a superkey but no key: it holds the key {A, C}",
+        "component 1: the key {A, C} is missing"}},
+      {lossy,
+       "cover: A->B, ED->A",
+       {"cover: B, C -> E of F does not follow from the answer: its left side's closure under it is {B, C}"}},
+      {lossy,
+       "cover: A->B, BC->E, ED->A, A->C",
+       {"cover: A -> C does not follow from F: its left side's closure under F is {A, B}"}},
+      {lossy,
+       "cover: A->B, BC->E, ED->A, AC->E",
+       {"cover: A, C -> E is redundant: under the other dependencies its left side's closure is {A, B, C, "
+        "E}, which holds E"}},
+      {split,
+       "cover: A->B, AB->C",
+       {"cover: B is extraneous in A, B -> C: the closure of the rest of its left side is {A, B, C}, which "
+        "holds C"}},
+      {lossy, "3NF: ABC, CD", {"3NF: {E} of R is in no component"}},
+      {lossy,
+       "3NF: ABC, CDE",
+       {"3NF: it is not lossless: the chase ends with no row all distinguished (a)",
+        "3NF: it does not preserve B, C -> E", "3NF: it does not preserve D, E -> A",
+        "3NF: component 1 {A, B, C} is in 1NF only: A -> B breaks 2NF"}},
+      {lossy, "BCNF: AB, ACDE", {"BCNF: component 2 {A, C, D, E} is in 3NF only: A, C -> E breaks BCNF"}},
+      {lossy, "closure AB: AB", {}},
+  };
+
+  for (const Case &c : cases) {
+    Homework hw(c.exercise);
+    ASSERT_TRUE(hw.im.hibak.empty()) << c.exercise;
+    Valaszlap lap = hw.read(c.line);
+    ASSERT_TRUE(lap.hibak.empty()) << c.line << ": " << lap.hibak[0].uzenet;
+    std::vector<std::string> says;
+    for (const Jegy &j : ertekeles(hw.a.m, lap, true))
+      for (const Bizonyitek &b : j.bizonyitekok)
+        says.push_back(kerdesNeve(j) + ": " + bizonyitekSzovege(b, hw.a.m.feladat));
+    EXPECT_EQ(says, c.says) << c.exercise << "\n" << c.line;
   }
 }
 
