@@ -361,6 +361,13 @@ TEST_F(EndToEnd, ExplainReadsAHomeworkSheetExerciseByExercise) {
   Result design = explain({"--homework", dir + "design-only.hw"});
   EXPECT_EQ(design.status, 0);
   EXPECT_EQ(named(design.out), slurp(dir + "design-only.explain"));
+  // Every kind of design step: a dependency that says nothing, one there
+  // already, an extraneous name (with the closure of the rest of its side),
+  // a redundant one, a key added, two groups that give one component (the
+  // later dropped), one inside another, a split that others could make.
+  Result steps = explain({"--homework", "--design", dir + "design-steps.hw"});
+  EXPECT_EQ(steps.status, 0);
+  EXPECT_EQ(named(steps.out), slurp(dir + "design-steps.explain"));
   // --closure reads its names as the homework does: letter by letter, AD
   // is A and D; and each step names where its dependency was typed.
   Result closure = explain({"--homework", "--json", "--closure", "AD", dir + "homework-textbook.hw"});
@@ -679,6 +686,60 @@ TEST_F(EndToEnd, GradeMarksAFolderOfSheetsARowEachAndWritesTheEvidence) {
   r = grade({path("ex.txt"), path("nosheet.txt")});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "ljcheck-grade: cannot read '" + path("nosheet.txt") + "'\n");
+}
+
+// The CSV quotes a field that holds a comma, a quote or a line end, each
+// alone or together, and only then; every sheet of one name gets a
+// feedback file of its own, numbered from 2 in the order given.
+TEST_F(EndToEnd, GradeQuotesWhatASpreadsheetWouldSplitAndNamesEachFeedbackFileOnce) {
+  spit(path("ex.txt"), "A,B,C\nC,D,E\n\nA->B\nB,C->E\nE,D->A\n");
+  struct Case {
+    std::string name, field; // the field as the CSV writes the sheet's name
+  };
+  const Case cases[] = {
+      {"plain.txt", "plain.txt"},     {"a,b.txt", "\"a,b.txt\""},
+      {"a\"b.txt", "\"a\"\"b.txt\""}, {"a\nb.txt", "\"a\nb.txt\""},
+      {"a\rb.txt", "\"a\rb.txt\""},   {"a,\"\r\nb\".txt", "\"a,\"\"\r\nb\"\".txt\""},
+      {"a b;c'.txt", "a b;c'.txt"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    spit(path(c.name), "lossless: no\n");
+    Result r = grade({path("ex.txt"), path(c.name)});
+    EXPECT_EQ(r.status, 0);
+    const std::string field = c.field[0] == '"' ? "\"" + path(c.field.substr(1)) : path(c.field);
+    EXPECT_EQ(
+        r.out.substr(r.out.find('\n') + 1),
+        field + ",right,not given,not given,not given,not given,not given,not given,not given,not given,1\n");
+  }
+
+  // One, two, three and four sheets of one name, and one whose own name is
+  // what a clash would be numbered.
+  for (std::size_t count = 1; count <= 4; ++count) {
+    SCOPED_TRACE(count);
+    const std::string marks = path("marks" + std::to_string(count));
+    std::vector<std::string> args = {"--feedback", marks, path("ex.txt")};
+    for (std::size_t k = 1; k <= count; ++k) {
+      const std::string folder = path("d" + std::to_string(k));
+      mkdir(folder.c_str(), 0755);
+      spit(folder + "/s.txt", k % 2 ? "lossless: no\n" : "lossless: yes\n");
+      args.push_back(folder + "/s.txt");
+    }
+    Result r = grade(args);
+    EXPECT_EQ(r.status, 0);
+    for (std::size_t k = 1; k <= count; ++k) {
+      const std::string file = marks + "/s.txt" + (k == 1 ? "" : "-" + std::to_string(k)) + ".txt";
+      EXPECT_EQ(slurp(file).rfind("Answers of " + path("d" + std::to_string(k)) + "/s.txt, marked", 0), 0u)
+          << file;
+    }
+    EXPECT_FALSE(exists(marks + "/s.txt-" + std::to_string(count + 1) + ".txt"));
+  }
+  spit(path("d2/s.txt-2"), "lossless: no\n");
+  Result r = grade(
+      {"--feedback", path("clash"), path("ex.txt"), path("d1/s.txt"), path("d2/s.txt-2"), path("d3/s.txt")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(slurp(path("clash/s.txt-2.txt")).rfind("Answers of " + path("d2/s.txt-2") + ",", 0), 0u);
+  EXPECT_EQ(slurp(path("clash/s.txt-3.txt")).rfind("Answers of " + path("d3/s.txt") + ",", 0), 0u);
 }
 
 } // namespace

@@ -435,6 +435,54 @@ TEST(Design, PublishedExamplesGiveTheirPrintedAnswers) {
   EXPECT_EQ(c.m.tervezes.fedes.fuggosegek.size(), 2u);
 }
 
+// Of candidates that tie, the design keeps the earlier: of two groups of
+// the canonical cover that give one component, the later is dropped, and
+// its step names it and the one kept; of violations that could each split
+// a node, the first of the projection's cover splits it.
+TEST(Design, OfCandidatesThatTieTheEarlierIsKept) {
+  auto inOrder = [](const Analysed &a, const std::vector<Oszlopok> &sets) {
+    std::vector<Set> out;
+    for (const Oszlopok &o : sets)
+      out.push_back(a.names(o));
+    return out;
+  };
+  struct Case {
+    const char *exercise;
+    std::vector<Set> result;
+    std::vector<std::pair<std::size_t, std::size_t>> drops; // dropped, inside
+  };
+  const Case cases[] = {
+      // AB->C and AC->B both give ABC, with CD between them.
+      {"A,B,C,D\n\nA,B->C\nC->D\nA,C->B\n", {{"A", "B", "C"}, {"C", "D"}}, {{2, 0}}},
+      // Three groups give ABC: the first kept, each later one inside it.
+      {"A,B,C\n\nA,B->C\nA,C->B\nB,C->A\n", {{"A", "B", "C"}}, {{1, 0}, {2, 0}}},
+      // BC inside ABC, dropped though it comes first.
+      {"A,B,C\n\nC->B\nA,B->C\n", {{"A", "B", "C"}}, {{0, 1}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.exercise);
+    Analysed a(c.exercise);
+    const Szintezis &sz = a.m.tervezes.szintezis;
+    ASSERT_TRUE(sz.kesz);
+    EXPECT_EQ(inOrder(a, sz.komponensek), c.result);
+    std::vector<std::pair<std::size_t, std::size_t>> drops;
+    for (const Szintezis::Lepes &l : sz.lepesek)
+      if (l.fajta == Szintezis::Lepes::Fajta::elhagyva) {
+        drops.push_back({l.komponens, l.masik});
+        EXPECT_EQ(l.oszlopok, sz.jeloltek[l.komponens]);
+      }
+    EXPECT_EQ(drops, c.drops);
+  }
+  // A -> B, A -> C and C -> D each break BCNF in R: A -> B splits it.
+  Analysed b("A,B,C,D,E\n\nA->B\nA->C\nC->D\n");
+  const Bcnf &t = b.m.tervezes.bcnf;
+  ASSERT_TRUE(t.kesz);
+  ASSERT_EQ(t.fa[0].sertesek.size(), 3u);
+  EXPECT_EQ(t.fa[0].valasztott, 0u);
+  EXPECT_EQ(b.names(t.fa[0].sertesek[0].bal), (Set{"A"}));
+  EXPECT_EQ(inOrder(b, t.komponensek), (std::vector<Set>{{"C", "D"}, {"A", "B", "C"}, {"A", "E"}}));
+}
+
 TEST(Analyses, AnImpliedDependencyIsOneWhoseRightSideTheClosureHolds) {
   std::mt19937 rng(31);
   for (int round = 0; round < 500; ++round) {

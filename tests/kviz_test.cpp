@@ -75,6 +75,23 @@ TEST(Quiz, EachQuestionsOneRightAnswerIsTheDefinitions) {
     }
 }
 
+// Each character that XML would read as markup, alone and all together;
+// the rest as it is.
+TEST(Quiz, EachSpecialCharacterIsEscapedAloneAndTogether) {
+  struct Case {
+    const char *text, *written;
+  };
+  const Case xml[] = {
+      {"&", "&amp;"},   {"<", "&lt;"},      {">", "&gt;"},
+      {"\"", "&quot;"}, {"a'b c", "a'b c"}, {"x<&\">y", "x&lt;&amp;&quot;&gt;y"},
+  };
+  for (const Case &c : xml)
+    EXPECT_NE(
+        moodleXml({}, c.text).find(std::string("<category><text>$course$/top/") + c.written + "</text>"),
+        std::string::npos)
+        << c.text;
+}
+
 // Whatever a name holds, the quiz shows it as text: no markup, and no end
 // of a CDATA section but the writer's own.
 TEST(Quiz, TextIsEscapedAndCdataNeverEndsEarly) {
