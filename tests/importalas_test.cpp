@@ -331,6 +331,13 @@ TEST(Import, ASheetIsReadExerciseByExerciseAsTheTeacherWroteIt) {
   // R and F alone: R is the file's one component, for the design questions.
   expectSheet("1. R(A,B,C), F = {A -> B}.\n2. R(A,B), F = {B -> A}.",
               {{"1", "A,B,C\n\nA->B\n"}, {"2", "A,B\n\nB->A\n"}});
+  // An exercise's error is placed in the sheet, in characters.
+  std::vector<Importalt> placed =
+      feladatlap("1. R(A,B), F = {A\u2192B}, \u03C1 = {AB}\n2. R(A,B), F = {A\u2192\u2192B}, \u03C1 = {AB}");
+  ASSERT_EQ(placed.size(), 2u);
+  ASSERT_EQ(placed[1].hibak.size(), 1u);
+  EXPECT_EQ(placed[1].hibak[0].szovegSorSzam, 2u);
+  EXPECT_EQ(placed[1].hibak[0].karakter, 19u);
   EXPECT_TRUE(importalas("R(A,B,C), F = {A -> B}").felbontasNelkul);
   EXPECT_FALSE(importalas("R(A,B,C), F = {A -> B}, \u03C1 = {AB, BC}").felbontasNelkul);
 }

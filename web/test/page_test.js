@@ -1016,6 +1016,20 @@ test('a link carries the exercise and the settings: opened, the same exercise an
   assert.strictEqual(await harmadik.p.$eval('#eredmeny', (e) => e.hidden), true);
 });
 
+test('a mode the course fixes in the address holds against a link that asks for the other, both ways', async (t) => {
+  const nativ = nativFeladatok(['--seed', '11', '--count', '1']);
+  const toredek = nativ.linkek[0].replace(/^ljcheck\.html/, '');
+  for (const [rogzitett, link, elrejtve] of [['first', 'shown', true], ['shown', 'first', false]]) {
+    const { p } = await ujOldal(t, oldalUrl + '?answers=' + rogzitett + toredek + '&answers=' + link);
+    await p.waitForFunction(() => document.querySelector('#bemenet-adat').textContent !== '');
+    assert.strictEqual(await p.$eval('#szoveg', (e) => e.value), nativ.feladat(1));
+    assert.strictEqual(await p.$eval('#valaszmod', (e) => e.checked), elrejtve, rogzitett);
+    assert.strictEqual(await p.$eval('#valaszmod', (e) => e.disabled), true, rogzitett);
+    assert.strictEqual(await p.$eval('#itelet-doboz', (e) => e.hidden), elrejtve, rogzitett);
+    assert.strictEqual(await p.$eval('#valaszok', (e) => e.hidden), !elrejtve, rogzitett);
+  }
+});
+
 test('a new exercise to practise: the seed gives what ljcheck-exercises gives; what cannot be says why, at 1280 and 375 px', async (t) => {
   const { p } = await ujOldal(t);
   const uj = async () => {
