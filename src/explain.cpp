@@ -119,10 +119,16 @@ int magyaraz(FileSystem &fajlok, const char *bemenet, const Keres &keres, const 
   }
   Kerdesek kerdesek{kert, keres.vanKovetkezmeny ? &kovetkezik : nullptr,
                     keres.vanEgyenertekuseg ? &eq : nullptr, keres.mindenFedes ? &fedesek : nullptr};
-  if (keres.json)
+  if (keres.json) {
     dokumentum(std::cout, ellenorzo, m, hazi, kerdesek);
-  else
+  } else {
+    // Read by ljcheck's rules as asked, but said first, as the rest of the
+    // listing then reads notation as components.
+    if (!hazi && tankonyviJeloles(ellenorzo.bemenet()))
+      std::cout << "The input looks like textbook notation; it is read here as an exercise file, as ljcheck\n"
+                   "reads it. ljcheck-explain --homework reads it as textbook notation.\n\n";
     Listazo(ellenorzo, m, keres, std::cout, hazi, kerdesek).listaz();
+  }
   return 0;
 }
 

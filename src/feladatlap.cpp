@@ -310,12 +310,10 @@ bool tankonyviJeloles(std::string_view szoveg) {
       break;
     }
   }
-  // Names with marks in them (R(1), a=b) make an exercise file that the
-  // homework reader cannot read.
-  if (!jelek)
-    return false;
-  std::vector<Importalt> lap = feladatlap(szoveg);
-  return std::any_of(lap.begin(), lap.end(), [](const Importalt &im) { return im.hibak.empty(); });
+  // The look alone decides, never whether it reads: notation that the
+  // homework reader refuses is refused, not read as an exercise file. An
+  // exercise file whose names hold marks (R(1), a=b) is read so when asked.
+  return jelek;
 }
 bool szamozott(const Importalt &im) {
   return !im.cimke.empty() &&

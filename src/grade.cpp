@@ -19,7 +19,7 @@
 namespace {
 
 const char *const usage =
-    "usage: ljcheck-grade [--letters|--names] [--feedback DIR] EXERCISE ANSWER...\n"
+    "usage: ljcheck-grade [--letters|--names|--exercise-file] [--feedback DIR] EXERCISE ANSWER...\n"
     "Marks each ANSWER sheet against EXERCISE (an exercise file, or one exercise\n"
     "as textbooks write it) by what the answers mean, and writes one CSV row per\n"
     "sheet to standard output: the file, each question right, wrong or not given,\n"
@@ -36,6 +36,8 @@ const char *const usage =
     "  --feedback DIR  also writes DIR/SHEET.txt for each sheet: each mark with the\n"
     "                  evidence for a wrong answer\n"
     "  --letters, --names  how a run of letters reads in a homework (see ljcheck-import)\n"
+    "  --exercise-file  EXERCISE is an exercise file, though it looks like textbook\n"
+    "                  notation (its names hold brackets or =)\n"
     "  --version       the version\n"
     "Exit status: 0 when every sheet could be read, 1 when some line or file could\n"
     "not (the rest is still marked), 2 for a usage error or an exercise that cannot\n"
@@ -79,8 +81,9 @@ std::string visszajelzes(const std::string &lapNeve, const std::string &feladatN
   return ki;
 }
 
+// `fajlkent`: the exercise is an exercise file, whatever it looks like.
 int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, const char *visszajelzesek,
-              std::optional<Importalt::Olvasat> olvasat) {
+              std::optional<Importalt::Olvasat> olvasat, bool fajlkent) {
   Bajtok bajtok;
   FileSystem::Status status = realFileSystem().readAll(feladatNeve, bajtok);
   if (status != FileSystem::Status::ok) {
@@ -90,7 +93,7 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
   }
   std::string_view szoveg(bajtok.data(), bajtok.size());
   std::optional<Importalt> hazi;
-  if (tankonyviJeloles(szoveg)) {
+  if (!fajlkent && tankonyviJeloles(szoveg)) {
     std::vector<Importalt> lap = feladatlap(szoveg, olvasat);
     if (lap.size() != 1) {
       std::cerr << "ljcheck-grade: " << feladatNeve << " holds " << lap.size()
@@ -99,8 +102,13 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
     }
     for (const Importalt::Uzenet &u : lap[0].hibak)
       std::cerr << "ljcheck-grade: " << feladatNeve << ":" << uzenetSzovege(u) << '\n';
-    if (!lap[0].hibak.empty())
+    // Never marked against another reading of the same bytes.
+    if (!lap[0].hibak.empty()) {
+      std::cerr << "ljcheck-grade: " << feladatNeve
+                << " is read as textbook notation and cannot be marked against; --exercise-file reads it "
+                   "as an exercise file\n";
       return 2;
+    }
     hazi = std::move(lap[0]);
   }
   std::string fajl = hazi ? hazi->fajl : std::string(szoveg);
@@ -175,6 +183,7 @@ int main(int argc, char *argv[]) {
   keepFreedMemory();
   os::utf8Terminal();
   std::optional<Importalt::Olvasat> olvasat;
+  bool fajlkent = false;
   const char *visszajelzesek = nullptr;
   std::vector<const char *> fajlok;
   for (int i = 1; i < argc; ++i) {
@@ -187,10 +196,12 @@ int main(int argc, char *argv[]) {
       std::cout << "ljcheck-grade " << ljcheckVerzio << '\n';
       return 0;
     }
-    if (a == "--letters" && !olvasat) {
+    if (a == "--letters" && !olvasat && !fajlkent) {
       olvasat = Importalt::Olvasat::betuk;
-    } else if (a == "--names" && !olvasat) {
+    } else if (a == "--names" && !olvasat && !fajlkent) {
       olvasat = Importalt::Olvasat::nevek;
+    } else if (a == "--exercise-file" && !olvasat && !fajlkent) {
+      fajlkent = true;
     } else if (a == "--feedback" && i + 1 < argc && !visszajelzesek) {
       visszajelzesek = argv[++i];
     } else if (a[0] != '-' || a == "-") {
@@ -206,7 +217,7 @@ int main(int argc, char *argv[]) {
   }
   try {
     return osztalyoz(fajlok[0], std::vector<const char *>(fajlok.begin() + 1, fajlok.end()), visszajelzesek,
-                     olvasat);
+                     olvasat, fajlkent);
   } catch (const Exception &e) {
     std::cerr << "ljcheck-grade: " << e.reason << '\n';
     return 2;

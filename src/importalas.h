@@ -105,10 +105,13 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
 std::vector<Importalt> feladatlap(std::string_view szoveg,
                                   std::optional<Importalt::Olvasat> olvasat = std::nullopt);
 
-// Whether `szoveg` reads as textbook notation rather than as an exercise
-// file: its first lines, up to the first empty one (an exercise file's
-// components), hold a bracket, "=", ":", an arrow, a question mark, or
-// begin with a heading (1.).
+// Whether `szoveg` is textbook notation rather than an exercise file, for
+// every way in that decides it (the grader, the page's file picker): its
+// first lines, up to the first empty one (an exercise file's components),
+// hold a bracket, "=", ":", an arrow, a question mark, or begin with a
+// heading (1.). Its look alone decides: notation that cannot be read is
+// refused as notation, never read as an exercise file instead; a person
+// who means it as an exercise file says so.
 bool tankonyviJeloles(std::string_view szoveg);
 
 // The names typed in `szoveg` (UTF-8), read as `im` read its names (with

@@ -688,6 +688,67 @@ TEST_F(EndToEnd, GradeMarksAFolderOfSheetsARowEachAndWritesTheEvidence) {
   EXPECT_EQ(r.err, "ljcheck-grade: cannot read '" + path("nosheet.txt") + "'\n");
 }
 
+// Textbook notation that the homework reader refuses is refused alike by
+// every way in that reads notation, with the same messages: nothing
+// written, no verdict, no marks; never read as an exercise file instead,
+// unless that is asked for. Read as an exercise file, as ljcheck reads
+// every file, the listing says first that it looks like notation.
+TEST_F(EndToEnd, UnreadableNotationIsRefusedAlikeByEveryWayIn) {
+  struct Case {
+    const char *text;
+    std::vector<std::string> says; // each error, after the file's name
+  };
+  const Case cases[] = {
+      {"R(A,B,C,D,E), F = {A\u2192BC, CD\u2192E, B\u2192D, E\u2192A}, \u03C1 = {ABC, ADE}\n"
+       "\"lossless: yes; preserved: no\"\n",
+       {":2:1: cannot read '\"' here", ":2:30: cannot read '\"' here"}},
+      {"R(A,B,C), F = {A\u2192B}, \u03C1 = {AB, BC} @@\n",
+       {":1:35: cannot read '@' here", ":1:36: cannot read '@' here"}},
+      {"R(A,B,C), F = {A\u2192B}, \u03C1 = {AB, BC} |\n", {":1:35: cannot read '|' here"}},
+      {"R(A,B,C), F = {A\u2192B, \u03C1 = {AB, BC}\n", {":1:15: '{' has no bracket to match it"}},
+  };
+  spit(path("sheet.txt"), "lossless: yes\npreserved: no\n");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string hw = path("exercise.hw");
+    spit(hw, c.text);
+    auto said = [&](const std::string &program) {
+      std::string s;
+      for (const std::string &line : c.says)
+        s += program + ": " + hw + line + "\n";
+      return s;
+    };
+    Result imported = run({hw, path("out.txt")}, "ljcheck-import", 0, LJCHECK_IMPORT);
+    EXPECT_EQ(imported.status, 1);
+    EXPECT_EQ(imported.err, said("ljcheck-import"));
+    EXPECT_FALSE(exists(path("out.txt")));
+    Result explained = explain({"--homework", hw});
+    EXPECT_EQ(explained.status, 1);
+    EXPECT_EQ(explained.err, said("ljcheck-explain"));
+    EXPECT_EQ(explained.out, "Not checked: the exercise could not be read (see the errors).\n");
+    Result graded = grade({"--feedback", path("marks"), hw, path("sheet.txt")});
+    EXPECT_EQ(graded.status, 2);
+    EXPECT_EQ(graded.out, "");
+    EXPECT_EQ(graded.err, said("ljcheck-grade") + "ljcheck-grade: " + hw +
+                              " is read as textbook notation and cannot be marked against; --exercise-file "
+                              "reads it as an exercise file\n");
+    EXPECT_FALSE(exists(path("marks")));
+    // As an exercise file, asked for: marked, and explained as ljcheck reads it.
+    EXPECT_EQ(grade({"--exercise-file", hw, path("sheet.txt")}).status, 0);
+    EXPECT_EQ(
+        explain({hw}).out.rfind("The input looks like textbook notation; it is read here as an exercise "
+                                "file, as ljcheck\nreads it. ljcheck-explain --homework reads it as "
+                                "textbook notation.\n\n",
+                                0),
+        0u);
+  }
+  // An exercise file does not say so; --exercise-file goes with neither
+  // reading of letters.
+  spit(path("ex.txt"), "A,B,C\nC,D,E\n\nA->B\n");
+  EXPECT_EQ(explain({path("ex.txt")}).out.find("textbook notation;"), std::string::npos);
+  EXPECT_EQ(grade({"--exercise-file", "--letters", path("ex.txt"), path("sheet.txt")}).status, 2);
+}
+
 // The CSV quotes a field that holds a comma, a quote or a line end, each
 // alone or together, and only then; every sheet of one name gets a
 // feedback file of its own, numbered from 2 in the order given.

@@ -505,9 +505,12 @@ TEST(Import, TextbookNotationIsToldFromAnExerciseFile) {
       {"1. AB, BC\n", true},
       {"Homework 3\n\n1. AB, BC\n", true},
       {"Is AB, BC lossless?\n", true},
-      // Marks in names that the homework reader cannot read: a file.
-      {"<img src=x>,B\nB,C\n\nB->C\n", false},
-      {"A#(1),B\n\nB->C\n", false},
+      // Marks in names look like notation, readable or not: an exercise
+      // file like these is read as one only when that is asked for.
+      {"<img src=x>,B\nB,C\n\nB->C\n", true},
+      {"A#(1),B\n\nB->C\n", true},
+      {"R(A,B,C), F = {A->B, \u03C1 = {AB, BC}\n", true},
+      {"R(A,B,C), F = {A->B}, \u03C1 = {AB, BC} @@\n", true},
   };
   for (const auto &[text, textbook] : cases) {
     SCOPED_TRACE(text);

@@ -877,7 +877,8 @@
     if (!imp) return;
     const betuk = imp.olvasat === 'betuk';
     $('hazi-hibak').replaceChildren(...(imp.hibak.length ? [elem('p', { class: 'figyelem' },
-      elem('strong', null, t('haziHibaCim'))), elem('ul', null, imp.hibak.map((u) => elem('li', null, haziUzenet(u))))]
+      elem('strong', null, t('haziHibaCim'))), elem('ul', null, imp.hibak.map((u) => elem('li', null, haziUzenet(u)))),
+    elem('p', { class: 'megjegyzes' }, t('haziHibaFajlkent'))]
       : []));
     $('olvasat').textContent = t('olvasat', betuk, imp.valasztott);
     $('olvasat-valtas').textContent = t('olvasatValtas', betuk);

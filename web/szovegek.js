@@ -258,6 +258,7 @@ const SZOVEGEK = {
       'szóközök nélkül.',
     haziCim: 'A tankönyvi jelölésből készült feladatfájl',
     haziHibaCim: 'A bemenet nem olvasható feladatként, ezért nincs ítélet:',
+    haziHibaFajlkent: 'Ha ez feladatfájl, válassza fent: „feladatfájlként”.',
     olvasat: (betuk, valasztott) => (betuk ? 'Betűnként olvasva: AB két név, A és B.' : 'Szavanként olvasva: SSN egy név.') +
       (valasztott ? ' (A bemenet alapján választva.)' : ''),
     olvasatValtas: (betuk) => (betuk ? 'Olvasás szavanként' : 'Olvasás betűnként'),
@@ -648,6 +649,7 @@ const SZOVEGEK = {
       'without spaces.',
     haziCim: 'The exercise file made from the textbook notation',
     haziHibaCim: 'The input cannot be read as an exercise, so there is no verdict:',
+    haziHibaFajlkent: 'If it is an exercise file, choose “as an exercise file” above.',
     olvasat: (betuk, valasztott) => (betuk ? 'Read letter by letter: AB is two names, A and B.'
       : 'Read word by word: SSN is one name.') + (valasztott ? ' (Chosen from the input.)' : ''),
     olvasatValtas: (betuk) => (betuk ? 'Read word by word' : 'Read letter by letter'),

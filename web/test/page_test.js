@@ -788,10 +788,41 @@ test('pasted text reaches the core as Windows-1250 bytes', async (t) => {
   assert.deepStrictEqual(await fejek(), ['Á', 'Név', 'õ?x', 'komponens']);
 });
 
+test('notation that cannot be read is refused alike in the box and through the picker, the refusal naming the switch', async (t) => {
+  const szoveg = 'R(A,B,C,D,E), F = {A\u2192BC, CD\u2192E, B\u2192D, E\u2192A}, \u03C1 = {ABC, ADE}\n"lossless: no"\n';
+  const f = path.join(mappa, 'unreadable.hw');
+  fs.writeFileSync(f, szoveg);
+  const refused = async (p) => p.evaluate(() => ({
+    verdict: !document.getElementById('itelet-doboz').closest('[hidden]'),
+    errors: [...document.querySelectorAll('#hazi-hibak li')].map((e) => e.textContent),
+    switchNamed: document.querySelector('#hazi-hibak p.megjegyzes')?.textContent,
+  }));
+  const want = {
+    verdict: false,
+    errors: ['2. sor, 1. oszlop: itt nem olvasható: „"”', '2. sor, 14. oszlop: itt nem olvasható: „"”'],
+    switchNamed: 'Ha ez feladatfájl, válassza fent: „feladatfájlként”.',
+  };
+  const box = await ujOldal(t);
+  await beilleszt(box.p, szoveg);
+  const fromBox = await refused(box.p);
+  const picker = await ujOldal(t);
+  await feltoltes(picker.p, f);
+  const fromPicker = await refused(picker.p);
+  assert.strictEqual(await picker.p.$eval('input[name="mod"]:checked', (e) => e.value), 'tankonyv');
+  assert.deepStrictEqual(fromPicker, fromBox);
+  assert.deepStrictEqual(fromBox, want);
+});
+
 test('names from a file are shown as text, never run as markup', async (t) => {
   const { p } = await ujOldal(t);
   const f = path.join(mappa, 'markup.txt');
   fs.writeFileSync(f, '<img src=x onerror=window.betort=1>,B\nB,<b>C</b>\n\nB-><b>C</b>\n');
+  // By its look it is notation, and cannot be read so: refused, the marks
+  // said as text. Chosen as an exercise file, it is checked.
+  await feltoltes(p, f);
+  assert.match(await p.$eval('#hazi-hibak', (e) => e.textContent), /„<”|'<'/);
+  assert.strictEqual(await p.$('#eredmeny img, #eredmeny b'), null);
+  await p.click('input[name="mod"][value="fajl"]');
   await feltoltes(p, f);
   assert.strictEqual(await p.$('#eredmeny img, #eredmeny b'), null);
   assert.strictEqual(await p.evaluate(() => window.betort), undefined);
