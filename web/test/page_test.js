@@ -174,7 +174,9 @@ test('a name with any byte is shown escaped where it cannot be read, and quoted 
     }).join('');
     return esc === s && !/[ ",\->]/.test(s) ? s : '"' + esc.replace(/"/g, '\\"') + '"';
   };
-  // In two files, as columns are listed up to 200.
+  // In two files, as columns are listed up to 200; exercise files, though
+  // their brackets and = look like notation, so asked for as such.
+  await p.click('input[name="mod"][value="fajl"]');
   let mind = '';
   for (const resz of [bajtok.filter((b) => b < 0x80), bajtok.filter((b) => b >= 0x80)]) {
     const f = path.join(mappa, `bytes-${resz[0]}.txt`);
