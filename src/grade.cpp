@@ -142,11 +142,7 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
       std::cerr << "ljcheck-grade: cannot read '" << lapNeve << "'\n";
       eredmeny = 1;
     } else {
-      std::string_view v(valaszok.data(), valaszok.size());
-      std::size_t elso =
-          v.find_first_not_of(v.substr(0, 3) == "\xEF\xBB\xBF" ? "\xEF\xBB\xBF \t\r\n" : " \t\r\n");
-      lap = elso != std::string_view::npos && v[elso] == '{' ? valaszlapJsonbol(v, m.feladat)
-                                                             : valaszlap(v, m.feladat, h);
+      lap = valaszlap(std::string_view(valaszok.data(), valaszok.size()), m.feladat, h);
     }
     for (const Valaszlap::Hiba &hiba : lap.hibak)
       std::cerr << "ljcheck-grade: " << lapNeve << ":" << hiba.sor << ":" << hiba.karakter << ": "

@@ -1191,8 +1191,36 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether a sheet is the document's JSON: an object, empty or with a first
+// member ("lossless": ...). A sheet line may begin with a brace too: a
+// component by its names, {E, D, C}: BCNF.
+bool jsonLap(std::string_view s) {
+  const char *ter = " \t\r\n";
+  if (s.substr(0, 3) == "\xEF\xBB\xBF")
+    s.remove_prefix(3);
+  std::size_t i = s.find_first_not_of(ter);
+  if (i == std::string_view::npos || s[i] != '{')
+    return false;
+  i = s.find_first_not_of(ter, i + 1);
+  if (i == std::string_view::npos || s[i] == '}')
+    return true;
+  if (s[i] != '"')
+    return false;
+  for (++i; i < s.size() && s[i] != '"'; ++i)
+    i += s[i] == '\\';
+  // An unclosed name is the JSON reader's to place.
+  if (i >= s.size())
+    return true;
+  i = s.find_first_not_of(ter, i + 1);
+  return i == std::string_view::npos || s[i] == ':';
+}
+
+} // namespace
+
 Valaszlap valaszlap(std::string_view szoveg, const Feladat &f, const Importalt *hazi) {
-  return Olvaso(f, hazi).olvas(szoveg);
+  return jsonLap(szoveg) ? valaszlapJsonbol(szoveg, f) : Olvaso(f, hazi).olvas(szoveg);
 }
 
 Valaszlap valaszlapJsonbol(std::string_view json, const Feladat &f) { return JsonValaszok(f, json).olvas(); }

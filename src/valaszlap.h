@@ -86,9 +86,12 @@ struct Valaszlap {
   std::vector<Hiba> hibak;
 };
 
-// Reads an answer sheet (UTF-8, or Windows-1250 when not valid UTF-8) for
-// the exercise `f`; `hazi`, the homework it was read from, or null: its
-// names are read as the homework's are (with letters, ABC is A, B and C).
+// Reads an answer sheet's bytes for the exercise `f`, for every way in
+// alike: the document's JSON (below) when it is an object, empty or with
+// a first member ({"lossless": ...}), else one answer a line (UTF-8, or
+// Windows-1250 when not valid UTF-8); `hazi`, the homework it was read
+// from, or null: its names are read as the homework's are (with letters,
+// ABC is A, B and C).
 Valaszlap valaszlap(std::string_view szoveg, const Feladat &f, const Importalt *hazi);
 // Reads answers written as ljcheck-explain --json writes them: `lossless`
 // (a bool, or {"textbook": bool}), `preservation` ({"preserved", "lost"}),

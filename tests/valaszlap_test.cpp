@@ -539,6 +539,39 @@ TEST(Marking, ASheetReadsAsTheExerciseReadsItsNames) {
   }
 }
 
+// One reader for every way in: a sheet is the document's JSON when it is
+// an object, empty or with a first member, and answers a line otherwise,
+// a line that starts with a component in braces among them.
+TEST(Marking, ASheetIsJsonWhenItIsAnObjectAndLinesOtherwise) {
+  Homework hw("R(A,B,C,D,E), F = {A->B, BC->E, ED->A}, rho = {ABC, CDE}");
+  struct Case {
+    const char *sheet;
+    bool json;
+    std::size_t answers;
+  };
+  const Case cases[] = {
+      {"{E, D, C}: BCNF\nlossless: no", false, 2},
+      {"  {C,D,E}: BCNF", false, 1},
+      {"\xEF\xBB\xBF\n {\"lossless\": false}", true, 1},
+      {"{ \"a\\\"b\" : 1, \"lossless\": true }", true, 1},
+      {"{}", true, 0},
+      {"lossless: no", false, 1},
+  };
+  for (const Case &c : cases) {
+    Valaszlap lap = hw.read(c.sheet);
+    EXPECT_TRUE(lap.hibak.empty()) << c.sheet << ": " << lap.hibak[0].uzenet;
+    EXPECT_EQ(lap.valaszok.size(), c.answers) << c.sheet;
+    for (const Valasz &v : lap.valaszok)
+      EXPECT_EQ(v.sor == 0, c.json) << c.sheet;
+  }
+  // A document cut short is the JSON reader's to place.
+  for (const char *cut : {"{", "{\"lossless\"", "{\"loss\\"}) {
+    Valaszlap lap = hw.read(cut);
+    ASSERT_EQ(lap.hibak.size(), 1u) << cut;
+    EXPECT_EQ(lap.hibak[0].fajta, Valaszlap::Hiba::Fajta::json) << cut;
+  }
+}
+
 TEST(Marking, NamesOfSeveralLettersAreWrittenInBraces) {
   Homework hw("EMP(SSN, ENAME, PNO, HOURS), F = {SSN -> ENAME, {SSN, PNO} -> HOURS}, "
               "rho = {(SSN, ENAME), (SSN, PNO, HOURS)}");
