@@ -713,6 +713,9 @@ test('answering first: the solution hidden until the answers are in, each mark w
   assert.strictEqual(await lathato('#itelet-doboz'), true);
   assert.strictEqual(await lathato('#kerdesek'), true);
   assert.strictEqual(await lathato('#megoldas-gomb'), false);
+  // The document's JSON is a sheet too, read by the same reader as ljcheck-grade's.
+  const json = await kuld('{"lossless": false, "keys": [["A", "C", "D"], ["B", "C", "D"], ["C", "D", "E"]]}');
+  assert.deepStrictEqual(json.map((j) => j.split('\n')[0]), ['Lossless: right', 'Keys of R: right']);
 });
 
 test('an empty input gets no verdict; bytes that are not text are named, and the page keeps the screen\'s width', async (t) => {
