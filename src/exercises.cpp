@@ -16,7 +16,7 @@
 #include "hivatkozas.h"
 #include "kviz.h"
 #include "latex.h"
-#include "magyarazat.h"
+#include "megoldas.h"
 #include "memoria.h"
 #include "os.h"
 #include "verzio.h"
@@ -86,13 +86,18 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
   for (std::size_t i = 0; i < feladatok.size(); ++i) {
     const std::string szam = std::to_string(i + 1);
     const Gyartott &g = feladatok[i];
-    EgyFajl fajl(g.importalt.fajl);
-    Ellenorzo ellenorzo(fajl);
     std::string nev = "exercise-" + szam + ".hw";
-    ellenorzo.beolvasas(nev.c_str());
-    Magyarazat m = magyarazat(ellenorzo, true);
+    // Answered as the file written is read: as textbook notation, its
+    // letters as the generator read them back.
+    Igeny igeny;
+    igeny.olvasas = Olvasas::tankonyvi;
+    igeny.betuk = g.importalt.olvasat;
+    Lap olvasott = megoldas(g.szoveg, nev.c_str(), igeny);
+    const Megoldas &feladat = *olvasott.feladatok.at(0);
+    const Ellenorzo &ellenorzo = feladat.ellenorzo();
+    const Magyarazat &m = feladat.magyarazat();
     std::ostringstream valaszok;
-    dokumentum(valaszok, ellenorzo, m, &g.importalt, Kerdesek{});
+    dokumentum(valaszok, ellenorzo, m, feladat.hazi(), Kerdesek{});
     fajlok.push_back({nev, g.szoveg});
     fajlok.push_back({"answers-" + szam + ".json", valaszok.str()});
     for (KvizKerdes &k : kvizKerdesek(ellenorzo, m, g, "Exercise " + szam))

@@ -15,6 +15,7 @@
 #include "json.h"
 #include "listazo.h"
 #include "megjelenites.h"
+#include "megoldas.h"
 #include "memoria.h"
 #include "nyilak.h"
 #include "os.h"
@@ -58,14 +59,11 @@ const char *const usage =
     "                  per exercise and line, its label in \"exercise\"\n"
     "  --version       the version\n";
 
-// Checks and explains one exercise file; `hazi`: the homework it was made
-// from, or null.
-int magyaraz(FileSystem &fajlok, const char *bemenet, const Keres &keres, const Importalt *hazi) {
-  Ellenorzo ellenorzo(fajlok);
-  ellenorzo.beolvasas(bemenet);
-  // The textbook chase always runs, within its limits, so that a verdict
-  // it differs from says so.
-  Magyarazat m = magyarazat(ellenorzo, true);
+// Explains one answered exercise, and answers the questions asked of it.
+int magyaraz(const Megoldas &feladat, const Keres &keres) {
+  const Ellenorzo &ellenorzo = feladat.ellenorzo();
+  const Magyarazat &m = feladat.magyarazat();
+  const Importalt *hazi = feladat.hazi();
   Lezaras lezaras;
   std::string_view nemOszlop;
   // A homework's names are typed as its own: with letters, AD is A and D.
@@ -215,8 +213,11 @@ int main(int argc, char *argv[]) {
     return 2;
   }
   try {
+    Igeny igeny;
+    igeny.olvasas = keres.hazi ? Olvasas::tankonyvi : Olvasas::feladatfajl;
+    igeny.betuk = keres.olvasat;
     if (!keres.hazi)
-      return magyaraz(realFileSystem(), bemenet, keres, nullptr);
+      return magyaraz(*megoldas(realFileSystem(), bemenet, igeny).feladatok[0], keres);
     Bajtok bajtok;
     FileSystem::Status status = realFileSystem().readAll(bemenet, bajtok);
     if (status != FileSystem::Status::ok) {
@@ -226,15 +227,16 @@ int main(int argc, char *argv[]) {
     }
     // Each exercise of the sheet in turn, the exercise file it makes first;
     // what the reader had to say comes before everything else.
-    std::vector<Importalt> lap = feladatlap(std::string_view(bajtok.data(), bajtok.size()), keres.olvasat);
+    Lap lap = megoldas(std::string(bajtok.data(), bajtok.size()), bemenet, igeny);
     int eredmeny = 0;
-    for (std::size_t i = 0; i < lap.size(); ++i) {
-      const Importalt &im = lap[i];
-      if (!keres.json && lap.size() > 1)
+    for (std::size_t i = 0; i < lap.feladatok.size(); ++i) {
+      const Megoldas &feladat = *lap.feladatok[i];
+      const Importalt &im = *feladat.hazi();
+      if (!keres.json && lap.feladatok.size() > 1)
         std::cout << (i ? "\n" : "") << "=== " << feladatCime(im) << " ===\n";
       for (const Importalt::Uzenet &u : im.hibak)
         std::cerr << "ljcheck-explain: " << bemenet << ":" << uzenetSzovege(u) << '\n';
-      if (!im.hibak.empty()) {
+      if (!feladat.olvashato()) {
         if (keres.json)
           hibakJsonban(std::cout, im);
         else
@@ -255,8 +257,7 @@ int main(int argc, char *argv[]) {
           std::cout << "Warning: " << bemenet << ":" << uzenetSzovege(u) << '\n';
         std::cout << '\n';
       }
-      EgyFajl fajl(im.fajl);
-      eredmeny = std::max(eredmeny, magyaraz(fajl, bemenet, keres, &im));
+      eredmeny = std::max(eredmeny, magyaraz(feladat, keres));
     }
     return eredmeny;
   } catch (const Exception &e) {

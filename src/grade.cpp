@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ellenorzo.h"
 #include "files.h"
 #include "importalas.h"
-#include "magyarazat.h"
+#include "megoldas.h"
 #include "memoria.h"
 #include "os.h"
 #include "valaszlap.h"
@@ -91,37 +90,33 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
               << " '" << feladatNeve << "'\n";
     return 2;
   }
-  std::string_view szoveg(bajtok.data(), bajtok.size());
-  std::optional<Importalt> hazi;
-  if (!fajlkent && tankonyviJeloles(szoveg)) {
-    std::vector<Importalt> lap = feladatlap(szoveg, olvasat);
-    if (lap.size() != 1) {
-      std::cerr << "ljcheck-grade: " << feladatNeve << " holds " << lap.size()
-                << " exercises: give a file of one\n";
-      return 2;
-    }
-    for (const Importalt::Uzenet &u : lap[0].hibak)
-      std::cerr << "ljcheck-grade: " << feladatNeve << ":" << uzenetSzovege(u) << '\n';
-    // Never marked against another reading of the same bytes.
-    if (!lap[0].hibak.empty()) {
-      std::cerr << "ljcheck-grade: " << feladatNeve
-                << " is read as textbook notation and cannot be marked against; --exercise-file reads it "
-                   "as an exercise file\n";
-      return 2;
-    }
-    hazi = std::move(lap[0]);
+  Igeny igeny;
+  igeny.olvasas = fajlkent ? Olvasas::feladatfajl : Olvasas::kinezetSzerint;
+  igeny.betuk = olvasat;
+  Lap lap = megoldas(std::string(bajtok.data(), bajtok.size()), feladatNeve, igeny);
+  if (lap.feladatok.size() != 1) {
+    std::cerr << "ljcheck-grade: " << feladatNeve << " holds " << lap.feladatok.size()
+              << " exercises: give a file of one\n";
+    return 2;
   }
-  std::string fajl = hazi ? hazi->fajl : std::string(szoveg);
-  EgyFajl egyFajl(fajl);
-  Ellenorzo ellenorzo(egyFajl);
-  ellenorzo.beolvasas(feladatNeve);
-  Magyarazat m = magyarazat(ellenorzo, true);
+  const Megoldas &feladat = *lap.feladatok[0];
+  if (const Importalt *hazi = feladat.hazi())
+    for (const Importalt::Uzenet &u : hazi->hibak)
+      std::cerr << "ljcheck-grade: " << feladatNeve << ":" << uzenetSzovege(u) << '\n';
+  // Never marked against another reading of the same bytes.
+  if (!feladat.olvashato()) {
+    std::cerr << "ljcheck-grade: " << feladatNeve
+              << " is read as textbook notation and cannot be marked against; --exercise-file reads it "
+                 "as an exercise file\n";
+    return 2;
+  }
+  const Magyarazat &m = feladat.magyarazat();
   if (m.bemenet != Magyarazat::Bemenet::szoveg) {
     std::cerr << "ljcheck-grade: " << feladatNeve << " holds no exercise\n";
     return 2;
   }
-  const bool felbontas = !(hazi && hazi->felbontasNelkul);
-  const Importalt *h = hazi ? &*hazi : nullptr;
+  const bool felbontas = feladat.felbontas();
+  const Importalt *h = feladat.hazi();
 
   std::vector<Jegy> kerdesek = kerdesei(m, felbontas);
   std::string fejlec = "file";

@@ -4,8 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "files.h"
-#include "magyarazat.h"
+#include "megoldas.h"
 
 namespace {
 
@@ -182,12 +181,11 @@ std::string fajlkent(const Megrendeles &r, const Vazlat &v) {
 
 // Whether the exercise file has the properties, by the analyses.
 bool megfelel(const Megrendeles &r, const std::string &exercise) {
-  EgyFajl fajl(exercise);
-  Ellenorzo e(fajl);
-  e.beolvasas("exercise");
-  Korlatok k;
-  k.tervezes = false;
-  Magyarazat m = magyarazat(e, true, k);
+  Igeny igeny;
+  igeny.olvasas = Olvasas::feladatfajl;
+  igeny.korlatok.tervezes = false;
+  Lap lap = megoldas(exercise, "exercise", igeny);
+  const Magyarazat &m = lap.feladatok[0]->magyarazat();
   if (m.komponensElemzesek.empty() ||
       std::any_of(m.komponensElemzesek.begin(), m.komponensElemzesek.end(),
                   [](const KomponensElemzes &ke) { return ke.allapot != KomponensElemzes::Allapot::kesz; }))

@@ -1,0 +1,87 @@
+#pragma once
+
+// The one way in: an input's bytes, read as its look says (or as the
+// person asked), become a sheet of answered exercises: for each, the
+// checker as it read the exercise file, the model with every analysis and
+// the design, and the homework exercise it came from. Every front end (the
+// command lines, the page, the marker, the generator's check) asks this
+// and renders what it gets; none reads an input or builds the checker
+// itself.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ellenorzo.h"
+#include "files.h"
+#include "importalas.h"
+#include "magyarazat.h"
+
+// How a text is read: as its look says (tankonyviJeloles), or as the
+// person chose, the same choice everywhere (--homework, --exercise-file,
+// the page's mode switch).
+enum class Olvasas { kinezetSzerint, feladatfajl, tankonyvi };
+
+// What the user asks of a run: how its text is read, the limits, and the
+// textbook chase.
+struct Igeny {
+  Olvasas olvasas = Olvasas::kinezetSzerint;
+  // How a run of letters reads in textbook notation; none: as the input
+  // suggests.
+  std::optional<Importalt::Olvasat> betuk = std::nullopt;
+  // Whether the textbook chase runs beside ljcheck's (within its limits).
+  bool tankonyviKovetes = true;
+  Korlatok korlatok = {};
+};
+
+// One answered exercise. A homework exercise that could not be read has
+// its errors and no answers.
+class Megoldas {
+public:
+  // The exercise file `nev` on `lemez`, read by ljcheck's reader, which
+  // raises its Exception when it cannot be opened or read; the checker
+  // keeps `lemez` to write its output to.
+  Megoldas(std::unique_ptr<FileSystem> lemez, const char *nev, const Igeny &b);
+  // A homework exercise as the homework reader read it; `nev` names the
+  // input in messages.
+  Megoldas(Importalt hazi, const char *nev, const Igeny &b);
+  Megoldas(const Megoldas &) = delete;
+  Megoldas &operator=(const Megoldas &) = delete;
+
+  // Whether it was read: false for a homework exercise with errors.
+  bool olvashato() const { return m != nullptr; }
+  // The homework exercise it came from, or null for an exercise file.
+  const Importalt *hazi() const { return hazi_ ? &*hazi_ : nullptr; }
+  // Whether a decomposition was given (not R and F alone).
+  bool felbontas() const { return !(hazi_ && hazi_->felbontasNelkul); }
+  // The checker and the model: only when read.
+  const Ellenorzo &ellenorzo() const { return *e; }
+  const Magyarazat &magyarazat() const { return *m; }
+  // Writes ljcheck's output file for it to `nev` on the input's own file
+  // system (the page's), as ljcheck writes it.
+  void kiiratas(const char *nev) { e->kiiratas(nev); }
+
+private:
+  void megold(const char *nev, const Igeny &b);
+
+  std::optional<Importalt> hazi_;
+  // What the checker reads from and writes to.
+  std::unique_ptr<FileSystem> lemez;
+  std::unique_ptr<Ellenorzo> e;
+  std::unique_ptr<Magyarazat> m;
+};
+
+// What the input is and holds: an exercise file (one exercise), or textbook
+// notation (a sheet of one or more exercises, each read or refused).
+struct Lap {
+  bool tankonyvi = false;
+  std::vector<std::unique_ptr<Megoldas>> feladatok;
+};
+
+// The input `nev` on `lemez`, read as `b` says; an exercise file keeps
+// `lemez` to write its output to. An input that cannot be opened or read
+// raises the reader's Exception.
+Lap megoldas(FileSystem &lemez, const char *nev, const Igeny &b);
+// The same of bytes in memory, named `nev`; nothing is written.
+Lap megoldas(const std::string &bajtok, const char *nev, const Igeny &b);
