@@ -27,6 +27,14 @@ private:
   FileSystem *forras;
 };
 
+// Text as a file's bytes, with the spare room the reader appends to.
+Bajtok bajtjai(const std::string &szoveg) {
+  Bajtok ki;
+  ki.reserve(szoveg.size() + FileSystem::readSlack);
+  ki.assign(szoveg.begin(), szoveg.end());
+  return ki;
+}
+
 Lap olvasottMegoldasa(FileSystem::Status status, Bajtok bajtok, const char *nev, const Igeny &b,
                       FileSystem *kimenet) {
   Lap lap;
@@ -36,7 +44,7 @@ Lap olvasottMegoldasa(FileSystem::Status status, Bajtok bajtok, const char *nev,
       (b.olvasas == Olvasas::tankonyvi || (b.olvasas == Olvasas::kinezetSzerint && tankonyviJeloles(szoveg)));
   if (lap.tankonyvi) {
     for (Importalt &im : feladatlap(szoveg, b.betuk))
-      lap.feladatok.push_back(std::make_unique<Megoldas>(std::move(im), nev, b));
+      lap.feladatok.push_back(std::make_unique<Megoldas>(std::move(im), nev, b, kimenet));
     return lap;
   }
   lap.feladatok.push_back(
@@ -51,17 +59,21 @@ Megoldas::Megoldas(std::unique_ptr<FileSystem> lemez, const char *nev, const Ige
   megold(nev, b);
 }
 
-Megoldas::Megoldas(Importalt hazi, const char *nev, const Igeny &b) : hazi_(std::move(hazi)) {
+Megoldas::Megoldas(Importalt hazi, const char *nev, const Igeny &b, FileSystem *kimenet)
+    : hazi_(std::move(hazi)) {
   if (!hazi_->hibak.empty())
     return;
-  lemez = std::make_unique<EgyFajl>(hazi_->fajl);
+  lemez = std::make_unique<ReadFile>(FileSystem::Status::ok, bajtjai(hazi_->fajl), kimenet);
   megold(nev, b);
 }
 
 void Megoldas::megold(const char *nev, const Igeny &b) {
   e = std::make_unique<Ellenorzo>(*lemez);
   e->beolvasas(nev);
-  m = std::make_unique<Magyarazat>(::magyarazat(*e, b.tankonyviKovetes, b.korlatok));
+  if (b.csakItelet)
+    e->ellenorizz();
+  else
+    m = std::make_unique<Magyarazat>(::magyarazat(*e, b.tankonyviKovetes, b.korlatok));
 }
 
 Lap megoldas(FileSystem &lemez, const char *nev, const Igeny &b) {
@@ -70,9 +82,6 @@ Lap megoldas(FileSystem &lemez, const char *nev, const Igeny &b) {
   return olvasottMegoldasa(status, std::move(bajtok), nev, b, &lemez);
 }
 
-Lap megoldas(const std::string &bajtok, const char *nev, const Igeny &b) {
-  Bajtok kopia;
-  kopia.reserve(bajtok.size() + FileSystem::readSlack);
-  kopia.assign(bajtok.begin(), bajtok.end());
-  return olvasottMegoldasa(FileSystem::Status::ok, std::move(kopia), nev, b, nullptr);
+Lap megoldas(const std::string &bajtok, const char *nev, const Igeny &b, FileSystem *kimenet) {
+  return olvasottMegoldasa(FileSystem::Status::ok, bajtjai(bajtok), nev, b, kimenet);
 }

@@ -32,6 +32,8 @@ struct Igeny {
   std::optional<Importalt::Olvasat> betuk = std::nullopt;
   // Whether the textbook chase runs beside ljcheck's (within its limits).
   bool tankonyviKovetes = true;
+  // ljcheck's verdict alone, without the model (for timing the checker).
+  bool csakItelet = false;
   Korlatok korlatok = {};
 };
 
@@ -44,18 +46,20 @@ public:
   // keeps `lemez` to write its output to.
   Megoldas(std::unique_ptr<FileSystem> lemez, const char *nev, const Igeny &b);
   // A homework exercise as the homework reader read it; `nev` names the
-  // input in messages.
-  Megoldas(Importalt hazi, const char *nev, const Igeny &b);
+  // input in messages; its output goes to `kimenet`, or nowhere.
+  Megoldas(Importalt hazi, const char *nev, const Igeny &b, FileSystem *kimenet = nullptr);
   Megoldas(const Megoldas &) = delete;
   Megoldas &operator=(const Megoldas &) = delete;
 
   // Whether it was read: false for a homework exercise with errors.
-  bool olvashato() const { return m != nullptr; }
+  bool olvashato() const { return e != nullptr; }
+  // Whether the model was built: unless the verdict alone was asked for.
+  bool magyarazott() const { return m != nullptr; }
   // The homework exercise it came from, or null for an exercise file.
   const Importalt *hazi() const { return hazi_ ? &*hazi_ : nullptr; }
   // Whether a decomposition was given (not R and F alone).
   bool felbontas() const { return !(hazi_ && hazi_->felbontasNelkul); }
-  // The checker and the model: only when read.
+  // The checker, when read; the model, when built.
   const Ellenorzo &ellenorzo() const { return *e; }
   const Magyarazat &magyarazat() const { return *m; }
   // Writes ljcheck's output file for it to `nev` on the input's own file
@@ -83,5 +87,6 @@ struct Lap {
 // `lemez` to write its output to. An input that cannot be opened or read
 // raises the reader's Exception.
 Lap megoldas(FileSystem &lemez, const char *nev, const Igeny &b);
-// The same of bytes in memory, named `nev`; nothing is written.
-Lap megoldas(const std::string &bajtok, const char *nev, const Igeny &b);
+// The same of bytes in memory, named `nev`; the output goes to `kimenet`,
+// or nowhere.
+Lap megoldas(const std::string &bajtok, const char *nev, const Igeny &b, FileSystem *kimenet = nullptr);

@@ -22,6 +22,7 @@
 #include "hivatkozas.h"
 #include "importalas.h"
 #include "megjelenites.h"
+#include "megoldas.h"
 #include "nyilak.h"
 
 // Hands a block of the output file to the page, which keeps a copy: the
@@ -108,17 +109,22 @@ const char *uzenetFajta(Importalt::Uzenet::Fajta f) {
 }
 
 // The state of the last run, read by the page through the functions below:
-// the last explained run is kept, so that closures can be asked of it.
+// the input answered (an exercise file, or a homework sheet), which of its
+// exercises is in place (-1: none yet), and whether that one was explained
+// to the page, so that closures can be asked of it.
 MemoriaLemez lemez;
 std::string valasz;
-std::unique_ptr<Ellenorzo> utolsoEllenorzo;
-std::unique_ptr<Magyarazat> utolsoMagyarazat;
-// The homework sheet last read, and which of its exercises is in place
-// (-1: the input is an exercise file).
-std::vector<Importalt> lap;
+Lap lap;
 int aktiv = -1;
+bool magyarazva = false;
 
-const Importalt *aktivFeladat() { return aktiv >= 0 ? &lap[static_cast<std::size_t>(aktiv)] : nullptr; }
+// The exercise last explained, or null.
+Megoldas *utolso() {
+  return magyarazva && aktiv >= 0 ? lap.feladatok[static_cast<std::size_t>(aktiv)].get() : nullptr;
+}
+const Importalt *aktivFeladat() {
+  return aktiv >= 0 ? lap.feladatok[static_cast<std::size_t>(aktiv)]->hazi() : nullptr;
+}
 
 // Names the page has typed (UTF-8) as the last run's input writes them: for
 // a homework read as it reads its names (with letters, AD is A and D); an
@@ -128,7 +134,7 @@ const Importalt *aktivFeladat() { return aktiv >= 0 ? &lap[static_cast<std::size
 std::string inputKent(std::string szoveg) {
   if (const Importalt *hazi = aktivFeladat())
     return komponensSorkent(*hazi, szoveg);
-  if (kodolasa(utolsoEllenorzo->atirat()) == Kodolas::nyolcBites)
+  if (kodolasa(utolso()->ellenorzo().atirat()) == Kodolas::nyolcBites)
     if (auto bajtok = windows1250Bajtok(kodpontok(szoveg, Kodlap::utf8)))
       return std::move(*bajtok);
   return szoveg;
@@ -139,11 +145,12 @@ std::string inputKent(std::string szoveg) {
 // closes. {} when no run was explained.
 template <typename Ir> const char *kerdesre(Ir ir) {
   Json j;
-  if (!utolsoMagyarazat) {
+  if (!utolso()) {
     j << "{}";
   } else {
-    j.nevListaKorlat = static_cast<std::size_t>(utolsoMagyarazat->korlatok.oszlopLista);
-    ir(j, utolsoMagyarazat->feladat);
+    const Magyarazat &m = utolso()->magyarazat();
+    j.nevListaKorlat = static_cast<std::size_t>(m.korlatok.oszlopLista);
+    ir(j, m.feladat);
     j << ",\"megjelenites\":";
     j.megjelenitesek() << "}";
   }
@@ -158,11 +165,10 @@ extern "C" {
 // Room for an input of `meret` bytes, for the page to fill before
 // ljcheck_futtatas; null when there is no memory for it.
 char *ljcheck_bemenet(std::size_t meret) {
-  utolsoMagyarazat.reset();
-  utolsoEllenorzo.reset();
-  lemez = MemoriaLemez();
-  lap.clear();
+  lap = Lap();
   aktiv = -1;
+  magyarazva = false;
+  lemez = MemoriaLemez();
   valasz.clear();
   valasz.shrink_to_fit();
   try {
@@ -184,25 +190,26 @@ char *ljcheck_bemenet(std::size_t meret) {
 const char *ljcheck_futtatas(int magyarazattal) {
   Json j;
   try {
-    auto e = std::make_unique<Ellenorzo>(lemez);
     try {
-      e->beolvasas(bemenetNev);
-      if (magyarazattal) {
-        auto m = std::make_unique<Magyarazat>(magyarazat(*e, true));
-        e->kiiratas(kimenetNev);
-        j << "{\"eredmeny\":";
-        j.bajtok(e->eredmenye()) << ",\"kimenet\":";
-        j.logikai(lemez.kimenetKesz) << ",";
-        j.nevListaKorlat = static_cast<std::size_t>(m->korlatok.oszlopLista);
-        dokumentumTagjai(j, *e, *m, aktivFeladat());
-        utolsoEllenorzo = std::move(e);
-        utolsoMagyarazat = std::move(m);
-      } else {
-        e->ellenorizz();
-        e->kiiratas(kimenetNev);
-        j << "{\"eredmeny\":";
-        j.bajtok(e->eredmenye()) << ",\"kimenet\":";
-        j.logikai(lemez.kimenetKesz);
+      // An exercise file is answered here; a sheet's exercise was answered
+      // with the sheet and put in place.
+      if (aktiv < 0) {
+        Igeny igeny;
+        igeny.olvasas = Olvasas::feladatfajl;
+        igeny.csakItelet = !magyarazattal;
+        lap = megoldas(lemez, bemenetNev, igeny);
+        aktiv = 0;
+      }
+      Megoldas &f = *lap.feladatok[static_cast<std::size_t>(aktiv)];
+      f.kiiratas(kimenetNev);
+      j << "{\"eredmeny\":";
+      j.bajtok(f.ellenorzo().eredmenye()) << ",\"kimenet\":";
+      j.logikai(lemez.kimenetKesz);
+      if (magyarazattal && f.magyarazott()) {
+        j << ",";
+        j.nevListaKorlat = static_cast<std::size_t>(f.magyarazat().korlatok.oszlopLista);
+        dokumentumTagjai(j, f.ellenorzo(), f.magyarazat(), f.hazi());
+        magyarazva = true;
       }
       j << "}";
     } catch (const Exception &hiba) {
@@ -213,8 +220,9 @@ const char *ljcheck_futtatas(int magyarazattal) {
       j.bajtok(jelentes.str()) << "}";
     }
   } catch (const std::bad_alloc &) {
-    utolsoMagyarazat.reset();
-    utolsoEllenorzo.reset();
+    lap = Lap();
+    aktiv = -1;
+    magyarazva = false;
     lemez = MemoriaLemez();
     j.ki = "{\"elfogyott\":true}";
   }
@@ -278,8 +286,8 @@ const char *ljcheck_fedesek() {
     if (f.teljes) {
       Lezaro lezaro(f);
       fedesekKi(j, f,
-                mindenFedes(lezaro, utolsoMagyarazat->korlatok.fedesDarab,
-                            utolsoMagyarazat->korlatok.elemzesMunka));
+                mindenFedes(lezaro, utolso()->magyarazat().korlatok.fedesDarab,
+                            utolso()->magyarazat().korlatok.elemzesMunka));
     } else {
       j << "null";
     }
@@ -305,7 +313,7 @@ const char *ljcheck_egyenerteku(const char *szoveg, std::size_t meret) {
     }
     for (const auto &[bal, jobb] : oldalak)
       elemek.push_back(inputKent(std::string(bal)) + "->" + inputKent(std::string(jobb)));
-    if (egyenertekuseg(f, elemek, utolsoMagyarazat->korlatok.elemzesMunka, eq, nemOszlop)) {
+    if (egyenertekuseg(f, elemek, utolso()->magyarazat().korlatok.elemzesMunka, eq, nemOszlop)) {
       j << "{\"equivalence\":";
       egyenertekusegKi(j, f, eq, aktivFeladat());
     } else {
@@ -320,10 +328,10 @@ const char *ljcheck_egyenerteku(const char *szoveg, std::size_t meret) {
 // with "megjelenites"; or {} when no run was explained.
 const char *ljcheck_ertekeles(const char *szoveg, std::size_t meret) {
   return kerdesre([&](Json &j, const Feladat &f) {
-    const Importalt *hazi = aktivFeladat();
-    Valaszlap lap = valaszlap(std::string_view(szoveg, meret), f, hazi);
+    const Megoldas &feladat = *utolso();
+    Valaszlap valaszok = valaszlap(std::string_view(szoveg, meret), f, feladat.hazi());
     j << "{\"grade\":";
-    ertekelesKi(j, f, lap, ertekeles(*utolsoMagyarazat, lap, !(hazi && hazi->felbontasNelkul)));
+    ertekelesKi(j, f, valaszok, ertekeles(feladat.magyarazat(), valaszok, feladat.felbontas()));
   });
 }
 
@@ -350,7 +358,7 @@ const char *ljcheck_bcnf(const char *valasztasok, std::size_t meret) {
         szam = std::min<std::size_t>(szam * 10 + static_cast<std::size_t>(valasztasok[i] - '0'), 1u << 20);
       }
     }
-    const Korlatok &k = utolsoMagyarazat->korlatok;
+    const Korlatok &k = utolso()->magyarazat().korlatok;
     Bcnf b;
     if (f.teljes && olvasasMunka(f) <= k.elemzesMunka) {
       Lezaro lezaro(f);
@@ -363,7 +371,7 @@ const char *ljcheck_bcnf(const char *valasztasok, std::size_t meret) {
 
 // Reads the input put in place by ljcheck_bemenet as a homework sheet in
 // textbook notation (`olvasat`: 0 as each exercise suggests, 1 letters, 2
-// names), kept for ljcheck_feladat. Returns {"feladatok": [...]}, each
+// names), each exercise answered, for ljcheck_feladat to put in place. Returns {"feladatok": [...]}, each
 // exercise {"cimke" (its label), "szamozott" (whether it is a number or a
 // letter), "olvasat": "betuk"|"nevek", "valasztott",
 // "hibak", "figyelmeztetesek" (each {"fajta", "szovegSor", "karakter",
@@ -373,11 +381,16 @@ const char *ljcheck_bcnf(const char *valasztasok, std::size_t meret) {
 // show, read in the encoding it is written in), "utf8"}.
 const char *ljcheck_importalas(int olvasat) {
   Json j;
+  Igeny igeny;
+  igeny.olvasas = Olvasas::tankonyvi;
+  igeny.betuk = olvasat == 1   ? std::optional{Importalt::Olvasat::betuk}
+                : olvasat == 2 ? std::optional{Importalt::Olvasat::nevek}
+                               : std::nullopt;
+  // The bytes stay in place: the page may ask for another reading of them.
   std::string szoveg(lemez.bemenet.begin(), lemez.bemenet.end());
-  lap = feladatlap(szoveg, olvasat == 1   ? std::optional{Importalt::Olvasat::betuk}
-                           : olvasat == 2 ? std::optional{Importalt::Olvasat::nevek}
-                                          : std::nullopt);
+  lap = megoldas(szoveg, bemenetNev, igeny, &lemez);
   aktiv = -1;
+  magyarazva = false;
   auto uzenetek = [&](const std::vector<Importalt::Uzenet> &lista) {
     j.tomb(lista, [&](const Importalt::Uzenet &u) {
       j << "{\"fajta\":\"" << uzenetFajta(u.fajta) << "\",\"szovegSor\":";
@@ -389,7 +402,8 @@ const char *ljcheck_importalas(int olvasat) {
     });
   };
   j << "{\"feladatok\":";
-  j.tomb(lap, [&](const Importalt &im) {
+  j.tomb(lap.feladatok, [&](const std::unique_ptr<Megoldas> &feladat) {
+    const Importalt &im = *feladat->hazi();
     j << "{\"cimke\":";
     j.olvasva(im.cimke, Kodlap::utf8) << ",\"szamozott\":";
     j.logikai(szamozott(im)) << ",\"olvasat\":\""
@@ -410,23 +424,15 @@ const char *ljcheck_importalas(int olvasat) {
   return valasz.c_str();
 }
 
-// Puts the exercise file of the sheet's exercise `k` (from 0) in place for
-// ljcheck_futtatas; 0 when there is no such exercise or it could not be
-// read, or memory ran out.
+// Puts the sheet's exercise `k` (from 0), answered with the sheet, in
+// place for ljcheck_futtatas; 0 when there is no such exercise or it could
+// not be read.
 int ljcheck_feladat(int k) {
-  if (k < 0 || static_cast<std::size_t>(k) >= lap.size() || !lap[static_cast<std::size_t>(k)].hibak.empty())
+  if (k < 0 || static_cast<std::size_t>(k) >= lap.feladatok.size() ||
+      !lap.feladatok[static_cast<std::size_t>(k)]->olvashato())
     return 0;
-  const std::string &fajl = lap[static_cast<std::size_t>(k)].fajl;
-  utolsoMagyarazat.reset();
-  utolsoEllenorzo.reset();
-  try {
-    lemez.bemenet.clear();
-    lemez.bemenet.reserve(fajl.size() + FileSystem::readSlack);
-    lemez.bemenet.assign(fajl.begin(), fajl.end());
-  } catch (const std::bad_alloc &) {
-    return 0;
-  }
   aktiv = k;
+  magyarazva = false;
   return 1;
 }
 
