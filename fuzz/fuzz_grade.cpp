@@ -7,9 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "fake_fs.h"
-#include "importalas.h"
-#include "magyarazat.h"
+#include "megoldas.h"
 #include "valaszlap.h"
 
 namespace {
@@ -21,23 +19,29 @@ void check(bool ok, const char *what) {
   }
 }
 
+// An exercise answered as every front end answers it.
 struct Exercise {
-  Importalt im;
-  Beolvasott b;
-  Magyarazat m;
+  Lap lap;
+  const Megoldas &f;
   Exercise(const std::string &text, bool hazi)
-      : im(hazi ? importalas(text) : Importalt{}), b(hazi ? im.fajl : text), m(magyarazat(b.e, true)) {}
+      : lap(megoldas(text, "exercise", igeny(hazi))), f(*lap.feladatok[0]) {}
+  static Igeny igeny(bool hazi) {
+    Igeny i;
+    i.olvasas = hazi ? Olvasas::tankonyvi : Olvasas::feladatfajl;
+    return i;
+  }
 };
 
-void mark(const Exercise &ex, const Importalt *hazi, const std::string &text) {
+void mark(const Exercise &ex, const std::string &text) {
+  const Magyarazat &m = ex.f.magyarazat();
   std::size_t lines = 1;
   for (char c : text)
     lines += c == '\n';
-  for (const Valaszlap &lap : {valaszlap(text, ex.m.feladat, hazi), valaszlapJsonbol(text, ex.m.feladat)}) {
+  for (const Valaszlap &lap : {valaszlap(text, m.feladat, ex.f.hazi()), valaszlapJsonbol(text, m.feladat)}) {
     for (const Valaszlap::Hiba &h : lap.hibak)
       check(h.sor <= lines && h.karakter >= 1 && !h.uzenet.empty(), "an error placed outside the input");
-    std::vector<Jegy> jegyek = ertekeles(ex.m, lap, true);
-    check(jegyek.size() == kerdesei(ex.m, true).size(), "a mark for no question");
+    std::vector<Jegy> jegyek = ertekeles(m, lap, ex.f.felbontas());
+    check(jegyek.size() == kerdesei(m, ex.f.felbontas()).size(), "a mark for no question");
     for (const Jegy &j : jegyek)
       check((j.eredmeny == Jegy::Eredmeny::rossz) == !j.bizonyitekok.empty() ||
                 j.eredmeny == Jegy::Eredmeny::nemTudni,
@@ -51,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   static const Exercise homework("R(A,B,C,D,E), F = {A->B, BC->E, ED->A}, rho = {ABC, CDE}", true);
   static const Exercise names("SSN,ENAME\nSSN,PNO,HOURS\n\nSSN->ENAME\nSSN,PNO->HOURS\n", false);
   std::string text(reinterpret_cast<const char *>(data), size);
-  mark(homework, &homework.im, text);
-  mark(names, nullptr, text);
+  mark(homework, text);
+  mark(names, text);
   return 0;
 }

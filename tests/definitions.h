@@ -16,6 +16,7 @@
 #include "fake_fs.h"
 #include "importalas.h"
 #include "magyarazat.h"
+#include "megoldas.h"
 #include "reference.h"
 
 // The analyses by their definitions, on names, slowly: closures by passes
@@ -164,10 +165,20 @@ inline Oszlopok rendezve(Oszlopok o) {
   return o;
 }
 
+// An exercise file answered as every front end answers it.
+inline Lap answered(const std::string &text, const Korlatok &k) {
+  Igeny igeny;
+  igeny.olvasas = Olvasas::feladatfajl;
+  igeny.korlatok = k;
+  return megoldas(text, "in.txt", igeny);
+}
+
 struct Analysed {
-  Beolvasott b;
-  Magyarazat m;
-  explicit Analysed(const std::string &text, const Korlatok &k = {}) : b(text), m(magyarazat(b.e, true, k)) {}
+  Lap lap;
+  const Ellenorzo &e;
+  const Magyarazat &m;
+  explicit Analysed(const std::string &text, const Korlatok &k = {})
+      : lap(answered(text, k)), e(lap.feladatok[0]->ellenorzo()), m(lap.feladatok[0]->magyarazat()) {}
 
   Set names(const Oszlopok &o) const {
     Set s;
@@ -185,7 +196,7 @@ struct Analysed {
   Oszlopok columns(const Set &s) const {
     Oszlopok o;
     for (const std::string &n : s)
-      o.push_back(b.e.oszlopa(n));
+      o.push_back(e.oszlopa(n));
     std::sort(o.begin(), o.end());
     return o;
   }

@@ -395,7 +395,7 @@ TEST(Design, EveryMinimalCoverTheChoicesReach) {
   Fedesek fs = mindenFedes(lezaro, 100, 1'000'000);
   ASSERT_EQ(fs.fedesek.size(), 2u);
   EXPECT_EQ(t.names(fs.fedesek[0][1].bal), (Set{"A"}));
-  EXPECT_EQ(fs.fedesek[0][1].jobb, t.b.e.oszlopa("C"));
+  EXPECT_EQ(fs.fedesek[0][1].jobb, t.e.oszlopa("C"));
   EXPECT_EQ(t.names(fs.fedesek[1][2].bal), (Set{"B"}));
   // At its limit the search stops and says so.
   Fedesek one = mindenFedes(lezaro, 1, 1'000'000);
@@ -1154,8 +1154,8 @@ TEST(Analyses, AClassroomExerciseIsFullyAnsweredAndALargerInputInProportionToIts
   Korlatok k;
   k.alap = 1000;
   Analysed a(text, k);
-  EXPECT_EQ(a.m.korlatok.elemzesMunka, k.bajtonkent * a.b.e.atirat().size());
-  EXPECT_EQ(a.m.korlatok.munka, k.bajtonkent * a.b.e.atirat().size());
+  EXPECT_EQ(a.m.korlatok.elemzesMunka, k.bajtonkent * a.e.atirat().size());
+  EXPECT_EQ(a.m.korlatok.munka, k.bajtonkent * a.e.atirat().size());
   Analysed floor(text);
   EXPECT_EQ(floor.m.korlatok.elemzesMunka, Korlatok{}.alap);
 }
@@ -1229,7 +1229,7 @@ TEST(Analyses, PastTheRecordsKeptLinesAreCountedAndWarnedOfButNotAnalysed) {
   EXPECT_EQ(a.m.figyelmeztetesek[0].szovegSorSzam, 8u);
   EXPECT_EQ(a.m.figyelmeztetesek[0].nev, "Q");
   EXPECT_TRUE(a.m.csonka);
-  EXPECT_EQ(a.b.e.eredmenye(), Analysed(text).b.e.eredmenye());
+  EXPECT_EQ(a.e.eredmenye(), Analysed(text).e.eredmenye());
   EXPECT_FALSE(a.m.megorzes.kesz);
   EXPECT_FALSE(a.m.kulcsok.kesz);
   EXPECT_FALSE(a.m.vanKetKomponens);

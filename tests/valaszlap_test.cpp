@@ -607,7 +607,7 @@ TEST(Marking, TheDocumentOfAnExerciseReadAsAnswersIsMarkedRight) {
     Exercise ex = generateExercise(rng);
     Analysed a(ex.text);
     std::ostringstream doc;
-    dokumentum(doc, a.b.e, a.m);
+    dokumentum(doc, a.e, a.m);
     Valaszlap lap = valaszlapJsonbol(doc.str(), a.m.feladat);
     ASSERT_TRUE(lap.hibak.empty()) << lap.hibak[0].uzenet;
     for (const Jegy &j : ertekeles(a.m, lap, true)) {
