@@ -40,8 +40,8 @@ void mark(const Exercise &ex, const std::string &text) {
   for (const Valaszlap &lap : {valaszlap(text, m.feladat, ex.f.hazi()), valaszlapJsonbol(text, m.feladat)}) {
     for (const Valaszlap::Hiba &h : lap.hibak)
       check(h.sor <= lines && h.karakter >= 1 && !h.uzenet.empty(), "an error placed outside the input");
-    std::vector<Jegy> jegyek = ertekeles(m, lap, ex.f.felbontas());
-    check(jegyek.size() == kerdesei(m, ex.f.felbontas()).size(), "a mark for no question");
+    std::vector<Jegy> jegyek = ertekeles(ex.f, lap);
+    check(jegyek.size() == kerdesei(ex.f).size(), "a mark for no question");
     for (const Jegy &j : jegyek)
       check((j.eredmeny == Jegy::Eredmeny::rossz) == !j.bizonyitekok.empty() ||
                 j.eredmeny == Jegy::Eredmeny::nemTudni,

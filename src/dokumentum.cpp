@@ -757,8 +757,10 @@ void egyenertekusegKi(Json &j, const Feladat &f, const Egyenertekuseg &eq, const
   j << "}";
 }
 
-void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi,
-                      const Kerdesek &kerdesek) {
+void dokumentumTagjai(Json &j, const Megoldas &feladat, const Kerdesek &kerdesek) {
+  const Ellenorzo &e = feladat.ellenorzo();
+  const Magyarazat &m = feladat.magyarazat();
+  const Importalt *hazi = feladat.hazi();
   if (hazi) {
     j << "\"exercise\":";
     j.olvasva(hazi->cimke, Kodlap::utf8) << ",";
@@ -780,11 +782,10 @@ void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Im
   j.megjelenitesek();
 }
 
-void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi,
-                const Kerdesek &kerdesek) {
+void dokumentum(std::ostream &ki, const Megoldas &feladat, const Kerdesek &kerdesek) {
   Json j(ki);
   j << "{";
-  dokumentumTagjai(j, e, m, hazi, kerdesek);
+  dokumentumTagjai(j, feladat, kerdesek);
   j << "}\n";
   j.urit();
 }

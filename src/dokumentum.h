@@ -9,15 +9,15 @@
 #include "importalas.h"
 #include "json.h"
 #include "magyarazat.h"
+#include "megoldas.h"
 #include "valaszlap.h"
 
 // Writes the document's members without the braces around them, so that
-// the page's answer can carry them beside its own. `hazi`: the homework
-// the exercise file was made from, or null; with it, the exercise's label
-// and, beside each line of the exercise file named, where that line's
-// dependency was typed. `kerdesek`: the questions asked beside the answers.
-void dokumentumTagjai(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi = nullptr,
-                      const Kerdesek &kerdesek = {});
+// the page's answer can carry them beside its own. Of a homework exercise,
+// its label and, beside each line of the exercise file named, where that
+// line's dependency was typed. `kerdesek`: the questions asked beside the
+// answers.
+void dokumentumTagjai(Json &j, const Megoldas &feladat, const Kerdesek &kerdesek = {});
 
 // Every minimal cover the choices reach, as the document's `all_covers`.
 void fedesekKi(Json &j, const Feladat &f, const Fedesek &fs);
@@ -41,5 +41,4 @@ void lezarasKi(Json &j, const Feladat &f, const Lezaras &l, const Importalt *haz
 void ertekelesKi(Json &j, const Feladat &f, const Valaszlap &lap, const std::vector<Jegy> &jegyek);
 
 // The whole document and a line end, written to `ki` as it is made.
-void dokumentum(std::ostream &ki, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi = nullptr,
-                const Kerdesek &kerdesek = {});
+void dokumentum(std::ostream &ki, const Megoldas &feladat, const Kerdesek &kerdesek = {});

@@ -97,7 +97,7 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
     const Ellenorzo &ellenorzo = feladat.ellenorzo();
     const Magyarazat &m = feladat.magyarazat();
     std::ostringstream valaszok;
-    dokumentum(valaszok, ellenorzo, m, feladat.hazi(), Kerdesek{});
+    dokumentum(valaszok, feladat);
     fajlok.push_back({nev, g.szoveg});
     fajlok.push_back({"answers-" + szam + ".json", valaszok.str()});
     for (KvizKerdes &k : kvizKerdesek(ellenorzo, m, g, "Exercise " + szam))

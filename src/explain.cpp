@@ -118,7 +118,7 @@ int magyaraz(const Megoldas &feladat, const Keres &keres) {
   Kerdesek kerdesek{kert, keres.vanKovetkezmeny ? &kovetkezik : nullptr,
                     keres.vanEgyenertekuseg ? &eq : nullptr, keres.mindenFedes ? &fedesek : nullptr};
   if (keres.json) {
-    dokumentum(std::cout, ellenorzo, m, hazi, kerdesek);
+    dokumentum(std::cout, feladat, kerdesek);
   } else {
     // Read by ljcheck's rules as asked, but said first, as the rest of the
     // listing then reads notation as components.

@@ -115,10 +115,9 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
     std::cerr << "ljcheck-grade: " << feladatNeve << " holds no exercise\n";
     return 2;
   }
-  const bool felbontas = feladat.felbontas();
   const Importalt *h = feladat.hazi();
 
-  std::vector<Jegy> kerdesek = kerdesei(m, felbontas);
+  std::vector<Jegy> kerdesek = kerdesei(feladat);
   std::string fejlec = "file";
   for (const Jegy &j : kerdesek)
     fejlec += "," + mezo(kerdesNeve(j));
@@ -144,7 +143,7 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
                 << hiba.uzenet << '\n';
     if (!lap.hibak.empty())
       eredmeny = 1;
-    std::vector<Jegy> jegyek = ertekeles(m, lap, felbontas);
+    std::vector<Jegy> jegyek = ertekeles(feladat, lap);
     std::string sor = mezo(lapNeve);
     std::size_t jo = 0;
     for (const Jegy &j : jegyek) {

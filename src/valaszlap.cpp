@@ -1225,7 +1225,9 @@ Valaszlap valaszlap(std::string_view szoveg, const Feladat &f, const Importalt *
 
 Valaszlap valaszlapJsonbol(std::string_view json, const Feladat &f) { return JsonValaszok(f, json).olvas(); }
 
-std::vector<Jegy> kerdesei(const Magyarazat &m, bool felbontas) {
+std::vector<Jegy> kerdesei(const Megoldas &feladat) {
+  const Magyarazat &m = feladat.magyarazat();
+  const bool felbontas = feladat.felbontas();
   std::vector<Jegy> ki;
   if (felbontas) {
     ki.push_back({Kerdes::vesztesegmentes});
@@ -1239,9 +1241,9 @@ std::vector<Jegy> kerdesei(const Magyarazat &m, bool felbontas) {
   return ki;
 }
 
-std::vector<Jegy> ertekeles(const Magyarazat &m, const Valaszlap &lap, bool felbontas) {
-  std::vector<Jegy> jegyek = kerdesei(m, felbontas);
-  Ertekelo ertekelo(m);
+std::vector<Jegy> ertekeles(const Megoldas &feladat, const Valaszlap &lap) {
+  std::vector<Jegy> jegyek = kerdesei(feladat);
+  Ertekelo ertekelo(feladat.magyarazat());
   for (const Valasz &v : lap.valaszok)
     for (Jegy &j : jegyek)
       if (j.kerdes == v.kerdes && (v.kerdes != Kerdes::komponens || j.komponens == v.komponens))

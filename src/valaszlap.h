@@ -15,7 +15,7 @@
 
 #include "elemzes.h"
 #include "importalas.h"
-#include "magyarazat.h"
+#include "megoldas.h"
 
 // The questions an answer can answer.
 enum class Kerdes {
@@ -182,11 +182,11 @@ struct Jegy {
 
 // The questions an exercise asks, in the order they are marked: lossless,
 // preserved, the keys, each component, the cover, 3NF, BCNF, the closures
-// (a decomposition's questions only when one was given).
-// `felbontas`: whether a decomposition was given (not R and F alone).
-std::vector<Jegy> kerdesei(const Magyarazat &m, bool felbontas);
+// (a decomposition's questions only when one was given, not for R and F
+// alone).
+std::vector<Jegy> kerdesei(const Megoldas &feladat);
 // Each question of the exercise marked.
-std::vector<Jegy> ertekeles(const Magyarazat &m, const Valaszlap &lap, bool felbontas);
+std::vector<Jegy> ertekeles(const Megoldas &feladat, const Valaszlap &lap);
 
 // A question's word ("lossless", "component", "3NF"); with a component's
 // number, as a column of the marks ("component 2").

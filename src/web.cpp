@@ -208,7 +208,7 @@ const char *ljcheck_futtatas(int magyarazattal) {
       if (magyarazattal && f.magyarazott()) {
         j << ",";
         j.nevListaKorlat = static_cast<std::size_t>(f.magyarazat().korlatok.oszlopLista);
-        dokumentumTagjai(j, f.ellenorzo(), f.magyarazat(), f.hazi());
+        dokumentumTagjai(j, f);
         magyarazva = true;
       }
       j << "}";
@@ -331,7 +331,7 @@ const char *ljcheck_ertekeles(const char *szoveg, std::size_t meret) {
     const Megoldas &feladat = *utolso();
     Valaszlap valaszok = valaszlap(std::string_view(szoveg, meret), f, feladat.hazi());
     j << "{\"grade\":";
-    ertekelesKi(j, f, valaszok, ertekeles(feladat.magyarazat(), valaszok, feladat.felbontas()));
+    ertekelesKi(j, f, valaszok, ertekeles(feladat, valaszok));
   });
 }
 

@@ -175,10 +175,11 @@ inline Lap answered(const std::string &text, const Korlatok &k) {
 
 struct Analysed {
   Lap lap;
+  const Megoldas &f;
   const Ellenorzo &e;
   const Magyarazat &m;
   explicit Analysed(const std::string &text, const Korlatok &k = {})
-      : lap(answered(text, k)), e(lap.feladatok[0]->ellenorzo()), m(lap.feladatok[0]->magyarazat()) {}
+      : lap(answered(text, k)), f(*lap.feladatok[0]), e(f.ellenorzo()), m(f.magyarazat()) {}
 
   Set names(const Oszlopok &o) const {
     Set s;

@@ -2,19 +2,18 @@
 
 #include <string>
 
+#include "definitions.h"
 #include "dokumentum.h"
-#include "fake_fs.h"
 
 namespace {
 
 // The document of `text`, with the page's cut of name lists when asked.
 std::string document(const std::string &text, std::size_t nevListaKorlat = SIZE_MAX) {
-  Beolvasott b(text);
-  Magyarazat m = magyarazat(b.e, true);
+  Analysed a(text);
   Json j;
   j.nevListaKorlat = nevListaKorlat;
   j << "{";
-  dokumentumTagjai(j, b.e, m);
+  dokumentumTagjai(j, a.f);
   j << "}";
   return j.ki;
 }

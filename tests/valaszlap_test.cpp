@@ -136,7 +136,7 @@ std::string sheetOf(const std::map<std::string, std::string> &lines) {
 std::vector<Jegy> mark(const Analysed &a, const std::string &sheet) {
   Valaszlap lap = valaszlap(sheet, a.m.feladat, nullptr);
   EXPECT_TRUE(lap.hibak.empty()) << sheet << (lap.hibak.empty() ? "" : lap.hibak[0].uzenet);
-  return ertekeles(a.m, lap, true);
+  return ertekeles(a.f, lap);
 }
 
 const Jegy &markOf(const std::vector<Jegy> &marks, const std::string &question) {
@@ -531,7 +531,7 @@ TEST(Marking, ASheetReadsAsTheExerciseReadsItsNames) {
     EXPECT_EQ(lap.hibak[0].sor, b.line) << b.sheet;
     EXPECT_EQ(lap.hibak[0].karakter, b.column) << b.sheet;
     EXPECT_NE(lap.hibak[0].uzenet.find(b.says), std::string::npos) << b.sheet << ": " << lap.hibak[0].uzenet;
-    std::vector<Jegy> marks = ertekeles(hw.a.m, lap, true);
+    std::vector<Jegy> marks = ertekeles(hw.a.f, lap);
     EXPECT_EQ(std::count_if(marks.begin(), marks.end(),
                             [](const Jegy &j) { return j.eredmeny == Jegy::Eredmeny::rossz; }),
               0)
@@ -579,7 +579,7 @@ TEST(Marking, NamesOfSeveralLettersAreWrittenInBraces) {
   Valaszlap lap =
       hw.read("keys: {SSN, PNO}\npreserved: yes\n2: BCNF; keys: {PNO, SSN}\nclosure SSN: {SSN, ENAME}");
   ASSERT_TRUE(lap.hibak.empty()) << lap.hibak[0].uzenet;
-  for (const Jegy &j : ertekeles(hw.a.m, lap, true)) {
+  for (const Jegy &j : ertekeles(hw.a.f, lap)) {
     if (!j.sorok.empty()) {
       EXPECT_EQ(j.eredmeny, Jegy::Eredmeny::jo) << kerdesNeve(j);
     }
@@ -593,7 +593,7 @@ TEST(Marking, AnExerciseFilesNamesAreMatchedInItsOwnEncoding) {
     Analysed a(names);
     Valaszlap lap = valaszlap("keys: {N\xC3\xA9v, Hely}\n1: BCNF", a.m.feladat, nullptr);
     ASSERT_TRUE(lap.hibak.empty()) << lap.hibak[0].uzenet;
-    for (const Jegy &j : ertekeles(a.m, lap, true)) {
+    for (const Jegy &j : ertekeles(a.f, lap)) {
       if (!j.sorok.empty()) {
         EXPECT_EQ(j.eredmeny, Jegy::Eredmeny::jo) << kerdesNeve(j);
       }
@@ -607,10 +607,10 @@ TEST(Marking, TheDocumentOfAnExerciseReadAsAnswersIsMarkedRight) {
     Exercise ex = generateExercise(rng);
     Analysed a(ex.text);
     std::ostringstream doc;
-    dokumentum(doc, a.e, a.m);
+    dokumentum(doc, a.f);
     Valaszlap lap = valaszlapJsonbol(doc.str(), a.m.feladat);
     ASSERT_TRUE(lap.hibak.empty()) << lap.hibak[0].uzenet;
-    for (const Jegy &j : ertekeles(a.m, lap, true)) {
+    for (const Jegy &j : ertekeles(a.f, lap)) {
       if (j.kerdes != Kerdes::lezaras &&
           !(j.kerdes == Kerdes::fedes && a.m.tervezes.fedes.fuggosegek.empty())) {
         EXPECT_EQ(j.eredmeny, Jegy::Eredmeny::jo) << kerdesNeve(j) << "\n" << ex.text;
@@ -735,7 +735,7 @@ TEST(Marking, EachKindOfEvidenceIsSaidAsThePersonReadsIt) {
     Valaszlap lap = hw.read(c.line);
     ASSERT_TRUE(lap.hibak.empty()) << c.line << ": " << lap.hibak[0].uzenet;
     std::vector<std::string> says;
-    for (const Jegy &j : ertekeles(hw.a.m, lap, true))
+    for (const Jegy &j : ertekeles(hw.a.f, lap))
       for (const Bizonyitek &b : j.bizonyitekok)
         says.push_back(kerdesNeve(j) + ": " + bizonyitekSzovege(b, hw.a.m.feladat));
     EXPECT_EQ(says, c.says) << c.exercise << "\n" << c.line;
