@@ -94,16 +94,14 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
     igeny.betuk = g.importalt.olvasat;
     Lap olvasott = megoldas(g.szoveg, nev.c_str(), igeny);
     const Megoldas &feladat = *olvasott.feladatok.at(0);
-    const Ellenorzo &ellenorzo = feladat.ellenorzo();
-    const Magyarazat &m = feladat.magyarazat();
     std::ostringstream valaszok;
     dokumentum(valaszok, feladat);
     fajlok.push_back({nev, g.szoveg});
     fajlok.push_back({"answers-" + szam + ".json", valaszok.str()});
-    for (KvizKerdes &k : kvizKerdesek(ellenorzo, m, g, "Exercise " + szam))
+    for (KvizKerdes &k : kvizKerdesek(feladat, g.szoveg, "Exercise " + szam))
       kviz.push_back(std::move(k));
     if (latexben)
-      megoldasok.push_back(latexFeladat(m, g, "Exercise " + szam));
+      megoldasok.push_back(latexFeladat(feladat, "Exercise " + szam));
     Hivatkozas h;
     h.feladat = g.szoveg;
     hivatkozasok += lap + toredek(h) + "\n";

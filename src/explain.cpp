@@ -125,7 +125,7 @@ int magyaraz(const Megoldas &feladat, const Keres &keres) {
     if (!hazi && tankonyviJeloles(ellenorzo.bemenet()))
       std::cout << "The input looks like textbook notation; it is read here as an exercise file, as ljcheck\n"
                    "reads it. ljcheck-explain --homework reads it as textbook notation.\n\n";
-    Listazo(ellenorzo, m, keres, std::cout, hazi, kerdesek).listaz();
+    Listazo(feladat, keres, std::cout, kerdesek).listaz();
   }
   return 0;
 }

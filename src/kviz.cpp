@@ -23,9 +23,9 @@ std::string html(const std::string &s) {
 // section's end.
 std::string cdata(const std::string &s) { return "<![CDATA[" + s + "]]>"; }
 
-std::string listazas(const Ellenorzo &e, const Magyarazat &m, const Gyartott &g, const Keres &keres) {
+std::string listazas(const Megoldas &feladat, const Keres &keres) {
   std::ostringstream ki;
-  Listazo(e, m, keres, ki, &g.importalt).listaz();
+  Listazo(feladat, keres, ki).listaz();
   return ki.str();
 }
 
@@ -53,43 +53,44 @@ std::string kulcsValasz(const Magyarazat &m, bool szavak) {
 
 } // namespace
 
-std::vector<KvizKerdes> kvizKerdesek(const Ellenorzo &e, const Magyarazat &m, const Gyartott &g,
+std::vector<KvizKerdes> kvizKerdesek(const Megoldas &feladat, const std::string &szoveg,
                                      const std::string &cim) {
+  const Magyarazat &m = feladat.magyarazat();
+  const Importalt &hazi = *feladat.hazi();
   std::vector<KvizKerdes> ki;
-  const bool szavak = g.importalt.olvasat == Importalt::Olvasat::nevek;
+  const bool szavak = hazi.olvasat == Importalt::Olvasat::nevek;
   using Fajta = KvizKerdes::Fajta;
   Keres keres;
-  if (!g.importalt.felbontasNelkul) {
+  if (!hazi.felbontasNelkul) {
     keres.tankonyvi = true;
     bool vm = m.tankonyvi.vesztesegmentes;
     ki.push_back({Fajta::igazHamis,
                   cim + ": lossless",
-                  g.szoveg + "Is the decomposition \u03C1 lossless?",
-                  listazas(e, m, g, keres),
+                  szoveg + "Is the decomposition \u03C1 lossless?",
+                  listazas(feladat, keres),
                   {{"true", vm}, {"false", !vm}}});
     keres = {};
     keres.megorzes = true;
     bool mo = m.megorzes.megorzi();
     ki.push_back({Fajta::igazHamis,
                   cim + ": preserved",
-                  g.szoveg + "Does \u03C1 preserve the dependencies of F?",
-                  listazas(e, m, g, keres),
+                  szoveg + "Does \u03C1 preserve the dependencies of F?",
+                  listazas(feladat, keres),
                   {{"true", mo}, {"false", !mo}}});
   }
   keres = {};
   keres.normalFormak = true;
-  const std::string formak = listazas(e, m, g, keres);
+  const std::string formak = listazas(feladat, keres);
   for (std::size_t i = 0; i < m.komponensElemzesek.size(); ++i) {
     const KomponensElemzes &ke = m.komponensElemzesek[i];
     std::string nevek;
-    for (const std::string &n : g.importalt.komponensek[i])
+    for (const std::string &n : hazi.komponensek[i])
       nevek += (nevek.empty() ? "" : ", ") + n;
     const std::string melyik =
-        g.importalt.felbontasNelkul ? "R" : "R" + std::to_string(i + 1) + " = (" + nevek + ")";
+        hazi.felbontasNelkul ? "R" : "R" + std::to_string(i + 1) + " = (" + nevek + ")";
     KvizKerdes k{Fajta::tobbValasztos,
-                 cim + ": normal form of " +
-                     (g.importalt.felbontasNelkul ? "R" : "R" + std::to_string(i + 1)),
-                 g.szoveg + "What is the highest normal form of " + melyik +
+                 cim + ": normal form of " + (hazi.felbontasNelkul ? "R" : "R" + std::to_string(i + 1)),
+                 szoveg + "What is the highest normal form of " + melyik +
                      " under the dependencies that F implies on it?",
                  formak,
                  {}};
@@ -102,12 +103,12 @@ std::vector<KvizKerdes> kvizKerdesek(const Ellenorzo &e, const Magyarazat &m, co
   ki.push_back(
       {Fajta::rovidValasz,
        cim + ": keys",
-       g.szoveg + "Give every candidate key of R. " +
+       szoveg + "Give every candidate key of R. " +
            (szavak ? "Write each key as its names in alphabetical order between spaces, and the keys in "
                      "alphabetical order between semicolons, for example: Anna Ben; Clara"
                    : "Write each key as its names run together in alphabetical order, and the keys in "
                      "alphabetical order between commas, for example: AB, AC"),
-       listazas(e, m, g, keres),
+       listazas(feladat, keres),
        {{kulcsValasz(m, szavak), true}}});
   return ki;
 }

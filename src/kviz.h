@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gyartas.h"
-#include "magyarazat.h"
+#include "megoldas.h"
 
 struct KvizKerdes {
   enum class Fajta { igazHamis, tobbValasztos, rovidValasz };
@@ -25,8 +24,9 @@ struct KvizKerdes {
   std::vector<Valasz> valaszok;
 };
 
-// The questions of one exercise, under the title `cim`.
-std::vector<KvizKerdes> kvizKerdesek(const Ellenorzo &e, const Magyarazat &m, const Gyartott &g,
+// The questions of a homework exercise, `szoveg` in textbook notation, under
+// the title `cim`.
+std::vector<KvizKerdes> kvizKerdesek(const Megoldas &feladat, const std::string &szoveg,
                                      const std::string &cim);
 
 // The quiz file: every question in one category, `kategoria`.

@@ -35,8 +35,8 @@ std::string tex(const std::string &s) {
 
 class Iro {
 public:
-  Iro(const Magyarazat &m, const Gyartott &g)
-      : m(m), f(m.feladat), szavak(g.importalt.olvasat == Importalt::Olvasat::nevek) {}
+  Iro(const Magyarazat &m, const Importalt &hazi)
+      : m(m), f(m.feladat), szavak(hazi.olvasat == Importalt::Olvasat::nevek) {}
 
   // A name in mathematics: a letter as it is, a word upright.
   std::string nev(Oszlop o) const {
@@ -90,9 +90,11 @@ private:
 
 } // namespace
 
-std::string latexFeladat(const Magyarazat &m, const Gyartott &g, const std::string &cim) {
+std::string latexFeladat(const Megoldas &feladat, const std::string &cim) {
+  const Magyarazat &m = feladat.magyarazat();
+  const Importalt &hazi = *feladat.hazi();
   const Feladat &f = m.feladat;
-  Iro iro(m, g);
+  Iro iro(m, hazi);
   std::string ki = "\\section*{" + tex(cim) + "}\n";
   // The exercise as the sheet gives it, one line each.
   // Columns are numbered in byte order: R as the sheet lists it.
@@ -108,7 +110,7 @@ std::string latexFeladat(const Magyarazat &m, const Gyartott &g, const std::stri
     elso = false;
   }
   ki += "\\}$\\\\\n";
-  const bool felbontas = !g.importalt.felbontasNelkul;
+  const bool felbontas = !hazi.felbontasNelkul;
   if (felbontas) {
     ki += "$\\rho = \\{";
     for (std::size_t i = 0; i < f.komponensek.size(); ++i)

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "gyartas.h"
-#include "magyarazat.h"
+#include "megoldas.h"
 
-// One exercise's section, under the title `cim`.
-std::string latexFeladat(const Magyarazat &m, const Gyartott &g, const std::string &cim);
+// A homework exercise's section, under the title `cim`.
+std::string latexFeladat(const Megoldas &feladat, const std::string &cim);
 // The document around the sections.
 std::string latexDokumentum(const std::vector<std::string> &reszek);

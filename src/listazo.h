@@ -16,6 +16,7 @@
 #include "importalas.h"
 #include "magyarazat.h"
 #include "megjelenites.h"
+#include "megoldas.h"
 
 // What ljcheck-explain is asked to show.
 struct Keres {
@@ -40,11 +41,10 @@ std::string sorLista(const std::vector<std::int32_t> &sorok, std::size_t korlat)
 // Prints the records of an explanation as a text listing.
 class Listazo {
 public:
-  // `hazi`: the homework the exercise file was made from, or null.
   // `kerdesek`: the questions asked beside the answers.
-  Listazo(const Ellenorzo &e, const Magyarazat &m, const Keres &keres, std::ostream &ki,
-          const Importalt *hazi = nullptr, const Kerdesek &kerdesek = {})
-      : e(e), m(m), keres(keres), lepesekkel(keres.tankonyvi), ki(ki), hazi(hazi), kerdesek(kerdesek) {}
+  Listazo(const Megoldas &feladat, const Keres &keres, std::ostream &ki, const Kerdesek &kerdesek = {})
+      : e(feladat.ellenorzo()), m(feladat.magyarazat()), keres(keres), lepesekkel(keres.tankonyvi), ki(ki),
+        hazi(feladat.hazi()), kerdesek(kerdesek) {}
 
   void listaz();
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fake_fs.h"
+#include "gyartas.h"
 #include "importalas.h"
 #include "magyarazat.h"
 #include "megoldas.h"
@@ -165,10 +166,13 @@ inline Oszlopok rendezve(Oszlopok o) {
   return o;
 }
 
-// An exercise file answered as every front end answers it.
-inline Lap answered(const std::string &text, const Korlatok &k) {
+// An exercise file, or with `olvasas` as asked, answered as every front end
+// answers it.
+inline Lap answered(const std::string &text, const Korlatok &k, Olvasas olvasas = Olvasas::feladatfajl,
+                    std::optional<Importalt::Olvasat> betuk = std::nullopt) {
   Igeny igeny;
-  igeny.olvasas = Olvasas::feladatfajl;
+  igeny.olvasas = olvasas;
+  igeny.betuk = betuk;
   igeny.korlatok = k;
   return megoldas(text, "in.txt", igeny);
 }
@@ -180,6 +184,10 @@ struct Analysed {
   const Magyarazat &m;
   explicit Analysed(const std::string &text, const Korlatok &k = {})
       : lap(answered(text, k)), f(*lap.feladatok[0]), e(f.ellenorzo()), m(f.magyarazat()) {}
+  // A generated exercise, as its textbook notation is read back.
+  explicit Analysed(const Gyartott &g)
+      : lap(answered(g.szoveg, {}, Olvasas::tankonyvi, g.importalt.olvasat)), f(*lap.feladatok[0]),
+        e(f.ellenorzo()), m(f.magyarazat()) {}
 
   Set names(const Oszlopok &o) const {
     Set s;

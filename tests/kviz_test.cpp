@@ -26,11 +26,8 @@ TEST(Quiz, EachQuestionsOneRightAnswerIsTheDefinitions) {
       ASSERT_EQ(made.size(), r.darab);
       for (const Gyartott &g : made) {
         SCOPED_TRACE(g.szoveg);
-        EgyFajl fajl(g.importalt.fajl);
-        Ellenorzo e(fajl);
-        e.beolvasas("exercise");
-        Magyarazat m = magyarazat(e, true);
-        std::vector<KvizKerdes> quiz = kvizKerdesek(e, m, g, "Exercise");
+        Analysed a(g);
+        std::vector<KvizKerdes> quiz = kvizKerdesek(a.f, g.szoveg, "Exercise");
         ReadBack b = readBack(g.importalt);
         std::vector<Set> parts = noDecomposition ? std::vector<Set>{b.r} : b.components;
         ASSERT_EQ(quiz.size(), (noDecomposition ? 0 : 2) + parts.size() + 1);

@@ -18,7 +18,7 @@ TEST(SolutionSheet, EachSpecialCharacterPrintsAsItIs) {
   Akadaly akadaly;
   std::vector<Gyartott> made = gyartas(Megrendeles{}, akadaly);
   ASSERT_EQ(made.size(), 1u);
-  Analysed a(made[0].importalt.fajl);
+  Analysed a(made[0]);
   const Case tex[] = {
       {"\\", "\\textbackslash{}"},
       {"{", "\\{"},
@@ -34,7 +34,7 @@ TEST(SolutionSheet, EachSpecialCharacterPrintsAsItIs) {
       {"\\{$&#%_^~}", "\\textbackslash{}\\{\\$\\&\\#\\%\\_\\^{}\\~{}\\}"},
   };
   for (const Case &c : tex)
-    EXPECT_EQ(latexFeladat(a.m, made[0], c.text).rfind(std::string("\\section*{") + c.written + "}\n", 0), 0u)
+    EXPECT_EQ(latexFeladat(a.f, c.text).rfind(std::string("\\section*{") + c.written + "}\n", 0), 0u)
         << c.text;
 }
 
