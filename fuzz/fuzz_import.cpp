@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "feladatlap.h"
 #include "hivatkozas.h"
 #include "importalas.h"
 #include "reference.h"

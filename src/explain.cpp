@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dokumentum.h"
+#include "feladatlap.h"
 #include "importalas.h"
 #include "json.h"
 #include "listazo.h"

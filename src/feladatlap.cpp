@@ -1,8 +1,9 @@
+#include "feladatlap.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
 
-#include "importalas.h"
 #include "jelsor.h"
 #include "megjelenites.h"
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "feladatlap.h"
 #include "megoldas.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "feladatlap.h"
 #include "files.h"
 #include "importalas.h"
 #include "os.h"

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "importalas.h"
-
 // `pont` and `kerdo` end sentences; `majdnem` ("-", ">") is half an arrow.
 enum class Jel { szo, nyil, egyenlo, nyito, zaro, elvalaszto, ujSor, pont, kerdo, majdnem, olvashatatlan };
 
@@ -38,7 +36,3 @@ std::vector<std::u32string> szoNevei(const std::u32string &szo, bool betuk);
 std::string szovege(const std::vector<Token> &t, std::size_t eleje, std::size_t vege, const char *koz);
 // The names of a schema: R, U, r, u (R1 numbers a component).
 bool semaNev(const std::u32string &nev);
-
-// One exercise's tokens, what is not notation already left out and said in
-// `ki`: read as asked, or as the whole exercise says (importalas.cpp).
-Importalt jelekbol(std::vector<Token> t, std::optional<Importalt::Olvasat> olvasat, Importalt ki);

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "feladatlap.h"
+
 namespace {
 
 // A file read once already, handed to the checker as it was read (its

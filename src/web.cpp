@@ -18,6 +18,7 @@
 #include <emscripten.h>
 
 #include "dokumentum.h"
+#include "feladatlap.h"
 #include "gyartas.h"
 #include "hivatkozas.h"
 #include "importalas.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "feladatlap.h"
 #include "importalas.h"
 #include "reference.h"
 

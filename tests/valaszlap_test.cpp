@@ -5,6 +5,7 @@
 
 #include "definitions.h"
 #include "dokumentum.h"
+#include "feladatlap.h"
 #include "importalas.h"
 #include "valaszlap.h"
 
