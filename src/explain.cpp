@@ -18,7 +18,6 @@
 #include "megjelenites.h"
 #include "megoldas.h"
 #include "memoria.h"
-#include "nyilak.h"
 #include "os.h"
 #include "verzio.h"
 
@@ -62,60 +61,37 @@ const char *const usage =
 
 // Explains one answered exercise, and answers the questions asked of it.
 int magyaraz(const Megoldas &feladat, const Keres &keres) {
-  const Ellenorzo &ellenorzo = feladat.ellenorzo();
-  const Magyarazat &m = feladat.magyarazat();
-  const Importalt *hazi = feladat.hazi();
+  // Each question typed, its names read as the exercise reads its own.
   Lezaras lezaras;
-  std::string_view nemOszlop;
-  // A homework's names are typed as its own: with letters, AD is A and D.
-  std::string nevek = hazi && keres.vanLezaras ? komponensSorkent(*hazi, keres.lezaras) : keres.lezaras;
-  if (keres.vanLezaras && !::lezaras(m.feladat, nevek, lezaras, nemOszlop)) {
-    std::cerr << "ljcheck-explain: --closure: " << megjelenit(nemOszlop) << " is not a column\n";
-    return 2;
-  }
+  if (keres.vanLezaras)
+    if (auto hiba = lezarasGepelve(feladat, keres.lezaras, lezaras)) {
+      std::cerr << "ljcheck-explain: --closure: " << megjelenit(hiba->mi) << " is not a column\n";
+      return 2;
+    }
   const Lezaras *kert = keres.vanLezaras ? &lezaras : nullptr;
   Kovetkezmeny kovetkezik;
-  if (keres.vanKovetkezmeny) {
-    std::string szoveg = keres.kovetkezmeny;
-    std::string_view bal, jobb;
-    // A homework's sides are typed as its names are.
-    if (hazi && nyilnalKetten(szoveg, bal, jobb))
-      szoveg = komponensSorkent(*hazi, bal) + "->" + komponensSorkent(*hazi, jobb);
-    bool nincsNyil = false;
-    if (!::kovetkezmeny(m.feladat, szoveg, kovetkezik, nemOszlop, nincsNyil)) {
-      if (nincsNyil)
+  if (keres.vanKovetkezmeny)
+    if (auto hiba = kovetkezmenyGepelve(feladat, keres.kovetkezmeny, kovetkezik)) {
+      if (hiba->fajta == GepeltHiba::Fajta::nincsNyil)
         std::cerr
             << "ljcheck-explain: --implies: write it X->Y, each side as a component line writes it (A,B)\n";
       else
-        std::cerr << "ljcheck-explain: --implies: " << megjelenit(nemOszlop) << " is not a column\n";
+        std::cerr << "ljcheck-explain: --implies: " << megjelenit(hiba->mi) << " is not a column\n";
       return 2;
     }
-  }
   Egyenertekuseg eq;
-  if (keres.vanEgyenertekuseg) {
-    std::vector<std::pair<std::string_view, std::string_view>> oldalak;
-    std::string_view nyilNelkul;
-    if (!fuggosegekre(keres.egyenertekuseg, oldalak, nyilNelkul)) {
-      std::cerr << "ljcheck-explain: --equivalent: " << megjelenit(nyilNelkul)
-                << " has no arrow: write G as X->Y; X->Y, each side as a component line writes it (A,B)\n";
+  if (keres.vanEgyenertekuseg)
+    if (auto hiba = egyenertekusegGepelve(feladat, keres.egyenertekuseg, eq)) {
+      if (hiba->fajta == GepeltHiba::Fajta::nincsNyil)
+        std::cerr << "ljcheck-explain: --equivalent: " << megjelenit(hiba->mi)
+                  << " has no arrow: write G as X->Y; X->Y, each side as a component line writes it (A,B)\n";
+      else
+        std::cerr << "ljcheck-explain: --equivalent: " << megjelenit(hiba->mi) << " is not a column\n";
       return 2;
     }
-    // A homework's sides are typed as its names are.
-    std::vector<std::string> elemek;
-    for (const auto &[bal, jobb] : oldalak)
-      elemek.push_back(hazi ? komponensSorkent(*hazi, bal) + "->" + komponensSorkent(*hazi, jobb)
-                            : std::string(bal) + "->" + std::string(jobb));
-    std::string nincs;
-    if (!egyenertekuseg(m.feladat, elemek, m.korlatok.elemzesMunka, eq, nincs)) {
-      std::cerr << "ljcheck-explain: --equivalent: " << megjelenit(nincs) << " is not a column\n";
-      return 2;
-    }
-  }
   Fedesek fedesek;
-  if (keres.mindenFedes && m.feladat.teljes) {
-    Lezaro lezaro(m.feladat);
-    fedesek = mindenFedes(lezaro, m.korlatok.fedesDarab, m.korlatok.elemzesMunka);
-  }
+  if (keres.mindenFedes)
+    fedesek = mindenFedese(feladat).value_or(Fedesek{});
   Kerdesek kerdesek{kert, keres.vanKovetkezmeny ? &kovetkezik : nullptr,
                     keres.vanEgyenertekuseg ? &eq : nullptr, keres.mindenFedes ? &fedesek : nullptr};
   if (keres.json) {
@@ -123,7 +99,7 @@ int magyaraz(const Megoldas &feladat, const Keres &keres) {
   } else {
     // Read by ljcheck's rules as asked, but said first, as the rest of the
     // listing then reads notation as components.
-    if (!hazi && tankonyviJeloles(ellenorzo.bemenet()))
+    if (!feladat.hazi() && tankonyviJeloles(feladat.ellenorzo().bemenet()))
       std::cout << "The input looks like textbook notation; it is read here as an exercise file, as ljcheck\n"
                    "reads it. ljcheck-explain --homework reads it as textbook notation.\n\n";
     Listazo(feladat, keres, std::cout, kerdesek).listaz();

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "feladatlap.h"
+#include "megjelenites.h"
+#include "nyilak.h"
 
 namespace {
 
@@ -86,4 +88,67 @@ Lap megoldas(FileSystem &lemez, const char *nev, const Igeny &b) {
 
 Lap megoldas(const std::string &bajtok, const char *nev, const Igeny &b, FileSystem *kimenet) {
   return olvasottMegoldasa(FileSystem::Status::ok, bajtjai(bajtok), nev, b, kimenet);
+}
+
+namespace {
+
+// Names typed in UTF-8, as the exercise writes its own.
+std::string mintAFeladat(const Megoldas &feladat, std::string_view gepelt) {
+  if (const Importalt *hazi = feladat.hazi())
+    return komponensSorkent(*hazi, gepelt);
+  // A name with a character Windows-1250 lacks is none of an 8-bit file's,
+  // and stays as typed.
+  if (kodolasa(feladat.ellenorzo().atirat()) == Kodolas::nyolcBites)
+    if (auto bajtok = windows1250Bajtok(kodpontok(gepelt, Kodlap::utf8)))
+      return std::move(*bajtok);
+  return std::string(gepelt);
+}
+
+} // namespace
+
+std::optional<GepeltHiba> lezarasGepelve(const Megoldas &feladat, std::string_view gepelt, Lezaras &ki) {
+  const std::string nevek = mintAFeladat(feladat, gepelt);
+  std::string_view nemOszlop;
+  if (lezaras(feladat.magyarazat().feladat, nevek, ki, nemOszlop))
+    return std::nullopt;
+  return GepeltHiba{GepeltHiba::Fajta::nemOszlop, std::string(nemOszlop)};
+}
+
+std::optional<GepeltHiba> kovetkezmenyGepelve(const Megoldas &feladat, std::string_view gepelt,
+                                              Kovetkezmeny &ki) {
+  std::string_view bal, jobb;
+  if (!nyilnalKetten(gepelt, bal, jobb))
+    return GepeltHiba{GepeltHiba::Fajta::nincsNyil, std::string(gepelt)};
+  const std::string fuggoseg = mintAFeladat(feladat, bal) + "->" + mintAFeladat(feladat, jobb);
+  std::string_view nemOszlop;
+  bool nincsNyil = false;
+  if (kovetkezmeny(feladat.magyarazat().feladat, fuggoseg, ki, nemOszlop, nincsNyil))
+    return std::nullopt;
+  if (nincsNyil)
+    return GepeltHiba{GepeltHiba::Fajta::nincsNyil, std::string(gepelt)};
+  return GepeltHiba{GepeltHiba::Fajta::nemOszlop, std::string(nemOszlop)};
+}
+
+std::optional<GepeltHiba> egyenertekusegGepelve(const Megoldas &feladat, std::string_view gepelt,
+                                                Egyenertekuseg &ki) {
+  std::vector<std::pair<std::string_view, std::string_view>> oldalak;
+  std::string_view nyilNelkul;
+  if (!fuggosegekre(gepelt, oldalak, nyilNelkul))
+    return GepeltHiba{GepeltHiba::Fajta::nincsNyil, std::string(nyilNelkul)};
+  std::vector<std::string> elemek;
+  for (const auto &[bal, jobb] : oldalak)
+    elemek.push_back(mintAFeladat(feladat, bal) + "->" + mintAFeladat(feladat, jobb));
+  const Magyarazat &m = feladat.magyarazat();
+  std::string nemOszlop;
+  if (egyenertekuseg(m.feladat, elemek, m.korlatok.elemzesMunka, ki, nemOszlop))
+    return std::nullopt;
+  return GepeltHiba{GepeltHiba::Fajta::nemOszlop, nemOszlop};
+}
+
+std::optional<Fedesek> mindenFedese(const Megoldas &feladat) {
+  const Magyarazat &m = feladat.magyarazat();
+  if (!m.feladat.teljes)
+    return std::nullopt;
+  Lezaro lezaro(m.feladat);
+  return mindenFedes(lezaro, m.korlatok.fedesDarab, m.korlatok.elemzesMunka);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ellenorzo.h"
@@ -90,3 +91,30 @@ Lap megoldas(FileSystem &lemez, const char *nev, const Igeny &b);
 // The same of bytes in memory, named `nev`; the output goes to `kimenet`,
 // or nowhere.
 Lap megoldas(const std::string &bajtok, const char *nev, const Igeny &b, FileSystem *kimenet = nullptr);
+
+// Questions a person types about an answered exercise (UTF-8, as a terminal
+// or the page gives them), for every front end alike: the names read as the
+// exercise reads its own, a homework's as its reader does (with letters,
+// AD is A and D), an exercise file's in its own encoding (Windows-1250 when
+// it is 8-bit). Each gives its answer, or why it cannot be asked.
+struct GepeltHiba {
+  enum class Fajta {
+    // `mi`, as the exercise writes it, is no column.
+    nemOszlop,
+    // `mi`, as typed, has no arrow (the whole text, for a dependency).
+    nincsNyil,
+  };
+  Fajta fajta;
+  std::string mi;
+};
+// The closure of names written as a component line writes them (A,B).
+std::optional<GepeltHiba> lezarasGepelve(const Megoldas &feladat, std::string_view gepelt, Lezaras &ki);
+// Whether X -> Y follows, typed with any arrow of textbook notation.
+std::optional<GepeltHiba> kovetkezmenyGepelve(const Megoldas &feladat, std::string_view gepelt,
+                                              Kovetkezmeny &ki);
+// F against G, G's dependencies separated by ";" or line ends.
+std::optional<GepeltHiba> egyenertekusegGepelve(const Megoldas &feladat, std::string_view gepelt,
+                                                Egyenertekuseg &ki);
+// Every minimal cover the choices reach, within the exercise's limits; none
+// when F is not kept whole.
+std::optional<Fedesek> mindenFedese(const Megoldas &feladat);

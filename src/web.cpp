@@ -24,7 +24,6 @@
 #include "importalas.h"
 #include "megjelenites.h"
 #include "megoldas.h"
-#include "nyilak.h"
 
 // Hands a block of the output file to the page, which keeps a copy: the
 // output is not held in the module's memory as a whole.
@@ -127,20 +126,6 @@ const Importalt *aktivFeladat() {
   return aktiv >= 0 ? lap.feladatok[static_cast<std::size_t>(aktiv)]->hazi() : nullptr;
 }
 
-// Names the page has typed (UTF-8) as the last run's input writes them: for
-// a homework read as it reads its names (with letters, AD is A and D); an
-// input in an 8-bit code page has its names in Windows-1250, as the page
-// reads it (a name with a character Windows-1250 lacks is none of them, and
-// stays as typed).
-std::string inputKent(std::string szoveg) {
-  if (const Importalt *hazi = aktivFeladat())
-    return komponensSorkent(*hazi, szoveg);
-  if (kodolasa(utolso()->ellenorzo().atirat()) == Kodolas::nyolcBites)
-    if (auto bajtok = windows1250Bajtok(kodpontok(szoveg, Kodlap::utf8)))
-      return std::move(*bajtok);
-  return szoveg;
-}
-
 // A question asked of the last explained run: `ir(j, f)` writes the
 // answer's members from its "{"; "megjelenites" follows, and the brace
 // closes. {} when no run was explained.
@@ -241,15 +226,12 @@ const char *ljcheck_futtatas(int magyarazattal) {
 const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
   return kerdesre([&](Json &j, const Feladat &f) {
     Lezaras l;
-    // Kept while `nemOszlop` looks into it.
-    std::string szoveg = inputKent(std::string(nevek, meret));
-    std::string_view nemOszlop;
-    if (lezaras(f, szoveg, l, nemOszlop)) {
+    if (auto hiba = lezarasGepelve(*utolso(), std::string_view(nevek, meret), l)) {
+      j << "{\"nemOszlop\":";
+      j.nev(hiba->mi);
+    } else {
       j << "{\"closure\":";
       lezarasKi(j, f, l, aktivFeladat());
-    } else {
-      j << "{\"nemOszlop\":";
-      j.nev(nemOszlop);
     }
   });
 }
@@ -261,19 +243,17 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
 // when no run was explained.
 const char *ljcheck_kovetkezik(const char *szoveg, std::size_t meret) {
   return kerdesre([&](Json &j, const Feladat &f) {
-    std::string_view bal, jobb;
     Kovetkezmeny k;
-    std::string_view nemOszlop;
-    bool nincsNyil = !nyilnalKetten(std::string_view(szoveg, meret), bal, jobb);
-    std::string fuggoseg = nincsNyil ? "" : inputKent(std::string(bal)) + "->" + inputKent(std::string(jobb));
-    if (nincsNyil) {
-      j << "{\"nincsNyil\":true";
-    } else if (kovetkezmeny(f, fuggoseg, k, nemOszlop, nincsNyil)) {
+    if (auto hiba = kovetkezmenyGepelve(*utolso(), std::string_view(szoveg, meret), k)) {
+      if (hiba->fajta == GepeltHiba::Fajta::nincsNyil) {
+        j << "{\"nincsNyil\":true";
+      } else {
+        j << "{\"nemOszlop\":";
+        j.nev(hiba->mi);
+      }
+    } else {
       j << "{\"implied\":";
       kovetkezmenyKi(j, f, k, aktivFeladat());
-    } else {
-      j << "{\"nemOszlop\":";
-      j.nev(nemOszlop);
     }
   });
 }
@@ -284,14 +264,10 @@ const char *ljcheck_kovetkezik(const char *szoveg, std::size_t meret) {
 const char *ljcheck_fedesek() {
   return kerdesre([&](Json &j, const Feladat &f) {
     j << "{\"all_covers\":";
-    if (f.teljes) {
-      Lezaro lezaro(f);
-      fedesekKi(j, f,
-                mindenFedes(lezaro, utolso()->magyarazat().korlatok.fedesDarab,
-                            utolso()->magyarazat().korlatok.elemzesMunka));
-    } else {
+    if (std::optional<Fedesek> fedesek = mindenFedese(*utolso()))
+      fedesekKi(j, f, *fedesek);
+    else
       j << "null";
-    }
   });
 }
 
@@ -302,24 +278,18 @@ const char *ljcheck_fedesek() {
 // "megjelenites"; or {} when no run was explained.
 const char *ljcheck_egyenerteku(const char *szoveg, std::size_t meret) {
   return kerdesre([&](Json &j, const Feladat &f) {
-    std::vector<std::pair<std::string_view, std::string_view>> oldalak;
-    std::string_view nyilNelkul;
-    std::vector<std::string> elemek;
     Egyenertekuseg eq;
-    std::string nemOszlop;
-    if (!fuggosegekre(std::string_view(szoveg, meret), oldalak, nyilNelkul)) {
-      j << "{\"nincsNyil\":";
-      j.szoveg(nyilNelkul);
-      return;
-    }
-    for (const auto &[bal, jobb] : oldalak)
-      elemek.push_back(inputKent(std::string(bal)) + "->" + inputKent(std::string(jobb)));
-    if (egyenertekuseg(f, elemek, utolso()->magyarazat().korlatok.elemzesMunka, eq, nemOszlop)) {
+    if (auto hiba = egyenertekusegGepelve(*utolso(), std::string_view(szoveg, meret), eq)) {
+      if (hiba->fajta == GepeltHiba::Fajta::nincsNyil) {
+        j << "{\"nincsNyil\":";
+        j.szoveg(hiba->mi);
+      } else {
+        j << "{\"nemOszlop\":";
+        j.nev(hiba->mi);
+      }
+    } else {
       j << "{\"equivalence\":";
       egyenertekusegKi(j, f, eq, aktivFeladat());
-    } else {
-      j << "{\"nemOszlop\":";
-      j.nev(nemOszlop);
     }
   });
 }
