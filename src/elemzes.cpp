@@ -167,16 +167,6 @@ bool lezaras(const Feladat &f, std::string_view nevek, Lezaras &ki, std::string_
 
 namespace {
 
-Oszlopok kulonbseg(const Oszlopok &a, const Oszlopok &b) {
-  Oszlopok ki;
-  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(ki));
-  return ki;
-}
-
-bool resze(const Oszlopok &kicsi, const Oszlopok &nagy) {
-  return std::includes(nagy.begin(), nagy.end(), kicsi.begin(), kicsi.end());
-}
-
 Oszlopok rendezve(std::vector<Oszlop> v) {
   std::sort(v.begin(), v.end());
   return v;

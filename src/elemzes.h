@@ -18,9 +18,7 @@
 
 #include "feladat.h"
 #include "oszlopjegyzek.h"
-
-// A set of columns, ascending.
-using Oszlopok = std::vector<Oszlop>;
+#include "oszlopok.h"
 
 // One dependency X -> A over columns (of a component's projection, a cover, G).
 struct Vetitett {

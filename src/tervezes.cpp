@@ -10,16 +10,6 @@
 
 namespace {
 
-Oszlopok rendezve(std::vector<Oszlop> v) {
-  std::sort(v.begin(), v.end());
-  v.erase(std::unique(v.begin(), v.end()), v.end());
-  return v;
-}
-
-bool resze(const Oszlopok &kicsi, const Oszlopok &nagy) {
-  return std::includes(nagy.begin(), nagy.end(), kicsi.begin(), kicsi.end());
-}
-
 class Tervezo {
 public:
   // The design of R under F.
@@ -31,7 +21,7 @@ public:
     for (std::size_t i = 0; i < f.rekordok.size(); ++i)
       if (Feladat::oszlopokon(f.rekordok[i])) {
         const Feladat::Rekord &rekord = f.rekordok[i];
-        fd.push_back({rendezve({f.balja(rekord), f.balja(rekord) + rekord.balDb}), rekord.jobb});
+        fd.push_back({halmazza({f.balja(rekord), f.balja(rekord) + rekord.balDb}), rekord.jobb});
         forras.push_back(i);
       }
   }
@@ -155,7 +145,7 @@ public:
       ki.kanonikus[hol->second].jobb.push_back(d.jobb);
     }
     for (Fedes::Csoport &c : ki.kanonikus)
-      c.jobb = rendezve(c.jobb);
+      c.jobb = halmazza(c.jobb);
     ki.kesz = true;
     return ki;
   }
@@ -168,7 +158,7 @@ public:
     for (std::size_t g = 0; g < fedes.kanonikus.size(); ++g) {
       Oszlopok k = fedes.kanonikus[g].bal;
       k.insert(k.end(), fedes.kanonikus[g].jobb.begin(), fedes.kanonikus[g].jobb.end());
-      ki.jeloltek.push_back(rendezve(k));
+      ki.jeloltek.push_back(halmazza(k));
       ki.lepesek.push_back({Szintezis::Lepes::Fajta::csoportbol, ki.jeloltek.back(), g});
     }
     Oszlopok sajat = kulcs ? *kulcs : egyKulcs();
@@ -250,7 +240,7 @@ private:
     return ki;
   }
 
-  Oszlopok lezart(const Oszlopok &x) { return rendezve(lezaro.lezaras(x)); }
+  Oszlopok lezart(const Oszlopok &x) { return halmazza(lezaro.lezaras(x)); }
   // Whether x+ holds all of `halmaz`.
   bool eleri(const Oszlopok &x, const Oszlopok &halmaz) {
     lezaro.lezaras(x);
@@ -329,7 +319,7 @@ private:
     Oszlopok x = ki.fa[n].sertesek[ki.fa[n].valasztott].bal, xl = lezart(x), resz1, resz2 = x;
     std::set_intersection(ri.begin(), ri.end(), xl.begin(), xl.end(), std::back_inserter(resz1));
     std::set_difference(ri.begin(), ri.end(), xl.begin(), xl.end(), std::back_inserter(resz2));
-    return ketReszre(ki, n, std::move(resz1), rendezve(resz2));
+    return ketReszre(ki, n, std::move(resz1), halmazza(resz2));
   }
 
   bool vagVetitesNelkul(Bcnf &ki, std::size_t n) {

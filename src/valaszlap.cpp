@@ -14,28 +14,6 @@
 
 namespace {
 
-Oszlopok rendezve(Oszlopok v) {
-  std::sort(v.begin(), v.end());
-  v.erase(std::unique(v.begin(), v.end()), v.end());
-  return v;
-}
-
-bool resze(const Oszlopok &kicsi, const Oszlopok &nagy) {
-  return std::includes(nagy.begin(), nagy.end(), kicsi.begin(), kicsi.end());
-}
-
-Oszlopok kulonbseg(const Oszlopok &a, const Oszlopok &b) {
-  Oszlopok ki;
-  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(ki));
-  return ki;
-}
-
-Oszlopok metszet(const Oszlopok &a, const Oszlopok &b) {
-  Oszlopok ki;
-  std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(ki));
-  return ki;
-}
-
 bool ugyanaz(const Vetitett &a, const Vetitett &b) { return a.bal == b.bal && a.jobb == b.jobb; }
 
 std::string kisbetukkel(std::string_view s) {
@@ -225,7 +203,7 @@ public:
     }
     if (ki.empty())
       return hiba(d.eleje, Valaszlap::Hiba::Fajta::nincsNev);
-    ki = rendezve(std::move(ki));
+    ki = halmazza(std::move(ki));
     return true;
   }
 
@@ -496,7 +474,7 @@ public:
   }
 
 private:
-  Oszlopok lezart(const Oszlopok &x) { return rendezve(lezaro.lezaras(x)); }
+  Oszlopok lezart(const Oszlopok &x) { return halmazza(lezaro.lezaras(x)); }
 
   Jegy::Eredmeny vesztesegmentes(Jegy &j, const Valasz &v) {
     // As the textbook chase decides it, where it ran.
@@ -522,7 +500,7 @@ private:
       for (const Feladat::Komponens &k : f.komponensek) {
         Oszlopok uj = kulonbseg(metszet(lezart(metszet(z, k.oszlopok)), k.oszlopok), z);
         if (!uj.empty()) {
-          z = rendezve([&] {
+          z = halmazza([&] {
             Oszlopok u = z;
             u.insert(u.end(), uj.begin(), uj.end());
             return u;
@@ -536,7 +514,7 @@ private:
 
   Vetitett rekordja(std::size_t i) const {
     const Feladat::Rekord &rk = f.rekordok[i];
-    return {rendezve({f.balja(rk), f.balja(rk) + rk.balDb}), rk.jobb};
+    return {halmazza({f.balja(rk), f.balja(rk) + rk.balDb}), rk.jobb};
   }
 
   Jegy::Eredmeny megorzes(Jegy &j, const Valasz &v) {
@@ -720,7 +698,7 @@ private:
     Oszlopok unio;
     for (const Oszlopok &k : komponensek)
       unio.insert(unio.end(), k.begin(), k.end());
-    Oszlopok hiany = kulonbseg(r, rendezve(unio));
+    Oszlopok hiany = kulonbseg(r, halmazza(unio));
     if (!hiany.empty()) {
       Bizonyitek b{Bizonyitek::Fajta::nemFedi};
       b.halmaz = hiany;
@@ -1129,7 +1107,7 @@ private:
         return false;
       ki.push_back(egy[0]);
     }
-    ki = rendezve(std::move(ki));
+    ki = halmazza(std::move(ki));
     return true;
   }
 
