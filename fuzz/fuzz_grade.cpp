@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "ertekeles.h"
 #include "megoldas.h"
-#include "valaszlap.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <ostream>
 
+#include "ertekeles.h"
 #include "importalas.h"
 #include "json.h"
 #include "magyarazat.h"
 #include "megoldas.h"
-#include "valaszlap.h"
 
 // Writes the document's members without the braces around them, so that
 // the page's answer can carry them beside its own. Of a homework exercise,

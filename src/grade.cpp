@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "bizonyitek.h"
+#include "ertekeles.h"
 #include "files.h"
 #include "importalas.h"
 #include "megoldas.h"

@@ -1,12 +1,11 @@
 #pragma once
 
-// A student's answers to one exercise, and their marks. The answers come
-// from an answer sheet in textbook notation, one answer a line in any
-// order (lossless: no; keys: ACD, BCD; ABC: 1NF; keys: AC; violation:
-// A→B; cover: A→B, BC→E; 3NF: ABC, CDE; closure AB: ABE), its names read
-// as the exercise reads them; or from a JSON document with the members of
-// ljcheck-explain --json. Each answer is marked by what it means, against
-// the exercise's own analyses, with the evidence for a wrong one.
+// A student's answers to one exercise, read from an answer sheet in
+// textbook notation, one answer a line in any order (lossless: no; keys:
+// ACD, BCD; ABC: 1NF; keys: AC; violation: A→B; cover: A→B, BC→E; 3NF: ABC,
+// CDE; closure AB: ABE), its names read as the exercise reads them; or from
+// a JSON document with the members of ljcheck-explain --json. The marker
+// (ertekeles.h) marks them.
 
 #include <cstddef>
 #include <string>
@@ -15,7 +14,6 @@
 
 #include "elemzes.h"
 #include "importalas.h"
-#include "megoldas.h"
 
 // The questions an answer can answer.
 enum class Kerdes {
@@ -100,99 +98,3 @@ Valaszlap valaszlap(std::string_view szoveg, const Feladat &f, const Importalt *
 // `closure` ({"of", "closure"}, or a list of them); names as the document
 // writes them.
 Valaszlap valaszlapJsonbol(std::string_view json, const Feladat &f);
-
-// One piece of evidence behind a wrong answer.
-struct Bizonyitek {
-  enum class Fajta {
-    // lossless: the chase ends with row `sor` all distinguished.
-    teljesSor,
-    // lossless: the chase ends with no row all distinguished; `relacio`,
-    // its final tableau read as a relation (a row per component, a value per
-    // column: 0 distinguished, else 1 + the row whose symbol it is), the
-    // counterexample, when it was built.
-    nincsTeljesSor,
-    // preserved: `fuggoseg` is lost, Z stopped at `lezart` (empty when not
-    // listed); `fuggoseg` is preserved, Z reached `lezart`; every
-    // dependency is preserved.
-    elveszett,
-    megorzott,
-    mindMegorzott,
-    // preserved: `fuggoseg`, named as lost, is no dependency of F.
-    nincsF,
-    // keys: `halmaz` is no key: its closure `lezart` is not all of R (or the
-    // component); `halmaz` is a superkey, but holds the key `lezart`; the
-    // key `halmaz` is missing.
-    nemSzuperkulcs,
-    nemMinimalis,
-    hianyzoKulcs,
-    // a normal form: `fuggoseg` breaks form `normalForma` (for 2NF, being a
-    // proper part of the key `lezart`); the component is in form
-    // `normalForma`, above the form claimed; the violation claimed,
-    // `fuggoseg`, breaks no form above the one claimed: its left side's
-    // closure in the component is `lezart`.
-    sertes,
-    formaban,
-    nemSertes,
-    // a cover: the record `fuggoseg` of F does not follow from it (its
-    // left side's closure under it is `lezart`); its `fuggoseg` does not
-    // follow from F (closure under F `lezart`); its `fuggoseg` follows from
-    // its other dependencies (closure `lezart`); name `nev` of `fuggoseg`'s
-    // left side is extraneous (the closure of the rest is `lezart`).
-    nemKovetkezikBelole,
-    nemKovetkezikF,
-    felesleges,
-    idegen,
-    // a decomposition: the names `halmaz` of R are in no component; it is
-    // not lossless; it does not preserve `fuggoseg`; its component
-    // `halmaz` (number `komponens`) is in form `normalForma` only, as
-    // `fuggoseg` shows.
-    nemFedi,
-    veszteseges,
-    nemOrzi,
-    nemFormaban,
-    // closure: the closure of `halmaz` is `lezart`.
-    lezaras,
-  };
-  Fajta fajta;
-  Oszlopok halmaz = {}, lezart = {};
-  Vetitett fuggoseg{{}, 0};
-  std::size_t komponens = 0;
-  std::int32_t sor = -1;
-  int normalForma = 0;
-  Oszlop nev = 0;
-  std::vector<std::vector<int>> relacio = {};
-};
-
-// The mark of one question of the exercise.
-struct Jegy {
-  Kerdes kerdes;
-  std::size_t komponens = 0;
-  enum class Eredmeny {
-    jo,
-    rossz,
-    nincsMegadva,
-    // The exercise's own answer is not known (its budget ran out).
-    nemTudni,
-  };
-  Eredmeny eredmeny = Eredmeny::nincsMegadva;
-  // The sheet's lines that answered it.
-  std::vector<std::size_t> sorok = {};
-  std::vector<Bizonyitek> bizonyitekok = {};
-};
-
-// The questions an exercise asks, in the order they are marked: lossless,
-// preserved, the keys, each component, the cover, 3NF, BCNF, the closures
-// (a decomposition's questions only when one was given, not for R and F
-// alone).
-std::vector<Jegy> kerdesei(const Megoldas &feladat);
-// Each question of the exercise marked.
-std::vector<Jegy> ertekeles(const Megoldas &feladat, const Valaszlap &lap);
-
-// A question's word ("lossless", "component", "3NF"); with a component's
-// number, as a column of the marks ("component 2").
-const char *kerdesSzava(Kerdes k);
-std::string kerdesNeve(const Jegy &j);
-// "right", "wrong", "not given", "not known".
-const char *eredmenyNeve(Jegy::Eredmeny e);
-// A piece of evidence in English, names shown as the listing shows them.
-std::string bizonyitekSzovege(const Bizonyitek &b, const Feladat &f);

@@ -3,8 +3,10 @@
 #include <random>
 #include <sstream>
 
+#include "bizonyitek.h"
 #include "definitions.h"
 #include "dokumentum.h"
+#include "ertekeles.h"
 #include "feladatlap.h"
 #include "importalas.h"
 #include "valaszlap.h"
