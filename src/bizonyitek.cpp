@@ -54,9 +54,13 @@ std::string bizonyitekSzovege(const Bizonyitek &b, const Feladat &f) {
            sor(std::vector<int>(static_cast<std::size_t>(f.oszlopDb()), 0)) + ", which r lacks";
   }
   case F::elveszett:
+    if (b.lezart.empty())
+      return d + " is lost (where Z stops is not known: the budget ran out)";
     return d + " is lost: Z grows from its left side to " + halmazSzoveg(f, b.lezart) + ", which lacks " +
            nevSzoveg(f, b.fuggoseg.jobb);
   case F::megorzott:
+    if (b.lezart.empty())
+      return d + " is preserved (how far Z grows is not known: the budget ran out)";
     return d + " is preserved: Z grows from its left side to " + halmazSzoveg(f, b.lezart) +
            ", which holds " + nevSzoveg(f, b.fuggoseg.jobb);
   case F::mindMegorzott:

@@ -923,8 +923,9 @@ void ertekelesKi(Json &j, const Feladat &f, const Valaszlap &lap, const std::vec
                             (b.fajta == F::nemFormaban && !b.fuggoseg.bal.empty());
       j << "{\"kind\":\"" << bizonyitekNeve(b.fajta) << "\",\"set\":";
       nevekVagyNull(halmaz, b.halmaz);
+      // A closure never empty but where it was not worked out.
       j << ",\"closure\":";
-      nevekVagyNull(lezart, b.lezart);
+      nevekVagyNull(lezart && !b.lezart.empty(), b.lezart);
       j << ",\"dependency\":";
       if (fuggoseg)
         balJobb(j, f, b.fuggoseg.bal, b.fuggoseg.jobb);

@@ -1126,3 +1126,23 @@ Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevKorlat,
       }
   return k;
 }
+
+std::optional<Oszlopok> zVege(Lezaro &lezaro, const Oszlopok &x, std::uint64_t keret) {
+  const Feladat &f = lezaro.feladat();
+  const std::uint64_t kezdet = lezaro.munka;
+  Oszlopok z = x;
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (const Feladat::Komponens &k : f.komponensek) {
+      if (lezaro.munka - kezdet > keret)
+        return std::nullopt;
+      Oszlopok uj = kulonbseg(metszet(rendezve(lezaro.lezaras(metszet(z, k.oszlopok))), k.oszlopok), z);
+      if (!uj.empty()) {
+        z.insert(z.end(), uj.begin(), uj.end());
+        std::inplace_merge(z.begin(), z.end() - static_cast<std::ptrdiff_t>(uj.size()), z.end());
+        valtozott = true;
+      }
+    }
+  }
+  return z;
+}

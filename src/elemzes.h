@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -189,6 +190,10 @@ struct ZNovekedesek {
   std::map<Oszlopok, Oszlopok> vegek;
 };
 ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat);
+// Z grown from X over every component, in their order, until a pass adds
+// nothing: where the preservation test's search ends, within `keret` of
+// the closures' work from now; none when the budget ran out first.
+std::optional<Oszlopok> zVege(Lezaro &lezaro, const Oszlopok &x, std::uint64_t keret);
 
 struct KomponensElemzes {
   enum class Allapot {

@@ -82,27 +82,12 @@ private:
     return Jegy::Eredmeny::rossz;
   }
 
-  // Z grown from X over every component until nothing changes: as the Z
-  // steps grew it, where they did.
+  // Z grown to the end from X: as the Z steps grew it, where they did;
+  // else by the analyses, within their budget (empty past it).
   Oszlopok zVege(const Oszlopok &x) {
     if (auto hol = m.zNovekedesek.vegek.find(x); hol != m.zNovekedesek.vegek.end())
       return hol->second;
-    Oszlopok z = x;
-    for (bool valtozott = true; valtozott;) {
-      valtozott = false;
-      for (const Feladat::Komponens &k : f.komponensek) {
-        Oszlopok uj = kulonbseg(metszet(lezart(metszet(z, k.oszlopok)), k.oszlopok), z);
-        if (!uj.empty()) {
-          z = halmazza([&] {
-            Oszlopok u = z;
-            u.insert(u.end(), uj.begin(), uj.end());
-            return u;
-          }());
-          valtozott = true;
-        }
-      }
-    }
-    return z;
+    return ::zVege(lezaro, x, m.korlatok.elemzesMunka).value_or(Oszlopok{});
   }
 
   Vetitett rekordja(std::size_t i) const {

@@ -743,6 +743,12 @@ TEST(Marking, EachKindOfEvidenceIsSaidAsThePersonReadsIt) {
         says.push_back(kerdesNeve(j) + ": " + bizonyitekSzovege(b, hw.a.m.feladat));
     EXPECT_EQ(says, c.says) << c.exercise << "\n" << c.line;
   }
+  // Where Z was not followed to its end, within the budget, that is said.
+  Analysed a("A,B\nB,C\n\nA->C\n");
+  Bizonyitek lost{Bizonyitek::Fajta::elveszett};
+  lost.fuggoseg = {{a.e.oszlopa("A")}, a.e.oszlopa("C")};
+  EXPECT_EQ(bizonyitekSzovege(lost, a.m.feladat),
+            "A -> C is lost (where Z stops is not known: the budget ran out)");
 }
 
 } // namespace

@@ -362,8 +362,10 @@ const SZOVEGEK = {
     b_no_complete_row: (e) => 'A kiterjesztés végén egyetlen sor sem csupa a: a felbontás nem veszteségmentes.' +
       (e.relation ? ` Ellenpélda: ${e.relation} teljesíti F-et, vetületeinek összekapcsolása mégis tartalmazza ` +
         'a csupa a sort, amely nincs r-ben.' : ''),
-    b_lost: (e) => `${e.dep} elvész: Z a bal oldalából ${e.closure} halmazig nő, ebből hiányzik ${e.right}.`,
-    b_preserved: (e) => `${e.dep} megmarad: Z a bal oldalából ${e.closure} halmazig nő, ebben benne van ${e.right}.`,
+    b_lost: (e) => (e.closure ? `${e.dep} elvész: Z a bal oldalából ${e.closure} halmazig nő, ebből hiányzik ${e.right}.`
+      : `${e.dep} elvész (hogy Z hol áll meg, nem ismert: elfogyott a keret).`),
+    b_preserved: (e) => (e.closure ? `${e.dep} megmarad: Z a bal oldalából ${e.closure} halmazig nő, ebben benne van ${e.right}.`
+      : `${e.dep} megmarad (hogy Z meddig nő, nem ismert: elfogyott a keret).`),
     b_all_preserved: () => 'F minden függősége megmarad.',
     b_not_in_f: (e) => `${e.dep} nem függősége F-nek.`,
     b_not_superkey: (e) => `${e.set} nem kulcs: lezártja ${e.closure}, nem a teljes séma.`,
@@ -716,8 +718,10 @@ const SZOVEGEK = {
     b_no_complete_row: (e) => 'The chase ends with no row all distinguished (a): the decomposition is not lossless.' +
       (e.relation ? ` A counterexample: ${e.relation} satisfies F, yet the join of its projections holds the row ` +
         'of a\'s, which r lacks.' : ''),
-    b_lost: (e) => `${e.dep} is lost: Z grows from its left side to ${e.closure}, which lacks ${e.right}.`,
-    b_preserved: (e) => `${e.dep} is preserved: Z grows from its left side to ${e.closure}, which holds ${e.right}.`,
+    b_lost: (e) => (e.closure ? `${e.dep} is lost: Z grows from its left side to ${e.closure}, which lacks ${e.right}.`
+      : `${e.dep} is lost (where Z stops is not known: the budget ran out).`),
+    b_preserved: (e) => (e.closure ? `${e.dep} is preserved: Z grows from its left side to ${e.closure}, which holds ${e.right}.`
+      : `${e.dep} is preserved (how far Z grows is not known: the budget ran out).`),
     b_all_preserved: () => 'Every dependency of F is preserved.',
     b_not_in_f: (e) => `${e.dep} is no dependency of F.`,
     b_not_superkey: (e) => `${e.set} is no key: its closure ${e.closure} is not all of the schema.`,
