@@ -254,3 +254,40 @@ test('exercises made to order and their links are the native generator\'s, byte 
     fs.rmSync(mappa, { recursive: true, force: true });
   }
 });
+
+// The page's texts in both languages, held together and against the core:
+// every text in one has its counterpart in the other, taking the same
+// values, and every kind the core sends (evidence, a sheet's error, a
+// homework's message) has its sentence on the page.
+test('every text of the page is in both languages, and every kind the core sends has one', () => {
+  const vm = require('node:vm');
+  const SZOVEGEK = vm.runInNewContext(fs.readFileSync(path.join(gyoker, 'web/szovegek.js'), 'utf8') + '\nSZOVEGEK');
+  const { hu, en } = SZOVEGEK;
+  // In one language only: a homework's messages in Hungarian (in English
+  // the core's own sentence is shown), and the English words for the
+  // verdict (in Hungarian the verdict is the core's own text).
+  const egyNyelvu = (k) => k.startsWith('i_') || k === 'iteletFajlban' || k === 'iteletRovid';
+  assert.deepStrictEqual(Object.keys(en).filter((k) => !egyNyelvu(k)).sort(),
+    Object.keys(hu).filter((k) => !egyNyelvu(k)).sort());
+  for (const kulcs of Object.keys(hu).filter((k) => !egyNyelvu(k)))
+    assert.strictEqual(typeof en[kulcs], typeof hu[kulcs], kulcs);
+  // The kinds as the core names them, from the switch that names each.
+  const fajtak = (fajl, fuggveny) => {
+    const forras = fs.readFileSync(path.join(gyoker, 'src', fajl), 'utf8');
+    const eleje = forras.indexOf(fuggveny);
+    assert.ok(eleje >= 0, fuggveny);
+    const torzs = forras.slice(eleje, forras.indexOf('\n}\n', eleje));
+    return [...torzs.matchAll(/return "([a-zA-Z_]+)";/g)].map((m) => m[1]);
+  };
+  const bizonyitekok = fajtak('dokumentum.cpp', 'const char *bizonyitekNeve(');
+  assert.ok(bizonyitekok.length > 20);
+  for (const k of bizonyitekok)
+    for (const [nyelv, sz] of Object.entries(SZOVEGEK))
+      assert.strictEqual(typeof sz['b_' + k], 'function', `${nyelv}: evidence ${k}`);
+  const hibak = fajtak('dokumentum.cpp', 'const char *hibaFajtaja(').filter((k) => k !== 'json');
+  assert.ok(hibak.length > 10);
+  for (const k of hibak) assert.strictEqual(typeof hu.vh({ kind: k, name: 'X', other: 'Y' }), 'string', `sheet error ${k}`);
+  const uzenetek = fajtak('web.cpp', 'const char *uzenetFajta(');
+  assert.ok(uzenetek.length > 10);
+  for (const k of uzenetek) assert.strictEqual(typeof hu['i_' + k], 'function', `homework message ${k}`);
+});
