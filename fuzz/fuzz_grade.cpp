@@ -39,7 +39,8 @@ void mark(const Exercise &ex, const std::string &text) {
     lines += c == '\n';
   for (const Valaszlap &lap : {valaszlap(text, m.feladat, ex.f.hazi()), valaszlapJsonbol(text, m.feladat)}) {
     for (const Valaszlap::Hiba &h : lap.hibak)
-      check(h.sor <= lines && h.karakter >= 1 && !h.uzenet.empty(), "an error placed outside the input");
+      check(h.szovegSorSzam <= lines && h.karakter >= 1 && !h.uzenet.empty(),
+            "an error placed outside the input");
     std::vector<Jegy> jegyek = ertekeles(ex.f, lap);
     check(jegyek.size() == kerdesei(ex.f).size(), "a mark for no question");
     for (const Jegy &j : jegyek)

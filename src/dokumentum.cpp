@@ -470,7 +470,7 @@ private:
 };
 
 void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi,
-                const Kerdesek &kerdesek) {
+                const GepeltKerdesek &kerdesek) {
   const Feladat &f = m.feladat;
   auto nev = [&](Oszlop o) { return f.oszlopok[static_cast<std::size_t>(o)]; };
   auto nevek = [&](const std::vector<Oszlop> &oszlopok) { oszlopNevek(j, f, oszlopok); };
@@ -757,7 +757,7 @@ void egyenertekusegKi(Json &j, const Feladat &f, const Egyenertekuseg &eq, const
   j << "}";
 }
 
-void dokumentumTagjai(Json &j, const Megoldas &feladat, const Kerdesek &kerdesek) {
+void dokumentumTagjai(Json &j, const Megoldas &feladat, const GepeltKerdesek &kerdesek) {
   const Ellenorzo &e = feladat.ellenorzo();
   const Magyarazat &m = feladat.magyarazat();
   const Importalt *hazi = feladat.hazi();
@@ -782,7 +782,7 @@ void dokumentumTagjai(Json &j, const Megoldas &feladat, const Kerdesek &kerdesek
   j.megjelenitesek();
 }
 
-void dokumentum(std::ostream &ki, const Megoldas &feladat, const Kerdesek &kerdesek) {
+void dokumentum(std::ostream &ki, const Megoldas &feladat, const GepeltKerdesek &kerdesek) {
   Json j(ki);
   j << "{";
   dokumentumTagjai(j, feladat, kerdesek);
@@ -905,7 +905,7 @@ void ertekelesKi(Json &j, const Feladat &f, const Valaszlap &lap, const std::vec
     else
       j << "null";
     j << ",\"result\":\"" << eredmenyKulcsa(m.eredmeny).c_str() << "\",\"lines\":";
-    j.szamok(m.sorok);
+    j.szamok(m.szovegSorSzamok);
     j << ",\"evidence\":";
     j.tomb(m.bizonyitekok, [&](const Bizonyitek &b) {
       const bool halmaz = b.fajta == F::nemSzuperkulcs || b.fajta == F::nemMinimalis ||
@@ -975,7 +975,7 @@ void ertekelesKi(Json &j, const Feladat &f, const Valaszlap &lap, const std::vec
   j << ",\"errors\":";
   j.tomb(lap.hibak, [&](const Valaszlap::Hiba &h) {
     j << "{\"line\":";
-    j.szam(static_cast<long long>(h.sor)) << ",\"column\":";
+    j.szam(static_cast<long long>(h.szovegSorSzam)) << ",\"column\":";
     j.szam(static_cast<long long>(h.karakter)) << ",\"kind\":\"" << hibaFajtaja(h.fajta) << "\",\"name\":";
     j.olvasva(h.nev, Kodlap::utf8) << ",\"other\":";
     j.olvasva(h.masik, Kodlap::utf8) << ",\"message\":";

@@ -17,7 +17,7 @@
 // its label and, beside each line of the exercise file named, where that
 // line's dependency was typed. `kerdesek`: the questions asked beside the
 // answers.
-void dokumentumTagjai(Json &j, const Megoldas &feladat, const Kerdesek &kerdesek = {});
+void dokumentumTagjai(Json &j, const Megoldas &feladat, const GepeltKerdesek &kerdesek = {});
 
 // Every minimal cover the choices reach, as the document's `all_covers`.
 void fedesekKi(Json &j, const Feladat &f, const Fedesek &fs);
@@ -41,4 +41,4 @@ void lezarasKi(Json &j, const Feladat &f, const Lezaras &l, const Importalt *haz
 void ertekelesKi(Json &j, const Feladat &f, const Valaszlap &lap, const std::vector<Jegy> &jegyek);
 
 // The whole document and a line end, written to `ki` as it is made.
-void dokumentum(std::ostream &ki, const Megoldas &feladat, const Kerdesek &kerdesek = {});
+void dokumentum(std::ostream &ki, const Megoldas &feladat, const GepeltKerdesek &kerdesek = {});

@@ -32,8 +32,8 @@ public:
 
   void jegyez(Jegy &j, const Valasz &v) {
     const bool elso = j.eredmeny == Jegy::Eredmeny::nincsMegadva;
-    if (v.sor)
-      j.sorok.push_back(v.sor);
+    if (v.szovegSorSzam)
+      j.szovegSorSzamok.push_back(v.szovegSorSzam);
     Jegy::Eredmeny e = Jegy::Eredmeny::jo;
     switch (v.kerdes) {
     case Kerdes::vesztesegmentes:

@@ -86,7 +86,7 @@ struct Jegy {
   };
   Eredmeny eredmeny = Eredmeny::nincsMegadva;
   // The sheet's lines that answered it.
-  std::vector<std::size_t> sorok = {};
+  std::vector<std::size_t> szovegSorSzamok = {};
   std::vector<Bizonyitek> bizonyitekok = {};
 };
 

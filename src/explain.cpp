@@ -92,8 +92,8 @@ int magyaraz(const Megoldas &feladat, const Keres &keres) {
   Fedesek fedesek;
   if (keres.mindenFedes)
     fedesek = mindenFedese(feladat).value_or(Fedesek{});
-  Kerdesek kerdesek{kert, keres.vanKovetkezmeny ? &kovetkezik : nullptr,
-                    keres.vanEgyenertekuseg ? &eq : nullptr, keres.mindenFedes ? &fedesek : nullptr};
+  GepeltKerdesek kerdesek{kert, keres.vanKovetkezmeny ? &kovetkezik : nullptr,
+                          keres.vanEgyenertekuseg ? &eq : nullptr, keres.mindenFedes ? &fedesek : nullptr};
   if (keres.json) {
     dokumentum(std::cout, feladat, kerdesek);
   } else {

@@ -69,14 +69,14 @@ std::string visszajelzes(const std::string &lapNeve, const std::string &feladatN
   for (const Jegy &j : jegyek) {
     jo += j.eredmeny == Jegy::Eredmeny::jo;
     ki += kerdesNeve(j) + ": " + eredmenyNeve(j.eredmeny);
-    for (std::size_t i = 0; i < j.sorok.size(); ++i)
-      ki += (i ? ", " : " (line ") + std::to_string(j.sorok[i]);
-    ki += j.sorok.empty() ? "\n" : ")\n";
+    for (std::size_t i = 0; i < j.szovegSorSzamok.size(); ++i)
+      ki += (i ? ", " : " (line ") + std::to_string(j.szovegSorSzamok[i]);
+    ki += j.szovegSorSzamok.empty() ? "\n" : ")\n";
     for (const Bizonyitek &b : j.bizonyitekok)
       ki += "  - " + bizonyitekSzovege(b, f) + "\n";
   }
   for (const Valaszlap::Hiba &h : lap.hibak)
-    ki += "line " + std::to_string(h.sor) + ":" + std::to_string(h.karakter) + ": " + h.uzenet +
+    ki += "line " + std::to_string(h.szovegSorSzam) + ":" + std::to_string(h.karakter) + ": " + h.uzenet +
           " (not marked)\n";
   ki += "right: " + std::to_string(jo) + " of " + std::to_string(jegyek.size()) + "\n";
   return ki;
@@ -141,7 +141,7 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
       lap = valaszlap(std::string_view(valaszok.data(), valaszok.size()), m.feladat, h);
     }
     for (const Valaszlap::Hiba &hiba : lap.hibak)
-      std::cerr << "ljcheck-grade: " << lapNeve << ":" << hiba.sor << ":" << hiba.karakter << ": "
+      std::cerr << "ljcheck-grade: " << lapNeve << ":" << hiba.szovegSorSzam << ":" << hiba.karakter << ": "
                 << hiba.uzenet << '\n';
     if (!lap.hibak.empty())
       eredmeny = 1;

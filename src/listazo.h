@@ -42,7 +42,7 @@ std::string sorLista(const std::vector<std::int32_t> &sorok, std::size_t korlat)
 class Listazo {
 public:
   // `kerdesek`: the questions asked beside the answers.
-  Listazo(const Megoldas &feladat, const Keres &keres, std::ostream &ki, const Kerdesek &kerdesek = {})
+  Listazo(const Megoldas &feladat, const Keres &keres, std::ostream &ki, const GepeltKerdesek &kerdesek = {})
       : e(feladat.ellenorzo()), m(feladat.magyarazat()), keres(keres), lepesekkel(keres.tankonyvi), ki(ki),
         hazi(feladat.hazi()), kerdesek(kerdesek) {}
 
@@ -144,5 +144,5 @@ private:
   bool lepesekkel;
   std::ostream &ki;
   const Importalt *hazi;
-  Kerdesek kerdesek;
+  GepeltKerdesek kerdesek;
 };

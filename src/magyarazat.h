@@ -179,7 +179,7 @@ bool iteletekElternek(const Magyarazat &m);
 // The questions asked of an exercise beside its answers, each when asked,
 // else null: a closure, whether X -> Y follows, F against a second set G,
 // every minimal cover the choices reach.
-struct Kerdesek {
+struct GepeltKerdesek {
   const Lezaras *lezaras = nullptr;
   const Kovetkezmeny *kovetkezmeny = nullptr;
   const Egyenertekuseg *egyenertekuseg = nullptr;

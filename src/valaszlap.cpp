@@ -160,13 +160,13 @@ public:
     // The mark an editor may put first is no part of the first line.
     if (s.substr(0, 3) == "\xEF\xBB\xBF")
       s.remove_prefix(3);
-    for (std::size_t sorSzam = 1; !s.empty(); ++sorSzam) {
+    for (std::size_t szam = 1; !s.empty(); ++szam) {
       std::size_t veg = s.find('\n');
-      sor = s.substr(0, veg);
+      szovegSor = s.substr(0, veg);
       s.remove_prefix(veg == std::string_view::npos ? s.size() : veg + 1);
-      this->sorSzam = sorSzam;
+      szovegSorSzam = szam;
       std::size_t eleje = 0;
-      std::string_view t = vagott(sor, eleje);
+      std::string_view t = vagott(szovegSor, eleje);
       if (t.empty() || t[0] == '#')
         continue;
       std::optional<Valasz> v = valasz(t, eleje);
@@ -247,7 +247,7 @@ private:
     Darab ertek{vagott(t.substr(kettospont + 1), ertekEleje), ertekEleje};
     std::string k = kisbetukkel(kulcs);
     Valasz v;
-    v.sor = sorSzam;
+    v.szovegSorSzam = szovegSorSzam;
     if (ertek.szoveg.empty()) {
       hiba(ertek.eleje, Valaszlap::Hiba::Fajta::nincsValasz);
       return std::nullopt;
@@ -387,7 +387,7 @@ private:
     for (const Valasz &m : lap.valaszok)
       if (m.kerdes == v.kerdes && (v.kerdes != Kerdes::komponens || m.komponens == v.komponens) &&
           (v.kerdes != Kerdes::lezaras || m.x == v.x)) {
-        hiba(0, Valaszlap::Hiba::Fajta::megvalaszolt, std::to_string(m.sor));
+        hiba(0, Valaszlap::Hiba::Fajta::megvalaszolt, std::to_string(m.szovegSorSzam));
         return;
       }
     lap.valaszok.push_back(std::move(v));
@@ -396,9 +396,9 @@ private:
   // Records an error at byte `hol` of the line; false.
   bool hiba(std::size_t hol, Valaszlap::Hiba::Fajta fajta, std::string nev = {}, std::string masik = {}) {
     std::size_t karakter = 1;
-    for (std::size_t i = 0; i < hol && i < sor.size(); ++i)
-      karakter += (static_cast<unsigned char>(sor[i]) & 0xC0) != 0x80;
-    Valaszlap::Hiba h{sorSzam, karakter, fajta, std::move(nev), std::move(masik)};
+    for (std::size_t i = 0; i < hol && i < szovegSor.size(); ++i)
+      karakter += (static_cast<unsigned char>(szovegSor[i]) & 0xC0) != 0x80;
+    Valaszlap::Hiba h{szovegSorSzam, karakter, fajta, std::move(nev), std::move(masik)};
     h.uzenet = hibaLeirasa(h);
     lap.hibak.push_back(std::move(h));
     return false;
@@ -407,8 +407,8 @@ private:
   const Feladat &f;
   Importalt nevek;
   Valaszlap lap;
-  std::string_view sor;
-  std::size_t sorSzam = 0;
+  std::string_view szovegSor;
+  std::size_t szovegSorSzam = 0;
 };
 
 // The answers of a JSON document, its names as the document writes them.
@@ -586,15 +586,15 @@ private:
   }
 
   void hiba(std::size_t hol, std::string uzenet) {
-    std::size_t sor = 1, karakter = 1;
+    std::size_t szovegSorSzam = 1, karakter = 1;
     for (std::size_t i = 0; i < hol && i < s.size(); ++i)
       if (s[i] == '\n') {
-        ++sor;
+        ++szovegSorSzam;
         karakter = 1;
       } else if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
         ++karakter;
       }
-    Valaszlap::Hiba h{sor, karakter};
+    Valaszlap::Hiba h{szovegSorSzam, karakter};
     h.uzenet = std::move(uzenet);
     lap.hibak.push_back(std::move(h));
   }

@@ -30,7 +30,7 @@ enum class Kerdes {
 struct Valasz {
   Kerdes kerdes;
   // The line it was read from, counted from 1 (0 for a JSON document).
-  std::size_t sor = 0;
+  std::size_t szovegSorSzam = 0;
   // A component's answer: which component, from 0.
   std::size_t komponens = 0;
   // lossless, preserved.
@@ -56,7 +56,7 @@ struct Valaszlap {
   // A line that could not be read: where (line and character, from 1) and
   // why, in English. Its answer is not given.
   struct Hiba {
-    std::size_t sor = 0, karakter = 0;
+    std::size_t szovegSorSzam = 0, karakter = 0;
     // What is wrong, for a front end to say in its language, with the
     // name, item or number it is about (`nev`, `masik`, in UTF-8).
     enum class Fajta {

@@ -531,7 +531,7 @@ TEST(Marking, ASheetReadsAsTheExerciseReadsItsNames) {
   for (const Bad &b : bad) {
     Valaszlap lap = hw.read(b.sheet);
     ASSERT_EQ(lap.hibak.size(), 1u) << b.sheet;
-    EXPECT_EQ(lap.hibak[0].sor, b.line) << b.sheet;
+    EXPECT_EQ(lap.hibak[0].szovegSorSzam, b.line) << b.sheet;
     EXPECT_EQ(lap.hibak[0].karakter, b.column) << b.sheet;
     EXPECT_NE(lap.hibak[0].uzenet.find(b.says), std::string::npos) << b.sheet << ": " << lap.hibak[0].uzenet;
     std::vector<Jegy> marks = ertekeles(hw.a.f, lap);
@@ -565,7 +565,7 @@ TEST(Marking, ASheetIsJsonWhenItIsAnObjectAndLinesOtherwise) {
     EXPECT_TRUE(lap.hibak.empty()) << c.sheet << ": " << lap.hibak[0].uzenet;
     EXPECT_EQ(lap.valaszok.size(), c.answers) << c.sheet;
     for (const Valasz &v : lap.valaszok)
-      EXPECT_EQ(v.sor == 0, c.json) << c.sheet;
+      EXPECT_EQ(v.szovegSorSzam == 0, c.json) << c.sheet;
   }
   // A document cut short is the JSON reader's to place.
   for (const char *cut : {"{", "{\"lossless\"", "{\"loss\\"}) {
@@ -583,7 +583,7 @@ TEST(Marking, NamesOfSeveralLettersAreWrittenInBraces) {
       hw.read("keys: {SSN, PNO}\npreserved: yes\n2: BCNF; keys: {PNO, SSN}\nclosure SSN: {SSN, ENAME}");
   ASSERT_TRUE(lap.hibak.empty()) << lap.hibak[0].uzenet;
   for (const Jegy &j : ertekeles(hw.a.f, lap)) {
-    if (!j.sorok.empty()) {
+    if (!j.szovegSorSzamok.empty()) {
       EXPECT_EQ(j.eredmeny, Jegy::Eredmeny::jo) << kerdesNeve(j);
     }
   }
@@ -597,7 +597,7 @@ TEST(Marking, AnExerciseFilesNamesAreMatchedInItsOwnEncoding) {
     Valaszlap lap = valaszlap("keys: {N\xC3\xA9v, Hely}\n1: BCNF", a.m.feladat, nullptr);
     ASSERT_TRUE(lap.hibak.empty()) << lap.hibak[0].uzenet;
     for (const Jegy &j : ertekeles(a.f, lap)) {
-      if (!j.sorok.empty()) {
+      if (!j.szovegSorSzamok.empty()) {
         EXPECT_EQ(j.eredmeny, Jegy::Eredmeny::jo) << kerdesNeve(j);
       }
     }
@@ -638,7 +638,7 @@ TEST(Marking, TheDocumentOfAnExerciseReadAsAnswersIsMarkedRight) {
   for (const Bad &b : bad) {
     Valaszlap lap = valaszlapJsonbol(b.json, a.m.feladat);
     ASSERT_EQ(lap.hibak.size(), 1u) << b.json;
-    EXPECT_EQ(lap.hibak[0].sor, b.line) << b.json;
+    EXPECT_EQ(lap.hibak[0].szovegSorSzam, b.line) << b.json;
     EXPECT_EQ(lap.hibak[0].karakter, b.column) << b.json;
     EXPECT_NE(lap.hibak[0].uzenet.find(b.says), std::string::npos) << b.json << ": " << lap.hibak[0].uzenet;
   }
