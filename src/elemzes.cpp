@@ -3,6 +3,7 @@
 #include "nyilak.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -63,6 +64,7 @@ void Lezaro::ujKor() {
 }
 
 const std::vector<Oszlop> &Lezaro::lezaras(const Oszlop *x, std::size_t n, std::vector<std::size_t> *okok) {
+  assert(std::all_of(x, x + n, [&](Oszlop o) { return o >= 0 && o < f.oszlopDb(); }));
   // The components that share a name ask for its closure one after the
   // other.
   if (!okok && utolsoErvenyes && std::equal(x, x + n, utolsoX.begin(), utolsoX.end()))
@@ -972,6 +974,7 @@ std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nev
 std::vector<KomponensElemzes> halmazokElemzese(Lezaro &lezaro, const std::vector<Oszlopok> &halmazok,
                                                std::size_t nevKorlat, std::uint64_t keret,
                                                std::size_t fedesKorlat) {
+  assert(std::all_of(halmazok.begin(), halmazok.end(), halmazE));
   std::vector<KomponensElemzes> ki = halmazokAllapota(halmazok, nevKorlat);
   KomponensVizsgalo vizsgalo(lezaro.feladat(), lezaro);
   for (KomponensElemzes &ke : ki)
@@ -1128,6 +1131,7 @@ Kulcsok kulcsok(Lezaro &lezaro, std::uint64_t keret, std::size_t nevKorlat,
 }
 
 std::optional<Oszlopok> zVege(Lezaro &lezaro, const Oszlopok &x, std::uint64_t keret) {
+  assert(halmazE(x));
   const Feladat &f = lezaro.feladat();
   const std::uint64_t kezdet = lezaro.munka;
   Oszlopok z = x;

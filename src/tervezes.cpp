@@ -478,6 +478,7 @@ int Ellenorzes::mindFormaban() const {
 
 Ellenorzes felbontasEllenorzese(Lezaro &lezaro, const std::vector<Oszlopok> &komponensek, int forma,
                                 std::size_t nevKorlat, std::uint64_t keret, std::size_t fedesKorlat) {
+  assert(std::all_of(komponensek.begin(), komponensek.end(), halmazE));
   lezaro.munka = 0;
   return Tervezo(lezaro, nevKorlat, keret, fedesKorlat).ellenorzes(komponensek, forma);
 }
