@@ -1,7 +1,7 @@
 #pragma once
 
 // ljcheck-explain's text listing of an explanation: the chase
-// (listazo_kovetes.cpp), the textbook chase and its counterexample
+// (listazo.cpp), the textbook chase and its counterexample
 // (listazo_tankonyvi.cpp), the exercise's other answers
 // (listazo_valaszok.cpp) and the design questions (listazo_tervezes.cpp). It prints the records and the
 // core's decisions.
