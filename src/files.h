@@ -43,22 +43,6 @@ FileSystem &realFileSystem();
 // Writes `szoveg` as the whole file; false when it could not be written.
 bool fajlbaIr(FileSystem &lemez, const std::string &nev, const std::string &szoveg);
 
-// One file held in memory, whatever name is asked for: the exercise file
-// that a homework became, as a checker's one input. Nothing is written.
-class EgyFajl : public FileSystem {
-public:
-  explicit EgyFajl(const std::string &fajl) : fajl(fajl) {}
-  Status readAll(const char *, Bajtok &bytes) override {
-    bytes.reserve(fajl.size() + readSlack);
-    bytes.assign(fajl.begin(), fajl.end());
-    return Status::ok;
-  }
-  std::unique_ptr<Output> create(const char *) override { return nullptr; }
-
-private:
-  const std::string &fajl;
-};
-
 // An open file as reading a whole one needs it: the seam under readAll, so
 // that tests can make a file that shrinks or grows while it is read.
 class ReadableFile {
