@@ -65,11 +65,14 @@ TEST(OneWayIn, ATypedQuestionReadsItsNamesAsTheExerciseDoes) {
   const Lap homework = read("R(A,B,C,D), F = {A->B, B->C}, rho = {AB, BCD}");
   const Lap utf8 = read("N\xC3\xA9v,Kor\nKor,Hely\n\nN\xC3\xA9v->Kor\nKor->Hely\n");
   const Lap eightBit = read("N\xE9v,Kor\nKor,Hely\n\nN\xE9v->Kor\nKor->Hely\n");
-  auto closure = [](const Lap &lap, const char *typed) {
+  auto said = [](const GepeltHiba &hiba) {
+    return std::string(hiba.fajta == GepeltHiba::Fajta::nemOszlop ? "no column " : "no arrow ") + hiba.mi;
+  };
+  auto closure = [&](const Lap &lap, const char *typed) {
     Lezaras l;
     auto hiba = lezarasGepelve(*lap.feladatok[0], typed, l);
     if (hiba)
-      return std::string(hiba->fajta == GepeltHiba::Fajta::nemOszlop ? "no column " : "no arrow ") + hiba->mi;
+      return said(*hiba);
     std::string names;
     for (Oszlop o : l.oszlopok)
       names +=
@@ -82,11 +85,11 @@ TEST(OneWayIn, ATypedQuestionReadsItsNamesAsTheExerciseDoes) {
   EXPECT_EQ(closure(eightBit, "N\xC3\xA9v"), "N\xE9v Kor Hely ");
   EXPECT_EQ(closure(eightBit, "N\xC3\xA9v,Q"), "no column Q");
 
-  auto implies = [](const Lap &lap, const char *typed) {
+  auto implies = [&](const Lap &lap, const char *typed) {
     Kovetkezmeny k;
     auto hiba = kovetkezmenyGepelve(*lap.feladatok[0], typed, k);
     if (hiba)
-      return std::string(hiba->fajta == GepeltHiba::Fajta::nemOszlop ? "no column " : "no arrow ") + hiba->mi;
+      return said(*hiba);
     return std::string(k.kovetkezik() ? "follows" : "does not follow");
   };
   EXPECT_EQ(implies(homework, "A \xE2\x86\x92 C"), "follows");
@@ -95,11 +98,11 @@ TEST(OneWayIn, ATypedQuestionReadsItsNamesAsTheExerciseDoes) {
   EXPECT_EQ(implies(homework, "A->Q"), "no column Q");
   EXPECT_EQ(implies(eightBit, "N\xC3\xA9v -> Hely"), "follows");
 
-  auto equivalent = [](const Lap &lap, const char *typed) {
+  auto equivalent = [&](const Lap &lap, const char *typed) {
     Egyenertekuseg eq;
     auto hiba = egyenertekusegGepelve(*lap.feladatok[0], typed, eq);
     if (hiba)
-      return std::string(hiba->fajta == GepeltHiba::Fajta::nemOszlop ? "no column " : "no arrow ") + hiba->mi;
+      return said(*hiba);
     return std::string(eq.egyenerteku() ? "equivalent" : "not equivalent");
   };
   EXPECT_EQ(equivalent(homework, "A->B; B->C"), "equivalent");
