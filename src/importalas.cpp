@@ -43,6 +43,10 @@ public:
     std::vector<std::size_t> nyitott;
     for (std::size_t i = 0; i < t.size(); ++i) {
       if (t[i].jel == Jel::nyito) {
+        if (nyitott.size() == Importalt::zarojelMelyseg) {
+          ki.hibak.push_back({Fajta::melyZarojel, t[i].szovegSorSzam, t[i].karakter, utf8(t[i].szoveg)});
+          return false;
+        }
         nyitott.push_back(i);
       } else if (t[i].jel == Jel::zaro) {
         if (nyitott.empty() || t[nyitott.back()].zarojel != t[i].zarojel) {
@@ -674,6 +678,9 @@ std::string uzenetLeirasa(const Importalt::Uzenet &u) {
     return "cannot read '" + u.nev + "' here";
   case Fajta::zarojel:
     return "'" + u.nev + "' has no bracket to match it";
+  case Fajta::melyZarojel:
+    return "'" + u.nev + "' opens a bracket inside " + std::to_string(Importalt::zarojelMelyseg) +
+           " others: no exercise nests them so deep";
   case Fajta::uresOldal:
     return "a dependency with nothing on one side of '" + u.nev + "'";
   case Fajta::uresKomponens:

@@ -35,6 +35,7 @@ struct Importalt {
       // Errors: nothing is written.
       olvashatatlan,     // a character that has no place here (`nev`)
       zarojel,           // a bracket opened and not closed, or closed and not opened
+      melyZarojel,       // `nev`, a bracket, opens more than zarojelMelyseg inside each other
       uresOldal,         // a dependency with an empty side
       uresKomponens,     // a component with no name
       nincsKomponens,    // no decomposition and no schema
@@ -61,6 +62,10 @@ struct Importalt {
     std::string javaslat = {};
   };
   std::vector<Uzenet> hibak, figyelmeztetesek;
+  // Brackets nest no deeper in any exercise; the reader, which follows
+  // them one level at a time, refuses deeper ones rather than run out of
+  // stack (the page's is small).
+  static constexpr std::size_t zarojelMelyseg = 32;
 
   // What was read, names in UTF-8: R when given, the components, the
   // dependencies (several right-hand names each, as written).

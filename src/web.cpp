@@ -78,6 +78,8 @@ const char *uzenetFajta(Importalt::Uzenet::Fajta f) {
     return "olvashatatlan";
   case Importalt::Uzenet::Fajta::zarojel:
     return "zarojel";
+  case Importalt::Uzenet::Fajta::melyZarojel:
+    return "melyZarojel";
   case Importalt::Uzenet::Fajta::uresOldal:
     return "uresOldal";
   case Importalt::Uzenet::Fajta::uresKomponens:

@@ -694,6 +694,8 @@ TEST_F(EndToEnd, GradeMarksAFolderOfSheetsARowEachAndWritesTheEvidence) {
 // unless that is asked for. Read as an exercise file, as ljcheck reads
 // every file, the listing says first that it looks like notation.
 TEST_F(EndToEnd, UnreadableNotationIsRefusedAlikeByEveryWayIn) {
+  const std::string deep =
+      "R(A,B), F = {A->B}, rho = {" + std::string(30000, '(') + "AB" + std::string(30000, ')') + "}\n";
   struct Case {
     const char *text;
     std::vector<std::string> says; // each error, after the file's name
@@ -706,6 +708,9 @@ TEST_F(EndToEnd, UnreadableNotationIsRefusedAlikeByEveryWayIn) {
        {":1:35: cannot read '@' here", ":1:36: cannot read '@' here"}},
       {"R(A,B,C), F = {A\u2192B}, \u03C1 = {AB, BC} |\n", {":1:35: cannot read '|' here"}},
       {"R(A,B,C), F = {A\u2192B, \u03C1 = {AB, BC}\n", {":1:15: '{' has no bracket to match it"}},
+      // 30,000 brackets inside each other, which a reader that follows
+      // them level by level would die of.
+      {deep.c_str(), {":1:59: '(' opens a bracket inside 32 others: no exercise nests them so deep"}},
   };
   spit(path("sheet.txt"), "lossless: yes\npreserved: no\n");
   for (const Case &c : cases) {

@@ -169,6 +169,7 @@ TEST(Import, NamesWindows1250LacksAreWrittenInUtf8) {
 }
 
 TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
+  const std::string deep = "\u03C1 = {AB, " + std::string(40, '(') + "C" + std::string(40, ')') + "}";
   struct Case {
     const char *homework;
     std::vector<Importalt::Uzenet> errors, warnings;
@@ -201,6 +202,8 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
       {"\u03C1 = {AB, ()}", {{Fajta::uresKomponens, 1, 10, ""}}, {}},
       {"R1 = \nR2 = AB", {{Fajta::uresKomponens, 1, 1, "R1"}}, {}},
       {"\u03C1 = {AB}\n\\frac{A}{B}", {{Fajta::olvashatatlan, 2, 1, "\\frac"}}, {}},
+      // Brackets no exercise nests so deep: the one inside 32 others.
+      {deep.c_str(), {{Fajta::melyZarojel, 1, 41, "("}}, {}},
       // Counted in characters past arrows of three bytes.
       {"R(A,B,C), F = {A\u2192B, B\u2192\u2192C}, \u03C1 = {AB, BC}",
        {{Fajta::olvashatatlan, 1, 23, "\u2192"}},

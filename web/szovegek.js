@@ -264,6 +264,7 @@ const SZOVEGEK = {
     olvasatValtas: (betuk) => (betuk ? 'Olvasás szavanként' : 'Olvasás betűnként'),
     iHely: (sor, oszlop) => `${sor}. sor, ${oszlop}. oszlop: `,
     i_olvashatatlan: (nev) => `itt nem olvasható: „${nev}”`,
+    i_melyZarojel: (nev) => `a(z) „${nev}” zárójel 32 másikon belül nyílik: ilyen mélyen egy feladat sem ágyazza őket egymásba`,
     i_zarojel: (nev) => `a(z) „${nev}” zárójelnek nincs párja`,
     i_uresOldal: (nev) => `a(z) „${nev}” egyik oldalán nincs semmi`,
     i_uresKomponens: () => 'név nélküli komponens',

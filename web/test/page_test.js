@@ -816,6 +816,12 @@ test('notation that cannot be read is refused alike in the box and through the p
   assert.strictEqual(await picker.p.$eval('input[name="mod"]:checked', (e) => e.value), 'tankonyv');
   assert.deepStrictEqual(fromPicker, fromBox);
   assert.deepStrictEqual(fromBox, want);
+  // Brackets a thousand deep, which once took the worker's stack: refused
+  // like any other text that cannot be read.
+  await beilleszt(box.p, 'R(A,B), F = {A->B}, \u03C1 = {' + '('.repeat(1000) + 'AB' + ')'.repeat(1000) + '}');
+  const deep = await refused(box.p);
+  assert.strictEqual(deep.verdict, false);
+  assert.deepStrictEqual(deep.errors, ['1. sor, 57. oszlop: a(z) „(” zárójel 32 másikon belül nyílik: ilyen mélyen egy feladat sem ágyazza őket egymásba']);
 });
 
 test('names from a file are shown as text, never run as markup', async (t) => {
