@@ -632,9 +632,43 @@ bool jsonLap(std::string_view s) {
   return i == std::string_view::npos || s[i] == ':';
 }
 
+// A sheet as saved, as UTF-8 text with LF line ends: UTF-16 with its
+// byte-order mark (as Windows PowerShell's `>` writes it) decoded, and a
+// CR alone (old Mac editors) a line end. Else the bytes as they are.
+std::string szovegKent(std::string_view s) {
+  std::string ki;
+  const bool le = s.substr(0, 2) == "\xFF\xFE", be = s.substr(0, 2) == "\xFE\xFF";
+  if (le || be) {
+    std::u32string kodpontok;
+    for (std::size_t i = 2; i + 1 < s.size(); i += 2) {
+      auto egyseg = [&](std::size_t k) {
+        const auto a = static_cast<unsigned char>(s[k]), b = static_cast<unsigned char>(s[k + 1]);
+        return static_cast<char32_t>(le ? a | b << 8 : a << 8 | b);
+      };
+      char32_t c = egyseg(i);
+      if (c >= 0xD800 && c <= 0xDBFF && i + 3 < s.size() && egyseg(i + 2) >= 0xDC00 &&
+          egyseg(i + 2) <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (egyseg(i + 2) - 0xDC00);
+        i += 2;
+      } else if (c >= 0xD800 && c <= 0xDFFF) {
+        c = 0xFFFD;
+      }
+      kodpontok.push_back(c);
+    }
+    ki = utf8(kodpontok);
+  } else {
+    ki.assign(s);
+  }
+  for (std::size_t i = 0; i < ki.size(); ++i)
+    if (ki[i] == '\r' && (i + 1 == ki.size() || ki[i + 1] != '\n'))
+      ki[i] = '\n';
+  return ki;
+}
+
 } // namespace
 
-Valaszlap valaszlap(std::string_view szoveg, const Feladat &f, const Importalt *hazi) {
+Valaszlap valaszlap(std::string_view bajtok, const Feladat &f, const Importalt *hazi) {
+  const std::string szoveg = szovegKent(bajtok);
   return jsonLap(szoveg) ? valaszlapJsonbol(szoveg, f) : Olvaso(f, hazi).olvas(szoveg);
 }
 

@@ -87,7 +87,8 @@ struct Valaszlap {
 // Reads an answer sheet's bytes for the exercise `f`, for every way in
 // alike: the document's JSON (below) when it is an object, empty or with
 // a first member ({"lossless": ...}), else one answer a line (UTF-8, or
-// Windows-1250 when not valid UTF-8); `hazi`, the homework it was read
+// Windows-1250 when not valid UTF-8; UTF-16 with its byte-order mark; line
+// ends LF, CR LF or CR alone); `hazi`, the homework it was read
 // from, or null: its names are read as the homework's are (with letters,
 // ABC is A, B and C).
 Valaszlap valaszlap(std::string_view szoveg, const Feladat &f, const Importalt *hazi);

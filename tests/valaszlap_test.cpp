@@ -9,6 +9,7 @@
 #include "ertekeles.h"
 #include "feladatlap.h"
 #include "importalas.h"
+#include "megjelenites.h"
 #include "valaszlap.h"
 
 namespace {
@@ -573,6 +574,56 @@ TEST(Marking, ASheetIsJsonWhenItIsAnObjectAndLinesOtherwise) {
     ASSERT_EQ(lap.hibak.size(), 1u) << cut;
     EXPECT_EQ(lap.hibak[0].fajta, Valaszlap::Hiba::Fajta::json) << cut;
   }
+}
+
+// A sheet as editors save it reads as the same sheet in UTF-8 with LF:
+// UTF-16 either way round with its byte-order mark (an accent, and a name
+// past the BMP's surrogates, inside), CR LF, and CR alone.
+TEST(Marking, ASheetReadsTheSameHoweverItWasSaved) {
+  Homework hw("R(A,B,C,D,E), F = {A->B, BC->E, ED->A}, rho = {ABC, CDE}");
+  const std::string sheet = "vesztes\xC3\xA9gmentes: nem\nkeys: ACD, BCD, CDE\n1: 1NF\nfoo\n";
+  auto utf16 = [](const std::string &s, bool le) {
+    std::string out = le ? "\xFF\xFE" : "\xFE\xFF";
+    for (char32_t c : kodpontok(s, Kodlap::utf8)) {
+      std::vector<char16_t> units;
+      if (c >= 0x10000) {
+        units = {static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)),
+                 static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF))};
+      } else {
+        units = {static_cast<char16_t>(c)};
+      }
+      for (char16_t u : units) {
+        const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+        out += le ? std::string{lo, hi} : std::string{hi, lo};
+      }
+    }
+    return out;
+  };
+  auto replaced = [](std::string s, const std::string &with) {
+    std::string out;
+    for (char c : s)
+      out += c == '\n' ? with : std::string(1, c);
+    return out;
+  };
+  auto summary = [&](const std::string &bytes) {
+    Valaszlap lap = hw.read(bytes);
+    std::string s;
+    for (const Jegy &j : ertekeles(hw.a.f, lap))
+      s += kerdesNeve(j) + "=" + eredmenyNeve(j.eredmeny) + " ";
+    for (const Valaszlap::Hiba &h : lap.hibak)
+      s += std::to_string(h.szovegSorSzam) + ":" + std::to_string(h.karakter) + " " + h.uzenet;
+    return s;
+  };
+  const std::string want = summary(sheet);
+  EXPECT_NE(want.find("lossless=right"), std::string::npos) << want;
+  EXPECT_NE(want.find("4:1 "), std::string::npos) << want;
+  for (const std::string &saved :
+       {utf16(sheet, true), utf16(sheet, false), replaced(sheet, "\r\n"), replaced(sheet, "\r")})
+    EXPECT_EQ(summary(saved), want);
+  // A name past the BMP is read whole, and said as it was typed.
+  Valaszlap emoji = hw.read(utf16("keys: A\xF0\x9F\x98\x80\n", true));
+  ASSERT_EQ(emoji.hibak.size(), 1u);
+  EXPECT_NE(emoji.hibak[0].uzenet.find("\xF0\x9F\x98\x80"), std::string::npos) << emoji.hibak[0].uzenet;
 }
 
 TEST(Marking, NamesOfSeveralLettersAreWrittenInBraces) {
