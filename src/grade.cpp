@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bizonyitek.h"
@@ -44,8 +45,12 @@ const char *const usage =
     "not (the rest is still marked), 2 for a usage error or an exercise that cannot\n"
     "be read.\n";
 
-// A CSV field, quoted when it needs to be.
-std::string mezo(const std::string &s) {
+// A CSV field, quoted when it needs to be; one that a spreadsheet would
+// take for a formula (=, +, -, @, a tab or CR first) behind a quote mark,
+// so that a sheet's file name never runs there.
+std::string mezo(std::string s) {
+  if (!s.empty() && std::string_view("=+-@\t\r").find(s[0]) != std::string_view::npos)
+    s.insert(0, "'");
   if (s.find_first_of(",\"\r\n") == std::string::npos)
     return s;
   std::string ki = "\"";

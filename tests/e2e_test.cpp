@@ -30,9 +30,10 @@ std::string drain(int fd) {
   return s;
 }
 
-// argv[0] is `name`; `memoryLimit` bounds the address space when non-zero.
+// argv[0] is `name`; `memoryLimit` bounds the address space when non-zero;
+// the program runs in the folder `cwd` when one is given.
 Result run(const std::vector<std::string> &args, const std::string &name = LJCHECK_BINARY,
-           rlim_t memoryLimit = 0, const char *binary = LJCHECK_BINARY) {
+           rlim_t memoryLimit = 0, const char *binary = LJCHECK_BINARY, const std::string &cwd = "") {
   int out[2], err[2];
   if (pipe(out) != 0 || pipe(err) != 0)
     return {};
@@ -46,6 +47,8 @@ Result run(const std::vector<std::string> &args, const std::string &name = LJCHE
       rlimit limit{memoryLimit, memoryLimit};
       setrlimit(RLIMIT_AS, &limit);
     }
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0)
+      _exit(126);
     std::vector<char *> argv{const_cast<char *>(name.c_str())};
     for (const std::string &a : args)
       argv.push_back(const_cast<char *>(a.c_str()));
@@ -774,6 +777,27 @@ TEST_F(EndToEnd, GradeQuotesWhatASpreadsheetWouldSplitAndNamesEachFeedbackFileOn
     Result r = grade({path("ex.txt"), path(c.name)});
     EXPECT_EQ(r.status, 0);
     const std::string field = c.field[0] == '"' ? "\"" + path(c.field.substr(1)) : path(c.field);
+    EXPECT_EQ(
+        r.out.substr(r.out.find('\n') + 1),
+        field + ",right,not given,not given,not given,not given,not given,not given,not given,not given,1\n");
+  }
+
+  // A name a spreadsheet would take for a formula, given as it stands
+  // (one that starts with - is an option): behind a quote mark.
+  const std::pair<std::string, std::string> formulas[] = {
+      {"=HYPERLINK(1).txt", "'=HYPERLINK(1).txt"},
+      {"+1.txt", "'+1.txt"},
+      {"@SUM.txt", "'@SUM.txt"},
+      {"\tx.txt", "'\tx.txt"},
+      {"\rx.txt", "\"'\rx.txt\""},
+      {"=a,b.txt", "\"'=a,b.txt\""},
+      {"a=b.txt", "a=b.txt"},
+  };
+  for (const auto &[name, field] : formulas) {
+    SCOPED_TRACE(name);
+    spit(path(name), "lossless: no\n");
+    Result r = run({path("ex.txt"), name}, "ljcheck-grade", 0, LJCHECK_GRADE, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(
         r.out.substr(r.out.find('\n') + 1),
         field + ",right,not given,not given,not given,not given,not given,not given,not given,not given,1\n");
