@@ -673,49 +673,52 @@ std::string komponensSorkent(const Importalt &im, std::string_view szoveg) {
 }
 
 std::string uzenetLeirasa(const Importalt::Uzenet &u) {
+  // What was typed is said with its control characters escaped, so that no
+  // text can drive the terminal it is said on.
+  const std::string nev = lathato(u.nev), javaslat = lathato(u.javaslat);
   switch (u.fajta) {
   case Fajta::olvashatatlan:
-    return "cannot read '" + u.nev + "' here";
+    return "cannot read '" + nev + "' here";
   case Fajta::zarojel:
-    return "'" + u.nev + "' has no bracket to match it";
+    return "'" + nev + "' has no bracket to match it";
   case Fajta::melyZarojel:
-    return "'" + u.nev + "' opens a bracket inside " + std::to_string(Importalt::zarojelMelyseg) +
+    return "'" + nev + "' opens a bracket inside " + std::to_string(Importalt::zarojelMelyseg) +
            " others: no exercise nests them so deep";
   case Fajta::uresOldal:
-    return "a dependency with nothing on one side of '" + u.nev + "'";
+    return "a dependency with nothing on one side of '" + nev + "'";
   case Fajta::uresKomponens:
-    return "a component with no names" + (u.nev.empty() ? "" : " (" + u.nev + ")");
+    return "a component with no names" + (nev.empty() ? "" : " (" + nev + ")");
   case Fajta::nincsKomponens:
     return "no schema and no decomposition: write R (R(A,B,C)) for the design questions, or the components "
            "(rho = {AB, BC}, R1(A,B), R2(B,C)) to check a decomposition";
   case Fajta::nincsKomponensben:
-    return u.nev + " is in no component: the components are not a decomposition of R";
+    return nev + " is in no component: the components are not a decomposition of R";
   case Fajta::nyilHelyett:
-    return "cannot read '" + u.nev + "' here: did you mean " + u.javaslat + "?";
+    return "cannot read '" + nev + "' here: did you mean " + javaslat + "?";
   case Fajta::nincsSemaban:
-    return u.nev + " is not in R";
+    return nev + " is not in R";
   case Fajta::nincsSema:
-    return "no schema is given: R is taken as the union of the components, " + u.nev;
+    return "no schema is given: R is taken as the union of the components, " + nev;
   case Fajta::kihagyva:
-    return "skipped \"" + u.nev + "\" (not notation)";
+    return "skipped \"" + nev + "\" (not notation)";
   case Fajta::ketertelmu:
-    return "the spacing does not say whose " + u.nev + " is: read with the dependency before it; if " +
-           u.nev + " belongs to the one after, write " + u.javaslat;
+    return "the spacing does not say whose " + nev + " is: read with the dependency before it; if " + nev +
+           " belongs to the one after, write " + javaslat;
   case Fajta::ketOlvasat:
-    return "the names read both as letters and as words; read as their look suggests (" + u.nev +
+    return "the names read both as letters and as words; read as their look suggests (" + nev +
            " reads them the other way)";
   case Fajta::nemEgybehangzo:
-    return "read as " + u.nev +
+    return "read as " + nev +
            " asks, the schema, F and the decomposition do not name the same things (a "
            "component shares no name with anything else, or a word cannot be letters)";
   case Fajta::felbontasNelkul:
-    return "no decomposition is given: only the design questions are asked of " + u.nev +
-           " and F (the exercise file holds " + u.nev + " as its one component)";
+    return "no decomposition is given: only the design questions are asked of " + nev +
+           " and F (the exercise file holds " + nev + " as its one component)";
   case Fajta::egyikOlvasat:
     return "neither as letters nor as words do the schema, F and the decomposition name the same things; "
            "read "
            "as the names look (" +
-           u.nev + " reads them the other way)";
+           nev + " reads them the other way)";
   }
   return "";
 }

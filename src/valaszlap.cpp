@@ -94,6 +94,8 @@ int normalForma(std::string_view s) {
 // What a sheet's error says, in English.
 std::string hibaLeirasa(const Valaszlap::Hiba &h) {
   using F = Valaszlap::Hiba::Fajta;
+  // What the sheet says is said with its control characters escaped.
+  const std::string nev = lathato(h.nev), masik = lathato(h.masik);
   switch (h.fajta) {
   case F::nincsKettospont:
     return "no ':' on this line: write QUESTION: ANSWER (lossless: no)";
@@ -104,11 +106,11 @@ std::string hibaLeirasa(const Valaszlap::Hiba &h) {
   case F::elveszettKell:
     return "write the lost dependencies as lost: X -> A, ...";
   case F::nemNev:
-    return "'" + h.nev + "' is not a name of R";
+    return "'" + nev + "' is not a name of R";
   case F::nincsNev:
     return "no names here";
   case F::nincsNyil:
-    return "'" + h.nev + "' has no arrow: write X -> Y";
+    return "'" + nev + "' has no arrow: write X -> Y";
   case F::nincsFuggoseg:
     return "no dependencies here";
   case F::egySertes:
@@ -116,16 +118,16 @@ std::string hibaLeirasa(const Valaszlap::Hiba &h) {
   case F::reszHiba:
     return "write the normal form (1NF, 2NF, 3NF or BCNF), keys: ... or violation: X -> A";
   case F::nincsKomponens:
-    return "there is no component " + h.nev + " (there are " + h.masik + ")";
+    return "there is no component " + nev + " (there are " + masik + ")";
   case F::nemKerdes:
-    return "'" + h.nev +
+    return "'" + nev +
            "' is no question: write lossless, preserved, keys, cover, 3NF, BCNF, closure X, or a component "
            "(1, R1 or "
            "its names)";
   case F::nincsIlyenKomponens:
-    return "no component has exactly the names " + h.nev;
+    return "no component has exactly the names " + nev;
   case F::megvalaszolt:
-    return "answered already on line " + h.nev + ": this line is not marked";
+    return "answered already on line " + nev + ": this line is not marked";
   case F::json:
     return h.uzenet;
   }

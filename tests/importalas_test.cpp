@@ -219,6 +219,8 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
       EXPECT_EQ(got[i].javaslat, want[i].javaslat) << i;
     }
   };
+  // What was typed is said escaped: no text drives a terminal.
+  EXPECT_EQ(uzenetLeirasa({Fajta::olvashatatlan, 1, 1, "\x1B[2J"}), "cannot read '\\x1B[2J' here");
   for (const Case &c : cases) {
     SCOPED_TRACE(c.homework);
     Importalt im = importalas(c.homework);

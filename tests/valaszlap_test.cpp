@@ -528,6 +528,8 @@ TEST(Marking, ASheetReadsAsTheExerciseReadsItsNames) {
       {"preserved: no; lost: BC \xE2\x86\x92 E, A \xE2\x86\x92 Q", 1, 34, "'Q' is not a name of R"},
       {"vesztes\xC3\xA9gmentes: tal\xC3\xA1n", 1, 18, "yes or no"},
       {"cover: A \xE2\x86\x92 B, AB", 1, 15, "no arrow"},
+      // What the sheet says is said escaped: no text drives a terminal.
+      {"\x1B[2J: yes", 1, 1, "'\\x1B[2J' is no question"},
   };
   for (const Bad &b : bad) {
     Valaszlap lap = hw.read(b.sheet);
