@@ -34,9 +34,11 @@ struct Exercise {
 
 void mark(const Exercise &ex, const std::string &text) {
   const Magyarazat &m = ex.f.magyarazat();
+  // A CR alone ends a line too (and in UTF-16 each line end holds such a
+  // byte): at most this many lines.
   std::size_t lines = 1;
   for (char c : text)
-    lines += c == '\n';
+    lines += c == '\n' || c == '\r';
   for (const Valaszlap &lap : {valaszlap(text, m.feladat, ex.f.hazi()), valaszlapJsonbol(text, m.feladat)}) {
     for (const Valaszlap::Hiba &h : lap.hibak)
       check(h.szovegSorSzam <= lines && h.karakter >= 1 && !h.uzenet.empty(),
