@@ -171,6 +171,11 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
       }
     }
   }
+  // Marks that never reached their reader are no success.
+  if (!std::cout.flush()) {
+    std::cerr << "ljcheck-grade: cannot write the marks to standard output\n";
+    return 1;
+  }
   return eredmeny;
 }
 

@@ -685,6 +685,12 @@ TEST_F(EndToEnd, GradeMarksAFolderOfSheetsARowEachAndWritesTheEvidence) {
   r = grade({"--feedback", path("marks"), path("ex.txt"), fixtures + "right.txt"});
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(exists(path("marks/right.txt.txt")));
+  // Marks that cannot be written out are said, with status 1, never a success.
+  const int full = system(("'" + std::string(LJCHECK_GRADE) + "' '" + path("ex.txt") + "' '" + fixtures +
+                           "right.txt' >/dev/full 2>'" + path("full.err") + "'")
+                              .c_str());
+  EXPECT_EQ(WEXITSTATUS(full), 1);
+  EXPECT_EQ(slurp(path("full.err")), "ljcheck-grade: cannot write the marks to standard output\n");
   // A sheet that cannot be opened is a row of answers not given: status 1.
   r = grade({path("ex.txt"), path("nosheet.txt")});
   EXPECT_EQ(r.status, 1);
