@@ -1,11 +1,16 @@
 #pragma once
 
-// The evidence behind a wrong answer, said in English as the command line
-// and the feedback files say it.
+// The evidence behind a wrong answer, said in English: by the command line
+// and the feedback files, and by the page, which puts in its own names.
 
 #include <string>
 
 #include "ertekeles.h"
 
+// A piece of evidence's English sentence with its names left as places:
+// {dep}, {right}, {name}, {set}, {closure}, {relation} (the counterexample,
+// r(...) = {...}) and {all_a} (the row of a's it lacks). Numbers and forms
+// are written in.
+std::string bizonyitekMintaja(const Bizonyitek &b);
 // A piece of evidence in English, names shown as the listing shows them.
 std::string bizonyitekSzovege(const Bizonyitek &b, const Feladat &f);

@@ -1,5 +1,6 @@
 #include "dokumentum.h"
 
+#include "bizonyitek.h"
 #include "megjelenites.h"
 
 #include <algorithm>
@@ -921,7 +922,8 @@ void ertekelesKi(Json &j, const Feladat &f, const Valaszlap &lap, const std::vec
                             b.fajta == F::nemKovetkezikBelole || b.fajta == F::nemKovetkezikF ||
                             b.fajta == F::felesleges || b.fajta == F::idegen || b.fajta == F::nemOrzi ||
                             (b.fajta == F::nemFormaban && !b.fuggoseg.bal.empty());
-      j << "{\"kind\":\"" << bizonyitekNeve(b.fajta) << "\",\"set\":";
+      j << "{\"kind\":\"" << bizonyitekNeve(b.fajta) << "\",\"text\":";
+      j.bajtok(bizonyitekMintaja(b)) << ",\"set\":";
       nevekVagyNull(halmaz, b.halmaz);
       // A closure never empty but where it was not worked out.
       j << ",\"closure\":";

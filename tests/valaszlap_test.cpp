@@ -802,6 +802,13 @@ TEST(Marking, EachKindOfEvidenceIsSaidAsThePersonReadsIt) {
   lost.fuggoseg = {{a.e.oszlopa("A")}, a.e.oszlopa("C")};
   EXPECT_EQ(bizonyitekSzovege(lost, a.m.feladat),
             "A -> C is lost (where Z stops is not known: the budget ran out)");
+  // A name that looks like one of the sentence's places is put in as it is.
+  Analysed braces("{dep},B\nB,{closure}\n\n{dep}->{closure}\n");
+  Bizonyitek named{Bizonyitek::Fajta::elveszett};
+  named.fuggoseg = {{braces.e.oszlopa("{dep}")}, braces.e.oszlopa("{closure}")};
+  named.lezart = {braces.e.oszlopa("{dep}"), braces.e.oszlopa("B")};
+  EXPECT_EQ(bizonyitekSzovege(named, braces.m.feladat),
+            "{dep} -> {closure} is lost: Z grows from its left side to {{dep}, B}, which lacks {closure}");
 }
 
 } // namespace

@@ -813,7 +813,8 @@
     munkas.postMessage({ ertekeles: new TextEncoder().encode($('valasz-szoveg').value) });
   }
 
-  // A piece of evidence: its data made visible, its sentence the language's.
+  // A piece of evidence: its data made visible; in English the core's own
+  // sentence with the names put in its places, in Hungarian the page's.
   function bizonyitekSzovege(b) {
     const e = {
       dep: b.dependency && fuggoseg(b.dependency),
@@ -827,8 +828,11 @@
       component: b.component,
       relation: b.relation && 'r(' + nevSor(utolso.valasz.exercise_order) + ') = {' +
         b.relation.map((sor) => '(' + sor.join(', ') + ')').join(', ') + '}',
+      all_a: '(' + utolso.valasz.exercise_order.map(() => 'a').join(', ') + ')',
     };
-    return t('b_' + b.kind, e);
+    if (nyelv !== 'en') return t('b_' + b.kind, e);
+    const mondat = b.text.replace(/\{([a-z_]+)\}/g, (hely, mi) => e[mi] ?? hely);
+    return mondat.charAt(0).toUpperCase() + mondat.slice(1) + '.';
   }
 
   function ertekelesMegjelenitese(v) {

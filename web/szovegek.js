@@ -715,39 +715,6 @@ const SZOVEGEK = {
     jegyOsszesen: (jo, osszes) => `${jo} of ${osszes} right.`,
     valaszHiba: (sor, oszlop, uzenet) => `line ${sor}, column ${oszlop}: ${uzenet} (not marked)`,
     vh: (h) => h.message,
-    b_complete_row: (e) => `The chase makes row ${e.row} all distinguished (a): the decomposition is lossless.`,
-    b_no_complete_row: (e) => 'The chase ends with no row all distinguished (a): the decomposition is not lossless.' +
-      (e.relation ? ` A counterexample: ${e.relation} satisfies F, yet the join of its projections holds the row ` +
-        'of a\'s, which r lacks.' : ''),
-    b_lost: (e) => (e.closure ? `${e.dep} is lost: Z grows from its left side to ${e.closure}, which lacks ${e.right}.`
-      : `${e.dep} is lost (where Z stops is not known: the budget ran out).`),
-    b_preserved: (e) => (e.closure ? `${e.dep} is preserved: Z grows from its left side to ${e.closure}, which holds ${e.right}.`
-      : `${e.dep} is preserved (how far Z grows is not known: the budget ran out).`),
-    b_all_preserved: () => 'Every dependency of F is preserved.',
-    b_not_in_f: (e) => `${e.dep} is no dependency of F.`,
-    b_not_superkey: (e) => `${e.set} is no key: its closure ${e.closure} is not all of the schema.`,
-    b_not_minimal: (e) => `${e.set} is a superkey but no key: it holds the key ${e.closure}.`,
-    b_missing_key: (e) => `The key ${e.set} is missing.`,
-    b_violation: (e) => `${e.dep} breaks ${e.form}: ` + (e.form === '2NF'
-      ? `its left side is a proper part of the key ${e.closure}, and its right-hand name is not prime.`
-      : e.form === '3NF' ? 'its left side is no superkey, and its right-hand name is not prime.'
-        : 'its left side is no superkey.'),
-    b_in_form: (e) => `It is in ${e.form}: no dependency of its projection breaks it.`,
-    b_not_a_violation: (e) => `${e.dep} does not break ${e.form}: in the component its left side's closure is ` +
-      `${e.closure}.`,
-    b_not_implied_by_answer: (e) => `${e.dep} of F does not follow from the answer: its left side's closure under ` +
-      `it is ${e.closure}.`,
-    b_not_implied_by_f: (e) => `${e.dep} does not follow from F: its left side's closure under F is ${e.closure}.`,
-    b_redundant: (e) => `${e.dep} is redundant: under the other dependencies its left side's closure is ` +
-      `${e.closure}, which holds ${e.right}.`,
-    b_extraneous: (e) => `${e.name} is extraneous in ${e.dep}: the closure of the rest of its left side is ` +
-      `${e.closure}, which holds ${e.right}.`,
-    b_not_covered: (e) => `${e.set} ${e.egy ? 'is' : 'are'} in no component.`,
-    b_lossy: () => 'It is not lossless: the chase ends with no row all distinguished (a).',
-    b_not_preserved: (e) => `It does not preserve ${e.dep}.`,
-    b_not_in_form: (e) => `Component ${e.component}, ${e.set}, is in ${e.form} only` +
-      (e.dep ? `: ${e.dep} breaks the next form.` : '.'),
-    b_closure: (e) => `The closure of ${e.set} is ${e.closure}.`,
     csakTankonyvi: 'The textbook chase only',
     sajatKovetes: 'ljcheck\'s own chase and verdict',
     sajatItelet: (itelet) => `The output file (by ljcheck's own rule): ${itelet}`,

@@ -263,10 +263,11 @@ test('every text of the page is in both languages, and every kind the core sends
   const vm = require('node:vm');
   const SZOVEGEK = vm.runInNewContext(fs.readFileSync(path.join(gyoker, 'web/szovegek.js'), 'utf8') + '\nSZOVEGEK');
   const { hu, en } = SZOVEGEK;
-  // In one language only: a homework's messages in Hungarian (in English
-  // the core's own sentence is shown), and the English words for the
-  // verdict (in Hungarian the verdict is the core's own text).
-  const egyNyelvu = (k) => k.startsWith('i_') || k === 'iteletFajlban' || k === 'iteletRovid';
+  // In one language only: a homework's messages and the evidence in
+  // Hungarian (in English the core's own sentence is shown), and the
+  // English words for the verdict (in Hungarian the verdict is the core's
+  // own text).
+  const egyNyelvu = (k) => k.startsWith('i_') || k.startsWith('b_') || k === 'iteletFajlban' || k === 'iteletRovid';
   assert.deepStrictEqual(Object.keys(en).filter((k) => !egyNyelvu(k)).sort(),
     Object.keys(hu).filter((k) => !egyNyelvu(k)).sort());
   for (const kulcs of Object.keys(hu).filter((k) => !egyNyelvu(k)))
@@ -281,9 +282,8 @@ test('every text of the page is in both languages, and every kind the core sends
   };
   const bizonyitekok = fajtak('dokumentum.cpp', 'const char *bizonyitekNeve(');
   assert.ok(bizonyitekok.length > 20);
-  for (const k of bizonyitekok)
-    for (const [nyelv, sz] of Object.entries(SZOVEGEK))
-      assert.strictEqual(typeof sz['b_' + k], 'function', `${nyelv}: evidence ${k}`);
+  for (const k of bizonyitekok) assert.strictEqual(typeof hu['b_' + k], 'function', `evidence ${k}`);
+  assert.deepStrictEqual(Object.keys(en).filter((k) => k.startsWith('b_')), []);
   const hibak = fajtak('dokumentum.cpp', 'const char *hibaFajtaja(').filter((k) => k !== 'json');
   assert.ok(hibak.length > 10);
   for (const k of hibak) assert.strictEqual(typeof hu.vh({ kind: k, name: 'X', other: 'Y' }), 'string', `sheet error ${k}`);

@@ -706,9 +706,18 @@ test('answering first: the solution hidden until the answers are in, each mark w
     assert.ok(fs.statSync(kep).size > 0);
     assert.strictEqual(await p.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
   }
+  // In English the core's sentences, the names put in as the page shows them.
   await p.click('#nyelv');
-  assert.match((await p.$$eval('#valasz-tartalom ul.jegyek > li', (e) => e.map((x) => x.innerText)))[2],
-    /^Component 1: wrong \(line 3\)\nA → B breaks 2NF/);
+  const angolul = await p.$$eval('#valasz-tartalom ul.jegyek > li', (e) => e.map((x) => x.innerText));
+  assert.deepStrictEqual(angolul.map((j) => j.split('\n').slice(1)), [
+    ['The chase ends with no row all distinguished (a): the decomposition is not lossless; a counterexample: ' +
+      'r(A, B, C, D, E) = {(a, a, a, b14, b15), (b21, b22, a, a, a)} satisfies F, and the join of its ' +
+      'projections holds (a, a, a, a, a), which r lacks.'],
+    [],
+    ['A → B breaks 2NF: its left side is a proper part of the key {A, C} and its right-hand name is not prime.'],
+    ['The closure of {A, B} is {A, B}.'],
+  ]);
+  assert.match(angolul[2], /^Component 1: wrong \(line 3\)\n/);
   await p.click('#megoldas-gomb');
   assert.strictEqual(await lathato('#itelet-doboz'), true);
   assert.strictEqual(await lathato('#kerdesek'), true);
