@@ -261,7 +261,7 @@ const char *allapotNeve(KomponensElemzes::Allapot a) {
 void oszlopNevek(Json &j, const Feladat &f, const std::vector<Oszlop> &oszlopok) {
   j.nevLista(oszlopok, [&](Oszlop o) { j.nev(f.oszlopok[static_cast<std::size_t>(o)]); });
 }
-void balJobb(Json &j, const Feladat &f, const Oszlopok &bal, Oszlop jobb) {
+void balJobb(Json &j, const Feladat &f, const std::vector<Oszlop> &bal, Oszlop jobb) {
   j << "{\"left\":";
   oszlopNevek(j, f, bal);
   j << ",\"right\":";
@@ -690,7 +690,7 @@ void lezarasKi(Json &j, const Feladat &f, const Lezaras &l, const Importalt *haz
     const Feladat::Rekord &rekord = f.rekordok[r];
     j << "{\"added\":";
     j.nev(f.oszlopok[static_cast<std::size_t>(l.oszlopok[i++])]) << ",\"by\":";
-    balJobb(j, f, Oszlopok(f.balja(rekord), f.balja(rekord) + rekord.balDb), rekord.jobb);
+    balJobb(j, f, std::vector<Oszlop>(f.balja(rekord), f.balja(rekord) + rekord.balDb), rekord.jobb);
     j << ",\"line\":";
     j.szam(static_cast<long long>(f.szovegSorok[rekord.szovegSorHanyadik].szam));
     gepelveKi(j, hazi, f.szovegSorok[rekord.szovegSorHanyadik].szam);

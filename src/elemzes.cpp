@@ -127,29 +127,24 @@ bool kovetkezmeny(const Feladat &f, std::string_view szoveg, Kovetkezmeny &ki, s
   if (nincsNyil || !lezaras(f, bal, ki.lezaras, nemOszlop))
     return false;
   bool jo = true;
-  ki.jobb.clear();
+  std::vector<Oszlop> j;
   nevenkent(jobb, [&](std::string_view nev) {
     Oszlop o = f.oszlopa(nev);
     if (o == f.oszlopDb() && jo) {
       nemOszlop = nev;
       jo = false;
     }
-    ki.jobb.push_back(o);
+    j.push_back(o);
   });
   if (!jo)
     return false;
-  std::sort(ki.jobb.begin(), ki.jobb.end());
-  ki.jobb.erase(std::unique(ki.jobb.begin(), ki.jobb.end()), ki.jobb.end());
-  Oszlopok lezart = ki.lezaras.oszlopok;
-  std::sort(lezart.begin(), lezart.end());
-  ki.hianyzo.clear();
-  std::set_difference(ki.jobb.begin(), ki.jobb.end(), lezart.begin(), lezart.end(),
-                      std::back_inserter(ki.hianyzo));
+  ki.jobb = halmazza(std::move(j));
+  ki.hianyzo = kulonbseg(ki.jobb, halmazza(ki.lezaras.oszlopok));
   return true;
 }
 
 bool lezaras(const Feladat &f, std::string_view nevek, Lezaras &ki, std::string_view &nemOszlop) {
-  Oszlopok x;
+  std::vector<Oszlop> x;
   bool jo = true;
   nevenkent(nevek, [&](std::string_view nev) {
     Oszlop o = f.oszlopa(nev);
@@ -161,18 +156,11 @@ bool lezaras(const Feladat &f, std::string_view nevek, Lezaras &ki, std::string_
   });
   if (!jo)
     return false;
-  std::sort(x.begin(), x.end());
-  x.erase(std::unique(x.begin(), x.end()), x.end());
-  ki = lezaras(f, x);
+  ki = lezaras(f, halmazza(std::move(x)));
   return true;
 }
 
 namespace {
-
-Oszlopok rendezve(std::vector<Oszlop> v) {
-  std::sort(v.begin(), v.end());
-  return v;
-}
 
 // Keys as they are listed: smaller first, then in byte order.
 bool kulcsElobb(const Oszlopok &a, const Oszlopok &b) {
@@ -184,9 +172,9 @@ bool kulcsElobb(const Oszlopok &a, const Oszlopok &b) {
 KetKomponens ketKomponens(Lezaro &lezaro) {
   const Feladat &f = lezaro.feladat();
   KetKomponens k;
-  const Oszlopok &r1 = f.komponensek[0].oszlopok, &r2 = f.komponensek[1].oszlopok;
-  std::set_intersection(r1.begin(), r1.end(), r2.begin(), r2.end(), std::back_inserter(k.metszet));
-  k.lezart = rendezve(lezaro.lezaras(k.metszet));
+  const Oszlopok r1(f.komponensek[0].oszlopok), r2(f.komponensek[1].oszlopok);
+  k.metszet = metszet(r1, r2);
+  k.lezart = halmazza(lezaro.lezaras(k.metszet));
   k.elsot = resze(kulonbseg(r1, r2), k.lezart);
   k.masodikat = resze(kulonbseg(r2, r1), k.lezart);
   return k;
@@ -242,7 +230,7 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat,
         ritka = bal[k];
     bool egyben = false;
     for (std::size_t k = komponensei.kezdete(ritka); k < komponensei.vege(ritka) && !egyben; ++k) {
-      const Oszlopok &ri = f.komponensek[komponensei[k]].oszlopok;
+      const std::vector<Oszlop> &ri = f.komponensek[komponensei[k]].oszlopok;
       munka += r.balDb + 1;
       egyben = std::binary_search(ri.begin(), ri.end(), r.jobb) &&
                std::all_of(bal, bal + r.balDb,
@@ -253,9 +241,7 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat,
     if (egyben)
       continue;
 
-    x.assign(bal, bal + r.balDb);
-    std::sort(x.begin(), x.end());
-    x.erase(std::unique(x.begin(), x.end()), x.end());
+    x.beallit(bal, bal + r.balDb);
     munka += x.size();
     const Oszlopok *ismert = nullptr;
     if (auto hol = vegigNott.find(x); hol != vegigNott.end())
@@ -300,7 +286,7 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat,
       // Looked at now with all of Z so far: queue it again only for what
       // comes after.
       varolistanKor[ki] = 0;
-      const Oszlopok &ri = f.komponensek[ki].oszlopok;
+      const std::vector<Oszlop> &ri = f.komponensek[ki].oszlopok;
       metszet.clear();
       for (Oszlop o : ri)
         if (zKor[static_cast<std::size_t>(o)] == kor)
@@ -317,7 +303,7 @@ Megorzes megorzes(Lezaro &lezaro, std::uint64_t keret, std::size_t listaKorlat,
     if (elfogyott())
       return m;
     if (!megvan()) {
-      Oszlopok vegso = rendezve(z);
+      Oszlopok vegso = halmazza(z);
       elveszett(i, vegso);
       if (vegigNottNevek + vegso.size() <= vegigNottKorlat) {
         vegigNottNevek += vegso.size();
@@ -362,8 +348,7 @@ bool egyenertekuseg(const Feladat &f, const std::vector<std::string> &elemek, st
   for (const std::string &elem : elemek) {
     std::string_view bal, jobb;
     nyilnalKetten(elem, bal, jobb);
-    Oszlopok x;
-    std::vector<Oszlop> y;
+    std::vector<Oszlop> x, y;
     bool jo = true;
     auto oszlopai = [&](std::string_view oldal, std::vector<Oszlop> &ide) {
       nevenkent(oldal, [&](std::string_view nev) {
@@ -379,17 +364,14 @@ bool egyenertekuseg(const Feladat &f, const std::vector<std::string> &elemek, st
     oszlopai(jobb, y);
     if (!jo)
       return false;
-    x = rendezve(x);
-    x.erase(std::unique(x.begin(), x.end()), x.end());
-    y = rendezve(y);
-    y.erase(std::unique(y.begin(), y.end()), y.end());
-    for (Oszlop o : y)
-      ki.g.push_back({x, o});
+    const Oszlopok balja = halmazza(std::move(x));
+    for (Oszlop o : halmazza(std::move(y)))
+      ki.g.push_back({balja, o});
   }
   // G's dependencies under F, by F's index.
   Lezaro lezaro(f);
   for (std::size_t i = 0; i < ki.g.size(); ++i) {
-    Oszlopok l = rendezve(lezaro.lezaras(ki.g[i].bal));
+    Oszlopok l = halmazza(lezaro.lezaras(ki.g[i].bal));
     if (lezaro.munka > keret)
       return true;
     if (!std::binary_search(l.begin(), l.end(), ki.g[i].jobb))
@@ -402,7 +384,7 @@ bool egyenertekuseg(const Feladat &f, const std::vector<std::string> &elemek, st
     const Feladat::Rekord &rekord = f.rekordok[r];
     if (!Feladat::oszlopokon(rekord) || f.trivialis(rekord))
       continue;
-    Oszlopok z;
+    std::vector<Oszlop> z;
     auto betesz = [&](Oszlop o) {
       if (!benne[static_cast<std::size_t>(o)]) {
         benne[static_cast<std::size_t>(o)] = 1;
@@ -428,7 +410,7 @@ bool egyenertekuseg(const Feladat &f, const std::vector<std::string> &elemek, st
     if (munka > keret)
       return true;
     if (!kovetkezik)
-      ki.gNemKoveti.push_back({r, rendezve(z)});
+      ki.gNemKoveti.push_back({r, halmazza(z)});
   }
   ki.kesz = true;
   return true;
@@ -465,7 +447,8 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
         valtozott.erase(k);
     }
   };
-  Oszlopok z, zr, uj;
+  std::vector<Oszlop> z;
+  Oszlopok zr, uj;
   // Z grown from X to the end, pass by pass: a record's steps are those up
   // to the one that adds its right-hand name. Z depends on X alone, so each
   // X is grown once (up to a total of names kept).
@@ -481,7 +464,7 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
     auto hol = lezartak.find(x);
     if (hol != lezartak.end())
       return hol->second;
-    Oszlopok l = rendezve(lezaro.lezaras(x));
+    Oszlopok l = halmazza(lezaro.lezaras(x));
     // Past the names kept, each closure is worked out again.
     if (lezartNevek >= nottKorlat) {
       nemTartott = std::move(l);
@@ -491,7 +474,7 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
     return lezartak.emplace(x, std::move(l)).first->second;
   };
   auto novel = [&](const Oszlopok &x, std::vector<ZNovekedes::Lepes> &lepesek) {
-    z = x;
+    z.assign(x.begin(), x.end());
     for (Oszlop o : z)
       zbe(o);
     while (!valtozott.empty()) {
@@ -500,17 +483,17 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
       for (auto hol = valtozott.begin(); hol != valtozott.end();) {
         const std::size_t k = *hol;
         hol = valtozott.erase(hol);
-        const Oszlopok &ri = f.komponensek[k].oszlopok;
+        const std::vector<Oszlop> &ri = f.komponensek[k].oszlopok;
         munka += ri.size() + 1;
         zr.clear();
         for (Oszlop o : ri)
           if (zben[static_cast<std::size_t>(o)])
-            zr.push_back(o);
+            zr.hozzaad(o);
         const Oszlopok &l = lezart(zr);
         uj.clear();
         for (Oszlop o : l)
           if (!zben[static_cast<std::size_t>(o)] && std::binary_search(ri.begin(), ri.end(), o))
-            uj.push_back(o);
+            uj.hozzaad(o);
         if (munka + lezaro.munka > keret)
           return false;
         if (uj.empty())
@@ -536,13 +519,11 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
       continue;
     ZNovekedes n;
     n.rekord = i;
-    z = rendezve({f.balja(r), f.balja(r) + r.balDb});
-    z.erase(std::unique(z.begin(), z.end()), z.end());
-    n.kezdet = z;
+    n.kezdet.beallit(f.balja(r), f.balja(r) + r.balDb);
     for (std::size_t j = komponensei.kezdete(r.jobb); j < komponensei.vege(r.jobb) && n.egyben < 0; ++j) {
       const std::size_t k = komponensei[j];
-      munka += z.size() + 1;
-      if (resze(z, f.komponensek[k].oszlopok))
+      munka += n.kezdet.size() + 1;
+      if (resze(n.kezdet, f.komponensek[k].oszlopok))
         n.egyben = static_cast<std::int64_t>(k);
     }
     n.megorzott = n.egyben >= 0;
@@ -557,7 +538,7 @@ ZNovekedesek zNovekedesek(Lezaro &lezaro, std::uint64_t keret, std::size_t lista
             nottNevek += l.uj.size() + 1;
           nottNevek += z.size();
           hol = nott.emplace(n.kezdet, std::move(sajat)).first;
-          ki.vegek.emplace(n.kezdet, rendezve(z));
+          ki.vegek.emplace(n.kezdet, halmazza(z));
         }
       }
       const std::vector<ZNovekedes::Lepes> &lepesek = hol != nott.end() ? hol->second : sajat;
@@ -618,7 +599,7 @@ public:
     auto oszlopai = [&](std::uint32_t maszk) {
       Oszlopok ki;
       for (; maszk; maszk &= maszk - 1)
-        ki.push_back(ri[static_cast<std::size_t>(alsoBitje(maszk))]);
+        ki.hozzaad(ri[static_cast<std::size_t>(alsoBitje(maszk))]);
       return ki;
     };
     // Smaller sets first, so that what is listed first reads first.
@@ -966,7 +947,7 @@ std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nev
                                                  std::size_t fedesKorlat) {
   std::vector<Oszlopok> halmazok;
   for (const Feladat::Komponens &k : lezaro.feladat().komponensek)
-    halmazok.push_back(k.oszlopok);
+    halmazok.emplace_back(k.oszlopok);
   lezaro.munka = 0;
   return halmazokElemzese(lezaro, halmazok, nevKorlat, keret, fedesKorlat);
 }
@@ -997,7 +978,7 @@ std::vector<KomponensElemzes> halmazokAllapota(const std::vector<Oszlopok> &halm
 std::vector<KomponensElemzes> komponensAllapotok(const Feladat &f, std::size_t nevKorlat) {
   std::vector<Oszlopok> halmazok;
   for (const Feladat::Komponens &k : f.komponensek)
-    halmazok.push_back(k.oszlopok);
+    halmazok.emplace_back(k.oszlopok);
   return halmazokAllapota(halmazok, nevKorlat);
 }
 
@@ -1018,7 +999,7 @@ bool kisKulcsok(Lezaro &lezaro, std::uint64_t keret, const std::vector<Komponens
     r = *egesz;
   } else {
     for (Oszlop o = 0; o < f.oszlopDb(); ++o)
-      r.oszlopok.push_back(o);
+      r.oszlopok.hozzaad(o);
     KomponensVizsgalo(f, lezaro).vizsgal(r, keret, fedesKorlat);
   }
   if (r.allapot != KomponensElemzes::Allapot::kesz)
@@ -1049,9 +1030,9 @@ bool nagyKulcsok(Lezaro &lezaro, std::uint64_t keret, Kulcsok &k) {
   Oszlopok mag, kozep;
   for (std::size_t o = 0; o < oszlopDb; ++o)
     if (!jobbon[o])
-      mag.push_back(static_cast<Oszlop>(o));
+      mag.hozzaad(static_cast<Oszlop>(o));
     else if (balon[o])
-      kozep.push_back(static_cast<Oszlop>(o));
+      kozep.hozzaad(static_cast<Oszlop>(o));
 
   // Subsets S of the middle names by size, each as ascending indices into
   // kozep; mag ∪ S is tried unless it holds a key found.
@@ -1076,7 +1057,7 @@ bool nagyKulcsok(Lezaro &lezaro, std::uint64_t keret, Kulcsok &k) {
       }
       if (!fedett) {
         ujKulcsNelkul = false;
-        jelolt = mag;
+        jelolt = mag.vektor();
         for (std::size_t i : s)
           jelolt.push_back(kozep[i]);
         if (lezaro.lezaras(jelolt).size() == oszlopDb) {
@@ -1085,7 +1066,7 @@ bool nagyKulcsok(Lezaro &lezaro, std::uint64_t keret, Kulcsok &k) {
           // hold a million names.
           std::inplace_merge(jelolt.begin(), jelolt.begin() + static_cast<std::ptrdiff_t>(mag.size()),
                              jelolt.end());
-          k.kulcsok.push_back(jelolt);
+          k.kulcsok.emplace_back(jelolt);
         }
       }
       if (munka + lezaro.munka > keret)
@@ -1140,10 +1121,9 @@ std::optional<Oszlopok> zVege(Lezaro &lezaro, const Oszlopok &x, std::uint64_t k
     for (const Feladat::Komponens &k : f.komponensek) {
       if (lezaro.munka - kezdet > keret)
         return std::nullopt;
-      Oszlopok uj = kulonbseg(metszet(rendezve(lezaro.lezaras(metszet(z, k.oszlopok))), k.oszlopok), z);
+      Oszlopok uj = kulonbseg(metszet(halmazza(lezaro.lezaras(metszet(z, k.oszlopok))), k.oszlopok), z);
       if (!uj.empty()) {
-        z.insert(z.end(), uj.begin(), uj.end());
-        std::inplace_merge(z.begin(), z.end() - static_cast<std::ptrdiff_t>(uj.size()), z.end());
+        z = egyesites(z, uj);
         valtozott = true;
       }
     }

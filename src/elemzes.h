@@ -44,7 +44,7 @@ public:
   // without `okok`, it is not worked out again.
   const std::vector<Oszlop> &lezaras(const Oszlop *x, std::size_t n,
                                      std::vector<std::size_t> *okok = nullptr);
-  const std::vector<Oszlop> &lezaras(const Oszlopok &x, std::vector<std::size_t> *okok = nullptr) {
+  const std::vector<Oszlop> &lezaras(const std::vector<Oszlop> &x, std::vector<std::size_t> *okok = nullptr) {
     return lezaras(x.data(), x.size(), okok);
   }
   // Whether o is in the last closure.

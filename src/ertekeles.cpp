@@ -16,7 +16,7 @@ Oszlopok gAlatt(const std::vector<Vetitett> &g, std::size_t kiveve, const Oszlop
     valtozott = false;
     for (std::size_t i = 0; i < g.size(); ++i)
       if (i != kiveve && !std::binary_search(z.begin(), z.end(), g[i].jobb) && resze(g[i].bal, z)) {
-        z.insert(std::lower_bound(z.begin(), z.end(), g[i].jobb), g[i].jobb);
+        z.beszur(g[i].jobb);
         valtozott = true;
       }
   }
@@ -27,7 +27,7 @@ class Ertekelo {
 public:
   Ertekelo(const Magyarazat &m) : m(m), f(m.feladat), lezaro(f) {
     for (Oszlop o = 0; o < f.oszlopDb(); ++o)
-      r.push_back(o);
+      r.hozzaad(o);
   }
 
   void jegyez(Jegy &j, const Valasz &v) {
@@ -273,7 +273,7 @@ private:
   }
 
   Jegy::Eredmeny felbontas(Jegy &j, std::vector<Oszlopok> komponensek, int forma) {
-    Oszlopok unio;
+    std::vector<Oszlop> unio;
     for (const Oszlopok &k : komponensek)
       unio.insert(unio.end(), k.begin(), k.end());
     Oszlopok hiany = kulonbseg(r, halmazza(unio));

@@ -77,7 +77,7 @@ private:
   // ---- The other answers.
   std::string halmaz(const std::vector<Oszlop> &oszlopok) const;
   std::string halmazok(const std::vector<Oszlopok> &h) const;
-  std::string fuggoseg(const Oszlopok &bal, Oszlop jobb) const;
+  std::string fuggoseg(const std::vector<Oszlop> &bal, Oszlop jobb) const;
   std::string fuggoseg(const Oszlopok &bal, const Oszlopok &jobb) const;
   std::string rekordSzoveg(std::size_t r) const;
   // "line 8", or for a homework where its line was typed: "1:25 (file line 8)".

@@ -52,7 +52,7 @@ void Listazo::tervezes(bool mind) {
           Oszlopok y;
           for (Oszlop o : l.fuggoseg.bal)
             if (o != l.nev)
-              y.push_back(o);
+              y.hozzaad(o);
           ki << ": " << oszlopNev(l.nev) << " is extraneous, " << lezartSzoveg(halmaz(y), halmaz(l.lezart))
              << " holds " << oszlopNev(l.fuggoseg.jobb) << "\n";
           break;

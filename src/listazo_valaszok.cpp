@@ -16,7 +16,7 @@ std::string Listazo::halmazok(const std::vector<Oszlopok> &h) const {
   return lista(szovegek, ", ");
 }
 
-std::string Listazo::fuggoseg(const Oszlopok &bal, Oszlop jobb) const {
+std::string Listazo::fuggoseg(const std::vector<Oszlop> &bal, Oszlop jobb) const {
   std::vector<std::string> nevek;
   for (Oszlop o : bal)
     nevek.push_back(oszlopNev(o));
@@ -43,7 +43,8 @@ std::string Listazo::fuggoseg(const Oszlopok &bal, const Oszlopok &jobb) const {
 std::string Listazo::rekordSzoveg(std::size_t r) const {
   const Feladat::Rekord &rekord = m.feladat.rekordok[r];
   return sorNeve(m.feladat.szovegSorok[rekord.szovegSorHanyadik].szam) + ": " +
-         fuggoseg(Oszlopok(m.feladat.balja(rekord), m.feladat.balja(rekord) + rekord.balDb), rekord.jobb);
+         fuggoseg(std::vector<Oszlop>(m.feladat.balja(rekord), m.feladat.balja(rekord) + rekord.balDb),
+                  rekord.jobb);
 }
 
 std::string Listazo::komponensCim(std::size_t i) const {
@@ -229,9 +230,8 @@ void Listazo::egyenertekuseg(const Egyenertekuseg &eq) {
     ki << "  G implies every record of F\n";
   for (const Egyenertekuseg::Hiany &h : eq.gNemKoveti) {
     const Feladat::Rekord &r = m.feladat.rekordok[h.melyik];
-    Oszlopok x(m.feladat.balja(r), m.feladat.balja(r) + r.balDb);
-    std::sort(x.begin(), x.end());
-    x.erase(std::unique(x.begin(), x.end()), x.end());
+    Oszlopok x;
+    x.beallit(m.feladat.balja(r), m.feladat.balja(r) + r.balDb);
     ki << "  " << rekordSzoveg(h.melyik) << " is not implied by G: " << halmaz(x)
        << "+ under G = " << halmaz(h.lezart) << " lacks " << oszlopNev(r.jobb) << "\n";
   }
@@ -245,7 +245,6 @@ void Listazo::lezaras(const Lezaras &l) {
     ki << "  " << rekordSzoveg(l.okok[i]) << " adds " << oszlopNev(l.oszlopok[kezdet + i]) << "\n";
   if (l.okok.empty())
     ki << "  no record adds anything\n";
-  Oszlopok rendezett = l.oszlopok;
-  std::sort(rendezett.begin(), rendezett.end());
+  const Oszlopok rendezett = halmazza(l.oszlopok);
   ki << "  " << halmaz(l.kezdet) << "+ = " << halmaz(rendezett) << "\n";
 }

@@ -17,7 +17,7 @@ public:
       : lezaro(lezaro), f(lezaro.feladat()), nevKorlat(nevKorlat), keret(keret), fedesKorlat(fedesKorlat),
         oszlopDb(static_cast<std::size_t>(f.oszlopDb())) {
     for (std::size_t o = 0; o < oszlopDb; ++o)
-      u.push_back(static_cast<Oszlop>(o));
+      u.hozzaad(static_cast<Oszlop>(o));
     for (std::size_t i = 0; i < f.rekordok.size(); ++i)
       if (Feladat::oszlopokon(f.rekordok[i])) {
         const Feladat::Rekord &rekord = f.rekordok[i];
@@ -138,14 +138,17 @@ public:
       }
     ki.rekordjai = std::move(rekordjai);
     std::map<Oszlopok, std::size_t> csoportja;
+    std::vector<std::vector<Oszlop>> jobbak;
     for (const Vetitett &d : ki.fuggosegek) {
       auto [hol, uj] = csoportja.insert({d.bal, ki.kanonikus.size()});
-      if (uj)
+      if (uj) {
         ki.kanonikus.push_back({d.bal, {}});
-      ki.kanonikus[hol->second].jobb.push_back(d.jobb);
+        jobbak.emplace_back();
+      }
+      jobbak[hol->second].push_back(d.jobb);
     }
-    for (Fedes::Csoport &c : ki.kanonikus)
-      c.jobb = halmazza(c.jobb);
+    for (std::size_t c = 0; c < ki.kanonikus.size(); ++c)
+      ki.kanonikus[c].jobb = halmazza(std::move(jobbak[c]));
     ki.kesz = true;
     return ki;
   }
@@ -156,9 +159,7 @@ public:
     if (!fedes.kesz)
       return ki;
     for (std::size_t g = 0; g < fedes.kanonikus.size(); ++g) {
-      Oszlopok k = fedes.kanonikus[g].bal;
-      k.insert(k.end(), fedes.kanonikus[g].jobb.begin(), fedes.kanonikus[g].jobb.end());
-      ki.jeloltek.push_back(halmazza(k));
+      ki.jeloltek.push_back(egyesites(fedes.kanonikus[g].bal, fedes.kanonikus[g].jobb));
       ki.lepesek.push_back({Szintezis::Lepes::Fajta::csoportbol, ki.jeloltek.back(), g});
     }
     Oszlopok sajat = kulcs ? *kulcs : egyKulcs();
@@ -211,7 +212,7 @@ private:
     // The marks are kept between calls and only the closure's own are
     // cleared, so that a closure costs its names, not R's.
     benne.resize(oszlopDb, 0);
-    Oszlopok ki;
+    std::vector<Oszlop> ki;
     auto betesz = [&](Oszlop o) {
       if (!benne[static_cast<std::size_t>(o)]) {
         benne[static_cast<std::size_t>(o)] = 1;
@@ -236,8 +237,7 @@ private:
     }
     for (Oszlop o : ki)
       benne[static_cast<std::size_t>(o)] = 0;
-    std::sort(ki.begin(), ki.end());
-    return ki;
+    return halmazza(std::move(ki));
   }
 
   Oszlopok lezart(const Oszlopok &x) { return halmazza(lezaro.lezaras(x)); }
@@ -316,10 +316,8 @@ private:
     }
     if (n < valasztasok->size() && (*valasztasok)[n] < ki.fa[n].sertesek.size())
       ki.fa[n].valasztott = (*valasztasok)[n];
-    Oszlopok x = ki.fa[n].sertesek[ki.fa[n].valasztott].bal, xl = lezart(x), resz1, resz2 = x;
-    std::set_intersection(ri.begin(), ri.end(), xl.begin(), xl.end(), std::back_inserter(resz1));
-    std::set_difference(ri.begin(), ri.end(), xl.begin(), xl.end(), std::back_inserter(resz2));
-    return ketReszre(ki, n, std::move(resz1), halmazza(resz2));
+    const Oszlopok x = ki.fa[n].sertesek[ki.fa[n].valasztott].bal, xl = lezart(x);
+    return ketReszre(ki, n, metszet(ri, xl), egyesites(x, kulonbseg(ri, xl)));
   }
 
   bool vagVetitesNelkul(Bcnf &ki, std::size_t n) {
@@ -403,15 +401,11 @@ public:
         for (std::size_t k = 0; k < komponensek.size() && !megvan(); ++k) {
           const Oszlopok &ri = komponensek[k];
           munka += z.size() + ri.size();
-          Oszlopok zr, uj;
-          std::set_intersection(z.begin(), z.end(), ri.begin(), ri.end(), std::back_inserter(zr));
+          const Oszlopok zr = metszet(z, ri);
           if (zr.size() == latott[k] || zr.size() == ri.size())
             continue;
           latott[k] = zr.size();
-          Oszlopok l = lezart(zr);
-          std::set_intersection(l.begin(), l.end(), ri.begin(), ri.end(), std::back_inserter(uj));
-          Oszlopok unio;
-          std::set_union(z.begin(), z.end(), uj.begin(), uj.end(), std::back_inserter(unio));
+          Oszlopok unio = egyesites(z, metszet(lezart(zr), ri));
           valtozott = valtozott || unio.size() > z.size();
           z = std::move(unio);
         }
@@ -519,9 +513,8 @@ public:
     std::vector<Vetitett> kezdet;
     for (const Feladat::Rekord &r : f.rekordok)
       if (Feladat::oszlopokon(r) && !f.trivialis(r)) {
-        Oszlopok bal(f.balja(r), f.balja(r) + r.balDb);
-        std::sort(bal.begin(), bal.end());
-        bal.erase(std::unique(bal.begin(), bal.end()), bal.end());
+        Oszlopok bal;
+        bal.beallit(f.balja(r), f.balja(r) + r.balDb);
         kezdet.push_back({std::move(bal), r.jobb});
       }
     bejar(rendben(std::move(kezdet)));

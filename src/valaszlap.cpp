@@ -181,7 +181,7 @@ public:
   // The names of `d` as a set of columns; false, with an error, when one
   // is no column or there are none.
   bool halmaz(Darab d, Oszlopok &ki) {
-    ki.clear();
+    std::vector<Oszlop> v;
     std::string sorban = komponensSorkent(nevek, d.szoveg);
     std::size_t i = 0;
     while (!sorban.empty() && i <= sorban.size()) {
@@ -195,12 +195,12 @@ public:
         return hiba(d.eleje + (hol == std::string_view::npos ? 0 : hol), Valaszlap::Hiba::Fajta::nemNev,
                     tipus);
       }
-      ki.push_back(o);
+      v.push_back(o);
       i = vesszo + 1;
     }
-    if (ki.empty())
+    if (v.empty())
       return hiba(d.eleje, Valaszlap::Hiba::Fajta::nincsNev);
-    ki = halmazza(std::move(ki));
+    ki = halmazza(std::move(v));
     return true;
   }
 
@@ -378,7 +378,7 @@ private:
       return false;
     }
     for (std::size_t i = 0; i < f.komponensek.size(); ++i)
-      if (f.komponensek[i].oszlopok == h) {
+      if (f.komponensek[i].oszlopok == h.vektor()) {
         ki = i;
         return true;
       }
@@ -533,20 +533,21 @@ private:
       Oszlop o = f.oszlopa(e.szoveg);
       if (o == f.oszlopDb())
         return hiba(e.hol, "'" + terminalra(megjelenit(e.szoveg)) + "' is not a name of R"), false;
-      ki.push_back(o);
+      ki = Oszlopok{o};
       return true;
     }
     if (e.tipus != JsonErtek::Tipus::tomb)
       return hiba(e.hol, "a list of names expected"), false;
+    std::vector<Oszlop> v;
     for (const JsonErtek &n : e.elemek) {
       Oszlopok egy;
       if (n.tipus != JsonErtek::Tipus::szoveg)
         return hiba(n.hol, "a name in quotes expected"), false;
       if (!halmaz(n, egy))
         return false;
-      ki.push_back(egy[0]);
+      v.push_back(egy[0]);
     }
-    ki = halmazza(std::move(ki));
+    ki = halmazza(std::move(v));
     return true;
   }
 

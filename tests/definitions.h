@@ -161,11 +161,6 @@ inline Exercise generateExercise(std::mt19937 &rng) {
   return ex;
 }
 
-inline Oszlopok rendezve(Oszlopok o) {
-  std::sort(o.begin(), o.end());
-  return o;
-}
-
 // An exercise file, or with `olvasas` as asked, answered as every front end
 // answers it.
 inline Lap answered(const std::string &text, const Korlatok &k, Olvasas olvasas = Olvasas::feladatfajl,
@@ -189,7 +184,7 @@ struct Analysed {
       : lap(answered(g.szoveg, {}, Olvasas::tankonyvi, g.importalt.olvasat)), f(*lap.feladatok[0]),
         e(f.ellenorzo()), m(f.magyarazat()) {}
 
-  Set names(const Oszlopok &o) const {
+  Set names(const std::vector<Oszlop> &o) const {
     Set s;
     for (Oszlop c : o)
       s.insert(std::string(m.feladat.oszlopok[static_cast<std::size_t>(c)]));
@@ -203,11 +198,10 @@ struct Analysed {
     return out;
   }
   Oszlopok columns(const Set &s) const {
-    Oszlopok o;
+    std::vector<Oszlop> o;
     for (const std::string &n : s)
       o.push_back(e.oszlopa(n));
-    std::sort(o.begin(), o.end());
-    return o;
+    return halmazza(std::move(o));
   }
 };
 

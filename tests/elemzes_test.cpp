@@ -23,9 +23,7 @@ TEST(Analyses, ClosuresAddWhatThePlainPassesAddAndSayWhichRecordAddedEach) {
       if (rng() % 4)
         continue;
       Lezaras l = lezaras(a.m.feladat, a.columns(x));
-      Oszlopok all = l.oszlopok;
-      std::sort(all.begin(), all.end());
-      ASSERT_EQ(a.names(all), closure(x, ex.fds));
+      ASSERT_EQ(a.names(l.oszlopok), closure(x, ex.fds));
       ASSERT_EQ(l.okok.size() + x.size(), l.oszlopok.size());
       // Each record fires from what came before it and adds its name.
       for (std::size_t i = 0; i < l.okok.size(); ++i) {
@@ -502,7 +500,7 @@ TEST(Analyses, AnImpliedDependencyIsOneWhoseRightSideTheClosureHolds) {
           missing.insert(y);
       EXPECT_EQ(a.names(k.hianyzo), missing);
       EXPECT_EQ(k.kovetkezik(), missing.empty());
-      EXPECT_EQ(a.names(rendezve(k.lezaras.oszlopok)), cl);
+      EXPECT_EQ(a.names(k.lezaras.oszlopok), cl);
     }
   }
   Analysed a("A,B\n\nA->B\n");

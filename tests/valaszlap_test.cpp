@@ -806,9 +806,9 @@ TEST(Marking, EachKindOfEvidenceIsSaidAsThePersonReadsIt) {
   Analysed braces("{dep},B\nB,{closure}\n\n{dep}->{closure}\n");
   Bizonyitek named{Bizonyitek::Fajta::elveszett};
   named.fuggoseg = {{braces.e.oszlopa("{dep}")}, braces.e.oszlopa("{closure}")};
-  named.lezart = {braces.e.oszlopa("{dep}"), braces.e.oszlopa("B")};
+  named.lezart = halmazza({braces.e.oszlopa("{dep}"), braces.e.oszlopa("B")});
   EXPECT_EQ(bizonyitekSzovege(named, braces.m.feladat),
-            "{dep} -> {closure} is lost: Z grows from its left side to {{dep}, B}, which lacks {closure}");
+            "{dep} -> {closure} is lost: Z grows from its left side to {B, {dep}}, which lacks {closure}");
 }
 
 } // namespace
