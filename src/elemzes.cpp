@@ -110,8 +110,8 @@ Lezaras lezaras(const Feladat &f, const Oszlopok &x) {
   return l;
 }
 
-bool kovetkezmeny(const Feladat &f, std::string_view szoveg, Kovetkezmeny &ki, std::string_view &nemOszlop,
-                  bool &nincsNyil) {
+bool kovetkezmenySzovegbol(const Feladat &f, std::string_view szoveg, Kovetkezmeny &ki,
+                           std::string_view &nemOszlop, bool &nincsNyil) {
   std::string_view bal, jobb;
   nincsNyil = !nyilnalKetten(szoveg, bal, jobb);
   // Spaces around the arrow are the arrow's, as people type it (A -> B).
@@ -124,7 +124,7 @@ bool kovetkezmeny(const Feladat &f, std::string_view szoveg, Kovetkezmeny &ki, s
   };
   bal = vagott(bal);
   jobb = vagott(jobb);
-  if (nincsNyil || !lezaras(f, bal, ki.lezaras, nemOszlop))
+  if (nincsNyil || !lezarasSzovegbol(f, bal, ki.lezaras, nemOszlop))
     return false;
   bool jo = true;
   std::vector<Oszlop> j;
@@ -143,7 +143,7 @@ bool kovetkezmeny(const Feladat &f, std::string_view szoveg, Kovetkezmeny &ki, s
   return true;
 }
 
-bool lezaras(const Feladat &f, std::string_view nevek, Lezaras &ki, std::string_view &nemOszlop) {
+bool lezarasSzovegbol(const Feladat &f, std::string_view nevek, Lezaras &ki, std::string_view &nemOszlop) {
   std::vector<Oszlop> x;
   bool jo = true;
   nevenkent(nevek, [&](std::string_view nev) {
@@ -342,8 +342,8 @@ bool fuggosegekre(std::string_view szoveg,
   return true;
 }
 
-bool egyenertekuseg(const Feladat &f, const std::vector<std::string> &elemek, std::uint64_t keret,
-                    Egyenertekuseg &ki, std::string &nemOszlop) {
+bool egyenertekusegSzovegbol(const Feladat &f, const std::vector<std::string> &elemek, std::uint64_t keret,
+                             Egyenertekuseg &ki, std::string &nemOszlop) {
   ki = Egyenertekuseg();
   for (const std::string &elem : elemek) {
     std::string_view bal, jobb;

@@ -91,7 +91,7 @@ Lezaras lezaras(const Feladat &f, const Oszlopok &x);
 // The closure of names written as a component line writes them (between
 // commas), as the user asks for it; false, with the first name that is no
 // column in `nemOszlop`, when there is one.
-bool lezaras(const Feladat &f, std::string_view nevek, Lezaras &ki, std::string_view &nemOszlop);
+bool lezarasSzovegbol(const Feladat &f, std::string_view nevek, Lezaras &ki, std::string_view &nemOszlop);
 
 // Whether X -> Y follows from F, and why: X+ step by step, and the names
 // of Y that it lacks.
@@ -103,8 +103,8 @@ struct Kovetkezmeny {
 // `szoveg` is X -> Y, each side written as a component line writes it (A,B),
 // the arrow one of textbook notation's, spaces around it left out; false with `nemOszlop` the first
 // name that is no column, or with `nincsNyil` when there is no arrow.
-bool kovetkezmeny(const Feladat &f, std::string_view szoveg, Kovetkezmeny &ki, std::string_view &nemOszlop,
-                  bool &nincsNyil);
+bool kovetkezmenySzovegbol(const Feladat &f, std::string_view szoveg, Kovetkezmeny &ki,
+                           std::string_view &nemOszlop, bool &nincsNyil);
 
 // Whether F and a second set G of dependencies are equivalent, and what
 // each lacks from the other.
@@ -134,8 +134,8 @@ bool fuggosegekre(std::string_view szoveg,
 // F against G, each of `elemek` one dependency of G written "X->Y", its
 // sides as a component line writes names; false with `nemOszlop`, the first
 // name that is no column.
-bool egyenertekuseg(const Feladat &f, const std::vector<std::string> &elemek, std::uint64_t keret,
-                    Egyenertekuseg &ki, std::string &nemOszlop);
+bool egyenertekusegSzovegbol(const Feladat &f, const std::vector<std::string> &elemek, std::uint64_t keret,
+                             Egyenertekuseg &ki, std::string &nemOszlop);
 
 // For exactly two components R1, R2: R1∩R2, its closure, and which of
 // R1−R2, R2−R1 the closure holds. Lossless when it holds one of them.

@@ -56,7 +56,7 @@ public:
       e = felbontas(j, v.halmazok, v.kerdes == Kerdes::harmadik ? 3 : 4);
       break;
     case Kerdes::lezaras:
-      e = lezaras(j, v);
+      e = lezarasJegye(j, v);
       break;
     }
     // Several answers to one question (closures): wrong when one is,
@@ -317,7 +317,7 @@ private:
                                    : Jegy::Eredmeny::nemTudni;
   }
 
-  Jegy::Eredmeny lezaras(Jegy &j, const Valasz &v) {
+  Jegy::Eredmeny lezarasJegye(Jegy &j, const Valasz &v) {
     Oszlopok l = lezart(v.x);
     if (l == v.lezart)
       return Jegy::Eredmeny::jo;

@@ -27,8 +27,8 @@ void Listazo::listaz() {
   fuggosegek();
   // R and F alone: no lossless question, every design question.
   if (hazi && hazi->felbontasNelkul) {
-    kulcsok();
-    normalFormak();
+    kulcsokKi();
+    normalFormakKi();
     tervezes(true);
     kerdesekre();
     return;
@@ -41,13 +41,13 @@ void Listazo::listaz() {
     tankonyvi();
   else if (iteletOka(m) == IteletOka::nincsTeljes && !iteletekElternek(m))
     ki << "  Run with --textbook to compare with the chase that equates undistinguished symbols.\n";
-  kivonat();
+  kivonatKi();
   if (keres.megorzes)
-    megorzes();
+    megorzesKi();
   if (keres.normalFormak)
-    normalFormak();
+    normalFormakKi();
   if (keres.kulcsok)
-    kulcsok();
+    kulcsokKi();
   if (keres.fedes || keres.szintezis || keres.bcnf)
     tervezes();
   kerdesekre();
@@ -55,13 +55,13 @@ void Listazo::listaz() {
 
 void Listazo::kerdesekre() {
   if (kerdesek.fedesek)
-    fedesek(*kerdesek.fedesek);
+    fedesekKi(*kerdesek.fedesek);
   if (kerdesek.lezaras)
-    lezaras(*kerdesek.lezaras);
+    lezarasKi(*kerdesek.lezaras);
   if (kerdesek.kovetkezmeny)
-    kovetkezmeny(*kerdesek.kovetkezmeny);
+    kovetkezmenyKi(*kerdesek.kovetkezmeny);
   if (kerdesek.egyenertekuseg)
-    egyenertekuseg(*kerdesek.egyenertekuseg);
+    egyenertekusegKi(*kerdesek.egyenertekuseg);
 }
 
 std::string Listazo::oszlopNev(Oszlop o) const {

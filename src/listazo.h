@@ -84,14 +84,14 @@ private:
   std::string sorNeve(std::size_t szam) const;
   std::string komponensCim(std::size_t i) const;
   // The other questions in a few lines each.
-  void kivonat();
-  void megorzes();
-  void normalFormak();
-  void kulcsok();
-  void lezaras(const Lezaras &l);
-  void kovetkezmeny(const Kovetkezmeny &k);
-  void egyenertekuseg(const Egyenertekuseg &eq);
-  void fedesek(const Fedesek &fs);
+  void kivonatKi();
+  void megorzesKi();
+  void normalFormakKi();
+  void kulcsokKi();
+  void lezarasKi(const Lezaras &l);
+  void kovetkezmenyKi(const Kovetkezmeny &k);
+  void egyenertekusegKi(const Egyenertekuseg &eq);
+  void fedesekKi(const Fedesek &fs);
   // The questions asked beside the answers, each when asked.
   void kerdesekre();
 

@@ -52,7 +52,7 @@ std::string Listazo::komponensCim(std::size_t i) const {
 }
 
 // The other questions in a few lines each.
-void Listazo::kivonat() {
+void Listazo::kivonatKi() {
   const Feladat &f = m.feladat;
   ki << "\nThe other questions";
   if (!keres.megorzes || !keres.normalFormak || !keres.kulcsok)
@@ -100,7 +100,7 @@ void Listazo::kivonat() {
        << "\n";
 }
 
-void Listazo::megorzes() {
+void Listazo::megorzesKi() {
   const Megorzes &mo = m.megorzes;
   ki << "\nDependency preservation: for each record X -> y, Z grows from X by (Z \xE2\x88\xA9 Ri)+ "
         "\xE2\x88\xA9 Ri\n"
@@ -140,7 +140,7 @@ void Listazo::megorzes() {
     ki << "    (the rest not known: the budget ran out)\n";
 }
 
-void Listazo::normalFormak() {
+void Listazo::normalFormakKi() {
   ki << "\nComponents: keys, projected dependencies (a minimal cover) and normal form:\n";
   for (std::size_t i = 0; i < m.komponensElemzesek.size(); ++i) {
     const KomponensElemzes &ke = m.komponensElemzesek[i];
@@ -178,7 +178,7 @@ void Listazo::normalFormak() {
   }
 }
 
-void Listazo::kulcsok() {
+void Listazo::kulcsokKi() {
   ki << "\nKeys of R " << halmaz(m.feladat.elsoSorrend) << ":\n";
   if (!m.kulcsok.kesz) {
     ki << "  not known: the search ran out of its budget (" << m.korlatok.elemzesMunka << " steps)\n";
@@ -192,15 +192,15 @@ void Listazo::kulcsok() {
     ki << "  no component holds one\n";
 }
 
-void Listazo::kovetkezmeny(const Kovetkezmeny &k) {
+void Listazo::kovetkezmenyKi(const Kovetkezmeny &k) {
   ki << "\nIs " << fuggoseg(k.lezaras.kezdet, k.jobb) << " implied by F?";
-  lezaras(k.lezaras);
+  lezarasKi(k.lezaras);
   ki << "  "
      << (k.kovetkezik() ? "It holds " + halmaz(k.jobb) + ": implied.\n"
                         : "It lacks " + halmaz(k.hianyzo) + ": not implied.\n");
 }
 
-void Listazo::fedesek(const Fedesek &fs) {
+void Listazo::fedesekKi(const Fedesek &fs) {
   ki << "\nEvery minimal cover that the choices reach (which extraneous name goes first, which\n"
         "redundant dependency), each in the order of its names; "
      << (fs.teljes ? "all of them" : "the first ones: the search stopped at its limit") << ":\n";
@@ -212,7 +212,7 @@ void Listazo::fedesek(const Fedesek &fs) {
   }
 }
 
-void Listazo::egyenertekuseg(const Egyenertekuseg &eq) {
+void Listazo::egyenertekusegKi(const Egyenertekuseg &eq) {
   std::vector<std::string> g;
   for (const Vetitett &v : eq.g)
     g.push_back(vetitett(v));
@@ -238,7 +238,7 @@ void Listazo::egyenertekuseg(const Egyenertekuseg &eq) {
   ki << (eq.egyenerteku() ? "  Equivalent: each implies the other.\n" : "  Not equivalent.\n");
 }
 
-void Listazo::lezaras(const Lezaras &l) {
+void Listazo::lezarasKi(const Lezaras &l) {
   ki << "\nClosure of " << halmaz(l.kezdet) << ":\n";
   const std::size_t kezdet = l.oszlopok.size() - l.okok.size();
   for (std::size_t i = 0; i < l.okok.size(); ++i)

@@ -109,7 +109,7 @@ std::string mintAFeladat(const Megoldas &feladat, std::string_view gepelt) {
 std::optional<GepeltHiba> lezarasGepelve(const Megoldas &feladat, std::string_view gepelt, Lezaras &ki) {
   const std::string nevek = mintAFeladat(feladat, gepelt);
   std::string_view nemOszlop;
-  if (lezaras(feladat.magyarazat().feladat, nevek, ki, nemOszlop))
+  if (lezarasSzovegbol(feladat.magyarazat().feladat, nevek, ki, nemOszlop))
     return std::nullopt;
   return GepeltHiba{GepeltHiba::Fajta::nemOszlop, std::string(nemOszlop)};
 }
@@ -122,7 +122,7 @@ std::optional<GepeltHiba> kovetkezmenyGepelve(const Megoldas &feladat, std::stri
   const std::string fuggoseg = mintAFeladat(feladat, bal) + "->" + mintAFeladat(feladat, jobb);
   std::string_view nemOszlop;
   bool nincsNyil = false;
-  if (kovetkezmeny(feladat.magyarazat().feladat, fuggoseg, ki, nemOszlop, nincsNyil))
+  if (kovetkezmenySzovegbol(feladat.magyarazat().feladat, fuggoseg, ki, nemOszlop, nincsNyil))
     return std::nullopt;
   if (nincsNyil)
     return GepeltHiba{GepeltHiba::Fajta::nincsNyil, std::string(gepelt)};
@@ -140,7 +140,7 @@ std::optional<GepeltHiba> egyenertekusegGepelve(const Megoldas &feladat, std::st
     elemek.push_back(mintAFeladat(feladat, bal) + "->" + mintAFeladat(feladat, jobb));
   const Magyarazat &m = feladat.magyarazat();
   std::string nemOszlop;
-  if (egyenertekuseg(m.feladat, elemek, m.korlatok.elemzesMunka, ki, nemOszlop))
+  if (egyenertekusegSzovegbol(m.feladat, elemek, m.korlatok.elemzesMunka, ki, nemOszlop))
     return std::nullopt;
   return GepeltHiba{GepeltHiba::Fajta::nemOszlop, nemOszlop};
 }

@@ -493,7 +493,8 @@ TEST(Analyses, AnImpliedDependencyIsOneWhoseRightSideTheClosureHolds) {
       Kovetkezmeny k;
       std::string_view nemOszlop;
       bool nincsNyil = true;
-      ASSERT_TRUE(kovetkezmeny(a.m.feladat, x + std::string(arrow) + y1 + "," + y2, k, nemOszlop, nincsNyil));
+      ASSERT_TRUE(kovetkezmenySzovegbol(a.m.feladat, x + std::string(arrow) + y1 + "," + y2, k, nemOszlop,
+                                        nincsNyil));
       Set cl = closure({x}, ex.fds), missing;
       for (const std::string &y : {y1, y2})
         if (!cl.count(y))
@@ -507,9 +508,9 @@ TEST(Analyses, AnImpliedDependencyIsOneWhoseRightSideTheClosureHolds) {
   Kovetkezmeny k;
   std::string_view nemOszlop;
   bool nincsNyil = false;
-  EXPECT_FALSE(kovetkezmeny(a.m.feladat, "A,B", k, nemOszlop, nincsNyil));
+  EXPECT_FALSE(kovetkezmenySzovegbol(a.m.feladat, "A,B", k, nemOszlop, nincsNyil));
   EXPECT_TRUE(nincsNyil);
-  EXPECT_FALSE(kovetkezmeny(a.m.feladat, "A->Q", k, nemOszlop, nincsNyil));
+  EXPECT_FALSE(kovetkezmenySzovegbol(a.m.feladat, "A->Q", k, nemOszlop, nincsNyil));
   EXPECT_FALSE(nincsNyil);
   EXPECT_EQ(nemOszlop, "Q");
 }
@@ -542,7 +543,7 @@ TEST(Analyses, TwoSetsAreEquivalentWhenEachImpliesTheOther) {
       items.push_back(std::string(left) + "->" + std::string(right));
     Egyenertekuseg eq;
     std::string notColumn;
-    ASSERT_TRUE(egyenertekuseg(a.m.feladat, items, 1'000'000, eq, notColumn));
+    ASSERT_TRUE(egyenertekusegSzovegbol(a.m.feladat, items, 1'000'000, eq, notColumn));
     ASSERT_TRUE(eq.kesz);
     ASSERT_EQ(eq.g.size(), g.size());
 
@@ -594,9 +595,9 @@ TEST(Analyses, TwoSetsAreEquivalentWhenEachImpliesTheOther) {
   Analysed a("A,B\n\nA->B\n");
   Egyenertekuseg eq;
   std::string notColumn;
-  EXPECT_FALSE(egyenertekuseg(a.m.feladat, {"A->Q"}, 1000, eq, notColumn));
+  EXPECT_FALSE(egyenertekusegSzovegbol(a.m.feladat, {"A->Q"}, 1000, eq, notColumn));
   EXPECT_EQ(notColumn, "Q");
-  ASSERT_TRUE(egyenertekuseg(a.m.feladat, {}, 1000, eq, notColumn));
+  ASSERT_TRUE(egyenertekusegSzovegbol(a.m.feladat, {}, 1000, eq, notColumn));
   EXPECT_FALSE(eq.egyenerteku());
   EXPECT_EQ(eq.gNemKoveti.size(), 1u);
 }
