@@ -110,11 +110,15 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
   fajlok.push_back({"links.txt", hivatkozasok});
   if (latexben)
     fajlok.push_back({"solutions.tex", latexDokumentum(megoldasok)});
-  for (const auto &[nev, szoveg] : fajlok)
-    if (!fajlbaIr(realFileSystem(), mappa + "/" + nev, szoveg)) {
-      std::cerr << "ljcheck-exercises: cannot write '" << mappa << "/" << nev << "'\n";
-      return 1;
-    }
+  // The run's files together or none of them: a failed run leaves the
+  // earlier run's set as it was.
+  for (auto &[nev, szoveg] : fajlok)
+    nev = mappa + "/" + nev;
+  std::string hibas;
+  if (!fajlokbaIr(realFileSystem(), fajlok, FileSystem::Link::replace, hibas)) {
+    std::cerr << "ljcheck-exercises: cannot write '" << hibas << "', so no file was written\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -71,12 +71,17 @@ bool readWhole(ReadableFile &file, std::size_t expected, Bajtok &bytes, std::siz
 
 namespace {
 
+// Written to `temp` when it has a name, which then takes the place of
+// `target`; a file never put in place is removed.
 class OsOutput : public FileSystem::Output {
 public:
-  explicit OsOutput(int fd) : fd(fd) {}
+  OsOutput(int fd, std::string temp, std::string target)
+      : fd(fd), temp(std::move(temp)), target(std::move(target)) {}
   ~OsOutput() override {
     if (fd >= 0)
       os::close(fd);
+    if (!temp.empty())
+      os::removeFile(temp.c_str());
   }
 
   bool write(const char *bytes, std::size_t size) override {
@@ -92,14 +97,26 @@ public:
     return ok;
   }
 
-  bool close() override {
-    ok = os::close(fd) && ok;
-    fd = -1;
+  bool finish() override {
+    if (fd >= 0) {
+      ok = os::close(fd) && ok;
+      fd = -1;
+    }
+    return ok;
+  }
+
+  bool commit() override {
+    if (!ok || fd >= 0 || temp.empty())
+      return ok && fd < 0;
+    ok = os::replace(temp.c_str(), target.c_str());
+    if (ok)
+      temp.clear();
     return ok;
   }
 
 private:
   int fd;
+  std::string temp, target;
   bool ok = true;
 };
 
@@ -129,11 +146,15 @@ public:
                                                                                              : Status::failed;
   }
 
-  std::unique_ptr<Output> create(const char *name) override {
-    int fd = os::openForWriting(name);
+  std::unique_ptr<Output> create(const char *name, Link link) override {
+    std::string temp, target;
+    int fd = os::openReplacement(name, link == Link::follow, temp, target);
+    if (fd >= 0)
+      return std::make_unique<OsOutput>(fd, std::move(temp), std::move(target));
+    fd = os::openForWriting(name, link == Link::follow);
     if (fd < 0)
       return nullptr;
-    return std::make_unique<OsOutput>(fd);
+    return std::make_unique<OsOutput>(fd, std::string(), std::string());
   }
 };
 
@@ -144,7 +165,25 @@ FileSystem &realFileSystem() {
   return fs;
 }
 
-bool fajlbaIr(FileSystem &lemez, const std::string &nev, const std::string &szoveg) {
-  std::unique_ptr<FileSystem::Output> ki = lemez.create(nev.c_str());
+bool fajlbaIr(FileSystem &lemez, const std::string &nev, const std::string &szoveg, FileSystem::Link link) {
+  std::unique_ptr<FileSystem::Output> ki = lemez.create(nev.c_str(), link);
   return ki && ki->write(szoveg.data(), szoveg.size()) && ki->close();
+}
+
+bool fajlokbaIr(FileSystem &lemez, const std::vector<std::pair<std::string, std::string>> &fajlok,
+                FileSystem::Link link, std::string &hibas) {
+  std::vector<std::unique_ptr<FileSystem::Output>> kik;
+  for (const auto &[nev, szoveg] : fajlok) {
+    kik.push_back(lemez.create(nev.c_str(), link));
+    if (!kik.back() || !kik.back()->write(szoveg.data(), szoveg.size()) || !kik.back()->finish()) {
+      hibas = nev;
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < kik.size(); ++i)
+    if (!kik[i]->commit()) {
+      hibas = fajlok[i].first;
+      return false;
+    }
+  return true;
 }

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "memoria.h"
 
@@ -15,15 +17,27 @@ class FileSystem {
 public:
   enum class Status { ok, cannotOpen, failed };
 
-  // A file opened for writing.
+  // A file opened for writing. What is written goes to a new file beside
+  // the one named, which takes its place only once it is whole: a failed
+  // run leaves the earlier file as it was. (A device or a pipe is written
+  // as it is.)
   class Output {
   public:
     virtual ~Output() = default;
     // Returns false once anything failed; later writes are not attempted.
     virtual bool write(const char *bytes, std::size_t size) = 0;
-    // Returns false when a write or the close itself failed.
-    virtual bool close() = 0;
+    // Writes out what is left and closes the file, not yet in its place;
+    // false when a write or the close failed.
+    virtual bool finish() = 0;
+    // Puts the finished file in the place of the one named.
+    virtual bool commit() { return true; }
+    bool close() { return finish() && commit(); }
   };
+
+  // Where a link named as the file leads: `follow`, its target is replaced
+  // and the link kept (the user named it); `replace`, the link itself is,
+  // so that nothing outside the folder is written.
+  enum class Link { follow, replace };
 
   // Spare capacity that readAll leaves after the bytes, for the caller to
   // append to without moving them.
@@ -34,14 +48,21 @@ public:
   // opened as a file gives cannotOpen; an error after the open gives failed.
   // The bytes keep readSlack spare capacity.
   virtual Status readAll(const char *name, Bajtok &bytes) = 0;
-  // Creates or truncates the file; null when it cannot be opened.
-  virtual std::unique_ptr<Output> create(const char *name) = 0;
+  // A file to write in the place of `name`; null when it cannot be made.
+  virtual std::unique_ptr<Output> create(const char *name, Link link = Link::follow) = 0;
 };
 
 // The operating system's files.
 FileSystem &realFileSystem();
-// Writes `szoveg` as the whole file; false when it could not be written.
-bool fajlbaIr(FileSystem &lemez, const std::string &nev, const std::string &szoveg);
+// Writes `szoveg` as the whole file; false, the earlier file kept, when it
+// could not be written.
+bool fajlbaIr(FileSystem &lemez, const std::string &nev, const std::string &szoveg,
+              FileSystem::Link link = FileSystem::Link::follow);
+// Writes a set of files (name, bytes) that belong together: each is put in
+// place only once all are whole, so that a failed run leaves the earlier
+// set. False, with the name that failed, when one could not be written.
+bool fajlokbaIr(FileSystem &lemez, const std::vector<std::pair<std::string, std::string>> &fajlok,
+                FileSystem::Link link, std::string &hibas);
 
 // An open file as reading a whole one needs it: the seam under readAll, so
 // that tests can make a file that shrinks or grows while it is read.

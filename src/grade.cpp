@@ -135,6 +135,21 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
     return 2;
   }
   std::set<std::string> irtak;
+  // Feedback is never written over a file being read: a sheet, or the
+  // exercise, in the feedback folder.
+  std::set<std::pair<unsigned long long, unsigned long long>> olvasottak;
+  auto azonositoja = [](const std::string &nev) {
+    std::pair<unsigned long long, unsigned long long> id;
+    return os::fileId(nev.c_str(), id.first, id.second) ? std::optional(id) : std::nullopt;
+  };
+  if (visszajelzesek) {
+    if (auto id = azonositoja(feladatNeve))
+      olvasottak.insert(*id);
+    for (const char *lapNeve : lapok)
+      if (auto id = azonositoja(lapNeve))
+        olvasottak.insert(*id);
+  }
+  std::vector<std::pair<std::string, std::string>> visszajelzesFajlok;
   for (const char *lapNeve : lapok) {
     Bajtok valaszok;
     bool olvashato = realFileSystem().readAll(lapNeve, valaszok) == FileSystem::Status::ok;
@@ -164,12 +179,22 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
       for (int n = 2; !irtak.insert(nev).second; ++n)
         nev = alapnev(lapNeve) + "-" + std::to_string(n);
       std::string ut = std::string(visszajelzesek) + "/" + nev + ".txt";
-      if (!fajlbaIr(realFileSystem(), ut,
-                    visszajelzes(lapNeve, feladatNeve, m.feladat, lap, jegyek, olvashato))) {
-        std::cerr << "ljcheck-grade: cannot write '" << ut << "'\n";
+      if (auto id = azonositoja(ut); id && olvasottak.count(*id)) {
+        std::cerr << "ljcheck-grade: '" << ut
+                  << "' is not written: it is a file being marked (give --feedback a folder of its own)\n";
         eredmeny = 1;
+      } else {
+        visszajelzesFajlok.emplace_back(
+            ut, visszajelzes(lapNeve, feladatNeve, m.feladat, lap, jegyek, olvashato));
       }
     }
+  }
+  // All of a run's feedback or none of it, so that a full disk leaves the
+  // last run's files.
+  std::string hibas;
+  if (!fajlokbaIr(realFileSystem(), visszajelzesFajlok, FileSystem::Link::replace, hibas)) {
+    std::cerr << "ljcheck-grade: cannot write '" << hibas << "', so no feedback file was written\n";
+    eredmeny = 1;
   }
   // Marks that never reached their reader are no success.
   if (!std::cout.flush()) {

@@ -1,6 +1,5 @@
 // ljcheck-import: reads an exercise written as textbooks write it and
 // writes the exercise file that ljcheck reads.
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -100,10 +99,8 @@ int main(int argc, char *argv[]) {
       std::cerr << "ljcheck-import: " << elotag << "read as " << olvasatSzovege(im.olvasat) << '\n';
     for (const Importalt::Uzenet &u : im.figyelmeztetesek)
       std::cerr << "ljcheck-import: " << fajlok[0] << ":" << uzenetSzovege(u) << '\n';
-    std::unique_ptr<FileSystem::Output> ki = realFileSystem().create(fajl.c_str());
-    bool irva = ki && ki->write(im.fajl.data(), im.fajl.size());
-    if (!ki || !ki->close() || !irva) {
-      std::remove(fajl.c_str());
+    // A file that cannot be written leaves the one of an earlier run.
+    if (!fajlbaIr(realFileSystem(), fajl, im.fajl)) {
       std::cerr << "ljcheck-import: cannot write '" << fajl << "'\n";
       eredmeny = 1;
       continue;

@@ -21,8 +21,8 @@ public:
     bytes = std::move(bajtok);
     return status;
   }
-  std::unique_ptr<Output> create(const char *name) override {
-    return forras ? forras->create(name) : nullptr;
+  std::unique_ptr<Output> create(const char *name, Link link) override {
+    return forras ? forras->create(name, link) : nullptr;
   }
 
 private:

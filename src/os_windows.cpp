@@ -31,8 +31,53 @@ int openForReading(const char *name, std::size_t &size) {
   return fd;
 }
 
-int openForWriting(const char *name) {
+int openForWriting(const char *name, bool) {
   return ::_open(name, _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, 0666);
+}
+
+int openReplacement(const char *name, bool, std::string &temp, std::string &target) {
+  target = name;
+  if (target.empty() || target.back() == '/' || target.back() == '\\')
+    return -1;
+  // A device (NUL, CON, COM1, even with an extension) opens as one and is
+  // written as it is.
+  int fd = ::_open(name, _O_WRONLY | _O_BINARY);
+  if (fd >= 0) {
+    const bool disk = GetFileType(reinterpret_cast<HANDLE>(::_get_osfhandle(fd))) == FILE_TYPE_DISK;
+    ::_close(fd);
+    if (!disk)
+      return -1;
+  }
+  for (int i = 0; i < 100; ++i) {
+    temp = target + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(i) + ".tmp";
+    fd = ::_open(temp.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd >= 0)
+      return fd;
+    if (errno != EEXIST)
+      return -1;
+  }
+  return -1;
+}
+
+bool replace(const char *temp, const char *target) {
+  return MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+void removeFile(const char *name) { ::_unlink(name); }
+
+bool fileId(const char *name, unsigned long long &device, unsigned long long &number) {
+  HANDLE h = CreateFileA(name, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE)
+    return false;
+  BY_HANDLE_FILE_INFORMATION info;
+  const bool ok = GetFileInformationByHandle(h, &info) != 0;
+  CloseHandle(h);
+  if (!ok)
+    return false;
+  device = info.dwVolumeSerialNumber;
+  number = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  return true;
 }
 
 long long read(int fd, char *to, std::size_t n) {

@@ -47,7 +47,7 @@ public:
     bytes = std::move(bemenet);
     return Status::ok;
   }
-  std::unique_ptr<Output> create(const char *name) override {
+  std::unique_ptr<Output> create(const char *name, Link) override {
     if (std::string_view(name) != kimenetNev)
       return nullptr;
     kimenetKesz = false;
@@ -62,7 +62,7 @@ private:
       kimenetDarab(bytes, size);
       return true;
     }
-    bool close() override {
+    bool finish() override {
       lemez.kimenetKesz = true;
       return true;
     }

@@ -838,6 +838,33 @@ TEST_F(EndToEnd, GradeQuotesWhatASpreadsheetWouldSplitAndNamesEachFeedbackFileOn
   EXPECT_EQ(slurp(path("clash/s.txt-3.txt")).rfind("Answers of " + path("d3/s.txt") + ",", 0), 0u);
 }
 
+// Feedback into the answers' own folder: a sheet is never written over,
+// nor a file a link there leads to.
+TEST_F(EndToEnd, FeedbackNeverWritesOverASheetNorThroughALink) {
+  spit(path("lossless.txt"), "A,B\nB,C\n\nB->C\n");
+  const std::string answers = path("answers");
+  mkdir(answers.c_str(), 0755);
+  spit(answers + "/bob", "lossless: no\n");
+  spit(answers + "/bob.txt", "lossless: yes\n");
+  spit(answers + "/carol", "lossless: no\n");
+  spit(path("outside.txt"), "theirs");
+  ASSERT_EQ(symlink(path("outside.txt").c_str(), (answers + "/carol.txt").c_str()), 0);
+  Result r = grade({"--feedback", answers, path("lossless.txt"), answers + "/bob", answers + "/bob.txt",
+                    answers + "/carol"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ljcheck-grade: '" + answers +
+                       "/bob.txt' is not written: it is a file being marked (give --feedback a folder of its "
+                       "own)\n");
+  EXPECT_NE(r.out.find(answers + "/bob.txt,right,"), std::string::npos) << r.out;
+  EXPECT_EQ(slurp(answers + "/bob.txt"), "lossless: yes\n");
+  EXPECT_EQ(slurp(answers + "/bob.txt.txt").rfind("Answers of " + answers + "/bob.txt,", 0), 0u);
+  EXPECT_EQ(slurp(path("outside.txt")), "theirs");
+  struct stat info;
+  ASSERT_EQ(lstat((answers + "/carol.txt").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(slurp(answers + "/carol.txt").rfind("Answers of " + answers + "/carol,", 0), 0u);
+}
+
 } // namespace
 
 namespace {

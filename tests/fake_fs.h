@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ellenorzo.h"
 #include "files.h"
@@ -25,6 +27,11 @@ public:
   // Writes fail once a file holds this many bytes; -1: never.
   long long writeLimit = -1;
   bool closeFails = false;
+  // Putting a written file in its place fails from this many files put on;
+  // -1: never.
+  long long commitsLeft = -1;
+  // The names each file was asked for with, in order.
+  std::vector<std::pair<std::string, Link>> created;
 
   Status readAll(const char *name, Bajtok &bytes) override {
     auto it = files.find(name);
@@ -36,17 +43,18 @@ public:
     return Status::ok;
   }
 
-  std::unique_ptr<Output> create(const char *name) override {
+  // A file written is in `files` only once it is put in place.
+  std::unique_ptr<Output> create(const char *name, Link link = Link::follow) override {
     if (std::string(name).empty() || std::string(name).back() == '/')
       return nullptr;
-    files[name].clear();
-    return std::make_unique<FakeOutput>(*this, files[name]);
+    created.emplace_back(name, link);
+    return std::make_unique<FakeOutput>(*this, name);
   }
 
 private:
   class FakeOutput : public Output {
   public:
-    FakeOutput(FakeFileSystem &fs, std::string &file) : fs(fs), file(file) {}
+    FakeOutput(FakeFileSystem &fs, std::string name) : fs(fs), name(std::move(name)) {}
     bool write(const char *bytes, std::size_t size) override {
       for (std::size_t i = 0; i < size && ok; ++i) {
         if (fs.writeLimit >= 0 && static_cast<long long>(file.size()) >= fs.writeLimit)
@@ -56,11 +64,19 @@ private:
       }
       return ok;
     }
-    bool close() override { return ok && !fs.closeFails; }
+    bool finish() override { return ok = ok && !fs.closeFails; }
+    bool commit() override {
+      if (!ok || fs.commitsLeft == 0)
+        return false;
+      if (fs.commitsLeft > 0)
+        --fs.commitsLeft;
+      fs.files[name] = file;
+      return true;
+    }
 
   private:
     FakeFileSystem &fs;
-    std::string &file;
+    std::string name, file;
     bool ok = true;
   };
 };

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -66,13 +71,15 @@ TEST(TextMode, WritingStoresEveryLfAsCrLf) {
 }
 
 TEST(TextMode, WriteAndCloseFailuresAreReported) {
+  // The earlier file stays as it was.
   FakeFileSystem fs;
+  fs.files["out"] = "earlier";
   fs.writeLimit = 10;
   auto out = fs.create("out");
   TextWriter writer(*out);
   writer.write(std::string(5u << 20, 'a'));
   EXPECT_FALSE(writer.close());
-  EXPECT_EQ(fs.files["out"].size(), 10u);
+  EXPECT_EQ(fs.files["out"], "earlier");
 
   FakeFileSystem closing;
   closing.closeFails = true;
@@ -136,6 +143,109 @@ public:
   std::size_t position = 0;
   std::atomic<int> calls{0};
 };
+
+// A folder of its own under /tmp, removed with what is in it.
+struct Folder {
+  std::string path;
+  Folder() {
+    char pattern[] = "/tmp/ljcheck-write-XXXXXX";
+    path = mkdtemp(pattern);
+  }
+  ~Folder() { std::system(("rm -rf '" + path + "'").c_str()); }
+  std::string operator/(const std::string &name) const { return path + "/" + name; }
+  std::string read(const std::string &name) const {
+    std::ifstream in(*this / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void write(const std::string &name, const std::string &bytes) const {
+    std::ofstream(*this / name, std::ios::binary) << bytes;
+  }
+  std::size_t entries() const {
+    std::size_t n = 0;
+    for (const auto &e : std::filesystem::directory_iterator(path)) {
+      (void)e;
+      ++n;
+    }
+    return n;
+  }
+};
+
+TEST(RealFiles, AFileIsReplacedOnlyWhenWholeAndKeepsItsPermissions) {
+  Folder d;
+  FileSystem &fs = realFileSystem();
+  d.write("out", "earlier");
+  chmod((d / "out").c_str(), 0640);
+  // Ended before it was whole (as a failed write ends it): the earlier
+  // file as it was, and nothing left beside it.
+  {
+    auto out = fs.create((d / "out").c_str());
+    ASSERT_TRUE(out);
+    ASSERT_TRUE(out->write("new", 3));
+    EXPECT_EQ(d.read("out"), "earlier");
+  }
+  EXPECT_EQ(d.read("out"), "earlier");
+  EXPECT_EQ(d.entries(), 1u);
+  ASSERT_TRUE(fajlbaIr(fs, d / "out", "new"));
+  EXPECT_EQ(d.read("out"), "new");
+  struct stat info;
+  ASSERT_EQ(stat((d / "out").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(d.entries(), 1u);
+  // A new file gets the permissions any new file gets.
+  const mode_t mask = umask(022);
+  ASSERT_TRUE(fajlbaIr(fs, d / "fresh", "x"));
+  umask(mask);
+  ASSERT_EQ(stat((d / "fresh").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+  // A device is written as it is.
+  EXPECT_TRUE(fajlbaIr(fs, "/dev/null", "nothing"));
+}
+
+TEST(RealFiles, ALinkNamedByTheUserIsWrittenThroughAndOneInAFolderIsReplaced) {
+  Folder d, elsewhere;
+  FileSystem &fs = realFileSystem();
+  elsewhere.write("target", "theirs");
+  ASSERT_EQ(symlink((elsewhere / "target").c_str(), (d / "link").c_str()), 0);
+  ASSERT_TRUE(fajlbaIr(fs, d / "link", "through", FileSystem::Link::follow));
+  EXPECT_EQ(elsewhere.read("target"), "through");
+  struct stat info;
+  ASSERT_EQ(lstat((d / "link").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(elsewhere.entries(), 1u);
+  ASSERT_TRUE(fajlbaIr(fs, d / "link", "own", FileSystem::Link::replace));
+  EXPECT_EQ(elsewhere.read("target"), "through");
+  ASSERT_EQ(lstat((d / "link").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(d.read("link"), "own");
+}
+
+TEST(RealFiles, ASetOfFilesIsPutInPlaceOnlyWhenEveryOneIsWhole) {
+  Folder d;
+  FakeFileSystem fake;
+  fake.files = {{"a", "old a"}, {"b", "old b"}};
+  const std::vector<std::pair<std::string, std::string>> set = {{"a", "new a"}, {"b", "new b"}, {"c", "c"}};
+  std::string failed;
+  // The disk full in the last file: none of the set is put in place.
+  fake.writeLimit = 4;
+  EXPECT_FALSE(fajlokbaIr(fake, set, FileSystem::Link::replace, failed));
+  EXPECT_EQ(failed, "a");
+  fake.writeLimit = -1;
+  // A name that cannot be made, last: the earlier set stays.
+  auto withBad = set;
+  withBad.push_back({"", "x"});
+  EXPECT_FALSE(fajlokbaIr(fake, withBad, FileSystem::Link::replace, failed));
+  EXPECT_EQ(failed, "");
+  EXPECT_EQ(fake.files, (std::map<std::string, std::string>{{"a", "old a"}, {"b", "old b"}}));
+  ASSERT_TRUE(fajlokbaIr(fake, set, FileSystem::Link::replace, failed));
+  EXPECT_EQ(fake.files, (std::map<std::string, std::string>{{"a", "new a"}, {"b", "new b"}, {"c", "c"}}));
+  // On disk: a name in a folder that is not there fails the set.
+  d.write("a", "old a");
+  std::vector<std::pair<std::string, std::string>> real = {{d / "a", "new a"}, {d / "no/such", "x"}};
+  EXPECT_FALSE(fajlokbaIr(realFileSystem(), real, FileSystem::Link::replace, failed));
+  EXPECT_EQ(failed, d / "no/such");
+  EXPECT_EQ(d.read("a"), "old a");
+  EXPECT_EQ(d.entries(), 1u);
+}
 
 TEST(ReadWhole, AFileThatShrinksOrGrowsWhileReadIsReadAsItIsThen) {
   // The size taken at the open against the bytes there when read, around

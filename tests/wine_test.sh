@@ -78,6 +78,15 @@ for bits in 64 32; do
   [ ! -e new.txt ] || fail "$bits-bit, missing input: the output file was created"
   expect "$bits" "output in a missing directory" 0 noout.stdout -- in.txt 'no\such\out.txt'
 
+  # An existing output is replaced whole, with nothing left beside it; the
+  # device NUL is written as a device.
+  rm -rf repl && mkdir repl
+  printf 'earlier, and longer than the new output\r\n' >repl/out.res
+  expect "$bits" "an existing output" 0 empty.stdout -- in.txt 'repl\out.res'
+  cmp -s repl/out.res expected.res || fail "$bits-bit, an existing output: output differs"
+  [ "$(ls -A repl)" = out.res ] || fail "$bits-bit, an existing output: left beside it: $(ls -A repl)"
+  expect "$bits" "the device NUL" 0 empty.stdout -- in.txt NUL
+
   # Wildcards are expanded by the runtime before the arguments are counted.
   rm -rf wild && mkdir wild && cd wild
   printf 'A,B\n' >a.txt
