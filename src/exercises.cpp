@@ -73,7 +73,7 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
     std::cerr << "ljcheck-exercises: " << akadalySzovege(akadaly) << '\n';
     return 1;
   }
-  if (!os::makeFolder(mappa.c_str())) {
+  if (!mappaSzulokkel(mappa)) {
     std::cerr << "ljcheck-exercises: cannot make the folder '" << mappa << "'\n";
     return 1;
   }
@@ -191,6 +191,12 @@ int main(int argc, char *argv[]) {
   }
   if (!vanMappa || mappa.empty())
     return hibas("--out DIR is needed: the folder to write the exercises to");
+  if (r.nevDb > legtobbNev(r.szavak))
+    return hibas("--names takes a whole number up to " + std::to_string(legtobbNev(r.szavak)) +
+                 (r.szavak || legtobbNev(true) == legtobbNev(false)
+                      ? ""
+                      : " (with --words, up to " + std::to_string(legtobbNev(true)) + ")") +
+                 ", not '" + std::to_string(r.nevDb) + "'");
   try {
     return gyart(r, mappa, latexben, lap);
   } catch (const Exception &e) {

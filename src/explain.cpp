@@ -130,8 +130,22 @@ int main(int argc, char *argv[]) {
   os::utf8Terminal();
   Keres keres;
   const char *bemenet = nullptr;
+  // After "--" the argument is the file, even one that starts with "-".
+  bool csakFajl = false;
   for (int i = 1; i < argc; ++i) {
     const std::string kapcsolo = argv[i];
+    if (!csakFajl && kapcsolo == "--") {
+      csakFajl = true;
+      continue;
+    }
+    if (csakFajl) {
+      if (bemenet) {
+        std::cerr << "ljcheck-explain: unexpected argument '" << argv[i] << "'\n" << usage;
+        return 2;
+      }
+      bemenet = argv[i];
+      continue;
+    }
     if (kapcsolo == "--help" || kapcsolo == "-h") {
       std::cout << usage;
       return 0;

@@ -170,6 +170,19 @@ bool fajlbaIr(FileSystem &lemez, const std::string &nev, const std::string &szov
   return ki && ki->write(szoveg.data(), szoveg.size()) && ki->close();
 }
 
+bool mappaSzulokkel(const std::string &ut) {
+#ifdef _WIN32
+  auto elvalaszto = [](char c) { return c == '/' || c == '\\'; };
+#else
+  auto elvalaszto = [](char c) { return c == '/'; };
+#endif
+  // Each folder on the way, from the first one after a root or a drive.
+  for (std::size_t i = 1; i < ut.size(); ++i)
+    if (elvalaszto(ut[i]) && !elvalaszto(ut[i - 1]) && ut[i - 1] != ':')
+      os::makeFolder(ut.substr(0, i).c_str());
+  return os::makeFolder(ut.c_str());
+}
+
 bool fajlokbaIr(FileSystem &lemez, const std::vector<std::pair<std::string, std::string>> &fajlok,
                 FileSystem::Link link, std::string &hibas) {
   std::vector<std::unique_ptr<FileSystem::Output>> kik;

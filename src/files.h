@@ -58,6 +58,9 @@ FileSystem &realFileSystem();
 // could not be written.
 bool fajlbaIr(FileSystem &lemez, const std::string &nev, const std::string &szoveg,
               FileSystem::Link link = FileSystem::Link::follow);
+// Makes the folder and the folders it is in, unless they are there; false
+// when it is not there after.
+bool mappaSzulokkel(const std::string &ut);
 // Writes a set of files (name, bytes) that belong together: each is put in
 // place only once all are whole, so that a failed run leaves the earlier
 // set. False, with the name that failed, when one could not be written.

@@ -213,8 +213,18 @@ int main(int argc, char *argv[]) {
   bool fajlkent = false;
   const char *visszajelzesek = nullptr;
   std::vector<const char *> fajlok;
+  // After "--" every argument is a file, even one that starts with "-".
+  bool csakFajlok = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (csakFajlok) {
+      fajlok.push_back(argv[i]);
+      continue;
+    }
+    if (a == "--") {
+      csakFajlok = true;
+      continue;
+    }
     if (a == "--help" || a == "-h") {
       std::cout << usage;
       return 0;

@@ -45,8 +45,22 @@ int main(int argc, char *argv[]) {
   std::optional<Importalt::Olvasat> olvasat;
   const char *fajlok[2] = {nullptr, nullptr};
   int fajlDb = 0;
+  // After "--" every argument is a file, even one that starts with "-".
+  bool csakFajlok = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (!csakFajlok && a == "--") {
+      csakFajlok = true;
+      continue;
+    }
+    if (csakFajlok) {
+      if (fajlDb == 2) {
+        std::cerr << "ljcheck-import: unexpected argument '" << a << "'\n" << usage;
+        return 2;
+      }
+      fajlok[fajlDb++] = argv[i];
+      continue;
+    }
     if (a == "--help" || a == "-h") {
       std::cout << usage;
       return 0;

@@ -960,12 +960,43 @@ TEST_F(EndToEnd, ExercisesWritesEachExerciseWithItsAnswerKeyAndAQuiz) {
   for (const std::vector<std::string> &args : {std::vector<std::string>{"--count", "2"},
                                                {"--form", "4NF", "--out", path("x")},
                                                {"--count", "two", "--out", path("x")},
-                                               {"--frobnicate", "--out", path("x")}})
+                                               {"--frobnicate", "--out", path("x")},
+                                               {"--names", "27", "--out", path("x")},
+                                               {"--names", "1000", "--words", "--out", path("x")}})
     EXPECT_EQ(exercises(args).status, 2);
-  // A folder that cannot be made.
-  Result r = exercises({"--out", path("no/such")});
+  Result r = exercises({"--names", "27", "--out", path("x")});
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+            "ljcheck-exercises: --names takes a whole number up to 26, not '27'");
+  EXPECT_FALSE(exists(path("x")));
+  // The folder is made with the folders it is in; one under a file cannot be.
+  r = exercises({"--count", "1", "--out", path("new/sub/ex")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(exists(path("new/sub/ex/exercise-1.hw")));
+  spit(path("afile"), "x");
+  r = exercises({"--out", path("afile/sub")});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "ljcheck-exercises: cannot make the folder '" + path("no/such") + "'\n");
+  EXPECT_EQ(r.err, "ljcheck-exercises: cannot make the folder '" + path("afile/sub") + "'\n");
+}
+
+// "--" ends the options: a file whose name starts with "-" is a file, as
+// typed in its own folder.
+TEST_F(EndToEnd, TwoDashesEndTheOptions) {
+  spit(path("-ex.txt"), "A,B\nB,C\n\nB->C\n");
+  spit(path("-sheet.txt"), "lossless: yes\n");
+  const std::string here = path("");
+  Result r = run({"--", "-ex.txt"}, "ljcheck-explain", 0, LJCHECK_EXPLAIN, here);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("lossless"), std::string::npos) << r.out;
+  EXPECT_EQ(run({"-ex.txt"}, "ljcheck-explain", 0, LJCHECK_EXPLAIN, here).status, 2);
+  EXPECT_EQ(run({"--", "-ex.txt", "x"}, "ljcheck-explain", 0, LJCHECK_EXPLAIN, here).status, 2);
+  r = run({"--", "-ex.txt", "-sheet.txt"}, "ljcheck-grade", 0, LJCHECK_GRADE, here);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(r.out.find('\n') + 1, 17), "'-sheet.txt,right");
+  spit(path("-hw.txt"), "R(A,B,C), F = {B->C}, rho = {AB, BC}\n");
+  r = run({"--", "-hw.txt", "-out.txt"}, "ljcheck-import", 0, LJCHECK_IMPORT, here);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(slurp(path("-out.txt")), "A,B\nB,C\n\nB->C\n");
+  EXPECT_EQ(run({"--", "-hw.txt", "a", "b"}, "ljcheck-import", 0, LJCHECK_IMPORT, here).status, 2);
 }
 
 } // namespace

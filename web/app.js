@@ -59,6 +59,13 @@
     return e;
   }
 
+  // Children in place of what an element holds, from lists of any length:
+  // spreading a list into a call's arguments fails past about 100,000.
+  function tartalom(szulo, ...gyerekek) {
+    szulo.replaceChildren();
+    for (const g of gyerekek.flat()) if (g !== null && g !== undefined) szulo.append(g);
+  }
+
   // ---- Bytes and names -------------------------------------------------
 
   // The records carry names as byte strings: one character per byte.
@@ -237,6 +244,15 @@
       ertekelesMegjelenitese(adat.ertekelesValasz);
       return;
     }
+    // The worker failed: the run ends with what it said, never "checking"
+    // for ever.
+    if (adat.hiba !== undefined) {
+      befejezes();
+      futasJelzes(t('allapotHiba', adat.hiba), false);
+      munkas.terminate();
+      munkas = null;
+      return;
+    }
     if (!futas) return;
     if (adat.fazis) {
       futas.fazis = adat.fazis;
@@ -292,7 +308,7 @@
     const lista = $('feladatok');
     lista.hidden = lap.length < 2;
     if (lista.hidden) return;
-    lista.querySelector('ol').replaceChildren(...lap.map((e, k) => {
+    tartalom(lista.querySelector('ol'), lap.map((e, k) => {
       const m = e.valasz;
       const igen = m && m.teljesSor !== undefined ? m.teljesSor >= 0 : null;
       // Answering first, an exercise's verdict waits for its solution.
@@ -489,7 +505,7 @@
       const a = allapotok[k];
       szam.textContent = t('lepesSzam', k + 1, allapotok.length);
       leiras.textContent = a.leiras;
-      reszletHely.replaceChildren(...(a.reszletek ? [elem('p', null, a.reszletek.cim),
+      tartalom(reszletHely, (a.reszletek ? [elem('p', null, a.reszletek.cim),
         elem('ul', null, a.reszletek.sorok.map((s) => elem('li', null, s)))] : []));
       tablaHely.replaceChildren(a.tabla ? tablaElem(m, a, szimbolum) : '');
       gombok[0].disabled = gombok[1].disabled = k === 0;
@@ -699,6 +715,7 @@
     $('kettos').hidden = true;
     $('miert').hidden = true;
     $('figyelmeztetesek').replaceChildren();
+    for (const e of document.querySelectorAll('.rajzhiba')) e.remove();
     $('bemenet-adat').textContent = t('bemenetAdat', forras === null ? t('beillesztettSzoveg') : forras,
       meretSzoveg(meret), mp);
     // A homework that cannot be read gets no verdict.
@@ -773,20 +790,32 @@
         $('tk-fej').textContent = tkItelet;
         $('tk-fej').className = tk.vesztesegmentes ? 'igen' : 'nem';
       }
-      if (m.ellenpelda) $('ellenpelda').append(...ellenpeldaElem(m, m.ellenpelda, szimbolum));
+      if (m.ellenpelda) for (const e of ellenpeldaElem(m, m.ellenpelda, szimbolum)) $('ellenpelda').append(e);
       else if (m.iteletOka === 'nincsTeljes') $('ellenpelda').append(elem('p', null, t('nincsEllenpelda')));
     }
     $('kerdesek').hidden = false;
-    kerdesek(m);
+    rajzol($('kerdesek'), () => kerdesek(m));
     // R and F alone: no lossless question is asked, the design questions are.
     if (!m.decomposition) {
       $('itelet-doboz').hidden = true;
       $('kovetkeztetesek').hidden = true;
     }
     $('reszletek').hidden = false;
-    reszletek(m);
-    bemenetSzovege(m.bemenetSorai);
+    rajzol($('reszletek'), () => {
+      reszletek(m);
+      bemenetSzovege(m.bemenetSorai);
+    });
     valaszokMutatasa();
+  }
+
+  // A part drawn, or where it cannot be (a browser's limit), a line that
+  // says so in it: never a page that silently lacks it.
+  function rajzol(hely, rajz) {
+    try {
+      rajz();
+    } catch (e) {
+      hely.append(elem('p', { class: 'figyelem rajzhiba' }, t('rajzHiba', e.message || String(e))));
+    }
   }
 
   // ---- Answer first ------------------------------------------------------
@@ -856,8 +885,8 @@
       j.evidence.length ? lista(j.evidence.map(bizonyitekSzovege)) : null));
     const kihagyott = nincs.slice(0, 20).map((j) => t('jegyKerdes', j.question, j.component)).join(', ') +
       (nincs.length > 20 ? ', …' : '');
-    $('valasz-tartalom').replaceChildren(
-      ...g.errors.map((h) => elem('p', { class: 'figyelem' }, t('valaszHiba', h.line, h.column, t('vh', h)))),
+    tartalom($('valasz-tartalom'),
+      g.errors.map((h) => elem('p', { class: 'figyelem' }, t('valaszHiba', h.line, h.column, t('vh', h)))),
       elem('ul', { class: 'jegyek' }, jegyek),
       nincs.length ? elem('p', { class: 'megjegyzes' }, t('jegyEredmeny', 'not_given') + ': ' + kihagyott) : null,
       elem('p', null, elem('strong', null, t('jegyOsszesen', g.right, g.asked))));
@@ -880,14 +909,14 @@
     $('hazi').hidden = !imp;
     if (!imp) return;
     const betuk = imp.olvasat === 'betuk';
-    $('hazi-hibak').replaceChildren(...(imp.hibak.length ? [elem('p', { class: 'figyelem' },
+    tartalom($('hazi-hibak'), (imp.hibak.length ? [elem('p', { class: 'figyelem' },
       elem('strong', null, t('haziHibaCim'))), elem('ul', null, imp.hibak.map((u) => elem('li', null, haziUzenet(u)))),
     elem('p', { class: 'megjegyzes' }, t('haziHibaFajlkent'))]
       : []));
     $('olvasat').textContent = t('olvasat', betuk, imp.valasztott);
     $('olvasat-valtas').textContent = t('olvasatValtas', betuk);
     $('olvasat-valtas').dataset.olvasat = betuk ? '2' : '1';
-    $('hazi-figyelmeztetesek').replaceChildren(...imp.figyelmeztetesek.map((u) => elem('li', null, haziUzenet(u))));
+    tartalom($('hazi-figyelmeztetesek'), imp.figyelmeztetesek.map((u) => elem('li', null, haziUzenet(u))));
     const vanFajl = imp.hibak.length === 0;
     $('hazi-fajl').hidden = !vanFajl;
     $('hazi-letoltes').hidden = !vanFajl;
@@ -897,7 +926,7 @@
     // by the style sheet, so a copy of the text is the file.
     const szovegSorok = imp.fajlSzovege.split('\n');
     if (szovegSorok[szovegSorok.length - 1] === '') szovegSorok.pop();
-    $('hazi-fajl').replaceChildren(...szovegSorok.map((s) => elem('span', null, s + '\n')));
+    tartalom($('hazi-fajl'), szovegSorok.map((s) => elem('span', null, s + '\n')));
     if (haziUrl) URL.revokeObjectURL(haziUrl);
     haziUrl = URL.createObjectURL(new Blob([bajtok], { type: 'text/plain' }));
     $('hazi-letoltes').href = haziUrl;
@@ -975,7 +1004,7 @@
           ? [elem('p', null, t('tervezesNemIsmert'))] : bcnfElemei(k.design.bcnf, false))) : null;
       return elem('div', null, cim, elem('ul', null, sorok), felbontas);
     });
-    $('nf-tartalom').replaceChildren(...nf);
+    tartalom($('nf-tartalom'), nf);
     osszegzes.push(t('oNormalformak', m.components.map((k) => k.normal_form), m.decomposition === false));
 
     const kulcsok = $('kulcsok-tartalom');
@@ -987,7 +1016,7 @@
     }
     osszegzes.push(t('oKulcsok', m.keys && m.keys.map(halmaz).join(', ')));
     tervezes(m);
-    $('osszegzes').replaceChildren(...osszegzes.slice(m.decomposition ? 0 : 1).map((o) => elem('li', null, o)));
+    tartalom($('osszegzes'), osszegzes.slice(m.decomposition ? 0 : 1).map((o) => elem('li', null, o)));
     $('lezaras-tartalom').replaceChildren();
     $('kovetkezik-tartalom').replaceChildren();
     $('egyenerteku-tartalom').replaceChildren();
@@ -1014,7 +1043,7 @@
         }
         return t('fedesFelesleges', hol, ff, halmaz(l.left), halmaz(l.closure), nev(l.right));
       });
-      fedes.replaceChildren(...(lepesek.length ? [lista(lepesek)] : []),
+      tartalom(fedes, (lepesek.length ? [lista(lepesek)] : []),
         elem('p', null, t('fedesEredmeny'), elem('strong', null,
           m.cover.length ? m.cover.map(fuggoseg).join('; ') : t('fedesUres'))),
         elem('p', null, t('fedesKanonikus'), m.canonical_cover.length ? m.canonical_cover.map(csoport).join('; ')
@@ -1022,10 +1051,10 @@
     }
 
     const sz = m.synthesis_3nf;
-    $('szintezis-tartalom').replaceChildren(...(sz === null ? [elem('p', null, t('tervezesNemIsmert'))]
+    tartalom($('szintezis-tartalom'), (sz === null ? [elem('p', null, t('tervezesNemIsmert'))]
       : szintezisElemei(sz)));
     const b = m.bcnf;
-    $('bcnf-tartalom').replaceChildren(...(b === null ? [elem('p', null, t('tervezesNemIsmert'))]
+    tartalom($('bcnf-tartalom'), (b === null ? [elem('p', null, t('tervezesNemIsmert'))]
       : bcnfElemei(b, true)));
   }
 

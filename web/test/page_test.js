@@ -1157,3 +1157,14 @@ test('printed, the page shows the exercise and its answers with nothing to click
   for (const id of ['#szoveg', '#itelet-doboz', '#kerdesek'])
     assert.notStrictEqual(await p.$eval(id, (e) => getComputedStyle(e).display), 'none', id);
 });
+
+test('an exercise of 130,000 components: every component drawn, no part left out in silence', async (t) => {
+  const { p } = await ujOldal(t);
+  await p.click('input[name="mod"][value="fajl"]');
+  const n = 130000;
+  const sorok = Array.from({ length: n }, (_, i) => `N${i + 1}`);
+  await beilleszt(p, sorok.join('\n') + '\n\nN1->N2\n');
+  assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), 'nem veszteségmentes');
+  assert.strictEqual(await p.$$eval('.rajzhiba', (e) => e.length), 0);
+  assert.strictEqual(await p.$eval('#nf-tartalom', (e) => e.children.length), n);
+});
