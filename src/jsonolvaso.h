@@ -17,6 +17,9 @@ struct JsonErtek {
   enum class Tipus { semmi, logikai, szam, szoveg, tomb, objektum } tipus = Tipus::semmi;
   bool logikai = false;
   std::string szoveg;
+  // A text of code points up to U+00FF is kept as those bytes (as the
+  // document writes a name's bytes); any other, in UTF-8.
+  bool bajtonkent = true;
   std::vector<JsonErtek> elemek;
   std::vector<std::pair<std::string, JsonErtek>> tagok;
   std::size_t hol = 0;
@@ -55,6 +58,14 @@ public:
         ures();
         if (i >= s.size() || s[i] != '"' || !ertek(nev, melyseg + 1))
           return hiba.empty() ? rossz("a member's name in quotes expected") : false;
+        // Which of two values would count is a guess: neither is taken.
+        if (ki.tag(nev.szoveg)) {
+          i = nev.hol;
+          hiba = "the member \"" +
+                 lathato(nev.bajtonkent ? utf8(kodpontok(nev.szoveg, Kodlap::latin1)) : nev.szoveg) +
+                 "\" is given twice";
+          return false;
+        }
         ures();
         if (i >= s.size() || s[i] != ':')
           return rossz("':' expected");
@@ -204,6 +215,7 @@ private:
       return rossz("a string is not closed");
     ++i;
     bool bajtok = std::all_of(kp.begin(), kp.end(), [](char32_t c) { return c <= 0xFF; });
+    ki.bajtonkent = bajtok;
     if (bajtok)
       for (char32_t c : kp)
         ki.szoveg += static_cast<char>(c);

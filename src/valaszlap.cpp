@@ -530,9 +530,15 @@ private:
   bool halmaz(const JsonErtek &e, Oszlopok &ki) {
     ki.clear();
     if (e.tipus == JsonErtek::Tipus::szoveg) {
+      // A name past U+00FF was typed by a person: it is the name in the
+      // exercise's own encoding.
+      const std::string gepelve = e.bajtonkent ? utf8(kodpontok(e.szoveg, Kodlap::latin1)) : e.szoveg;
       Oszlop o = f.oszlopa(e.szoveg);
+      if (o == f.oszlopDb() && !e.bajtonkent)
+        if (std::optional<std::string> w = windows1250Bajtok(kodpontok(gepelve, Kodlap::utf8)))
+          o = f.oszlopa(*w);
       if (o == f.oszlopDb())
-        return hiba(e.hol, "'" + terminalra(megjelenit(e.szoveg)) + "' is not a name of R"), false;
+        return hiba(e.hol, "'" + lathato(megjelenit(gepelve)) + "' is not a name of R"), false;
       ki = Oszlopok{o};
       return true;
     }

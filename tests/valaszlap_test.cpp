@@ -687,6 +687,9 @@ TEST(Marking, TheDocumentOfAnExerciseReadAsAnswersIsMarkedRight) {
       {"{\"keys\": [[\"A\"]]", 1, 17, "','"},
       {"{\"a\":" + std::string(100, '[') + "}", 1, 70, "nested too deep"},
       {"{\"x\": \"\xE2\x86\x92\xE2\x86\x92\", \"lossless\": maybe}", 1, 25, "a value"},
+      {"{\"lossless\": true,\n \"lossless\": false}", 2, 2, "the member \"lossless\" is given twice"},
+      {"{\"keys\": [[\"A\"]], \"x\": {\"\xC3\xA9\\n\": 1, \"\\u00e9\\n\": 2}}", 1, 35,
+       "the member \"\xC3\xA9\\x0A\" is given twice"},
   };
   for (const Bad &b : bad) {
     Valaszlap lap = valaszlapJsonbol(b.json, a.m.feladat);
@@ -695,6 +698,15 @@ TEST(Marking, TheDocumentOfAnExerciseReadAsAnswersIsMarkedRight) {
     EXPECT_EQ(lap.hibak[0].karakter, b.column) << b.json;
     EXPECT_NE(lap.hibak[0].uzenet.find(b.says), std::string::npos) << b.json << ": " << lap.hibak[0].uzenet;
   }
+  // Names typed in JSON by a person, past U+00FF, are the exercise's names
+  // in its own encoding (here Windows-1250's \xF5, o with a double
+  // acute); one that is no name is said as typed.
+  Analysed w("\xF5,B\nB,C\n\nB->C\n");
+  Valaszlap lap = valaszlapJsonbol("{\"keys\": [[\"\xC5\x91\", \"C\"]]}", w.m.feladat);
+  ASSERT_TRUE(lap.hibak.empty()) << lap.hibak[0].uzenet;
+  lap = valaszlapJsonbol("{\"keys\": [[\"\xC5\x91\", \"\xD0\x96\"]]}", w.m.feladat);
+  ASSERT_EQ(lap.hibak.size(), 1u);
+  EXPECT_EQ(lap.hibak[0].uzenet, "'\xD0\x96' is not a name of R");
 }
 
 } // namespace
