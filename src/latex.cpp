@@ -2,6 +2,9 @@
 
 #include "megjelenites.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 // Text set as it is: TeX's special characters written so that they print.
@@ -36,12 +39,21 @@ std::string tex(const std::string &s) {
 class Iro {
 public:
   Iro(const Magyarazat &m, const Importalt &hazi)
-      : m(m), f(m.feladat), szavak(hazi.olvasat == Importalt::Olvasat::nevek) {}
+      : m(m), f(m.feladat), szavak(hazi.olvasat == Importalt::Olvasat::nevek),
+        kodlap(hazi.utf8 ? Kodlap::utf8 : Kodlap::windows1250) {}
 
-  // A name in mathematics: a letter as it is, a word upright.
+  // A name in mathematics: a letter as it is, a word upright; one with any
+  // other character as text in a box, where text's escapes work (math mode
+  // has no \^{} or \textbackslash, nor letters past ASCII).
   std::string nev(Oszlop o) const {
-    std::string n = tex(std::string(f.oszlopok[static_cast<std::size_t>(o)]));
-    return szavak ? "\\mathrm{" + n + "}" : n;
+    const std::string_view n = f.oszlopok[static_cast<std::size_t>(o)];
+    const bool sima = std::all_of(n.begin(), n.end(), [](char c) {
+      return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'';
+    });
+    // The document is UTF-8; the names are in the exercise's encoding.
+    if (!sima)
+      return "\\mbox{" + tex(utf8(kodpontok(n, kodlap))) + "}";
+    return szavak ? "\\mathrm{" + std::string(n) + "}" : std::string(n);
   }
   // Letters run together (AB), words between commas; `vesszovel` puts
   // commas between letters too, as R(A,B,C) has them.
@@ -86,6 +98,7 @@ private:
   const Magyarazat &m;
   const Feladat &f;
   bool szavak;
+  Kodlap kodlap;
 };
 
 } // namespace

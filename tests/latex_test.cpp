@@ -38,4 +38,18 @@ TEST(SolutionSheet, EachSpecialCharacterPrintsAsItIs) {
         << c.text;
 }
 
+// A name with a character that mathematics cannot take as it is (here _
+// and a letter past ASCII) is set as text in a box, its specials escaped as
+// text escapes them; plain names stay as they were.
+TEST(SolutionSheet, ANameThatMathematicsCannotSetIsTextInABox) {
+  Lap lap = answered(
+      "R(Ab_1, Xy, C\xC3\xA9), F = {Ab_1 -> Xy, Xy -> C\xC3\xA9}, rho = {(Ab_1, Xy), (Xy, C\xC3\xA9)}\n", {},
+      Olvasas::tankonyvi, Importalt::Olvasat::nevek);
+  ASSERT_EQ(lap.feladatok.size(), 1u);
+  const std::string tex = latexFeladat(*lap.feladatok[0], "Exercise 1");
+  EXPECT_NE(tex.find("\\mbox{Ab\\_1} \\to \\mathrm{Xy}"), std::string::npos) << tex;
+  EXPECT_NE(tex.find("\\mbox{C\xC3\xA9}"), std::string::npos) << tex;
+  EXPECT_EQ(tex.find("\\mathrm{Ab"), std::string::npos) << tex;
+}
+
 } // namespace
