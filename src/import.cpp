@@ -1,6 +1,7 @@
 // ljcheck-import: reads an exercise written as textbooks write it and
 // writes the exercise file that ljcheck reads.
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,9 +39,7 @@ std::string szamozott(const std::string &fajl, std::size_t szam) {
   return fajl.substr(0, pont) + "-" + std::to_string(szam) + fajl.substr(pont);
 }
 
-} // namespace
-
-int main(int argc, char *argv[]) {
+int importal(int argc, char *argv[]) {
   os::utf8Terminal();
   std::optional<Importalt::Olvasat> olvasat;
   const char *fajlok[2] = {nullptr, nullptr};
@@ -126,4 +125,15 @@ int main(int argc, char *argv[]) {
                 << "names written in UTF-8 (a name has a character Windows-1250 lacks)\n";
   }
   return eredmeny;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  try {
+    return importal(argc, argv);
+  } catch (const std::bad_alloc &) {
+    std::cerr << "ljcheck-import: out of memory\n";
+    return 1;
+  }
 }

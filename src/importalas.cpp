@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "jelsor.h"
 #include "megjelenites.h"
@@ -438,10 +440,13 @@ Kinezet kinezet(const Olvaso &o) {
   return k;
 }
 
+// Each name once, where it first stands. (Lookups are hashed throughout:
+// a file of a million names given by mistake is read in proportion.)
 std::vector<std::u32string> szovegek(const std::vector<Nev> &nevek) {
   std::vector<std::u32string> ki;
+  std::unordered_set<std::u32string> volt;
   for (const Nev &n : nevek)
-    if (std::find(ki.begin(), ki.end(), n.szoveg) == ki.end())
+    if (volt.insert(n.szoveg).second)
       ki.push_back(n.szoveg);
   return ki;
 }
@@ -473,11 +478,12 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
                              [](const Elem *x) { return x->fajta == Elem::Fajta::relacio; });
     // R1, R2: names that number components.
     if (elso != komponensek.end() && komponensek.size() > 1 && !toldalek((*elso)->relacioNev.back())) {
-      std::vector<std::u32string> nevei = szovegek((*elso)->bal);
+      std::unordered_set<std::u32string> nevei;
+      for (const Nev &n : (*elso)->bal)
+        nevei.insert(n.szoveg);
       bool mind = std::all_of(komponensek.begin(), komponensek.end(), [&](const Elem *x) {
-        return x == *elso || std::all_of(x->bal.begin(), x->bal.end(), [&](const Nev &n) {
-                 return std::find(nevei.begin(), nevei.end(), n.szoveg) != nevei.end();
-               });
+        return x == *elso || std::all_of(x->bal.begin(), x->bal.end(),
+                                         [&](const Nev &n) { return nevei.count(n.szoveg) > 0; });
       });
       if (mind)
         sema = *elso;
@@ -502,17 +508,17 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
   if (sema) {
     ki.vanSema = true;
     std::vector<std::u32string> r = szovegek(sema->bal);
+    const std::unordered_set<std::u32string> rben(r.begin(), r.end());
     for (const std::u32string &n : r)
       ki.sema.push_back(utf8(n));
+    std::unordered_set<std::u32string> hianyzik;
     for (const Nev &n : sema->bal)
-      if (!komponensNevek.count(n.szoveg) &&
-          std::none_of(ki.hibak.begin(), ki.hibak.end(),
-                       [&](const auto &h) { return h.nev == utf8(n.szoveg); }))
+      if (!komponensNevek.count(n.szoveg) && hianyzik.insert(n.szoveg).second)
         ki.hibak.push_back({Fajta::nincsKomponensben, n.szovegSorSzam, n.karakter, utf8(n.szoveg)});
     // A name not in R, said once where it first stands.
-    std::set<std::u32string> mondott;
+    std::unordered_set<std::u32string> mondott;
     auto nincsR = [&](const Nev &n) {
-      if (std::find(r.begin(), r.end(), n.szoveg) == r.end() && mondott.insert(n.szoveg).second)
+      if (!rben.count(n.szoveg) && mondott.insert(n.szoveg).second)
         ki.figyelmeztetesek.push_back({Fajta::nincsSemaban, n.szovegSorSzam, n.karakter, utf8(n.szoveg)});
     };
     for (const Elem &x : e.elemek)
@@ -538,13 +544,18 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
     }
   if (!sema) {
     std::vector<std::u32string> unio;
+    std::unordered_set<std::u32string> unioban;
     for (const auto &sor : sorok)
       for (const std::u32string &n : sor)
-        if (std::find(unio.begin(), unio.end(), n) == unio.end())
+        if (unioban.insert(n).second)
           unio.push_back(n);
+    // A line a person reads: past 20 names, how many there are.
+    constexpr std::size_t mutatott = 20;
     std::string nevek;
-    for (std::size_t i = 0; i < unio.size(); ++i)
+    for (std::size_t i = 0; i < unio.size() && i < mutatott; ++i)
       nevek += (i ? ", " : "") + utf8(unio[i]);
+    if (unio.size() > mutatott)
+      nevek += ", ... (" + std::to_string(unio.size()) + " names)";
     ki.figyelmeztetesek.push_back({Fajta::nincsSema, 0, 0, nevek});
   }
   auto mindenNev = [&](auto f) {
@@ -591,24 +602,22 @@ bool egybehangzo(const Importalt &im) {
   for (const Importalt::Uzenet &u : im.figyelmeztetesek)
     if (u.fajta == Fajta::nincsSemaban)
       return false;
-  std::vector<std::string> mashol(im.sema.begin(), im.sema.end());
+  std::unordered_set<std::string> mashol(im.sema.begin(), im.sema.end());
   for (const Importalt::Fuggoseg &f : im.fuggosegek) {
-    mashol.insert(mashol.end(), f.bal.begin(), f.bal.end());
-    mashol.insert(mashol.end(), f.jobb.begin(), f.jobb.end());
+    mashol.insert(f.bal.begin(), f.bal.end());
+    mashol.insert(f.jobb.begin(), f.jobb.end());
   }
   if (im.komponensek.size() + (mashol.empty() ? 0 : 1) < 2)
     return true;
-  for (std::size_t k = 0; k < im.komponensek.size(); ++k) {
-    bool kozos = false;
-    for (const std::string &n : im.komponensek[k]) {
-      kozos = kozos || std::find(mashol.begin(), mashol.end(), n) != mashol.end();
-      for (std::size_t m = 0; m < im.komponensek.size() && !kozos; ++m)
-        kozos = m != k &&
-                std::find(im.komponensek[m].begin(), im.komponensek[m].end(), n) != im.komponensek[m].end();
-    }
-    if (!kozos)
+  // In how many components each name stands.
+  std::unordered_map<std::string, std::size_t> hanyban;
+  for (const std::vector<std::string> &k : im.komponensek)
+    for (const std::string &n : std::unordered_set<std::string>(k.begin(), k.end()))
+      ++hanyban[n];
+  for (const std::vector<std::string> &k : im.komponensek)
+    if (std::none_of(k.begin(), k.end(),
+                     [&](const std::string &n) { return mashol.count(n) || hanyban[n] > 1; }))
       return false;
-  }
   return true;
 }
 

@@ -281,6 +281,32 @@ TEST_F(EndToEnd, RunningOutOfMemoryEndsWithAMessage) {
   EXPECT_FALSE(exists(path("out.txt")));
 }
 
+// The other tools say so too, with status 1, where the memory runs out
+// while a homework of many names is read: never an abort and a core dump.
+TEST_F(EndToEnd, EveryToolSaysWhenTheMemoryRunsOut) {
+#ifdef LJCHECK_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
+#endif
+  if (sizeof(void *) == 4)
+    GTEST_SKIP() << "QEMU, where the 32-bit tests run, ignores the limit of address space";
+  std::string names;
+  for (int i = 0; i < 400000; ++i)
+    names += (i ? "," : "") + std::string("N") + std::to_string(i);
+  spit(path("big.hw"), "R(" + names + "), F = {N0 -> N1}, rho = {(" + names + ")}\n");
+  spit(path("sheet.txt"), "lossless: yes\n");
+  const rlim_t limit = rlim_t{48} << 20;
+  Result r = run({"--names", path("big.hw"), path("out.txt")}, "ljcheck-import", limit, LJCHECK_IMPORT);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ljcheck-import: out of memory\n");
+  EXPECT_FALSE(exists(path("out.txt")));
+  r = run({"--homework", "--names", path("big.hw")}, "ljcheck-explain", limit, LJCHECK_EXPLAIN);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ljcheck-explain: out of memory\n");
+  r = run({"--names", path("big.hw"), path("sheet.txt")}, "ljcheck-grade", limit, LJCHECK_GRADE);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "ljcheck-grade: out of memory\n");
+}
+
 Result explain(const std::vector<std::string> &args) {
   return run(args, "ljcheck-explain", 0, LJCHECK_EXPLAIN);
 }
