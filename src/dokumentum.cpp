@@ -880,6 +880,8 @@ const char *hibaFajtaja(Valaszlap::Hiba::Fajta f) {
     return "no_component_with_names";
   case F::megvalaszolt:
     return "answered_already";
+  case F::uresLap:
+    return "no_answers";
   case F::json:
     return "json";
   }

@@ -128,6 +128,8 @@ std::string hibaLeirasa(const Valaszlap::Hiba &h) {
     return "no component has exactly the names " + nev;
   case F::megvalaszolt:
     return "answered already on line " + nev + ": this line is not marked";
+  case F::uresLap:
+    return "the sheet gives no answer: write one a line, QUESTION: ANSWER (lossless: no)";
   case F::json:
     return h.uzenet;
   }
@@ -641,15 +643,30 @@ bool jsonLap(std::string_view s) {
   return i == std::string_view::npos || s[i] == ':';
 }
 
-// A sheet as saved, as UTF-8 text with LF line ends: UTF-16 with its
-// byte-order mark (as Windows PowerShell's `>` writes it) decoded, and a
-// CR alone (old Mac editors) a line end. Else the bytes as they are.
+// Whether the bytes have the shape of UTF-16 without its mark: text of
+// ASCII characters, each with a NUL beside it, on the side `paratlan` says
+// (odd places: little-endian).
+bool utf16Alaku(std::string_view s, bool paratlan) {
+  std::size_t nul = 0, masikNul = 0, n = std::min<std::size_t>(s.size(), 512) / 2;
+  for (std::size_t i = 0; i < n; ++i) {
+    nul += s[2 * i + paratlan] == '\0';
+    masikNul += s[2 * i + !paratlan] == '\0';
+  }
+  return n >= 2 && nul * 4 >= n * 3 && masikNul * 8 < n;
+}
+
+// A sheet as saved, as UTF-8 text with LF line ends: UTF-16, with its
+// byte-order mark (as Windows PowerShell's `>` writes it) or of its shape,
+// decoded, and a CR alone (old Mac editors) a line end. Else the bytes as
+// they are.
 std::string szovegKent(std::string_view s) {
   std::string ki;
-  const bool le = s.substr(0, 2) == "\xFF\xFE", be = s.substr(0, 2) == "\xFE\xFF";
+  const bool jelzett = s.substr(0, 2) == "\xFF\xFE" || s.substr(0, 2) == "\xFE\xFF";
+  const bool le = jelzett ? s.substr(0, 2) == "\xFF\xFE" : utf16Alaku(s, true);
+  const bool be = jelzett ? s.substr(0, 2) == "\xFE\xFF" : utf16Alaku(s, false);
   if (le || be) {
     std::u32string kodpontok;
-    for (std::size_t i = 2; i + 1 < s.size(); i += 2) {
+    for (std::size_t i = jelzett ? 2 : 0; i + 1 < s.size(); i += 2) {
       auto egyseg = [&](std::size_t k) {
         const auto a = static_cast<unsigned char>(s[k]), b = static_cast<unsigned char>(s[k + 1]);
         return static_cast<char32_t>(le ? a | b << 8 : a << 8 | b);
@@ -678,7 +695,15 @@ std::string szovegKent(std::string_view s) {
 
 Valaszlap valaszlap(std::string_view bajtok, const Feladat &f, const Importalt *hazi) {
   const std::string szoveg = szovegKent(bajtok);
-  return jsonLap(szoveg) ? valaszlapJsonbol(szoveg, f) : Olvaso(f, hazi).olvas(szoveg);
+  Valaszlap lap = jsonLap(szoveg) ? valaszlapJsonbol(szoveg, f) : Olvaso(f, hazi).olvas(szoveg);
+  // Marked as it stands, a sheet that says nothing would look like one
+  // with every answer left out.
+  if (lap.valaszok.empty() && lap.hibak.empty()) {
+    Valaszlap::Hiba h{1, 1, Valaszlap::Hiba::Fajta::uresLap};
+    h.uzenet = hibaLeirasa(h);
+    lap.hibak.push_back(std::move(h));
+  }
+  return lap;
 }
 
 Valaszlap valaszlapJsonbol(std::string_view json, const Feladat &f) { return JsonValaszok(f, json).olvas(); }

@@ -74,6 +74,7 @@ struct Valaszlap {
       nemKerdes,           // `nev` names no question
       nincsIlyenKomponens, // no component has exactly the names `nev`
       megvalaszolt,        // answered already on line `nev`
+      uresLap,             // the sheet gives no answer at all
       json,                // a JSON document's fault, said in `uzenet` only
     };
     Fajta fajta = Fajta::json;

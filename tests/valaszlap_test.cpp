@@ -560,7 +560,6 @@ TEST(Marking, ASheetIsJsonWhenItIsAnObjectAndLinesOtherwise) {
       {"  {C,D,E}: BCNF", false, 1},
       {"\xEF\xBB\xBF\n {\"lossless\": false}", true, 1},
       {"{ \"a\\\"b\" : 1, \"lossless\": true }", true, 1},
-      {"{}", true, 0},
       {"lossless: no", false, 1},
   };
   for (const Case &c : cases) {
@@ -619,9 +618,19 @@ TEST(Marking, ASheetReadsTheSameHoweverItWasSaved) {
   const std::string want = summary(sheet);
   EXPECT_NE(want.find("lossless=right"), std::string::npos) << want;
   EXPECT_NE(want.find("4:1 "), std::string::npos) << want;
+  // Without its mark, UTF-16 is known by its shape.
   for (const std::string &saved :
-       {utf16(sheet, true), utf16(sheet, false), replaced(sheet, "\r\n"), replaced(sheet, "\r")})
+       {utf16(sheet, true), utf16(sheet, false), utf16(sheet, true).substr(2), utf16(sheet, false).substr(2),
+        replaced(sheet, "\r\n"), replaced(sheet, "\r")})
     EXPECT_EQ(summary(saved), want);
+  // A sheet that gives no answer says so, whatever it holds instead.
+  for (const std::string &none : {std::string(), std::string("\n\n"), std::string("# my answers\n"),
+                                  utf16("\n", true), std::string("{}"), std::string("{\"x\": 1}")}) {
+    Valaszlap lap = hw.read(none);
+    ASSERT_EQ(lap.hibak.size(), 1u) << testing::PrintToString(none);
+    EXPECT_EQ(lap.hibak[0].fajta, Valaszlap::Hiba::Fajta::uresLap);
+    EXPECT_EQ(lap.hibak[0].szovegSorSzam, 1u);
+  }
   // A name past the BMP is read whole, and said as it was typed.
   Valaszlap emoji = hw.read(utf16("keys: A\xF0\x9F\x98\x80\n", true));
   ASSERT_EQ(emoji.hibak.size(), 1u);

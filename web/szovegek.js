@@ -359,6 +359,7 @@ const SZOVEGEK = {
         'lezárt X, vagy egy komponens (1, R1 vagy a nevei)',
       no_component_with_names: `egyik komponens nevei sem pontosan ${h.name}`,
       answered_already: `erre már a(z) ${h.name}. sor válaszolt: ez a sor nincs értékelve`,
+      no_answers: 'a lapon nincs egy válasz sem: soronként egyet írj, KÉRDÉS: VÁLASZ (veszteségmentes: nem)',
     })[h.kind] || h.message,
     b_complete_row: (e) => `A kiterjesztés után a ${e.row}. sor csupa a (megkülönböztetett): a felbontás veszteségmentes.`,
     b_no_complete_row: (e) => 'A kiterjesztés végén egyetlen sor sem csupa a: a felbontás nem veszteségmentes.' +
