@@ -232,7 +232,7 @@ Importalt feladat(const std::vector<Token> &t, std::optional<Importalt::Olvasat>
 } // namespace
 
 Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> olvasat) {
-  std::vector<Token> t = tokenek(dekodol(szoveg));
+  std::vector<Token> t = tokenek(dekodol(szovegKent(szoveg)));
   std::u32string cimke;
   std::size_t fej = t.empty() ? 0 : fejlec(t, 0, cimke);
   Importalt ki = feladat(std::vector<Token>(t.begin() + static_cast<std::ptrdiff_t>(fej), t.end()), olvasat);
@@ -241,7 +241,7 @@ Importalt importalas(std::string_view szoveg, std::optional<Importalt::Olvasat> 
 }
 
 std::vector<Importalt> feladatlap(std::string_view szoveg, std::optional<Importalt::Olvasat> olvasat) {
-  std::vector<Token> t = tokenek(dekodol(szoveg));
+  std::vector<Token> t = tokenek(dekodol(szovegKent(szoveg)));
   std::vector<Importalt> ki;
   std::vector<Importalt::Uzenet> elotte;
   for (const Szakasz &sz : szakaszok(t)) {
@@ -285,10 +285,12 @@ std::vector<Importalt> feladatlap(std::string_view szoveg, std::optional<Importa
   return ki;
 }
 
-bool tankonyviJeloles(std::string_view szoveg) {
+bool tankonyviJeloles(std::string_view bajtok) {
   // A sheet is small; a large file is an exercise file.
-  if (szoveg.size() > (std::size_t{1} << 20))
+  if (bajtok.size() > (std::size_t{1} << 20))
     return false;
+  const std::string olvasott = szovegKent(bajtok);
+  const std::string_view szoveg = olvasott;
   // Line by line up to the first dependency: an exercise file's component
   // lines hold no mark, and its dependency section, after an empty line,
   // may hold anything.

@@ -256,3 +256,51 @@ std::string lista(const std::vector<std::string> &elemek, const char *elvalaszto
 }
 
 std::string terminalra(std::string_view bajtok) { return utf8(kodpontok(bajtok, Kodlap::windows1250)); }
+
+namespace {
+
+// Whether the bytes have the shape of UTF-16 without its mark: text of
+// ASCII characters, each with a NUL beside it, on the side `paratlan` says
+// (odd places: little-endian).
+bool utf16Alaku(std::string_view s, bool paratlan) {
+  std::size_t nul = 0, masikNul = 0, n = std::min<std::size_t>(s.size(), 512) / 2;
+  for (std::size_t i = 0; i < n; ++i) {
+    nul += s[2 * i + paratlan] == '\0';
+    masikNul += s[2 * i + !paratlan] == '\0';
+  }
+  return n >= 2 && nul * 4 >= n * 3 && masikNul * 8 < n;
+}
+
+} // namespace
+
+std::string szovegKent(std::string_view s) {
+  std::string ki;
+  const bool jelzett = s.substr(0, 2) == "\xFF\xFE" || s.substr(0, 2) == "\xFE\xFF";
+  const bool le = jelzett ? s.substr(0, 2) == "\xFF\xFE" : utf16Alaku(s, true);
+  const bool be = jelzett ? s.substr(0, 2) == "\xFE\xFF" : utf16Alaku(s, false);
+  if (le || be) {
+    std::u32string kodpontok;
+    for (std::size_t i = jelzett ? 2 : 0; i + 1 < s.size(); i += 2) {
+      auto egyseg = [&](std::size_t k) {
+        const auto a = static_cast<unsigned char>(s[k]), b = static_cast<unsigned char>(s[k + 1]);
+        return static_cast<char32_t>(le ? a | b << 8 : a << 8 | b);
+      };
+      char32_t c = egyseg(i);
+      if (c >= 0xD800 && c <= 0xDBFF && i + 3 < s.size() && egyseg(i + 2) >= 0xDC00 &&
+          egyseg(i + 2) <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (egyseg(i + 2) - 0xDC00);
+        i += 2;
+      } else if (c >= 0xD800 && c <= 0xDFFF) {
+        c = 0xFFFD;
+      }
+      kodpontok.push_back(c);
+    }
+    ki = utf8(kodpontok);
+  } else {
+    ki.assign(s);
+  }
+  for (std::size_t i = 0; i < ki.size(); ++i)
+    if (ki[i] == '\r' && (i + 1 == ki.size() || ki[i + 1] != '\n'))
+      ki[i] = '\n';
+  return ki;
+}

@@ -54,6 +54,13 @@ bool szovegKentSima(std::string_view szoveg);
 // each has one digit.
 std::string tankonyviSzimbolum(int c, Oszlop j, std::int32_t sorDb, std::int32_t oszlopDb);
 
+// A text as a person saved it (an answer sheet, textbook notation; never
+// an exercise file, whose bytes ljcheck reads by its fixed rules), with LF
+// line ends: UTF-16, with its byte-order mark (as Windows PowerShell's `>`
+// writes it) or of its shape, decoded to UTF-8, and a CR alone (old Mac
+// editors) a line end. Else the bytes as they are.
+std::string szovegKent(std::string_view bajtok);
+
 // How a text's bytes are best read: plain ASCII, valid UTF-8 with a byte of
 // 0x80 or more, or else an 8-bit code page (Windows-1250 here).
 enum class Kodolas { ascii, utf8, nyolcBites };

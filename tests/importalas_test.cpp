@@ -524,4 +524,40 @@ TEST(Import, TextbookNotationIsToldFromAnExerciseFile) {
   }
 }
 
+// UTF-16 written as \uXXXX units, little- or big-endian, with or without
+// its byte-order mark.
+std::string utf16(const std::string &ascii, bool le, bool mark) {
+  std::string out = mark ? (le ? "\xFF\xFE" : "\xFE\xFF") : "";
+  for (char c : ascii)
+    out += le ? std::string{c, '\0'} : std::string{'\0', c};
+  return out;
+}
+
+// Notation as editors save it is the same notation: UTF-16 either way,
+// with its mark or without, CR LF and CR alone; its places the same.
+TEST(Import, NotationReadsTheSameHoweverItWasSaved) {
+  const std::string text = "R(A,B,C,D)\nF = {A->B, C->D}\nrho = {AB, ACD, Q}\n";
+  const Importalt want = importalas(text);
+  ASSERT_FALSE(want.figyelmeztetesek.empty());
+  auto crs = [](std::string s, const char *with) {
+    std::string out;
+    for (char c : s)
+      out += c == '\n' ? std::string(with) : std::string(1, c);
+    return out;
+  };
+  for (const std::string &saved :
+       {utf16(text, true, true), utf16(text, false, true), utf16(text, true, false),
+        utf16(text, false, false), crs(text, "\r\n"), crs(text, "\r")}) {
+    SCOPED_TRACE(testing::PrintToString(saved));
+    EXPECT_TRUE(tankonyviJeloles(saved));
+    const Importalt got = importalas(saved);
+    EXPECT_EQ(got.fajl, want.fajl);
+    ASSERT_EQ(got.figyelmeztetesek.size(), want.figyelmeztetesek.size());
+    for (std::size_t i = 0; i < got.figyelmeztetesek.size(); ++i)
+      EXPECT_EQ(std::tie(got.figyelmeztetesek[i].szovegSorSzam, got.figyelmeztetesek[i].karakter),
+                std::tie(want.figyelmeztetesek[i].szovegSorSzam, want.figyelmeztetesek[i].karakter));
+    EXPECT_EQ(feladatlap(saved).size(), 1u);
+  }
+}
+
 } // namespace
