@@ -112,6 +112,16 @@ int importal(int argc, char *argv[]) {
       std::cerr << "ljcheck-import: " << elotag << "read as " << olvasatSzovege(im.olvasat) << '\n';
     for (const Importalt::Uzenet &u : im.figyelmeztetesek)
       std::cerr << "ljcheck-import: " << fajlok[0] << ":" << uzenetSzovege(u) << '\n';
+    // The homework itself is never written over: it is what the teacher
+    // wrote.
+    unsigned long long eszkoz = 0, szam = 0, kiEszkoz = 0, kiSzam = 0;
+    if (os::fileId(fajlok[0], eszkoz, szam) && os::fileId(fajl.c_str(), kiEszkoz, kiSzam) &&
+        eszkoz == kiEszkoz && szam == kiSzam) {
+      std::cerr << "ljcheck-import: '" << fajl
+                << "' is the homework being read: give the exercise file another name\n";
+      eredmeny = 1;
+      continue;
+    }
     // A file that cannot be written leaves the one of an earlier run.
     if (!fajlbaIr(realFileSystem(), fajl, im.fajl)) {
       std::cerr << "ljcheck-import: cannot write '" << fajl << "'\n";

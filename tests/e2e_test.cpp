@@ -1023,6 +1023,15 @@ TEST_F(EndToEnd, TwoDashesEndTheOptions) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(slurp(path("-out.txt")), "A,B\nB,C\n\nB->C\n");
   EXPECT_EQ(run({"--", "-hw.txt", "a", "b"}, "ljcheck-import", 0, LJCHECK_IMPORT, here).status, 2);
+  // The homework read is never written over, by any name it is reached by.
+  r = run({"--", "-hw.txt", "./-hw.txt"}, "ljcheck-import", 0, LJCHECK_IMPORT, here);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(
+      r.err.find("ljcheck-import: './-hw.txt' is the homework being read: give the exercise file another "
+                 "name\n"),
+      std::string::npos)
+      << r.err;
+  EXPECT_EQ(slurp(path("-hw.txt")), "R(A,B,C), F = {B->C}, rho = {AB, BC}\n");
 }
 
 } // namespace
