@@ -18,24 +18,61 @@ Tabla::Tabla(std::int32_t sorDarab, std::int32_t oszlopDarab, std::size_t bitOsz
     std::fill(bitTar.begin(), bitTar.end(), 0);
     return;
   }
+  // Pages of about 2 MB, the size the huge-page hint starts at.
+  while (szoDb != 0 &&
+         (std::size_t{2} << lapKitevo) * szoDb * sizeof(std::uint64_t) <= (std::size_t{2} << 20))
+    ++lapKitevo;
   bejegyzes.resize(oszlopok);
   listak.assign(oszlopok, Lista{0, 0, 0});
   for (std::size_t o = 0; o < oszlopok; ++o)
     bejegyzes[o] = o | listaJel;
 }
 
+namespace {
+
+std::size_t kettoHatvanya(std::size_t n) {
+  std::size_t k = 0;
+  while ((std::size_t{1} << k) < n)
+    ++k;
+  return k;
+}
+
+} // namespace
+
+std::size_t Tabla::helyet(std::size_t kapacitas) {
+  const std::size_t k = kettoHatvanya(kapacitas);
+  if (k < szabadHelyek.size() && !szabadHelyek[k].empty()) {
+    std::size_t eleje = szabadHelyek[k].back();
+    szabadHelyek[k].pop_back();
+    return eleje;
+  }
+  std::size_t eleje = listaTar.size();
+  listaTar.resize(eleje + kapacitas);
+  return eleje;
+}
+
+void Tabla::visszaad(std::size_t eleje, std::size_t kapacitas) {
+  if (kapacitas == 0)
+    return;
+  const std::size_t k = kettoHatvanya(kapacitas);
+  if (szabadHelyek.size() <= k)
+    szabadHelyek.resize(k + 1);
+  szabadHelyek[k].push_back(eleje);
+}
+
 void Tabla::listaCsere(Oszlop o, const std::uint32_t *sorok, std::size_t db) {
   Lista &l = lista(o);
   if (db > l.kapacitas) {
-    // A new place at the end of the block, with room to grow; the old one
-    // is left unused.
-    std::size_t kapacitas = std::max<std::size_t>(2 * db, 2);
-    l.eleje = listaTar.size();
-    l.kapacitas = static_cast<std::uint32_t>(kapacitas);
-    listaTar.resize(listaTar.size() + kapacitas);
+    // A larger place, with room to grow; the old one is given back.
+    std::size_t kapacitas = std::size_t{1} << kettoHatvanya(std::max<std::size_t>(2 * db, 2));
+    std::size_t eleje = helyet(kapacitas);
+    Lista &uj = lista(o);
+    visszaad(uj.eleje, uj.kapacitas);
+    uj.eleje = eleje;
+    uj.kapacitas = static_cast<std::uint32_t>(kapacitas);
   }
-  std::copy(sorok, sorok + db, listaTar.data() + l.eleje);
-  l.db = static_cast<std::uint32_t>(db);
+  std::copy(sorok, sorok + db, listaTar.data() + lista(o).eleje);
+  lista(o).db = static_cast<std::uint32_t>(db);
 }
 
 void Tabla::jelol(std::size_t sor, Oszlop o) {
@@ -48,6 +85,12 @@ void Tabla::jelol(std::size_t sor, Oszlop o) {
   const std::uint32_t *eleje = l.begin(listaTar), *vege = l.end(listaTar);
   if (l.db != 0 && vege[-1] >= r && std::binary_search(eleje, vege, r))
     return;
+  if (l.db + std::size_t{1} > listaKorlat) {
+    // Too long for a list: a bit column at once.
+    bitOszloppa(o);
+    bitek(o)[sor / 64] |= std::uint64_t{1} << (sor % 64);
+    return;
+  }
   if (l.db < l.kapacitas && (l.db == 0 || vege[-1] < r)) {
     listaTar[l.eleje + l.db] = r;
     ++lista(o).db;
@@ -143,6 +186,15 @@ std::size_t Tabla::listaAlkalmaz(const std::uint64_t *sorok, Oszlop y) {
     osszes += static_cast<std::size_t>(bitDb(sorok[w]));
   if (osszes == kozos)
     return 0;
+  // Too long for a list: the rows go straight into a bit column, never
+  // through a list of that length first.
+  if (static_cast<std::size_t>(celVege - celEleje) + osszes - kozos > listaKorlat) {
+    bitOszloppa(y);
+    std::uint64_t *cel = bitek(y);
+    for (std::size_t w = 0; w < szoDb; ++w)
+      cel[w] |= sorok[w];
+    return osszes - kozos;
+  }
   // Both in ascending order: merge.
   std::vector<std::uint32_t> uj;
   uj.reserve(static_cast<std::size_t>(celVege - celEleje) + osszes - kozos);
@@ -165,11 +217,14 @@ std::size_t Tabla::listaAlkalmaz(const std::uint64_t *sorok, Oszlop y) {
 
 void Tabla::bitOszloppa(Oszlop o) {
   const Lista &l = lista(o);
-  std::size_t kezdet = bitTar.size();
-  bitTar.resize(kezdet + szoDb);
-  std::fill(bitTar.begin() + static_cast<std::ptrdiff_t>(kezdet), bitTar.end(), 0);
+  const std::size_t k = bitOszlopDb++;
+  if ((k >> lapKitevo) == bitLapok.size()) {
+    bitLapok.emplace_back();
+    bitLapok.back().assign((std::size_t{1} << lapKitevo) * szoDb, 0);
+  }
+  std::uint64_t *cel = bitLapok[k >> lapKitevo].data() + (k & ((std::size_t{1} << lapKitevo) - 1)) * szoDb;
   for (const std::uint32_t *p = l.begin(listaTar); p != l.end(listaTar); ++p)
-    bitTar[kezdet + *p / 64] |= std::uint64_t{1} << (*p % 64);
-  // The list's place in the block is left unused.
-  bejegyzes[static_cast<std::size_t>(o)] = kezdet;
+    cel[*p / 64] |= std::uint64_t{1} << (*p % 64);
+  visszaad(l.eleje, l.kapacitas);
+  bejegyzes[static_cast<std::size_t>(o)] = k;
 }

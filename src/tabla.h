@@ -90,7 +90,8 @@ public:
 
 private:
   // A list column's entry in `bejegyzes` has this bit set; the rest is its index
-  // in `listak`. A bit column's entry is its offset in `bitTar`.
+  // in `listak`. A bit column's entry is its number among the bit columns,
+  // which live in `bitLapok`.
   static constexpr std::size_t listaJel = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
 
   // Where a list column's rows are in `listaTar`: `db` of them from `eleje`,
@@ -106,17 +107,22 @@ private:
 
   bool bitOszlop(Oszlop o) const { return (bejegyzes[static_cast<std::size_t>(o)] & listaJel) == 0; }
   std::uint64_t *bitek(Oszlop o) {
-    return bitTar.data() +
-           (mindBit ? static_cast<std::size_t>(o) * szoDb : bejegyzes[static_cast<std::size_t>(o)]);
+    return const_cast<std::uint64_t *>(static_cast<const Tabla *>(this)->bitek(o));
   }
   const std::uint64_t *bitek(Oszlop o) const {
-    return bitTar.data() +
-           (mindBit ? static_cast<std::size_t>(o) * szoDb : bejegyzes[static_cast<std::size_t>(o)]);
+    if (mindBit)
+      return bitTar.data() + static_cast<std::size_t>(o) * szoDb;
+    const std::size_t k = bejegyzes[static_cast<std::size_t>(o)];
+    return bitLapok[k >> lapKitevo].data() + (k & ((std::size_t{1} << lapKitevo) - 1)) * szoDb;
   }
   Lista &lista(Oszlop o) { return listak[bejegyzes[static_cast<std::size_t>(o)] & ~listaJel]; }
   const Lista &lista(Oszlop o) const { return listak[bejegyzes[static_cast<std::size_t>(o)] & ~listaJel]; }
   // Makes the rows of list column o the `db` rows at `sorok`, ascending.
   void listaCsere(Oszlop o, const std::uint32_t *sorok, std::size_t db);
+  // A place of `kapacitas` (a power of two) in `listaTar`: one given back
+  // before, or a new one at its end.
+  std::size_t helyet(std::size_t kapacitas);
+  void visszaad(std::size_t eleje, std::size_t kapacitas);
   bool tartalmaz(Oszlop o, std::size_t sor) const;
   void mindenSor(std::uint64_t *sorok) const;
   bool balSoraiListaval(const std::vector<Oszlop> &bal, std::uint64_t *sorok) const;
@@ -131,7 +137,15 @@ private:
   // A list longer than this takes more memory than a bit column.
   std::size_t listaKorlat = 0;
   Vektor<std::uint64_t> bitTar;
+  // A tableau that starts with lists gets its bit columns in pages of
+  // 2^lapKitevo columns that never move: a growing block would hold its
+  // old and new copy at once.
+  std::vector<Vektor<std::uint64_t>> bitLapok;
+  std::size_t lapKitevo = 0, bitOszlopDb = 0;
   std::vector<std::size_t> bejegyzes;
   std::vector<Lista> listak;
   Vektor<std::uint32_t> listaTar;
+  // Places given back, by the power of two of their size: a list that
+  // grows or becomes a bit column leaves its old place for another.
+  std::vector<std::vector<std::size_t>> szabadHelyek;
 };
