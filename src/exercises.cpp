@@ -77,13 +77,21 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
     std::cerr << "ljcheck-exercises: cannot make the folder '" << mappa << "'\n";
     return 1;
   }
-  // Every file made first, then written: the names in the order a reader
-  // meets them.
-  std::vector<std::pair<std::string, std::string>> fajlok;
-  std::vector<KvizKerdes> kviz;
-  std::vector<std::string> megoldasok;
+  // Each file written as it is made, the quiz and the solution sheet
+  // question by question, so that none is held whole; the run's files put
+  // in place together or none of them, so that a failed run leaves the
+  // earlier run's set as it was.
+  FajlCsomag fajlok(realFileSystem(), FileSystem::Link::replace);
+  auto ir = [&](const std::string &nev, std::string_view szoveg) {
+    return fajlok.ir(mappa + "/" + nev, szoveg);
+  };
+  const std::size_t kviz = fajlok.nyit(mappa + "/quiz.xml");
+  fajlok.hozzair(kviz, moodleXmlEleje("ljcheck, seed " + std::to_string(r.mag)));
+  const std::size_t megoldasok = latexben ? fajlok.nyit(mappa + "/solutions.tex") : 0;
+  if (latexben)
+    fajlok.hozzair(megoldasok, latexDokumentumEleje);
   std::string hivatkozasok;
-  for (std::size_t i = 0; i < feladatok.size(); ++i) {
+  for (std::size_t i = 0; i < feladatok.size() && fajlok.hibas.empty(); ++i) {
     const std::string szam = std::to_string(i + 1);
     const Gyartott &g = feladatok[i];
     std::string nev = "exercise-" + szam + ".hw";
@@ -96,30 +104,22 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
     const Megoldas &feladat = *olvasott.feladatok.at(0);
     std::ostringstream valaszok;
     dokumentum(valaszok, feladat);
-    fajlok.push_back({nev, g.szoveg});
-    fajlok.push_back({"answers-" + szam + ".json", valaszok.str()});
-    for (KvizKerdes &k : kvizKerdesek(feladat, g.szoveg, "Exercise " + szam))
-      kviz.push_back(std::move(k));
+    ir(nev, g.szoveg);
+    ir("answers-" + szam + ".json", valaszok.str());
+    for (const KvizKerdes &k : kvizKerdesek(feladat, g.szoveg, "Exercise " + szam))
+      fajlok.hozzair(kviz, moodleXmlKerdes(k));
     if (latexben)
-      megoldasok.push_back(latexFeladat(feladat, "Exercise " + szam));
+      fajlok.hozzair(megoldasok, (i ? latexReszekKozott : "") + latexFeladat(feladat, "Exercise " + szam));
     Hivatkozas h;
     h.feladat = g.szoveg;
     hivatkozasok += lap + toredek(h) + "\n";
   }
-  fajlok.push_back({"quiz.xml", moodleXml(kviz, "ljcheck, seed " + std::to_string(r.mag))});
-  fajlok.push_back({"links.txt", hivatkozasok});
-  if (latexben)
-    fajlok.push_back({"solutions.tex", latexDokumentum(megoldasok)});
-  // The run's files together or none of them: a failed run leaves the
-  // earlier run's set as it was.
-  for (auto &[nev, szoveg] : fajlok)
-    nev = mappa + "/" + nev;
-  std::string hibas;
-  if (!fajlokbaIr(realFileSystem(), fajlok, FileSystem::Link::replace, hibas)) {
-    std::cerr << "ljcheck-exercises: cannot write '" << hibas << "', so no file was written\n";
-    return 1;
-  }
-  return 0;
+  if (fajlok.hozzair(kviz, moodleXmlVege) && fajlok.zar(kviz) &&
+      (!latexben || (fajlok.hozzair(megoldasok, latexDokumentumVege) && fajlok.zar(megoldasok))) &&
+      ir("links.txt", hivatkozasok) && fajlok.helyere())
+    return 0;
+  std::cerr << "ljcheck-exercises: cannot write '" << fajlok.hibas << "', so no file was written\n";
+  return 1;
 }
 
 } // namespace

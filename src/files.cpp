@@ -183,20 +183,51 @@ bool mappaSzulokkel(const std::string &ut) {
   return os::makeFolder(ut.c_str());
 }
 
+bool FajlCsomag::ir(const std::string &nev, std::string_view szoveg) {
+  const std::size_t fajl = nyit(nev);
+  return hozzair(fajl, szoveg) && zar(fajl);
+}
+
+std::size_t FajlCsomag::nyit(const std::string &nev) {
+  if (!jo)
+    return fajlok.size();
+  fajlok.emplace_back(nev, lemez.create(nev.c_str(), link));
+  jo = fajlok.back().second != nullptr;
+  if (!jo)
+    hibas = nev;
+  return fajlok.size() - 1;
+}
+
+bool FajlCsomag::hozzair(std::size_t fajl, std::string_view szoveg) {
+  jo = jo && fajl < fajlok.size() && fajlok[fajl].second->write(szoveg.data(), szoveg.size());
+  if (!jo && hibas.empty() && fajl < fajlok.size())
+    hibas = fajlok[fajl].first;
+  return jo;
+}
+
+bool FajlCsomag::zar(std::size_t fajl) {
+  jo = jo && fajl < fajlok.size() && fajlok[fajl].second->finish();
+  if (!jo && hibas.empty() && fajl < fajlok.size())
+    hibas = fajlok[fajl].first;
+  return jo;
+}
+
+bool FajlCsomag::helyere() {
+  for (auto &[nev, ki] : fajlok)
+    if (jo && !ki->commit()) {
+      hibas = nev;
+      jo = false;
+    }
+  return jo;
+}
+
 bool fajlokbaIr(FileSystem &lemez, const std::vector<std::pair<std::string, std::string>> &fajlok,
                 FileSystem::Link link, std::string &hibas) {
-  std::vector<std::unique_ptr<FileSystem::Output>> kik;
-  for (const auto &[nev, szoveg] : fajlok) {
-    kik.push_back(lemez.create(nev.c_str(), link));
-    if (!kik.back() || !kik.back()->write(szoveg.data(), szoveg.size()) || !kik.back()->finish()) {
-      hibas = nev;
-      return false;
-    }
-  }
-  for (std::size_t i = 0; i < kik.size(); ++i)
-    if (!kik[i]->commit()) {
-      hibas = fajlok[i].first;
-      return false;
-    }
-  return true;
+  FajlCsomag csomag(lemez, link);
+  for (const auto &[nev, szoveg] : fajlok)
+    if (!csomag.ir(nev, szoveg))
+      break;
+  const bool jo = csomag.hibas.empty() && csomag.helyere();
+  hibas = csomag.hibas;
+  return jo;
 }

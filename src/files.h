@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,9 +62,33 @@ bool fajlbaIr(FileSystem &lemez, const std::string &nev, const std::string &szov
 // Makes the folder and the folders it is in, unless they are there; false
 // when it is not there after.
 bool mappaSzulokkel(const std::string &ut);
-// Writes a set of files (name, bytes) that belong together: each is put in
-// place only once all are whole, so that a failed run leaves the earlier
-// set. False, with the name that failed, when one could not be written.
+// A set of files that belong together, written one by one as they are
+// made (beside their places, so that none is held in memory to the end)
+// and put in place only once all are whole: a failed run leaves the
+// earlier set.
+class FajlCsomag {
+public:
+  FajlCsomag(FileSystem &lemez, FileSystem::Link link) : lemez(lemez), link(link) {}
+  // False, `hibas` naming it, when the file could not be written; the set
+  // is then never put in place.
+  bool ir(const std::string &nev, std::string_view szoveg);
+  // The same in pieces, several files open at once: a file opened (its
+  // number in the set), written to, and closed.
+  std::size_t nyit(const std::string &nev);
+  bool hozzair(std::size_t fajl, std::string_view szoveg);
+  bool zar(std::size_t fajl);
+  // Puts every file in its place; false, `hibas` naming the first that
+  // could not be.
+  bool helyere();
+  std::string hibas;
+
+private:
+  FileSystem &lemez;
+  FileSystem::Link link;
+  std::vector<std::pair<std::string, std::unique_ptr<FileSystem::Output>>> fajlok;
+  bool jo = true;
+};
+// The set of files (name, bytes) written as FajlCsomag writes one.
 bool fajlokbaIr(FileSystem &lemez, const std::vector<std::pair<std::string, std::string>> &fajlok,
                 FileSystem::Link link, std::string &hibas);
 

@@ -149,7 +149,9 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
       if (auto id = azonositoja(lapNeve))
         olvasottak.insert(*id);
   }
-  std::vector<std::pair<std::string, std::string>> visszajelzesFajlok;
+  // All of a run's feedback or none of it, each file written as its sheet
+  // is marked: a full disk leaves the last run's files.
+  FajlCsomag visszajelzesFajlok(realFileSystem(), FileSystem::Link::replace);
   for (const char *lapNeve : lapok) {
     Bajtok valaszok;
     bool olvashato = realFileSystem().readAll(lapNeve, valaszok) == FileSystem::Status::ok;
@@ -184,16 +186,13 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
                   << "' is not written: it is a file being marked (give --feedback a folder of its own)\n";
         eredmeny = 1;
       } else {
-        visszajelzesFajlok.emplace_back(
-            ut, visszajelzes(lapNeve, feladatNeve, m.feladat, lap, jegyek, olvashato));
+        visszajelzesFajlok.ir(ut, visszajelzes(lapNeve, feladatNeve, m.feladat, lap, jegyek, olvashato));
       }
     }
   }
-  // All of a run's feedback or none of it, so that a full disk leaves the
-  // last run's files.
-  std::string hibas;
-  if (!fajlokbaIr(realFileSystem(), visszajelzesFajlok, FileSystem::Link::replace, hibas)) {
-    std::cerr << "ljcheck-grade: cannot write '" << hibas << "', so no feedback file was written\n";
+  if (!visszajelzesFajlok.helyere()) {
+    std::cerr << "ljcheck-grade: cannot write '" << visszajelzesFajlok.hibas
+              << "', so no feedback file was written\n";
     eredmeny = 1;
   }
   // Marks that never reached their reader are no success.

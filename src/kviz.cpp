@@ -113,34 +113,43 @@ std::vector<KvizKerdes> kvizKerdesek(const Megoldas &feladat, const std::string 
   return ki;
 }
 
+std::string moodleXmlEleje(const std::string &kategoria) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n  <question type=\"category\">\n    "
+         "<category><text>" +
+         html("$course$/top/" + kategoria) + "</text></category>\n  </question>\n";
+}
+
 std::string moodleXml(const std::vector<KvizKerdes> &kerdesek, const std::string &kategoria) {
-  std::string ki = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-  ki += "  <question type=\"category\">\n    <category><text>" + html("$course$/top/" + kategoria) +
-        "</text></category>\n  </question>\n";
-  for (const KvizKerdes &k : kerdesek) {
-    const char *tipus = k.fajta == KvizKerdes::Fajta::igazHamis       ? "truefalse"
-                        : k.fajta == KvizKerdes::Fajta::tobbValasztos ? "multichoice"
-                                                                      : "shortanswer";
-    std::string szoveg;
-    std::istringstream sorok(k.szoveg);
-    for (std::string sor; std::getline(sorok, sor);)
-      if (!sor.empty())
-        szoveg += "<p>" + html(sor) + "</p>";
-    ki += std::string("  <question type=\"") + tipus + "\">\n";
-    ki += "    <name><text>" + html(k.nev) + "</text></name>\n";
-    ki += "    <questiontext format=\"html\"><text>" + cdata(szoveg) + "</text></questiontext>\n";
-    ki += "    <generalfeedback format=\"html\"><text>" + cdata("<pre>" + html(k.visszajelzes) + "</pre>") +
-          "</text></generalfeedback>\n";
-    ki += "    <defaultgrade>1</defaultgrade>\n    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n";
-    if (k.fajta == KvizKerdes::Fajta::tobbValasztos)
-      ki += "    <single>true</single>\n    <shuffleanswers>false</shuffleanswers>\n"
-            "    <answernumbering>abc</answernumbering>\n";
-    if (k.fajta == KvizKerdes::Fajta::rovidValasz)
-      ki += "    <usecase>0</usecase>\n";
-    for (const KvizKerdes::Valasz &v : k.valaszok)
-      ki += std::string("    <answer fraction=\"") + (v.jo ? "100" : "0") +
-            "\" format=\"moodle_auto_format\"><text>" + html(v.szoveg) + "</text></answer>\n";
-    ki += "  </question>\n";
-  }
-  return ki + "</quiz>\n";
+  std::string ki = moodleXmlEleje(kategoria);
+  for (const KvizKerdes &k : kerdesek)
+    ki += moodleXmlKerdes(k);
+  return ki + moodleXmlVege;
+}
+
+std::string moodleXmlKerdes(const KvizKerdes &k) {
+  std::string ki;
+  const char *tipus = k.fajta == KvizKerdes::Fajta::igazHamis       ? "truefalse"
+                      : k.fajta == KvizKerdes::Fajta::tobbValasztos ? "multichoice"
+                                                                    : "shortanswer";
+  std::string szoveg;
+  std::istringstream sorok(k.szoveg);
+  for (std::string sor; std::getline(sorok, sor);)
+    if (!sor.empty())
+      szoveg += "<p>" + html(sor) + "</p>";
+  ki += std::string("  <question type=\"") + tipus + "\">\n";
+  ki += "    <name><text>" + html(k.nev) + "</text></name>\n";
+  ki += "    <questiontext format=\"html\"><text>" + cdata(szoveg) + "</text></questiontext>\n";
+  ki += "    <generalfeedback format=\"html\"><text>" + cdata("<pre>" + html(k.visszajelzes) + "</pre>") +
+        "</text></generalfeedback>\n";
+  ki += "    <defaultgrade>1</defaultgrade>\n    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n";
+  if (k.fajta == KvizKerdes::Fajta::tobbValasztos)
+    ki += "    <single>true</single>\n    <shuffleanswers>false</shuffleanswers>\n"
+          "    <answernumbering>abc</answernumbering>\n";
+  if (k.fajta == KvizKerdes::Fajta::rovidValasz)
+    ki += "    <usecase>0</usecase>\n";
+  for (const KvizKerdes::Valasz &v : k.valaszok)
+    ki += std::string("    <answer fraction=\"") + (v.jo ? "100" : "0") +
+          "\" format=\"moodle_auto_format\"><text>" + html(v.szoveg) + "</text></answer>\n";
+  ki += "  </question>\n";
+  return ki;
 }

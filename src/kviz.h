@@ -31,3 +31,8 @@ std::vector<KvizKerdes> kvizKerdesek(const Megoldas &feladat, const std::string 
 
 // The quiz file: every question in one category, `kategoria`.
 std::string moodleXml(const std::vector<KvizKerdes> &kerdesek, const std::string &kategoria);
+// The same in pieces, for a quiz too large to hold: its start, each
+// question, its end.
+std::string moodleXmlEleje(const std::string &kategoria);
+std::string moodleXmlKerdes(const KvizKerdes &k);
+constexpr const char *moodleXmlVege = "</quiz>\n";

@@ -204,10 +204,15 @@ std::string latexFeladat(const Megoldas &feladat, const std::string &cim) {
   return ki + "\\end{itemize}\n";
 }
 
+const char *const latexDokumentumEleje =
+    "\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage[T1]{fontenc}\n"
+    "\\usepackage{amsmath}\n\\setlength{\\parindent}{0pt}\n\\sloppy\n\\begin{document}\n";
+const char *const latexReszekKozott = "\n\\clearpage\n";
+const char *const latexDokumentumVege = "\\end{document}\n";
+
 std::string latexDokumentum(const std::vector<std::string> &reszek) {
-  std::string ki = "\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage[T1]{fontenc}\n"
-                   "\\usepackage{amsmath}\n\\setlength{\\parindent}{0pt}\n\\sloppy\n\\begin{document}\n";
+  std::string ki = latexDokumentumEleje;
   for (std::size_t i = 0; i < reszek.size(); ++i)
-    ki += (i ? "\n\\clearpage\n" : "") + reszek[i];
-  return ki + "\\end{document}\n";
+    ki += (i ? latexReszekKozott : "") + reszek[i];
+  return ki + latexDokumentumVege;
 }

@@ -13,3 +13,7 @@
 std::string latexFeladat(const Megoldas &feladat, const std::string &cim);
 // The document around the sections.
 std::string latexDokumentum(const std::vector<std::string> &reszek);
+// The same in pieces, for a document too large to hold.
+extern const char *const latexDokumentumEleje;
+extern const char *const latexReszekKozott;
+extern const char *const latexDokumentumVege;

@@ -238,6 +238,30 @@ TEST(RealFiles, ASetOfFilesIsPutInPlaceOnlyWhenEveryOneIsWhole) {
   EXPECT_EQ(fake.files, (std::map<std::string, std::string>{{"a", "old a"}, {"b", "old b"}}));
   ASSERT_TRUE(fajlokbaIr(fake, set, FileSystem::Link::replace, failed));
   EXPECT_EQ(fake.files, (std::map<std::string, std::string>{{"a", "new a"}, {"b", "new b"}, {"c", "c"}}));
+  // In pieces, two files open at once, as a quiz is written beside the
+  // exercises: a write that fails in one leaves the whole earlier set.
+  {
+    FakeFileSystem pieces;
+    pieces.files = {{"quiz", "old quiz"}};
+    pieces.writeLimit = 6;
+    FajlCsomag csomag(pieces, FileSystem::Link::replace);
+    const std::size_t quiz = csomag.nyit("quiz");
+    EXPECT_TRUE(csomag.hozzair(quiz, "<q>"));
+    EXPECT_TRUE(csomag.ir("ex-1", "ex 1"));
+    EXPECT_FALSE(csomag.hozzair(quiz, "<q></q>"));
+    EXPECT_FALSE(csomag.ir("ex-2", "ex 2"));
+    EXPECT_FALSE(csomag.zar(quiz));
+    EXPECT_FALSE(csomag.helyere());
+    EXPECT_EQ(csomag.hibas, "quiz");
+    EXPECT_EQ(pieces.files, (std::map<std::string, std::string>{{"quiz", "old quiz"}}));
+    pieces.writeLimit = -1;
+    FajlCsomag whole(pieces, FileSystem::Link::replace);
+    const std::size_t q = whole.nyit("quiz");
+    EXPECT_TRUE(whole.hozzair(q, "<q>") && whole.ir("ex-1", "ex 1") && whole.hozzair(q, "</q>") &&
+                whole.zar(q));
+    EXPECT_TRUE(whole.helyere());
+    EXPECT_EQ(pieces.files, (std::map<std::string, std::string>{{"quiz", "<q></q>"}, {"ex-1", "ex 1"}}));
+  }
   // On disk: a name in a folder that is not there fails the set.
   d.write("a", "old a");
   std::vector<std::pair<std::string, std::string>> real = {{d / "a", "new a"}, {d / "no/such", "x"}};
