@@ -66,6 +66,50 @@ struct Szakasz {
   std::u32string cimke;
 };
 
+// Whether [eleje, vege) gives a schema, F or a decomposition: a schema
+// line, or a name before "=" outside brackets (F =, rho =, D =). What a
+// heading heads without one is a sub-question of the exercise before it.
+bool adFeladatot(const std::vector<Token> &t, std::size_t eleje, std::size_t vege) {
+  std::size_t melyseg = 0;
+  for (std::size_t i = eleje; i < vege; ++i) {
+    if (melyseg == 0 && (semaSor(t, i) || (t[i].jel == Jel::szo && i + 1 < vege &&
+                                           van(t, i + 1, Jel::egyenlo) && t[i + 1].szoveg == U"=")))
+      return true;
+    if (t[i].jel == Jel::nyito)
+      ++melyseg;
+    else if (t[i].jel == Jel::zaro && melyseg > 0)
+      --melyseg;
+  }
+  return false;
+}
+
+// A sub-question's label: a letter or a small roman numeral, lowercase.
+bool alkerdesJel(const std::u32string &szo) {
+  static const std::u32string romaiak[] = {U"i",  U"ii",  U"iii",  U"iv", U"v",
+                                           U"vi", U"vii", U"viii", U"ix", U"x"};
+  return (szo.size() == 1 && szo[0] >= 'a' && szo[0] <= 'z') ||
+         std::find(std::begin(romaiak), std::end(romaiak), szo) != std::end(romaiak);
+}
+
+// How many tokens a sub-question's label at `i` takes: a), (b), ii), and c.
+// where a line starts; 0 for none. "(b)" right after a name is a
+// relation's list, R(b), and a label is never followed by an arrow.
+std::size_t alkerdesHossz(const std::vector<Token> &t, std::size_t i) {
+  auto zaro = [&](std::size_t k) { return van(t, k, Jel::zaro) && t[k].szoveg == U")"; };
+  auto jel = [&](std::size_t k) { return van(t, k, Jel::szo) && alkerdesJel(t[k].szoveg); };
+  std::size_t db = 0;
+  if (van(t, i, Jel::nyito) && t[i].szoveg == U"(" && jel(i + 1) && zaro(i + 2)) {
+    const bool nevUtan = i > 0 && t[i - 1].jel == Jel::szo && t[i - 1].szovegSorSzam == t[i].szovegSorSzam &&
+                         t[i - 1].karakter + t[i - 1].szoveg.size() == t[i].karakter;
+    db = nevUtan ? 0 : 3;
+  } else if (jel(i) && zaro(i + 1) && !(i > 0 && van(t, i - 1, Jel::nyito))) {
+    db = 2;
+  } else if (jel(i) && van(t, i + 1, Jel::pont) && (i == 0 || t[i - 1].jel == Jel::ujSor)) {
+    db = 2;
+  }
+  return db && !van(t, i + db, Jel::nyil) ? db : 0;
+}
+
 // The exercises of a sheet as runs of tokens: from each heading to the
 // next; with no heading, from each schema line that follows a whole
 // exercise (a schema and something more). What stands before the first
@@ -82,6 +126,31 @@ std::vector<Szakasz> szakaszok(const std::vector<Token> &t) {
         cimkek.push_back(cimke);
       }
     }
+  // A letter whose line asks something and gives no notation labels a
+  // sub-question (a) Find the keys.), never an exercise; and a heading
+  // heads an exercise only where a schema, F or a decomposition follows it
+  // before the next: the rest stays in the exercise above as its question.
+  auto elhagy = [&](auto alkerdes) {
+    std::vector<std::pair<std::size_t, std::size_t>> tartott;
+    std::vector<std::u32string> tartottCimkek;
+    for (std::size_t k = fejlecek.size(); k-- > 0;)
+      if (!alkerdes(k, tartott.empty() ? t.size() : tartott.back().first)) {
+        tartott.push_back(fejlecek[k]);
+        tartottCimkek.push_back(cimkek[k]);
+      }
+    fejlecek.assign(tartott.rbegin(), tartott.rend());
+    cimkek.assign(tartottCimkek.rbegin(), tartottCimkek.rend());
+  };
+  elhagy([&](std::size_t k, std::size_t) {
+    const std::size_t eleje = fejlecek[k].first + fejlecek[k].second;
+    std::size_t sorVege = eleje;
+    while (sorVege < t.size() && t[sorVege].jel != Jel::ujSor)
+      ++sorVege;
+    return alkerdesJel(cimkek[k]) && sorVege > eleje && !adFeladatot(t, eleje, sorVege);
+  });
+  elhagy([&](std::size_t k, std::size_t vege) {
+    return !adFeladatot(t, fejlecek[k].first + fejlecek[k].second, vege);
+  });
   if (!fejlecek.empty()) {
     ki.push_back({0, fejlecek[0].first, U""});
     for (std::size_t k = 0; k < fejlecek.size(); ++k)
@@ -100,6 +169,12 @@ std::vector<Szakasz> szakaszok(const std::vector<Token> &t) {
           vanMas = false;
         }
         vanSema = true;
+        // An exercise on one line, R(...), F = {...}, rho = {...}: its F
+        // or decomposition is the something more.
+        std::size_t sorVege = i;
+        while (sorVege < t.size() && t[sorVege].jel != Jel::ujSor)
+          ++sorVege;
+        vanMas = vanMas || adFeladatot(t, i + 2, sorVege);
       } else {
         vanMas = true;
       }
@@ -136,8 +211,13 @@ std::vector<Token> jelolesek(const std::vector<Token> &t, Importalt &ki) {
     std::fill(kozbe.begin() + static_cast<std::ptrdiff_t>(eleje),
               kozbe.begin() + static_cast<std::ptrdiff_t>(vege), true);
     std::string szoveg;
+    // Spaced as typed: "Find the keys." and A+ stay as they were written.
+    auto egybe = [&](std::size_t k) {
+      return t[k - 1].szovegSorSzam == t[k].szovegSorSzam &&
+             t[k - 1].karakter + t[k - 1].szoveg.size() == t[k].karakter;
+    };
     for (std::size_t k = eleje; k < vege; ++k)
-      szoveg += (k == eleje || kotojel(k) || kotojel(k - 1) ? "" : " ") + utf8(t[k].szoveg);
+      szoveg += (k == eleje || kotojel(k) || kotojel(k - 1) || egybe(k) ? "" : " ") + utf8(t[k].szoveg);
     ki.figyelmeztetesek.push_back(
         {Fajta::kihagyva, t[eleje].szovegSorSzam, t[eleje].karakter, szoveg + (kerdes ? "?" : "")});
   };
@@ -149,6 +229,21 @@ std::vector<Token> jelolesek(const std::vector<Token> &t, Importalt &ki) {
   std::size_t melyseg = 0;
   for (std::size_t i = 0; i < t.size(); ++i) {
     Jel j = t[i].jel;
+    // A sub-question outside brackets, on its line or within it: its label
+    // and what it asks, to the next label or the line's end, are question
+    // text (b) Is A -> C implied? gives no dependency).
+    if (melyseg == 0 && alkerdesHossz(t, i)) {
+      std::size_t v = i + alkerdesHossz(t, i);
+      const std::size_t szoveg = v;
+      while (v < t.size() && t[v].jel != Jel::ujSor && !alkerdesHossz(t, v))
+        ++v;
+      std::fill(kozbe.begin() + static_cast<std::ptrdiff_t>(i),
+                kozbe.begin() + static_cast<std::ptrdiff_t>(v), true);
+      if (szoveg < v)
+        mondja(szoveg, v, false);
+      i = v - 1;
+      continue;
+    }
     if (j == Jel::nyito)
       ++melyseg;
     else if (j == Jel::zaro && melyseg > 0)

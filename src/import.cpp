@@ -3,6 +3,7 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,10 +96,24 @@ int importal(int argc, char *argv[]) {
     return 1;
   }
   std::vector<Importalt> lap = feladatlap(std::string_view(bajtok.data(), bajtok.size()), olvasat);
+  // Each file numbered as the sheet numbers its exercise, where every one
+  // has a number of its own (Exercise 3 is out-3.txt); else by its place.
+  std::vector<std::size_t> szamok(lap.size());
+  std::set<std::size_t> lattak;
+  bool sajat = true;
+  for (std::size_t i = 0; i < lap.size() && sajat; ++i) {
+    const std::string &c = lap[i].cimke;
+    const std::size_t jegyek = c.find_last_not_of("0123456789");
+    const std::string szam = jegyek == std::string::npos ? c : c.substr(jegyek + 1);
+    sajat = !szam.empty() && szam.size() < 9 && lattak.insert(std::stoul(szam)).second;
+    szamok[i] = sajat ? std::stoul(szam) : 0;
+  }
+  for (std::size_t i = 0; i < lap.size(); ++i)
+    szamok[i] = sajat ? szamok[i] : i + 1;
   int eredmeny = 0;
   for (std::size_t i = 0; i < lap.size(); ++i) {
     const Importalt &im = lap[i];
-    std::string fajl = lap.size() == 1 ? fajlok[1] : szamozott(fajlok[1], i + 1);
+    std::string fajl = lap.size() == 1 ? fajlok[1] : szamozott(fajlok[1], szamok[i]);
     std::string elotag = lap.size() == 1 ? "" : feladatCime(im) + ": ";
     for (const Importalt::Uzenet &u : im.hibak)
       std::cerr << "ljcheck-import: " << fajlok[0] << ":" << uzenetSzovege(u) << '\n';

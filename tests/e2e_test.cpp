@@ -545,6 +545,15 @@ TEST_F(EndToEnd, ImportWritesTheExerciseFileOrSaysWhyNot) {
                        "ljcheck-import: Exercise 3: read as letters (AB is A and B); --names reads words\n"
                        "ljcheck-import: Exercise 3: written to '" +
                        path("out-3.txt") + "'\n");
+  // Numbered as the sheet numbers them, sub-questions no exercises.
+  spit(path("later.hw"),
+       "Exercise 4\nR(A,B,C), F = {A->B}, rho = {AB, BC}\na) Find the keys.  b) Is it lossless?\n"
+       "Exercise 7\nR(A,B,C), F = {B->C}, rho = {AB, BC}\n(a) Find the keys.\n");
+  r = import({path("later.hw"), path("later.txt")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(slurp(path("later-4.txt")), "A,B\nB,C\n\nA->B\n");
+  EXPECT_EQ(slurp(path("later-7.txt")), "A,B\nB,C\n\nB->C\n");
+  EXPECT_FALSE(exists(path("later-1.txt")));
   r = import({path("missing.txt"), path("ex.txt")});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "ljcheck-import: cannot open '" + path("missing.txt") + "'\n");

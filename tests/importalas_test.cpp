@@ -392,6 +392,54 @@ TEST(Import, EveryHeadingStartsAnExerciseAndEverySplitWithoutOneIsAtASchema) {
   expectSheet("R(A,B,C)\nF = {A->B}\n\u03C1 = {AB, BC}\n\nR(A,B,C,D)\n\u03C1 = {AB, CD}\nF = {A->B}\n\n"
               "R(A,B,C)\n\u03C1 = {AB, BC}\nF = {A->B}\n",
               {{"1", abc}, {"2", abcd}, {"3", abc}});
+  // Exercises of one line each, with no numbering.
+  expectSheet(one + two + one, {{"1", abc}, {"2", abcd}, {"3", abc}});
+}
+
+// A sub-question is the exercise's question, never an exercise: a), (b),
+// ii), c. on a line of its own or within one, after the notation or before
+// it; a label heads an exercise only where a schema, F or decomposition
+// follows it. What it asks is question text, an arrow in it too.
+TEST(Import, SubQuestionsAreQuestionsOfTheirExercise) {
+  const std::string abc = "A,B\nB,C\n\nA->B\n", abcd = "A,B\nC,D\n\nA->B\n";
+  const std::string one = "R(A,B,C), F = {A->B}, \u03C1 = {AB, BC}\n",
+                    two = "R(A,B,C,D), F = {A->B}, \u03C1 = {AB, CD}\n";
+  const std::string asks[] = {
+      "a) Find a minimal cover.  b) Find all candidate keys.\nc) Is it lossless?  d) Is it in BCNF?\n",
+      "(a) Find the keys.\n(b) Give the normal form.\n",
+      "i) What is A+?  ii) Is A -> C implied?\n",
+      "a. Find the keys.\nb. Is A -> B preserved?\n",
+  };
+  auto read = [](const std::string &sheet) {
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const Importalt &im : feladatlap(sheet)) {
+      EXPECT_TRUE(im.hibak.empty()) << sheet << uzenetSzovege(im.hibak[0]);
+      got.emplace_back(im.cimke, im.fajl);
+    }
+    return got;
+  };
+  const std::vector<std::pair<std::string, std::string>> both = {{"1", abc}, {"2", abcd}};
+  for (const std::string &a : asks) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(read("1. " + one + a + "2. " + two + a), both);
+    EXPECT_EQ(read("1. " + a + one + "2. " + a + two), both);
+    EXPECT_EQ(read("Exercise 1\n" + a + one + "Exercise 2\n" + a + two),
+              (std::vector<std::pair<std::string, std::string>>{{"Exercise 1", abc}, {"Exercise 2", abcd}}));
+    EXPECT_EQ(read(one + a + two + a), both);
+    // What a sub-question asks is said skipped, as typed.
+    const Importalt im = importalas(one + a);
+    EXPECT_TRUE(im.hibak.empty());
+    EXPECT_TRUE(std::any_of(im.figyelmeztetesek.begin(), im.figyelmeztetesek.end(),
+                            [](const Importalt::Uzenet &u) { return u.fajta == Fajta::kihagyva; }));
+  }
+  // Letters that head exercises stay headings.
+  expectSheet("a) " + one + "b) " + two, {{"a", abc}, {"b", abcd}});
+  const Importalt roman = importalas(one + "i) What is A+?  ii) Is A -> C implied?\n");
+  std::vector<std::string> said;
+  for (const Importalt::Uzenet &u : roman.figyelmeztetesek)
+    if (u.fajta == Fajta::kihagyva)
+      said.push_back(u.nev);
+  EXPECT_EQ(said, (std::vector<std::string>{"What is A+?", "Is A -> C implied?"}));
 }
 
 TEST(Import, SpacingDecidesWhatACommaDoesInsideASide) {
