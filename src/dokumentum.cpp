@@ -882,6 +882,8 @@ const char *hibaFajtaja(Valaszlap::Hiba::Fajta f) {
     return "answered_already";
   case F::uresLap:
     return "no_answers";
+  case F::ketOlvasat:
+    return "two_readings";
   case F::json:
     return "json";
   }

@@ -345,7 +345,8 @@ std::vector<Jegy> kerdesei(const Megoldas &feladat) {
     ki.push_back({Kerdes::megorzes});
   }
   ki.push_back({Kerdes::kulcsok});
-  for (std::size_t i = 0; felbontas && i < m.feladat.komponensek.size(); ++i)
+  // R alone is the one component: its normal form is asked as component 1's.
+  for (std::size_t i = 0; i < (felbontas ? m.feladat.komponensek.size() : 1); ++i)
     ki.push_back({Kerdes::komponens, i});
   for (Kerdes k : {Kerdes::fedes, Kerdes::harmadik, Kerdes::bcnf, Kerdes::lezaras})
     ki.push_back({k});

@@ -128,6 +128,10 @@ std::string hibaLeirasa(const Valaszlap::Hiba &h) {
     return "no component has exactly the names " + nev;
   case F::megvalaszolt:
     return "answered already on line " + nev + ": this line is not marked";
+  case F::ketOlvasat:
+    return "'" + nev +
+           "' reads two ways, one set of these names or a set of each: write them run together for one "
+           "(ACD), between commas for each (A, C, D)";
   case F::uresLap:
     return "the sheet gives no answer: write one a line, QUESTION: ANSWER (lossless: no)";
   case F::json:
@@ -173,11 +177,84 @@ public:
       std::string_view t = vagott(szovegSor, eleje);
       if (t.empty() || t[0] == '#')
         continue;
-      std::optional<Valasz> v = valasz(t, eleje);
-      if (v)
-        felvesz(std::move(*v));
+      // Several answers on a line, each after a ";" that a question word
+      // follows (lossless: no; keys: AB).
+      for (const Darab &d : valaszokra(t, eleje))
+        if (std::optional<Valasz> v = valasz(d.szoveg, d.eleje)) {
+          if (v->kerdes != Kerdes::komponens || v->komponens != mindegyik) {
+            felvesz(std::move(*v));
+            continue;
+          }
+          for (std::size_t i = 0; i < f.komponensek.size(); ++i) {
+            Valasz egy = *v;
+            egy.komponens = i;
+            felvesz(std::move(egy));
+          }
+        }
     }
     return std::move(lap);
+  }
+
+  // What stands for every component: every component: BCNF.
+  static constexpr std::size_t mindegyik = SIZE_MAX;
+
+  // The question a line's part asks, as its word before ":" says it, in
+  // lowercase; empty for none.
+  static std::string kerdesSzo(std::string_view resz) {
+    const std::size_t kettospont = resz.find(':');
+    if (kettospont == std::string_view::npos)
+      return "";
+    std::size_t hol = 0;
+    return kisbetukkel(vagott(resz.substr(0, kettospont), hol));
+  }
+  static bool onalloKerdes(const std::string &k) {
+    static const char *const szavak[] = {"lossless",
+                                         "veszteségmentes",
+                                         "vesztesegmentes",
+                                         "preserved",
+                                         "dependency preserving",
+                                         "preserving",
+                                         "függőségőrző",
+                                         "fuggosegorzo",
+                                         "keys",
+                                         "keys of r",
+                                         "candidate keys",
+                                         "kulcsok",
+                                         "key",
+                                         "kulcs",
+                                         "cover",
+                                         "minimal cover",
+                                         "fedés",
+                                         "fedes",
+                                         "minimális fedés",
+                                         "3nf",
+                                         "bcnf"};
+    for (const char *sz : szavak)
+      if (k == sz)
+        return true;
+    return k.rfind("closure ", 0) == 0 || k.rfind("lezárt ", 0) == 0;
+  }
+
+  // A line cut into its answers: at a ";" outside brackets whose next part
+  // asks a question of its own, except a part the answer before takes
+  // (a component's keys: and violation:, preserved's lost:).
+  std::vector<Darab> valaszokra(std::string_view t, std::size_t eleje) {
+    std::vector<Darab> reszek = darabok(t, eleje, ';'), ki;
+    for (const Darab &r : reszek) {
+      const std::string k = kerdesSzo(r.szoveg);
+      const std::string elozo = ki.empty() ? "" : kerdesSzo(ki.back().szoveg);
+      const bool sajat =
+          !ki.empty() && (!onalloKerdes(k) || (!onalloKerdes(elozo) && (k == "keys" || k == "key" ||
+                                                                        k == "kulcsok" || k == "kulcs")));
+      if (!sajat) {
+        ki.push_back(r);
+        continue;
+      }
+      // The part stays with the answer before it, as typed.
+      const std::size_t vege = r.eleje - eleje + r.szoveg.size();
+      ki.back().szoveg = t.substr(ki.back().eleje - eleje, vege - (ki.back().eleje - eleje));
+    }
+    return ki;
   }
 
   // The names of `d` as a set of columns; false, with an error, when one
@@ -206,9 +283,33 @@ public:
     return true;
   }
 
+  // A list of sets, as students write one: between commas or semicolons
+  // (ADE; ADF); with one-letter names, runs between spaces too (BE ABC),
+  // where each run is a set of several. "A C D" reads two ways, a set or a
+  // set of each name, and is refused with both.
   bool halmazok(Darab d, std::vector<Oszlopok> &ki) {
     ki.clear();
-    for (const Darab &x : darabok(d.szoveg, d.eleje, ',')) {
+    std::vector<Darab> reszek;
+    for (const Darab &x : darabok(d.szoveg, d.eleje, ','))
+      for (const Darab &y : darabok(x.szoveg, x.eleje, ';'))
+        reszek.push_back(y);
+    if (reszek.size() == 1 && nevek.olvasat == Importalt::Olvasat::betuk) {
+      std::vector<Darab> futasok;
+      for (const Darab &y : darabok(d.szoveg, d.eleje, ' '))
+        if (!y.szoveg.empty())
+          futasok.push_back(y);
+      if (futasok.size() > 1) {
+        for (const Darab &y : futasok) {
+          Oszlopok h;
+          if (!halmaz(y, h))
+            return false;
+          if (h.size() < 2)
+            return hiba(d.eleje, Valaszlap::Hiba::Fajta::ketOlvasat, std::string(d.szoveg));
+        }
+        reszek = futasok;
+      }
+    }
+    for (const Darab &x : reszek) {
       Oszlopok h;
       if (!halmaz(x, h))
         return false;
@@ -252,6 +353,9 @@ private:
     std::string k = kisbetukkel(kulcs);
     Valasz v;
     v.szovegSorSzam = szovegSorSzam;
+    // A full stop ends an answer as it ends a sentence: lossless: yes.
+    if (ertek.szoveg.size() > 1 && ertek.szoveg.back() == '.' && ertek.szoveg[ertek.szoveg.size() - 2] != '.')
+      ertek.szoveg = vagott(ertek.szoveg.substr(0, ertek.szoveg.size() - 1), ertek.eleje);
     if (ertek.szoveg.empty()) {
       hiba(ertek.eleje, Valaszlap::Hiba::Fajta::nincsValasz);
       return std::nullopt;
@@ -288,7 +392,8 @@ private:
       }
       return v;
     }
-    if (k == "keys" || k == "keys of r" || k == "candidate keys" || k == "kulcsok") {
+    if (k == "keys" || k == "keys of r" || k == "candidate keys" || k == "kulcsok" || k == "key" ||
+        k == "kulcs") {
       v.kerdes = Kerdes::kulcsok;
       v.vanHalmazok = true;
       if (!halmazok(ertek, v.halmazok))
@@ -324,10 +429,17 @@ private:
       }
     }
     // What is left names a component: by its number (1, R1, component 1)
-    // or by its names.
+    // or by its names, or every one (every component: BCNF); R where it is
+    // the one component.
     v.kerdes = Kerdes::komponens;
-    if (!komponens(kulcs, kulcsEleje, v.komponens))
+    if (k == "every component" || k == "all components" || k == "both components" || k == "each component" ||
+        k == "minden komponens" || k == "mindkét komponens") {
+      v.komponens = mindegyik;
+    } else if ((k == "r" || k == "r's normal form") && f.komponensek.size() == 1) {
+      v.komponens = 0;
+    } else if (!komponens(kulcs, kulcsEleje, v.komponens)) {
       return std::nullopt;
+    }
     for (const Darab &r : darabok(ertek.szoveg, ertek.eleje, ';')) {
       Darab maradek;
       if (elotaggal(r.szoveg, {"keys", "kulcsok", "key", "kulcs"}, maradek, r.eleje)) {

@@ -75,6 +75,7 @@ struct Valaszlap {
       nincsIlyenKomponens, // no component has exactly the names `nev`
       megvalaszolt,        // answered already on line `nev`
       uresLap,             // the sheet gives no answer at all
+      ketOlvasat,          // `nev`, a list, reads as one set or a set of each name
       json,                // a JSON document's fault, said in `uzenet` only
     };
     Fajta fajta = Fajta::json;

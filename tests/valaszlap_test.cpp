@@ -458,6 +458,55 @@ struct Homework {
   Valaszlap read(const std::string &sheet) const { return valaszlap(sheet, a.m.feladat, &im); }
 };
 
+// Answers as students write them: keys between spaces or semicolons, a
+// full stop at the end, several answers on a line, every component at
+// once, "key:"; and R's own normal form where R is the one component. A
+// list that reads two ways is refused with both, never read one way.
+TEST(Marking, AnswersAsStudentsWriteThem) {
+  Homework hw("R(A,B,C,D,E), F = {A->B, BC->E, ED->A}, rho = {ABC, CDE}");
+  ASSERT_TRUE(hw.im.hibak.empty());
+  auto marks = [&](const Valaszlap &lap, const Megoldas &f) {
+    std::string s;
+    for (const Jegy &j : ertekeles(f, lap))
+      if (j.eredmeny != Jegy::Eredmeny::nincsMegadva)
+        s += (s.empty() ? "" : " ") + kerdesNeve(j) + "=" + eredmenyNeve(j.eredmeny);
+    for (const Valaszlap::Hiba &h : lap.hibak)
+      s += " error " + std::to_string(h.karakter) + ": " + h.uzenet;
+    return s;
+  };
+  const std::pair<const char *, const char *> cases[] = {
+      {"keys: ACD, BCD, CDE", "keys=right"},
+      {"keys: ACD BCD CDE", "keys=right"},
+      {"keys: ACD; BCD; CDE", "keys=right"},
+      {"keys: CDE BCD", "keys=wrong"},
+      {"key: ACD", "keys=wrong"},
+      {"lossless: no.", "lossless=right"},
+      {"keys: ACD, BCD, CDE.", "keys=right"},
+      {"lossless: no; preserved: no; keys: ACD BCD CDE", "lossless=right preserved=right keys=right"},
+      {"ABC: 1NF; keys: AC; violation: A->B", "component 1=right"},
+      {"preserved: no; lost: BC->E, ED->A; lossless: no", "lossless=right preserved=right"},
+      {"every component: BCNF", "component 1=wrong component 2=right"},
+      {"both components: 1NF", "component 1=right component 2=wrong"},
+      {"all components: 1NF.", "component 1=right component 2=wrong"},
+      {"keys: A C D", " error 7: 'A C D' reads two ways, one set of these names or a set of each: write them "
+                      "run together for "
+                      "one (ACD), between commas for each (A, C, D)"},
+      {"keys: ACD C",
+       " error 7: 'ACD C' reads two ways, one set of these names or a set of each: write them run "
+       "together for one (ACD), between commas for each (A, C, D)"},
+  };
+  for (const auto &[line, want] : cases)
+    EXPECT_EQ(marks(hw.read(line), hw.a.f), want) << line;
+  // R and F alone: R is the one component, its normal form asked as its
+  // (2NF: the key A has no proper part, and B -> C is transitive).
+  Lap alone = answered("R(A,B,C,D), F = {A->B, B->C, C->D}\n", {}, Olvasas::tankonyvi);
+  const Megoldas &r = *alone.feladatok[0];
+  for (const char *line : {"R: 2NF", "1: 2NF", "R1: 2NF", "component 1: 2NF", "R: 2NF; keys: A"})
+    EXPECT_EQ(marks(valaszlap(line, r.magyarazat().feladat, r.hazi()), r), "component 1=right") << line;
+  EXPECT_EQ(marks(valaszlap("R: 1NF", r.magyarazat().feladat, r.hazi()), r), "component 1=wrong");
+  EXPECT_EQ(marks(valaszlap("R: 3NF", r.magyarazat().feladat, r.hazi()), r), "component 1=wrong");
+}
+
 TEST(Marking, ASheetReadsAsTheExerciseReadsItsNames) {
   Homework hw("R(A,B,C,D,E), F = {A\xE2\x86\x92"
               "B, BC\xE2\x86\x92"

@@ -360,6 +360,8 @@ const SZOVEGEK = {
       no_component_with_names: `egyik komponens nevei sem pontosan ${h.name}`,
       answered_already: `erre már a(z) ${h.name}. sor válaszolt: ez a sor nincs értékelve`,
       no_answers: 'a lapon nincs egy válasz sem: soronként egyet írj, KÉRDÉS: VÁLASZ (veszteségmentes: nem)',
+      two_readings: `„${h.name}” kétféleképpen olvasható, egy halmaznak vagy nevenként egy-egy halmaznak: ` +
+        'egybeírva egy (ACD), vesszővel elválasztva nevenként egy (A, C, D)',
     })[h.kind] || h.message,
     b_complete_row: (e) => `A kiterjesztés után a ${e.row}. sor csupa a (megkülönböztetett): a felbontás veszteségmentes.`,
     b_no_complete_row: (e) => 'A kiterjesztés végén egyetlen sor sem csupa a: a felbontás nem veszteségmentes.' +
