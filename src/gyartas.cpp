@@ -32,7 +32,9 @@ const char *const keresztnevek[] = {"Anna", "Ben",  "Clara", "David", "Emma", "F
                                     "Hugo", "Ida",  "Jonas", "Kira",  "Leo",  "Mia",   "Nils",
                                     "Olga", "Paul", "Quinn", "Rosa",  "Sam",  "Tina",  "Ugo",
                                     "Vera", "Will", "Xenia", "Yusuf", "Zoe"};
-constexpr std::size_t betuDb = 26;
+// A to Z but F, which names the set of dependencies: F = {F -> A} would
+// read two ways.
+constexpr std::size_t betuDb = 25;
 
 // Tries per exercise before the order is given up.
 constexpr std::size_t probaKorlat = 20000;
@@ -134,7 +136,7 @@ bool rendes(const Vazlat &v) {
 }
 
 std::string nev(const Megrendeles &r, std::size_t i) {
-  return r.szavak ? std::string(keresztnevek[i]) : std::string(1, static_cast<char>('A' + i));
+  return r.szavak ? std::string(keresztnevek[i]) : std::string(1, static_cast<char>('A' + i + (i >= 5)));
 }
 
 // Textbook notation: R(A,B,C), F = {AB → C}, ρ = {AB, BC}; with given names

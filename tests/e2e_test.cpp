@@ -1001,7 +1001,7 @@ TEST_F(EndToEnd, ExercisesWritesEachExerciseWithItsAnswerKeyAndAQuiz) {
     EXPECT_EQ(exercises(args).status, 2);
   Result r = exercises({"--names", "27", "--out", path("x")});
   EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
-            "ljcheck-exercises: --names takes a whole number up to 26, not '27'");
+            "ljcheck-exercises: --names takes a whole number up to 25 (with --words, up to 26), not '27'");
   EXPECT_FALSE(exists(path("x")));
   // The folder is made with the folders it is in; one under a file cannot be.
   r = exercises({"--count", "1", "--out", path("new/sub/ex")});

@@ -118,7 +118,7 @@ TEST(Exercises, WhatCannotExistIsRefusedWithAReason) {
       {2, -1, 1, 0, false, "--preserving needs at least 3 names"},
       {5, 1, -1, 0, true, "--no-decomposition and --lossless exclude each other"},
       {5, -1, 0, 0, true, "--no-decomposition and --not-preserving exclude each other"},
-      {27, -1, -1, 0, false, "there are at most 26 names"},
+      {26, -1, -1, 0, false, "there are at most 25 names"},
   };
   auto order = [](const Case &c) {
     Megrendeles r;
@@ -134,6 +134,14 @@ TEST(Exercises, WhatCannotExistIsRefusedWithAReason) {
     EXPECT_TRUE(gyartas(order(c), a).empty());
     EXPECT_EQ(akadalySzovege(a), c.reason);
   }
+  // Every letter but F, which names the set of dependencies.
+  Megrendeles all;
+  all.nevDb = 25;
+  Akadaly a;
+  std::vector<Gyartott> made = gyartas(all, a);
+  ASSERT_EQ(made.size(), 1u);
+  const std::string schema = made[0].szoveg.substr(0, made[0].szoveg.find(')') + 1);
+  EXPECT_EQ(schema, "R(A,B,C,D,E,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z)");
   // At the fewest names each property needs, the search finds it.
   for (const Case &c :
        {Case{2, 0, 0, 4, false, ""}, Case{3, 1, 0, 0, false, ""}, Case{3, 0, 1, 0, false, ""},
