@@ -262,6 +262,20 @@ TEST(RealFiles, ASetOfFilesIsPutInPlaceOnlyWhenEveryOneIsWhole) {
     EXPECT_TRUE(whole.helyere());
     EXPECT_EQ(pieces.files, (std::map<std::string, std::string>{{"quiz", "<q></q>"}, {"ex-1", "ex 1"}}));
   }
+  // A rename that fails: the file stays as it was, and a set that fails
+  // to be put in place says which file.
+  {
+    FakeFileSystem renames;
+    renames.files = {{"out", "earlier"}};
+    renames.commitsLeft = 0;
+    EXPECT_FALSE(fajlbaIr(renames, "out", "new"));
+    EXPECT_EQ(renames.files.at("out"), "earlier");
+    renames.commitsLeft = 1;
+    std::string which;
+    EXPECT_FALSE(fajlokbaIr(renames, {{"a", "1"}, {"out", "2"}}, FileSystem::Link::replace, which));
+    EXPECT_EQ(which, "out");
+    EXPECT_EQ(renames.files.at("out"), "earlier");
+  }
   // On disk: a name in a folder that is not there fails the set.
   d.write("a", "old a");
   std::vector<std::pair<std::string, std::string>> real = {{d / "a", "new a"}, {d / "no/such", "x"}};
