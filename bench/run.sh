@@ -18,11 +18,12 @@ trap 'rm -rf "$work"' EXIT
 
 printf '%-18s %8s %9s %9s %9s %7s %7s %9s %9s %6s %s\n' workload input ljcheck cat floor "/cat" "/floor" "peak RSS" \
   "--json" "/ljc" verdict
-# chain 23500 and tall 545000 are past the size where a tableau starts as
-# lists (64 MB of bit columns): their time and memory must follow the sizes
-# below it, with no step.
-for workload in "classroom" "design 200" "chain 20000" "chain 23500" "chain-lossy 20000" "wide 1000000" \
-  "bulk 200" "sparse 20000" "tall 100000" "tall 545000" "dense 4096"; do
+# The growth rows: chain 23000 and tall 530000 are under the size where a
+# tableau starts as lists (64 MB of bit columns), the others past it; their
+# time and memory per cell must follow the sizes below, with no step.
+for workload in "classroom" "design 200" "chain 20000" "chain 23000" "chain 23500" "chain 26000" "chain 80000" \
+  "chain-lossy 20000" "wide 1000000" "bulk 200" "sparse 20000" "tall 100000" "tall 530000" "tall 545000" \
+  "tall 800000" "dense 4096"; do
   in="$work/in.txt"
   "$build/ljcheck-gen" $workload >"$in"
   size=$(stat -c %s "$in")

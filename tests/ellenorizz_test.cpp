@@ -126,6 +126,35 @@ TEST_P(BothForms, ChaseDependencyEdges) {
     EXPECT_EQ(Checked(file, beallitasok()).e.eredmenye(), verdict) << file;
 }
 
+// Each size of a chain across the step where a tableau starts as lists
+// (its bit columns one byte over the budget) and under it: the verdict and
+// the whole final tableau the same, lossless and with a link missing, and
+// with lists that outgrow their limit in one firing.
+TEST(Chase, EachSizeAcrossTheStepToListsGivesTheSameTableau) {
+  for (int n : {3, 65, 66, 130, 200, 257}) {
+    for (int missing : {-1, n / 2}) {
+      std::string text;
+      for (int i = 0; i + 1 < n; ++i)
+        text += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + "\n";
+      text += "\n";
+      // Against the flow, as the chase meets them worst.
+      for (int i = n - 2; i >= 0; --i)
+        if (i != missing)
+          text += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+      SCOPED_TRACE(testing::Message() << n << " names, missing " << missing);
+      const std::size_t rows = static_cast<std::size_t>(n - 1);
+      const std::size_t bits = static_cast<std::size_t>(n) * ((rows + 63) / 64) * sizeof(std::uint64_t);
+      Beallitasok whole, lists;
+      whole.bitOszlopKeret = bits;
+      lists.bitOszlopKeret = bits - 1;
+      Checked a(text, whole), b(text, lists);
+      EXPECT_EQ(a.e.eredmenye(), missing < 0 ? lossless : lossy);
+      EXPECT_EQ(b.e.eredmenye(), a.e.eredmenye());
+      EXPECT_EQ(b.table(), a.table());
+    }
+  }
+}
+
 TEST_P(BothForms, TheCompleteRowNamedIsTheFirst) {
   std::string many;
   for (int i = 0; i < 130; ++i)
