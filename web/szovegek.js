@@ -328,7 +328,8 @@ const SZOVEGEK = {
     valaszokCim: 'A válaszaid',
     valaszokMagyarazat: 'Soronként egy válasz, bármilyen sorrendben, bármelyik elhagyható; a neveket úgy írd, ' +
       'ahogy a feladat írja őket (betűkkel ABC három név, több betűs nevek kapcsos zárójelben: {SSN, PNO}). ' +
-      'Egy komponens a neveivel vagy a sorszámával adható meg (ABC, 1, R1).',
+      'Egy komponens a neveivel vagy a sorszámával adható meg (ABC, 1, R1), mindegyik egyszerre is ' +
+      '(minden komponens: 3NF); egy sorba több válasz is írható „;”-vel (kulcsok: ACD BCD; 1: 3NF).',
     valaszCimke: 'Válaszok:',
     valaszMinta: 'veszteségmentes: nem\nfüggőségőrző: nem; elveszett: BC->E\nkulcsok: ACD, BCD\n' +
       'ABC: 1NF; kulcsok: AC; sértés: A->B\nfedés: A->B, BC->E\n3NF: AB, BCE, ACD\nBCNF: AB, ACE, ACD\nlezárt AB: AB',
@@ -704,7 +705,8 @@ const SZOVEGEK = {
     valaszokCim: 'Your answers',
     valaszokMagyarazat: 'One answer a line, in any order, each optional; names as the exercise writes them ' +
       '(with letters, ABC is three names; names of several letters in braces: {SSN, PNO}). ' +
-      'A component by its names or its number (ABC, 1, R1).',
+      'A component by its names or its number (ABC, 1, R1), or all at once (every component: 3NF); ' +
+      'several answers may share a line after ";" (keys: ACD BCD; 1: 3NF).',
     valaszCimke: 'Answers:',
     valaszMinta: 'lossless: no\npreserved: no; lost: BC->E\nkeys: ACD, BCD\nABC: 1NF; keys: AC; violation: A->B\n' +
       'cover: A->B, BC->E\n3NF: AB, BCE, ACD\nBCNF: AB, ACE, ACD\nclosure AB: AB',
