@@ -13,8 +13,8 @@ build:
 
 run: build
 	$(BUILD)/ljcheck examples/lossless.txt $(BUILD)/lossless.out
-	@echo "--- $(BUILD)/lossless.out (CR LF line ends) ---"
-	@cat $(BUILD)/lossless.out
+	@echo "--- $(BUILD)/lossless.out (CR LF line ends; shown in UTF-8, the file's é is the byte 0xE9) ---"
+	@iconv -f WINDOWS-1250 -t UTF-8 $(BUILD)/lossless.out | tr -d '\r'
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure
