@@ -778,7 +778,8 @@
     } else {
       const szimbolum = tankonyviSzimbolum(m);
       lejatszo(tkHely, m, tankonyviAllapotok(m, tk, szimbolum), szimbolum, 0);
-      const tkItelet = tk.itelet;
+      // In English the verdict's words too; the output file keeps the Hungarian.
+      const tkItelet = nyelv === 'en' ? t('iteletRovid', tk.vesztesegmentes) : tk.itelet;
       $('tk-itelet').textContent = t('tkItelet', tkItelet);
       $('tk-itelet').className = tk.vesztesegmentes ? 'igen' : 'nem';
       if (m.elter) {

@@ -863,6 +863,19 @@ test('the interface switches to English and back', async (t) => {
   assert.strictEqual(await p.$eval('#itelet-angol', (e) => e.textContent),
     'The output file says "nem veszteségmentes", ljcheck\'s verdict in Hungarian.');
   assert.strictEqual(await p.$eval('#itelet-angol', (e) => e.lang), 'hu');
+  // No line of the page stays Hungarian but what is marked so: the
+  // textbook verdict too.
+  assert.strictEqual(await p.$eval('#tk-itelet', (e) => e.textContent), 'Textbook verdict: Not lossless');
+  assert.deepStrictEqual(await p.evaluate(() => {
+    const left = [];
+    const walk = document.createTreeWalker(document.querySelector('main'), NodeFilter.SHOW_TEXT);
+    for (let n = walk.nextNode(); n; n = walk.nextNode()) {
+      const e = n.parentElement;
+      if (e.closest('[lang="hu"]') || e.closest('[hidden]') || !e.getClientRects().length) continue;
+      if (/veszteségmentes|ítélet|sor\b/.test(n.textContent)) left.push(n.textContent);
+    }
+    return left;
+  }), []);
   // The choice is kept for the next visit.
   await p.reload();
   assert.strictEqual(await p.$eval('html', (e) => e.lang), 'en');
