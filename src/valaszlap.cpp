@@ -98,7 +98,7 @@ std::string hibaLeirasa(const Valaszlap::Hiba &h) {
   const std::string nev = lathato(h.nev), masik = lathato(h.masik);
   switch (h.fajta) {
   case F::nincsKettospont:
-    return "no ':' on this line: write QUESTION: ANSWER (lossless: no)";
+    return "no ':' on this line: write QUESTION: ANSWER, as in lossless: yes or lossless: no";
   case F::nincsValasz:
     return "no answer after ':'";
   case F::igenNem:
@@ -133,7 +133,7 @@ std::string hibaLeirasa(const Valaszlap::Hiba &h) {
            "' reads two ways, one set of these names or a set of each: write them run together for one "
            "(ACD), between commas for each (A, C, D)";
   case F::uresLap:
-    return "the sheet gives no answer: write one a line, QUESTION: ANSWER (lossless: no)";
+    return "the sheet gives no answer: write one a line, QUESTION: ANSWER, as in lossless: yes or lossless: no";
   case F::json:
     return h.uzenet;
   }

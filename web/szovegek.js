@@ -345,7 +345,7 @@ const SZOVEGEK = {
     jegyOsszesen: (jo, osszes) => `${osszes} kérdésből ${jo} helyes.`,
     valaszHiba: (sor, oszlop, uzenet) => `${sor}. sor ${oszlop}. karaktere: ${uzenet} (nincs értékelve)`,
     vh: (h) => ({
-      no_colon: 'nincs ebben a sorban „:”; így írd: KÉRDÉS: VÁLASZ (veszteségmentes: nem)',
+      no_colon: 'nincs ebben a sorban „:”; így írd: KÉRDÉS: VÁLASZ, például veszteségmentes: igen vagy veszteségmentes: nem',
       no_answer: 'nincs válasz a „:” után',
       yes_or_no: 'igen vagy nem legyen',
       lost_expected: 'az elveszett függőségeket így írd: elveszett: X -> A, ...',
@@ -360,7 +360,7 @@ const SZOVEGEK = {
         'lezárt X, vagy egy komponens (1, R1 vagy a nevei)',
       no_component_with_names: `egyik komponens nevei sem pontosan ${h.name}`,
       answered_already: `erre már a(z) ${h.name}. sor válaszolt: ez a sor nincs értékelve`,
-      no_answers: 'a lapon nincs egy válasz sem: soronként egyet írj, KÉRDÉS: VÁLASZ (veszteségmentes: nem)',
+      no_answers: 'a lapon nincs egy válasz sem: soronként egyet írj, KÉRDÉS: VÁLASZ, például veszteségmentes: igen vagy veszteségmentes: nem',
       two_readings: `„${h.name}” kétféleképpen olvasható, egy halmaznak vagy nevenként egy-egy halmaznak: ` +
         'egybeírva egy (ACD), vesszővel elválasztva nevenként egy (A, C, D)',
     })[h.kind] || h.message,

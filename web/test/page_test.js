@@ -693,7 +693,7 @@ test('answering first: the solution hidden until the answers are in, each mark w
   assert.match(jegyek[2], /A → B sérti a 2NF-t: bal oldala a\(z\) \{A, C\} kulcs valódi része/);
   assert.match(jegyek[3], /\{A, B\} lezártja \{A, B\}\./);
   assert.deepStrictEqual(await p.$$eval('#valasz-tartalom p.figyelem', (e) => e.map((x) => x.textContent)),
-    ['5. sor 1. karaktere: nincs ebben a sorban „:”; így írd: KÉRDÉS: VÁLASZ (veszteségmentes: nem) (nincs értékelve)']);
+    ['5. sor 1. karaktere: nincs ebben a sorban „:”; így írd: KÉRDÉS: VÁLASZ, például veszteségmentes: igen vagy veszteségmentes: nem (nincs értékelve)']);
   assert.match(await p.$eval('#valasz-tartalom', (e) => e.innerText), /9 kérdésből 1 helyes\./);
   // Still hidden until asked for; then the whole solution, one click away.
   assert.strictEqual(await lathato('#itelet-doboz'), false);
