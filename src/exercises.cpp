@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "csv.h"
 #include "dokumentum.h"
 #include "files.h"
 #include "gyartas.h"
@@ -26,7 +28,7 @@ namespace {
 const char *const usage = "usage: ljcheck-exercises [--seed S] [--count N] [--names N] [--words]\n"
                           "                         [--lossless|--lossy] [--preserving|--not-preserving]\n"
                           "                         [--form 2NF|3NF|BCNF] [--no-decomposition] [--latex]\n"
-                          "                         [--page URL]\n"
+                          "                         [--page URL] [--students ROSTER]\n"
                           "                         --out DIR\n"
                           "Makes N exercises (R, F and a decomposition) with exactly the properties asked\n"
                           "for, each checked by ljcheck's analyses, and writes to DIR:\n"
@@ -50,6 +52,8 @@ const char *const usage = "usage: ljcheck-exercises [--seed S] [--count N] [--na
                           "  --page URL          the page the links open (default ljcheck.html)\n"
                           "  --latex             also solutions.tex: each exercise's tableau, the textbook\n"
                           "                      chase step by step and the answers, for a solution sheet\n"
+                          "  --students ROSTER   an exercise for each student of ROSTER (an id a line),\n"
+                          "                      and class.csv: student,exercise, for ljcheck-grade --class\n"
                           "  --version           the version\n"
                           "Exit status: 0 when the exercises were written, 1 when the properties cannot\n"
                           "be met (the reason is given) or a file could not be written, 2 for a usage\n"
@@ -66,7 +70,10 @@ bool szam(const char *s, std::uint64_t &ki) {
   return *vege == '\0' && errno == 0;
 }
 
-int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const std::string &lap) {
+// `diakok`: the class's students, one exercise each in their order; empty
+// for no class.
+int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const std::string &lap,
+          const std::vector<std::string> &diakok) {
   Akadaly akadaly;
   std::vector<Gyartott> feladatok = gyartas(r, akadaly);
   if (akadaly.fajta != Akadaly::Fajta::nincs) {
@@ -114,7 +121,11 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
     h.feladat = g.szoveg;
     hivatkozasok += lap + toredek(h) + "\n";
   }
-  if (fajlok.hozzair(kviz, moodleXmlVege) && fajlok.zar(kviz) &&
+  std::string osztaly = "student,exercise\n";
+  for (std::size_t i = 0; i < diakok.size(); ++i)
+    osztaly += csvMezo(diakok[i]) + ",exercise-" + std::to_string(i + 1) + ".hw\n";
+  if ((diakok.empty() || ir("class.csv", osztaly)) && fajlok.hozzair(kviz, moodleXmlVege) &&
+      fajlok.zar(kviz) &&
       (!latexben || (fajlok.hozzair(megoldasok, latexDokumentumVege) && fajlok.zar(megoldasok))) &&
       ir("links.txt", hivatkozasok) && fajlok.helyere())
     return 0;
@@ -129,7 +140,8 @@ int main(int argc, char *argv[]) {
   os::utf8Terminal();
   Megrendeles r;
   std::string mappa;
-  bool vanMappa = false, latexben = false;
+  bool vanMappa = false, latexben = false, vanDiakok = false, vanDarab = false;
+  std::vector<std::string> diakok;
   std::string lap = "ljcheck.html";
   auto hibas = [&](const std::string &mi) {
     std::cerr << "ljcheck-exercises: " << mi << '\n' << usage;
@@ -158,7 +170,7 @@ int main(int argc, char *argv[]) {
       if (a == "--seed")
         r.mag = n;
       else if (a == "--count")
-        r.darab = static_cast<std::size_t>(n);
+        r.darab = static_cast<std::size_t>(n), vanDarab = true;
       else
         r.nevDb = static_cast<std::size_t>(n);
     } else if (a == "--words") {
@@ -182,12 +194,41 @@ int main(int argc, char *argv[]) {
       latexben = true;
     } else if (a == "--no-decomposition") {
       r.felbontasNelkul = true;
+    } else if (a == "--students" && ertekkel && !vanDiakok) {
+      vanDiakok = true;
+      Bajtok bajtok;
+      if (realFileSystem().readAll(argv[++i], bajtok) != FileSystem::Status::ok)
+        return hibas(std::string("cannot read the roster '") + argv[i] + "'");
+      // An id a line; spaces around it and empty lines are no part of it.
+      std::set<std::string> volt;
+      for (std::string_view s(bajtok.data(), bajtok.size()); !s.empty();) {
+        const std::size_t vege = std::min(s.find('\n'), s.size());
+        std::string_view sor = s.substr(0, vege);
+        s.remove_prefix(std::min(vege + 1, s.size()));
+        while (!sor.empty() && (sor.back() == '\r' || sor.back() == ' ' || sor.back() == '\t'))
+          sor.remove_suffix(1);
+        while (!sor.empty() && (sor.front() == ' ' || sor.front() == '\t'))
+          sor.remove_prefix(1);
+        if (sor.empty())
+          continue;
+        if (!volt.insert(std::string(sor)).second)
+          return hibas("the roster names '" + std::string(sor) + "' twice");
+        diakok.emplace_back(sor);
+      }
+      if (diakok.empty())
+        return hibas(std::string("the roster '") + argv[i] + "' names no student");
     } else if (a == "--out" && ertekkel && !vanMappa) {
       mappa = argv[++i];
       vanMappa = true;
     } else {
       return hibas("unexpected argument '" + a + "'");
     }
+  }
+  if (vanDiakok) {
+    if (vanDarab && r.darab != diakok.size())
+      return hibas("--count " + std::to_string(r.darab) + " and a roster of " +
+                   std::to_string(diakok.size()) + " students disagree");
+    r.darab = diakok.size();
   }
   if (!vanMappa || mappa.empty())
     return hibas("--out DIR is needed: the folder to write the exercises to");
@@ -198,7 +239,7 @@ int main(int argc, char *argv[]) {
                       : " (with --words, up to " + std::to_string(legtobbNev(true)) + ")") +
                  ", not '" + std::to_string(r.nevDb) + "'");
   try {
-    return gyart(r, mappa, latexben, lap);
+    return gyart(r, mappa, latexben, lap, diakok);
   } catch (const Exception &e) {
     std::cerr << "ljcheck-exercises: " << e.reason << '\n';
     return 1;

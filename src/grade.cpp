@@ -1,6 +1,9 @@
 // ljcheck-grade: marks answer sheets against one exercise, a CSV row per
 // sheet, and with --feedback a text file per sheet with the evidence.
+#include <algorithm>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <set>
@@ -9,9 +12,11 @@
 #include <vector>
 
 #include "bizonyitek.h"
+#include "csv.h"
 #include "ertekeles.h"
 #include "files.h"
 #include "importalas.h"
+#include "megjelenites.h"
 #include "megoldas.h"
 #include "memoria.h"
 #include "os.h"
@@ -22,6 +27,7 @@ namespace {
 
 const char *const usage =
     "usage: ljcheck-grade [--letters|--names|--exercise-file] [--feedback DIR] EXERCISE ANSWER...\n"
+    "       ljcheck-grade [--letters|--names] [--feedback DIR] --class CLASS.csv ANSWER...\n"
     "Marks each ANSWER sheet against EXERCISE (an exercise file, or one exercise\n"
     "as textbooks write it) by what the answers mean, and writes one CSV row per\n"
     "sheet to standard output: the file, each question right, wrong or not given,\n"
@@ -37,6 +43,11 @@ const char *const usage =
     "or is a JSON document with the members of ljcheck-explain --json.\n"
     "  --feedback DIR  also writes DIR/SHEET.txt for each sheet: each mark with the\n"
     "                  evidence for a wrong answer\n"
+    "  --class CLASS.csv  each sheet against its own student's exercise, as\n"
+    "                  ljcheck-exercises --students writes the class; the student is\n"
+    "                  a 'student:' line, or the sheet's name without its extension;\n"
+    "                  one CSV: student, exercise, a 1 or 0 per question asked,\n"
+    "                  points and the number asked\n"
     "  --letters, --names  how a run of letters reads in a homework (see ljcheck-import)\n"
     "  --exercise-file  EXERCISE is an exercise file, though it looks like textbook\n"
     "                  notation (its names hold brackets or =)\n"
@@ -44,20 +55,6 @@ const char *const usage =
     "Exit status: 0 when every sheet could be read, 1 when some line or file could\n"
     "not (the rest is still marked), 2 for a usage error or an exercise that cannot\n"
     "be read.\n";
-
-// A CSV field, quoted when it needs to be; one that a spreadsheet would
-// take for a formula (=, +, -, @, a tab or CR first) behind a quote mark,
-// so that a sheet's file name never runs there.
-std::string mezo(std::string s) {
-  if (!s.empty() && std::string_view("=+-@\t\r").find(s[0]) != std::string_view::npos)
-    s.insert(0, "'");
-  if (s.find_first_of(",\"\r\n") == std::string::npos)
-    return s;
-  std::string ki = "\"";
-  for (char c : s)
-    ki += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return ki + "\"";
-}
 
 std::string alapnev(const std::string &ut) {
   std::size_t per = ut.find_last_of("/\\");
@@ -87,26 +84,28 @@ std::string visszajelzes(const std::string &lapNeve, const std::string &feladatN
   return ki;
 }
 
-// `fajlkent`: the exercise is an exercise file, whatever it looks like.
-int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, const char *visszajelzesek,
-              std::optional<Importalt::Olvasat> olvasat, bool fajlkent) {
+// The exercise to mark against, answered; null, its errors said, when it
+// cannot be marked against. `fajlkent`: it is an exercise file, whatever
+// it looks like.
+std::unique_ptr<Lap> feladatBetoltese(const char *feladatNeve, std::optional<Importalt::Olvasat> olvasat,
+                                      bool fajlkent) {
   Bajtok bajtok;
   FileSystem::Status status = realFileSystem().readAll(feladatNeve, bajtok);
   if (status != FileSystem::Status::ok) {
     std::cerr << "ljcheck-grade: cannot " << (status == FileSystem::Status::cannotOpen ? "open" : "read")
               << " '" << feladatNeve << "'\n";
-    return 2;
+    return nullptr;
   }
   Igeny igeny;
   igeny.olvasas = fajlkent ? Olvasas::feladatfajl : Olvasas::kinezetSzerint;
   igeny.betuk = olvasat;
-  Lap lap = megoldas(std::string(bajtok.data(), bajtok.size()), feladatNeve, igeny);
-  if (lap.feladatok.size() != 1) {
-    std::cerr << "ljcheck-grade: " << feladatNeve << " holds " << lap.feladatok.size()
+  auto lap = std::make_unique<Lap>(megoldas(std::string(bajtok.data(), bajtok.size()), feladatNeve, igeny));
+  if (lap->feladatok.size() != 1) {
+    std::cerr << "ljcheck-grade: " << feladatNeve << " holds " << lap->feladatok.size()
               << " exercises: give a file of one\n";
-    return 2;
+    return nullptr;
   }
-  const Megoldas &feladat = *lap.feladatok[0];
+  const Megoldas &feladat = *lap->feladatok[0];
   if (const Importalt *hazi = feladat.hazi())
     for (const Importalt::Uzenet &u : hazi->hibak)
       std::cerr << "ljcheck-grade: " << feladatNeve << ":" << uzenetSzovege(u) << '\n';
@@ -115,19 +114,29 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
     std::cerr << "ljcheck-grade: " << feladatNeve
               << " is read as textbook notation and cannot be marked against; --exercise-file reads it "
                  "as an exercise file\n";
-    return 2;
+    return nullptr;
   }
-  const Magyarazat &m = feladat.magyarazat();
-  if (m.bemenet != Magyarazat::Bemenet::szoveg) {
+  if (feladat.magyarazat().bemenet != Magyarazat::Bemenet::szoveg) {
     std::cerr << "ljcheck-grade: " << feladatNeve << " holds no exercise\n";
-    return 2;
+    return nullptr;
   }
+  return lap;
+}
+
+// `fajlkent`: the exercise is an exercise file, whatever it looks like.
+int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, const char *visszajelzesek,
+              std::optional<Importalt::Olvasat> olvasat, bool fajlkent) {
+  std::unique_ptr<Lap> betoltott = feladatBetoltese(feladatNeve, olvasat, fajlkent);
+  if (!betoltott)
+    return 2;
+  const Megoldas &feladat = *betoltott->feladatok[0];
+  const Magyarazat &m = feladat.magyarazat();
   const Importalt *h = feladat.hazi();
 
   std::vector<Jegy> kerdesek = kerdesei(feladat);
   std::string fejlec = "file";
   for (const Jegy &j : kerdesek)
-    fejlec += "," + mezo(kerdesNeve(j));
+    fejlec += "," + csvMezo(kerdesNeve(j));
   std::cout << fejlec << ",right\n";
   int eredmeny = 0;
   if (visszajelzesek && !os::makeFolder(visszajelzesek)) {
@@ -168,7 +177,7 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
     if (!lap.hibak.empty())
       eredmeny = 1;
     std::vector<Jegy> jegyek = ertekeles(feladat, lap);
-    std::string sor = mezo(lapNeve);
+    std::string sor = csvMezo(lapNeve);
     std::size_t jo = 0;
     for (const Jegy &j : jegyek) {
       sor += std::string(",") + eredmenyNeve(j.eredmeny);
@@ -203,6 +212,156 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
   return eredmeny;
 }
 
+// A class as ljcheck-exercises --students writes it (student,exercise; the
+// exercise files beside it): each sheet marked against its own student's
+// exercise, the student named by a "student:" line or else by the sheet's
+// file name without its extension. One CSV for the class, a row per
+// student in the class's order: a column per question (1 right, 0 wrong
+// or not given, empty where the exercise does not ask it), the points and
+// how many questions the exercise asks.
+int osztalyKent(const char *osztalyNeve, const std::vector<const char *> &lapok, const char *visszajelzesek,
+                std::optional<Importalt::Olvasat> olvasat) {
+  Bajtok bajtok;
+  if (realFileSystem().readAll(osztalyNeve, bajtok) != FileSystem::Status::ok) {
+    std::cerr << "ljcheck-grade: cannot read '" << osztalyNeve << "'\n";
+    return 2;
+  }
+  std::vector<std::vector<std::string>> sorok = csvSorok(std::string_view(bajtok.data(), bajtok.size()));
+  if (sorok.empty() || sorok[0] != std::vector<std::string>{"student", "exercise"}) {
+    std::cerr << "ljcheck-grade: " << osztalyNeve
+              << " is no class file: its first line is not student,exercise (ljcheck-exercises --students "
+                 "writes one)\n";
+    return 2;
+  }
+  const std::string ut = osztalyNeve;
+  const std::size_t per = ut.find_last_of("/\\");
+  const std::string mappa = per == std::string::npos ? "" : ut.substr(0, per + 1);
+  struct Diak {
+    std::string azonosito, feladatFajl;
+    std::unique_ptr<Lap> feladat;
+    std::string lapNeve;
+    std::vector<Jegy> jegyek;
+  };
+  std::vector<Diak> diakok;
+  std::map<std::string, std::size_t> hanyadik;
+  for (std::size_t i = 1; i < sorok.size(); ++i) {
+    if (sorok[i].size() != 2 || sorok[i][0].empty() || !hanyadik.emplace(sorok[i][0], diakok.size()).second) {
+      std::cerr << "ljcheck-grade: " << osztalyNeve << ":" << i + 1
+                << ": each line is a student, once, and the exercise file\n";
+      return 2;
+    }
+    Diak d;
+    d.azonosito = sorok[i][0];
+    d.feladatFajl = sorok[i][1];
+    d.feladat = feladatBetoltese((mappa + d.feladatFajl).c_str(), olvasat, false);
+    if (!d.feladat)
+      return 2;
+    diakok.push_back(std::move(d));
+  }
+  int eredmeny = 0;
+  if (visszajelzesek && !os::makeFolder(visszajelzesek)) {
+    std::cerr << "ljcheck-grade: cannot make the folder '" << visszajelzesek << "'\n";
+    return 2;
+  }
+  FajlCsomag visszajelzesFajlok(realFileSystem(), FileSystem::Link::replace);
+  for (const char *lapNeve : lapok) {
+    Bajtok valaszok;
+    if (realFileSystem().readAll(lapNeve, valaszok) != FileSystem::Status::ok) {
+      std::cerr << "ljcheck-grade: cannot read '" << lapNeve << "'\n";
+      eredmeny = 1;
+      continue;
+    }
+    const std::string_view szoveg(valaszok.data(), valaszok.size());
+    // Whose it is, before it is read for an exercise: a "student:" line.
+    std::string azonosito = alapnev(lapNeve);
+    azonosito = azonosito.substr(0, azonosito.rfind('.') == 0 ? azonosito.size() : azonosito.rfind('.'));
+    if (std::string kimondott = lapDiakja(szoveg); !kimondott.empty())
+      azonosito = kimondott;
+    auto hol = hanyadik.find(azonosito);
+    if (hol == hanyadik.end()) {
+      std::cerr << "ljcheck-grade: " << lapNeve << ": '" << lathato(azonosito) << "' is no student of "
+                << osztalyNeve << "\n";
+      eredmeny = 1;
+      continue;
+    }
+    Diak &d = diakok[hol->second];
+    if (!d.lapNeve.empty()) {
+      std::cerr << "ljcheck-grade: " << lapNeve << ": " << lathato(azonosito) << "'s sheet is " << d.lapNeve
+                << " already: this one is not marked\n";
+      eredmeny = 1;
+      continue;
+    }
+    const Megoldas &feladat = *d.feladat->feladatok[0];
+    const Feladat &f = feladat.magyarazat().feladat;
+    Valaszlap lap = valaszlap(szoveg, f, feladat.hazi());
+    for (const Valaszlap::Hiba &hiba : lap.hibak)
+      std::cerr << "ljcheck-grade: " << lapNeve << ":" << hiba.szovegSorSzam << ":" << hiba.karakter << ": "
+                << hiba.uzenet << '\n';
+    if (!lap.hibak.empty())
+      eredmeny = 1;
+    d.lapNeve = lapNeve;
+    d.jegyek = ertekeles(feladat, lap);
+    if (visszajelzesek)
+      visszajelzesFajlok.ir(std::string(visszajelzesek) + "/" + d.azonosito + ".txt",
+                            visszajelzes(lapNeve, d.feladatFajl, f, lap, d.jegyek, true));
+  }
+  // The columns: every question any of the class's exercises asks.
+  std::size_t komponensDb = 0;
+  for (const Diak &d : diakok)
+    for (const Jegy &j : kerdesei(*d.feladat->feladatok[0]))
+      if (j.kerdes == Kerdes::komponens)
+        komponensDb = std::max(komponensDb, j.komponens + 1);
+  std::vector<Jegy> oszlopok;
+  for (Kerdes k : {Kerdes::vesztesegmentes, Kerdes::megorzes, Kerdes::kulcsok})
+    oszlopok.push_back({k});
+  for (std::size_t i = 0; i < komponensDb; ++i)
+    oszlopok.push_back({Kerdes::komponens, i});
+  for (Kerdes k : {Kerdes::fedes, Kerdes::harmadik, Kerdes::bcnf, Kerdes::lezaras})
+    oszlopok.push_back({k});
+  std::string fejlec = "student,exercise";
+  for (const Jegy &j : oszlopok)
+    fejlec += "," + csvMezo(kerdesNeve(j));
+  std::cout << fejlec << ",points,asked\n";
+  for (const Diak &d : diakok) {
+    const std::vector<Jegy> kerdesek = kerdesei(*d.feladat->feladatok[0]);
+    std::string sor = csvMezo(d.azonosito) + "," + csvMezo(d.feladatFajl);
+    std::size_t pont = 0, kerdezett = 0;
+    for (const Jegy &o : oszlopok) {
+      auto egyezik = [&](const Jegy &j) {
+        return j.kerdes == o.kerdes && (o.kerdes != Kerdes::komponens || j.komponens == o.komponens);
+      };
+      const bool kerdezi = std::any_of(kerdesek.begin(), kerdesek.end(), egyezik);
+      auto jegy = std::find_if(d.jegyek.begin(), d.jegyek.end(), egyezik);
+      const bool ismert = jegy == d.jegyek.end() || jegy->eredmeny != Jegy::Eredmeny::nemTudni;
+      sor += ",";
+      if (!kerdezi || !ismert)
+        continue;
+      ++kerdezett;
+      if (d.lapNeve.empty())
+        continue;
+      const bool jo = jegy != d.jegyek.end() && jegy->eredmeny == Jegy::Eredmeny::jo;
+      pont += jo;
+      sor += jo ? "1" : "0";
+    }
+    sor += "," + (d.lapNeve.empty() ? std::string() : std::to_string(pont)) + "," + std::to_string(kerdezett);
+    std::cout << sor << '\n';
+    if (d.lapNeve.empty()) {
+      std::cerr << "ljcheck-grade: " << lathato(d.azonosito) << " has no sheet\n";
+      eredmeny = 1;
+    }
+  }
+  if (!visszajelzesFajlok.helyere()) {
+    std::cerr << "ljcheck-grade: cannot write '" << visszajelzesFajlok.hibas
+              << "', so no feedback file was written\n";
+    eredmeny = 1;
+  }
+  if (!std::cout.flush()) {
+    std::cerr << "ljcheck-grade: cannot write the marks to standard output\n";
+    return 1;
+  }
+  return eredmeny;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -210,7 +369,7 @@ int main(int argc, char *argv[]) {
   os::utf8Terminal();
   std::optional<Importalt::Olvasat> olvasat;
   bool fajlkent = false;
-  const char *visszajelzesek = nullptr;
+  const char *visszajelzesek = nullptr, *osztaly = nullptr;
   std::vector<const char *> fajlok;
   // After "--" every argument is a file, even one that starts with "-".
   bool csakFajlok = false;
@@ -240,6 +399,8 @@ int main(int argc, char *argv[]) {
       fajlkent = true;
     } else if (a == "--feedback" && i + 1 < argc && !visszajelzesek) {
       visszajelzesek = argv[++i];
+    } else if (a == "--class" && i + 1 < argc && !osztaly && !fajlkent) {
+      osztaly = argv[++i];
     } else if (a[0] != '-' || a == "-") {
       fajlok.push_back(argv[i]);
     } else {
@@ -247,11 +408,13 @@ int main(int argc, char *argv[]) {
       return 2;
     }
   }
-  if (fajlok.size() < 2) {
+  if (fajlok.size() < (osztaly ? 1u : 2u) || (osztaly && fajlkent)) {
     std::cerr << usage;
     return 2;
   }
   try {
+    if (osztaly)
+      return osztalyKent(osztaly, fajlok, visszajelzesek, olvasat);
     return osztalyoz(fajlok[0], std::vector<const char *>(fajlok.begin() + 1, fajlok.end()), visszajelzesek,
                      olvasat, fajlkent);
   } catch (const Exception &e) {

@@ -133,7 +133,8 @@ std::string hibaLeirasa(const Valaszlap::Hiba &h) {
            "' reads two ways, one set of these names or a set of each: write them run together for one "
            "(ACD), between commas for each (A, C, D)";
   case F::uresLap:
-    return "the sheet gives no answer: write one a line, QUESTION: ANSWER, as in lossless: yes or lossless: no";
+    return "the sheet gives no answer: write one a line, QUESTION: ANSWER, as in lossless: yes or lossless: "
+           "no";
   case F::json:
     return h.uzenet;
   }
@@ -353,6 +354,10 @@ private:
     std::string k = kisbetukkel(kulcs);
     Valasz v;
     v.szovegSorSzam = szovegSorSzam;
+    if (k == "student" || k == "hallgató" || k == "diák") {
+      lap.diak = std::string(ertek.szoveg);
+      return std::nullopt;
+    }
     // A full stop ends an answer as it ends a sentence: lossless: yes.
     if (ertek.szoveg.size() > 1 && ertek.szoveg.back() == '.' && ertek.szoveg[ertek.szoveg.size() - 2] != '.')
       ertek.szoveg = vagott(ertek.szoveg.substr(0, ertek.szoveg.size() - 1), ertek.eleje);
@@ -756,6 +761,24 @@ bool jsonLap(std::string_view s) {
 }
 
 } // namespace
+
+std::string lapDiakja(std::string_view bajtok) {
+  const std::string szoveg = utf8(dekodol(szovegKent(bajtok)));
+  for (std::size_t i = 0; i < szoveg.size();) {
+    const std::size_t vege = std::min(szoveg.find('\n', i), szoveg.size());
+    std::size_t eleje = 0;
+    const std::string_view sor = vagott(std::string_view(szoveg).substr(i, vege - i), eleje);
+    i = vege + 1;
+    const std::size_t kettospont = sor.find(':');
+    if (kettospont == std::string_view::npos)
+      continue;
+    std::size_t hol = 0;
+    const std::string k = kisbetukkel(vagott(sor.substr(0, kettospont), hol));
+    if (k == "student" || k == "hallgató" || k == "diák")
+      return std::string(vagott(sor.substr(kettospont + 1), hol));
+  }
+  return "";
+}
 
 Valaszlap valaszlap(std::string_view bajtok, const Feladat &f, const Importalt *hazi) {
   const std::string szoveg = szovegKent(bajtok);

@@ -53,6 +53,8 @@ struct Valasz {
 
 struct Valaszlap {
   std::vector<Valasz> valaszok;
+  // Whose sheet it is, where a line says so (student: 1234); no answer.
+  std::string diak;
   // A line that could not be read: where (line and character, from 1) and
   // why, in English. Its answer is not given.
   struct Hiba {
@@ -85,6 +87,10 @@ struct Valaszlap {
   };
   std::vector<Hiba> hibak;
 };
+
+// Whose a sheet is, where a line says so (student: 1234), before it is read
+// for any exercise; empty where none does.
+std::string lapDiakja(std::string_view bajtok);
 
 // Reads an answer sheet's bytes for the exercise `f`, for every way in
 // alike: the document's JSON (below) when it is an object, empty or with

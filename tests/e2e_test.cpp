@@ -1013,6 +1013,82 @@ TEST_F(EndToEnd, ExercisesWritesEachExerciseWithItsAnswerKeyAndAQuiz) {
   EXPECT_EQ(r.err, "ljcheck-exercises: cannot make the folder '" + path("afile/sub") + "'\n");
 }
 
+// A class from setting to gradebook: an exercise per student of a roster,
+// and one grade run marking each sheet against its own student's exercise.
+// Each student hands in the answer key of their exercise, but two hand in
+// each other's; one sheet belongs to nobody, and a student hands in none.
+TEST_F(EndToEnd, AClassFromRosterToOneGradebookCsv) {
+  std::string roster;
+  for (int i = 1; i <= 40; ++i)
+    roster += "s" + std::to_string(1000 + i) + "\n";
+  spit(path("roster.txt"), roster + "\n  \n");
+  Result r = exercises({"--seed", "11", "--students", path("roster.txt"), "--out", path("week")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string csv = "student,exercise\n";
+  for (int i = 1; i <= 40; ++i)
+    csv += "s" + std::to_string(1000 + i) + ",exercise-" + std::to_string(i) + ".hw\n";
+  EXPECT_EQ(slurp(path("week/class.csv")), csv);
+  mkdir(path("in").c_str(), 0755);
+  std::vector<std::string> args = {"--class", path("week/class.csv")};
+  for (int i = 1; i <= 40; ++i) {
+    const int from = i == 3 ? 4 : i == 4 ? 3 : i;
+    const std::string sheet = path("in/s" + std::to_string(1000 + i) + ".json");
+    spit(sheet, slurp(path("week/answers-" + std::to_string(from) + ".json")));
+    args.push_back(sheet);
+  }
+  r = grade(args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t at = 0; at < r.out.size();) {
+    const std::size_t end = r.out.find('\n', at);
+    std::vector<std::string> row;
+    std::string line = r.out.substr(at, end - at);
+    for (std::size_t c = 0; c <= line.size();) {
+      const std::size_t comma = std::min(line.find(',', c), line.size());
+      row.push_back(line.substr(c, comma - c));
+      c = comma + 1;
+    }
+    rows.push_back(row);
+    at = end + 1;
+  }
+  ASSERT_EQ(rows.size(), 41u);
+  EXPECT_EQ(rows[0][0], "student");
+  EXPECT_EQ(rows[0][2], "lossless");
+  EXPECT_EQ(rows[0].back(), "asked");
+  const std::size_t keys = 4;
+  ASSERT_EQ(rows[0][keys], "keys");
+  for (int i = 1; i <= 40; ++i) {
+    SCOPED_TRACE(i);
+    const std::vector<std::string> &row = rows[static_cast<std::size_t>(i)];
+    EXPECT_EQ(row[0], "s" + std::to_string(1000 + i));
+    EXPECT_EQ(row[1], "exercise-" + std::to_string(i) + ".hw");
+    if (i == 3 || i == 4)
+      continue;
+    EXPECT_EQ(row[2], "1");
+    EXPECT_EQ(row[keys], "1");
+  }
+  // The swapped sheets are marked against their own students' exercises.
+  EXPECT_TRUE(rows[3] != rows[4]);
+  EXPECT_TRUE(rows[3][keys] == "0" || rows[3][2] == "0") << r.out;
+  // A sheet of nobody in the class, and a student with none.
+  spit(path("in/stranger.txt"), "lossless: no\n");
+  args.erase(args.begin() + 2);
+  args.push_back(path("in/stranger.txt"));
+  r = grade(args);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ljcheck-grade: " + path("in/stranger.txt") + ": 'stranger' is no student of " +
+                       path("week/class.csv") + "\nljcheck-grade: s1001 has no sheet\n");
+  // A "student:" line names whose sheet it is, whatever its file's name.
+  spit(path("in/mine.txt"), "student: s1001\nlossless: yes\n");
+  args.push_back(path("in/mine.txt"));
+  r = grade(args);
+  EXPECT_EQ(r.err, "ljcheck-grade: " + path("in/stranger.txt") + ": 'stranger' is no student of " +
+                       path("week/class.csv") + "\n");
+  // A file that is no class file is refused.
+  EXPECT_EQ(grade({"--class", path("roster.txt"), path("in/mine.txt")}).status, 2);
+}
+
 // "--" ends the options: a file whose name starts with "-" is a file, as
 // typed in its own folder.
 TEST_F(EndToEnd, TwoDashesEndTheOptions) {
