@@ -22,6 +22,10 @@ struct Resz {
   bool szorosElotte = false, szorosUtana = false;
 };
 
+bool idezojel(const std::u32string &s) {
+  return s == U"\"" || s == U"\u201C" || s == U"\u201D" || s == U"\u201E";
+}
+
 class Olvaso {
 public:
   Olvaso(std::vector<Token> t, Importalt &ki) : t(std::move(t)), ki(ki) {}
@@ -37,6 +41,12 @@ public:
         if (i > 0 && t[i - 1].jel == Jel::szo && van(t, i + 1, Jel::szo))
           javaslat = utf8(t[i - 1].szoveg) + "->" + utf8(t[i + 1].szoveg);
         ki.hibak.push_back({Fajta::nyilHelyett, x.szovegSorSzam, x.karakter, utf8(x.szoveg), javaslat});
+      } else if (x.jel == Jel::olvashatatlan && idezojel(x.szoveg)) {
+        // A student's answer quoted in the exercise: said once, with what
+        // to do with it.
+        if (!idezetVolt)
+          ki.hibak.push_back({Fajta::idezet, x.szovegSorSzam, x.karakter, utf8(x.szoveg)});
+        idezetVolt = true;
       } else if (x.jel == Jel::olvashatatlan || x.jel == Jel::pont || x.jel == Jel::kerdo) {
         ki.hibak.push_back({Fajta::olvashatatlan, x.szovegSorSzam, x.karakter, utf8(x.szoveg)});
       }
@@ -121,6 +131,7 @@ public:
   std::vector<Token> t;
   std::vector<std::size_t> par;
   Importalt &ki;
+  bool idezetVolt = false;
 };
 
 // A name as read, with where it stands.
@@ -688,6 +699,11 @@ std::string uzenetLeirasa(const Importalt::Uzenet &u) {
   switch (u.fajta) {
   case Fajta::olvashatatlan:
     return "cannot read '" + nev + "' here";
+  case Fajta::idezet:
+    return "cannot read '" + nev +
+           "' here: a quoted answer is no part of an exercise; save the answer as a sheet of its own and "
+           "mark "
+           "it with ljcheck-grade, or in the page's answers box";
   case Fajta::zarojel:
     return "'" + nev + "' has no bracket to match it";
   case Fajta::melyZarojel:

@@ -34,6 +34,7 @@ struct Importalt {
     enum class Fajta {
       // Errors: nothing is written.
       olvashatatlan,     // a character that has no place here (`nev`)
+      idezet,            // a quote mark (`nev`): a quoted answer, said once
       zarojel,           // a bracket opened and not closed, or closed and not opened
       melyZarojel,       // `nev`, a bracket, opens more than zarojelMelyseg inside each other
       uresOldal,         // a dependency with an empty side

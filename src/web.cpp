@@ -76,6 +76,8 @@ const char *uzenetFajta(Importalt::Uzenet::Fajta f) {
   switch (f) {
   case Importalt::Uzenet::Fajta::olvashatatlan:
     return "olvashatatlan";
+  case Importalt::Uzenet::Fajta::idezet:
+    return "idezet";
   case Importalt::Uzenet::Fajta::zarojel:
     return "zarojel";
   case Importalt::Uzenet::Fajta::melyZarojel:

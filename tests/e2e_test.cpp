@@ -747,7 +747,8 @@ TEST_F(EndToEnd, UnreadableNotationIsRefusedAlikeByEveryWayIn) {
   const Case cases[] = {
       {"R(A,B,C,D,E), F = {A\u2192BC, CD\u2192E, B\u2192D, E\u2192A}, \u03C1 = {ABC, ADE}\n"
        "\"lossless: yes; preserved: no\"\n",
-       {":2:1: cannot read '\"' here", ":2:30: cannot read '\"' here"}},
+       {":2:1: cannot read '\"' here: a quoted answer is no part of an exercise; save the answer as a sheet "
+        "of its own and mark it with ljcheck-grade, or in the page's answers box"}},
       {"R(A,B,C), F = {A\u2192B}, \u03C1 = {AB, BC} @@\n",
        {":1:35: cannot read '@' here", ":1:36: cannot read '@' here"}},
       {"R(A,B,C), F = {A\u2192B}, \u03C1 = {AB, BC} |\n", {":1:35: cannot read '|' here"}},

@@ -202,6 +202,10 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
       {"\u03C1 = {AB, ()}", {{Fajta::uresKomponens, 1, 10, ""}}, {}},
       {"R1 = \nR2 = AB", {{Fajta::uresKomponens, 1, 1, "R1"}}, {}},
       {"\u03C1 = {AB}\n\\frac{A}{B}", {{Fajta::olvashatatlan, 2, 1, "\\frac"}}, {}},
+      // A quoted answer, each kind of quote mark: said once, at its first.
+      {"\u03C1 = {AB}\n\"lossless: yes\"", {{Fajta::idezet, 2, 1, "\""}}, {}},
+      {"\u03C1 = {AB}: \u201Clossless: yes\u201D", {{Fajta::idezet, 1, 11, "\u201C"}}, {}},
+      {"\u03C1 = {AB}: \u201Elossless: yes\u201D", {{Fajta::idezet, 1, 11, "\u201E"}}, {}},
       // Brackets no exercise nests so deep: the one inside 32 others.
       {deep.c_str(), {{Fajta::melyZarojel, 1, 41, "("}}, {}},
       // Counted in characters past arrows of three bytes.

@@ -265,6 +265,8 @@ const SZOVEGEK = {
     olvasatValtas: (betuk) => (betuk ? 'Olvasás szavanként' : 'Olvasás betűnként'),
     iHely: (sor, oszlop) => `${sor}. sor, ${oszlop}. oszlop: `,
     i_olvashatatlan: (nev) => `itt nem olvasható: „${nev}”`,
+    i_idezet: (nev) => `itt nem olvasható: „${nev}”; egy idézett válasz nem része a feladatnak: mentse ` +
+      'külön válaszlapra, és értékelje az ljcheck-grade-del vagy az oldal válaszmezőjében',
     i_melyZarojel: (nev) => `a(z) „${nev}” zárójel 32 másikon belül nyílik: ilyen mélyen egy feladat sem ágyazza őket egymásba`,
     i_zarojel: (nev) => `a(z) „${nev}” zárójelnek nincs párja`,
     i_uresOldal: (nev) => `a(z) „${nev}” egyik oldalán nincs semmi`,

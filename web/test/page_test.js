@@ -813,7 +813,8 @@ test('notation that cannot be read is refused alike in the box and through the p
   }));
   const want = {
     verdict: false,
-    errors: ['2. sor, 1. oszlop: itt nem olvasható: „"”', '2. sor, 14. oszlop: itt nem olvasható: „"”'],
+    errors: ['2. sor, 1. oszlop: itt nem olvasható: „"”; egy idézett válasz nem része a feladatnak: mentse ' +
+      'külön válaszlapra, és értékelje az ljcheck-grade-del vagy az oldal válaszmezőjében'],
     switchNamed: 'Ha ez feladatfájl, válassza fent: „feladatfájlként”.',
   };
   const box = await ujOldal(t);
