@@ -56,6 +56,19 @@ const char *const usage =
     "not (the rest is still marked), 2 for a usage error or an exercise that cannot\n"
     "be read.\n";
 
+// A student's id as a file's name in the feedback folder: a character a
+// path gives a meaning to (a separator, a leading dot) or that Windows
+// refuses becomes "_", so that no id leads out of the folder.
+std::string fajlnevnek(std::string id) {
+  for (char &c : id)
+    if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos ||
+        static_cast<unsigned char>(c) < 0x20)
+      c = '_';
+  if (id.empty() || id[0] == '.')
+    id.insert(0, "_");
+  return id;
+}
+
 std::string alapnev(const std::string &ut) {
   std::size_t per = ut.find_last_of("/\\");
   return per == std::string::npos ? ut : ut.substr(per + 1);
@@ -302,7 +315,7 @@ int osztalyKent(const char *osztalyNeve, const std::vector<const char *> &lapok,
     d.lapNeve = lapNeve;
     d.jegyek = ertekeles(feladat, lap);
     if (visszajelzesek)
-      visszajelzesFajlok.ir(std::string(visszajelzesek) + "/" + d.azonosito + ".txt",
+      visszajelzesFajlok.ir(std::string(visszajelzesek) + "/" + fajlnevnek(d.azonosito) + ".txt",
                             visszajelzes(lapNeve, d.feladatFajl, f, lap, d.jegyek, true));
   }
   // The columns: every question any of the class's exercises asks.

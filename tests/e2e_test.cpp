@@ -1086,6 +1086,16 @@ TEST_F(EndToEnd, AClassFromRosterToOneGradebookCsv) {
   r = grade(args);
   EXPECT_EQ(r.err, "ljcheck-grade: " + path("in/stranger.txt") + ": 'stranger' is no student of " +
                        path("week/class.csv") + "\n");
+  // Feedback is a file per student in the folder, whatever the id: one
+  // that reads as a path leads nowhere else.
+  mkdir(path("odd").c_str(), 0755);
+  spit(path("odd/roster.txt"), "../escape\nplain\n");
+  ASSERT_EQ(exercises({"--students", path("odd/roster.txt"), "--out", path("odd/set")}).status, 0);
+  spit(path("odd/a.txt"), "student: ../escape\nlossless: no\n");
+  r = grade({"--feedback", path("odd/fb"), "--class", path("odd/set/class.csv"), path("odd/a.txt")});
+  EXPECT_EQ(r.err, "ljcheck-grade: plain has no sheet\n");
+  EXPECT_TRUE(exists(path("odd/fb/_.._escape.txt")));
+  EXPECT_FALSE(exists(path("odd/escape.txt")));
   // A file that is no class file is refused.
   EXPECT_EQ(grade({"--class", path("roster.txt"), path("in/mine.txt")}).status, 2);
 }
