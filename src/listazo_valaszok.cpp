@@ -80,7 +80,7 @@ void Listazo::kivonatKi() {
   const std::size_t listazott = std::min(f.komponensek.size(), m.korlatok.sorLista);
   for (std::size_t i = 0; i < listazott; ++i) {
     const KomponensElemzes &ke = m.komponensElemzesek[i];
-    ki << (i ? "; " : " ") << "component " << i + 1 << ": ";
+    ki << (i ? "; " : " ") << komponensCim(i) << ": ";
     if (ke.allapot == KomponensElemzes::Allapot::kesz)
       ki << normalFormaNeve(ke.normalForma);
     else

@@ -1006,7 +1006,8 @@
       return elem('div', null, cim, elem('ul', null, sorok), felbontas);
     });
     tartalom($('nf-tartalom'), nf);
-    osszegzes.push(t('oNormalformak', m.components.map((k) => k.normal_form), m.decomposition === false));
+    osszegzes.push(t('oNormalformak', m.components.map((k) => [halmaz(k.columns), k.normal_form]),
+      m.decomposition === false));
 
     const kulcsok = $('kulcsok-tartalom');
     if (m.keys === null) {

@@ -239,8 +239,8 @@ const SZOVEGEK = {
     kulcsKomponens: (i) => `A(z) ${i}. komponens tartalmaz egyet.`,
     kulcsNincsKomponens: 'Egyik komponens sem tartalmaz kulcsot.',
     oMegorzes: (igen, n) => 'Függőségőrző: ' + (igen === null ? 'nem ismert' : igen ? 'igen' : `nem (${n} elveszett)`),
-    oNormalformak: (formak, csakR) => (csakR ? `R normálformája: ${formak[0] || 'nem ismert'}`
-      : 'Normálformák: ' + formak.map((f, i) => `${i + 1}. ${f || 'nem ismert'}`).join('; ')),
+    oNormalformak: (formak, csakR) => (csakR ? `R normálformája: ${(formak[0] && formak[0][1]) || 'nem ismert'}`
+      : 'Normálformák: ' + formak.map(([nevek, f], i) => `${i + 1}. ${nevek}: ${f || 'nem ismert'}`).join('; ')),
     oKulcsok: (kulcsok) => 'R kulcsai: ' + (kulcsok === null ? 'nem ismertek' : kulcsok),
     lezarasCim: 'Lezárt',
     lezarasCimke: 'Nevek (A,B; tankönyvi jelölésben AB is):',
@@ -640,8 +640,8 @@ const SZOVEGEK = {
     kulcsKomponens: (i) => `Component ${i} holds one.`,
     kulcsNincsKomponens: 'No component holds one.',
     oMegorzes: (igen, n) => 'Dependency-preserving: ' + (igen === null ? 'not known' : igen ? 'yes' : `no (${n} lost)`),
-    oNormalformak: (formak, csakR) => (csakR ? `Normal form of R: ${formak[0] || 'not known'}`
-      : 'Normal forms: ' + formak.map((f, i) => `${i + 1}: ${f || 'not known'}`).join('; ')),
+    oNormalformak: (formak, csakR) => (csakR ? `Normal form of R: ${(formak[0] && formak[0][1]) || 'not known'}`
+      : 'Normal forms: ' + formak.map(([nevek, f], i) => `component ${i + 1} ${nevek}: ${f || 'not known'}`).join('; ')),
     oKulcsok: (kulcsok) => 'Keys of R: ' + (kulcsok === null ? 'not known' : kulcsok),
     lezarasCim: 'Closure',
     lezarasCimke: 'Names (A,B; in textbook notation AB too):',

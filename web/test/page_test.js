@@ -239,7 +239,7 @@ test('the other questions: preservation, normal forms, keys and a closure, in bo
   // The homework: R(A,B,C,D), F = {A->B, B->C, CD->A}, rho = {AD, AC, BCD}.
   await feltoltes(p, path.join(gyoker, 'tests/fixtures/homework.txt'));
   assert.deepStrictEqual(await szovegek('#osszegzes li'), [
-    'Függőségőrző: nem (2 elveszett)', 'Normálformák: 1. BCNF; 2. BCNF; 3. 3NF', 'R kulcsai: {A, D}, {B, D}, {C, D}',
+    'Függőségőrző: nem (2 elveszett)', 'Normálformák: 1. {A, D}: BCNF; 2. {A, C}: BCNF; 3. {B, C, D}: 3NF', 'R kulcsai: {A, D}, {B, D}, {C, D}',
   ]);
   assert.strictEqual(await p.$eval('#ket', (e) => e.hidden), true);
   assert.deepStrictEqual(await szovegek('#megorzes-tartalom > ul li'), [
@@ -275,7 +275,7 @@ test('the other questions: preservation, normal forms, keys and a closure, in bo
   assert.strictEqual(await p.$eval('#ket-szoveg', (e) => e.textContent), 'R1 \u2229 R2 = {A}; its closure {A, D} ' +
     'holds R2 \u2212 R1, so the decomposition is lossless, as the textbook chase finds.');
   assert.deepStrictEqual(await szovegek('#osszegzes li'),
-    ['Dependency-preserving: yes', 'Normal forms: 1: 1NF; 2: BCNF', 'Keys of R: {A, B}']);
+    ['Dependency-preserving: yes', 'Normal forms: component 1 {A, B, C}: 1NF; component 2 {A, D}: BCNF', 'Keys of R: {A, B}']);
   assert.strictEqual(await p.$eval('#nf-tartalom > div:nth-child(1) li:last-child', (e) => e.textContent),
     'not 2NF: B \u2192 C holds, and {B} is a proper part of the key {A, B}; C is not prime');
 });
