@@ -1,6 +1,8 @@
 #include "kviz.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <sstream>
 
 #include "listazo.h"
@@ -29,25 +31,77 @@ std::string listazas(const Megoldas &feladat, const Keres &keres) {
   return ki.str();
 }
 
-// How a key is typed as a short answer: its names in byte order, run
-// together for letters (AB), between spaces for words (Anna Ben); the keys
-// in byte order, between ", " (letters) or "; " (words).
-std::string kulcsValasz(const Magyarazat &m, bool szavak) {
-  std::vector<std::string> kulcsok;
+// Moodle matches a short answer as a whole string: every form a student
+// would type is listed, up to this many; past it, the keys in any order
+// but their names in byte order, or else only the separators vary.
+constexpr std::size_t kulcsFormakKorlat = 120;
+
+// The keys as a short answer is typed: first as the question shows it
+// (names in byte order, run together for letters, AB, between spaces for
+// words, Anna Ben; keys in byte order between ", " or "; "), then every
+// other order of the keys and of the names in a key, and ",", ";", "; "
+// (letters: ", " and " " too) between the keys, as far as the limit lets.
+std::vector<std::string> kulcsValaszok(const Magyarazat &m, bool szavak) {
+  std::vector<std::vector<std::string>> kulcsok;
   for (const Oszlopok &k : m.kulcsok.kulcsok) {
     std::vector<std::string> nevek;
     for (Oszlop o : k)
       nevek.emplace_back(m.feladat.oszlopok[static_cast<std::size_t>(o)]);
     std::sort(nevek.begin(), nevek.end());
+    kulcsok.push_back(std::move(nevek));
+  }
+  auto kulcsSzoveg = [&](const std::vector<std::string> &nevek) {
     std::string s;
     for (const std::string &n : nevek)
       s += (s.empty() || !szavak ? "" : " ") + n;
-    kulcsok.push_back(s);
-  }
-  std::sort(kulcsok.begin(), kulcsok.end());
-  std::string ki;
-  for (const std::string &k : kulcsok)
-    ki += (ki.empty() ? "" : szavak ? "; " : ", ") + k;
+    return s;
+  };
+  std::sort(kulcsok.begin(), kulcsok.end(),
+            [&](const auto &a, const auto &b) { return kulcsSzoveg(a) < kulcsSzoveg(b); });
+  const std::vector<std::string> elvalasztok = szavak ? std::vector<std::string>{"; ", ";", ", ", ","}
+                                                      : std::vector<std::string>{", ", ",", "; ", ";", " "};
+  auto faktorialis = [](std::size_t n) {
+    std::size_t f = 1;
+    for (std::size_t i = 2; i <= n && f <= kulcsFormakKorlat; ++i)
+      f *= i;
+    return f;
+  };
+  std::size_t nevSorrendek = 1;
+  for (const auto &k : kulcsok)
+    nevSorrendek = std::min(nevSorrendek * faktorialis(k.size()), kulcsFormakKorlat + 1);
+  const std::size_t kulcsSorrendek = faktorialis(kulcsok.size());
+  const bool nevekRendje = kulcsSorrendek * nevSorrendek * elvalasztok.size() <= kulcsFormakKorlat;
+  const bool kulcsokRendje = kulcsSorrendek * elvalasztok.size() <= kulcsFormakKorlat;
+  std::vector<std::string> ki;
+  std::set<std::string> volt;
+  auto felvesz = [&](const std::vector<std::vector<std::string>> &sor) {
+    for (const std::string &e : elvalasztok) {
+      std::string s;
+      for (const auto &k : sor)
+        s += (s.empty() ? "" : e) + kulcsSzoveg(k);
+      if (volt.insert(s).second)
+        ki.push_back(s);
+    }
+  };
+  // Each order of the keys, and within it each order of every key's names.
+  std::vector<std::size_t> rend(kulcsok.size());
+  for (std::size_t i = 0; i < rend.size(); ++i)
+    rend[i] = i;
+  do {
+    std::vector<std::vector<std::string>> sor;
+    for (std::size_t i : rend)
+      sor.push_back(kulcsok[i]);
+    std::function<void(std::size_t)> nevenkent = [&](std::size_t k) {
+      if (k == sor.size()) {
+        felvesz(sor);
+        return;
+      }
+      do
+        nevenkent(k + 1);
+      while (nevekRendje && std::next_permutation(sor[k].begin(), sor[k].end()));
+    };
+    nevenkent(0);
+  } while (kulcsokRendje && std::next_permutation(rend.begin(), rend.end()));
   return ki;
 }
 
@@ -109,7 +163,9 @@ std::vector<KvizKerdes> kvizKerdesek(const Megoldas &feladat, const std::string 
                    : "Write each key as its names run together in alphabetical order, and the keys in "
                      "alphabetical order between commas, for example: AB, AC"),
        listazas(feladat, keres),
-       {{kulcsValasz(m, szavak), true}}});
+       {}});
+  for (const std::string &forma : kulcsValaszok(m, szavak))
+    ki.back().valaszok.push_back({forma, true});
   return ki;
 }
 
@@ -141,7 +197,11 @@ std::string moodleXmlKerdes(const KvizKerdes &k) {
   ki += "    <questiontext format=\"html\"><text>" + cdata(szoveg) + "</text></questiontext>\n";
   ki += "    <generalfeedback format=\"html\"><text>" + cdata("<pre>" + html(k.visszajelzes) + "</pre>") +
         "</text></generalfeedback>\n";
-  ki += "    <defaultgrade>1</defaultgrade>\n    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n";
+  // Moodle's own defaults: a true/false question takes its whole mark
+  // back for a wrong try, the others a third.
+  ki += std::string("    <defaultgrade>1</defaultgrade>\n    <penalty>") +
+        (k.fajta == KvizKerdes::Fajta::igazHamis ? "1" : "0.3333333") +
+        "</penalty>\n    <hidden>0</hidden>\n";
   if (k.fajta == KvizKerdes::Fajta::tobbValasztos)
     ki += "    <single>true</single>\n    <shuffleanswers>false</shuffleanswers>\n"
           "    <answernumbering>abc</answernumbering>\n";

@@ -16,7 +16,8 @@ struct KvizKerdes {
   // The question's name, its text and its general feedback, as plain text
   // (UTF-8); the writer escapes them.
   std::string nev, szoveg, visszajelzes;
-  // Each answer offered and whether it is the right one; exactly one is.
+  // Each answer offered and whether it is right: exactly one is, but for a
+  // short answer, whose answers are the forms of the right one.
   struct Valasz {
     std::string szoveg;
     bool jo;

@@ -959,15 +959,23 @@ TEST_F(EndToEnd, ExercisesWritesEachExerciseWithItsAnswerKeyAndAQuiz) {
       EXPECT_FALSE(exists(out + "/solutions.tex"));
     }
 
-    // The quiz parses, and each question has exactly one right answer.
+    // The quiz parses; each question but a short answer has exactly one
+    // right answer, and a short answer only right ones (its forms).
     if (std::string(LJCHECK_XMLLINT).empty())
       continue;
     auto xpath = [&](const std::string &expression) {
       return run({"--xpath", expression, out + "/quiz.xml"}, "xmllint", 0, LJCHECK_XMLLINT);
     };
     EXPECT_EQ(run({"--noout", out + "/quiz.xml"}, "xmllint", 0, LJCHECK_XMLLINT).status, 0);
-    EXPECT_EQ(xpath("count(//question[not(@type='category')][count(answer[@fraction='100'])!=1])").out,
+    EXPECT_EQ(xpath("count(//question[not(@type='category' or "
+                    "@type='shortanswer')][count(answer[@fraction='100'])!=1])")
+                  .out,
               "0\n");
+    EXPECT_EQ(xpath("count(//question[@type='shortanswer'][count(answer[@fraction!='100'])!=0 or "
+                    "count(answer)=0])")
+                  .out,
+              "0\n");
+    EXPECT_EQ(xpath("count(//question[@type='truefalse'][penalty!='1'])").out, "0\n");
     EXPECT_EQ(xpath("count(//question[@type='category'])").out, "1\n");
     if (o.count == 2) {
       EXPECT_EQ(xpath("count(//question[@type='truefalse'])").out, "4\n");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <string>
 #include <vector>
 
@@ -67,7 +69,44 @@ TEST(Quiz, EachQuestionsOneRightAnswerIsTheDefinitions) {
         std::string typed;
         for (const std::string &k : keys)
           typed += (typed.empty() ? "" : words ? "; " : ", ") + k;
-        EXPECT_EQ(right(quiz[q++]), typed);
+        // The keys as the question shows them first, then every other form
+        // a student would type: each reads as the same keys, each once.
+        const KvizKerdes &k = quiz[q++];
+        ASSERT_FALSE(k.valaszok.empty());
+        EXPECT_EQ(k.valaszok[0].szoveg, typed);
+        std::set<std::string> seen;
+        for (const KvizKerdes::Valasz &v : k.valaszok) {
+          EXPECT_TRUE(v.jo) << v.szoveg;
+          EXPECT_TRUE(seen.insert(v.szoveg).second) << v.szoveg;
+          std::set<Set> read;
+          Set key;
+          std::string name;
+          auto endName = [&] {
+            if (!name.empty())
+              key.insert(name);
+            name.clear();
+          };
+          auto endKey = [&] {
+            endName();
+            if (!key.empty())
+              read.insert(key);
+            key.clear();
+          };
+          for (char c : v.szoveg) {
+            if (c == ',' || c == ';' || (c == ' ' && !words))
+              endKey();
+            else if (c == ' ')
+              endName();
+            else if (words)
+              name += c;
+            else
+              name = std::string(1, c), endName();
+          }
+          endKey();
+          const std::vector<Set> want = keysOf(b.r, b.fds);
+          EXPECT_EQ(read, std::set<Set>(want.begin(), want.end())) << v.szoveg;
+        }
+        EXPECT_LE(k.valaszok.size(), 120u);
       }
     }
 }
