@@ -832,6 +832,14 @@ test('notation that cannot be read is refused alike in the box and through the p
   const deep = await refused(box.p);
   assert.strictEqual(deep.verdict, false);
   assert.deepStrictEqual(deep.errors, ['1. sor, 57. oszlop: a(z) „(” zárójel 32 másikon belül nyílik: ilyen mélyen egy feladat sem ágyazza őket egymásba']);
+  // The same as a link: the page answers with the error, and its checking
+  // state ends.
+  const link = await ujOldal(t, oldalUrl + '#exercise=' +
+    encodeURIComponent('R(A,B), F = {A->B}, \u03C1 = {' + '('.repeat(1000) + 'AB' + ')'.repeat(1000) + '}'));
+  await link.p.waitForFunction(() => document.querySelector('#allapot-resz').hidden &&
+    document.querySelector('#hazi-hibak').textContent !== '', { timeout: 60000 });
+  assert.match(await link.p.$eval('#hazi-hibak', (e) => e.textContent), /32 másikon belül nyílik/);
+  assert.strictEqual(await link.p.$eval('#itelet-doboz', (e) => e.hidden), true);
 });
 
 test('names from a file are shown as text, never run as markup', async (t) => {
