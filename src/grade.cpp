@@ -93,7 +93,12 @@ std::string visszajelzes(const std::string &lapNeve, const std::string &feladatN
   for (const Valaszlap::Hiba &h : lap.hibak)
     ki += "line " + std::to_string(h.szovegSorSzam) + ":" + std::to_string(h.karakter) + ": " + h.uzenet +
           " (not marked)\n";
-  ki += "right: " + std::to_string(jo) + " of " + std::to_string(jegyek.size()) + "\n";
+  // Scored over the questions answered, not those nobody asked.
+  std::size_t megadott = 0;
+  for (const Jegy &j : jegyek)
+    megadott += j.eredmeny != Jegy::Eredmeny::nincsMegadva;
+  ki += "right: " + std::to_string(jo) + " of " + std::to_string(megadott) + " answered (the exercise asks " +
+        std::to_string(jegyek.size()) + ")\n";
   return ki;
 }
 

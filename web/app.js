@@ -890,7 +890,7 @@
       g.errors.map((h) => elem('p', { class: 'figyelem' }, t('valaszHiba', h.line, h.column, t('vh', h)))),
       elem('ul', { class: 'jegyek' }, jegyek),
       nincs.length ? elem('p', { class: 'megjegyzes' }, t('jegyEredmeny', 'not_given') + ': ' + kihagyott) : null,
-      elem('p', null, elem('strong', null, t('jegyOsszesen', g.right, g.asked))));
+      elem('p', null, elem('strong', null, t('jegyOsszesen', g.right, megadott.length, g.asked))));
   }
 
   // ---- A homework in textbook notation --------------------------------

@@ -344,7 +344,9 @@ const SZOVEGEK = {
     jegyEredmeny: (e) => ({ right: 'helyes', wrong: 'hibás', not_given: 'nincs megadva',
       not_known: 'nem ismert (elfogyott a keret)' })[e],
     jegySorok: (sorok) => ` (${sorok.join(', ')}. sor)`,
-    jegyOsszesen: (jo, osszes) => `${osszes} kérdésből ${jo} helyes.`,
+    // Scored over the questions answered, not those nobody asked.
+    jegyOsszesen: (jo, megadott, osszes) => `${megadott} megválaszolt kérdésből ${jo} helyes ` +
+      `(a feladat ${osszes} kérdést tesz fel).`,
     valaszHiba: (sor, oszlop, uzenet) => `${sor}. sor ${oszlop}. karaktere: ${uzenet} (nincs értékelve)`,
     vh: (h) => ({
       no_colon: 'nincs ebben a sorban „:”; így írd: KÉRDÉS: VÁLASZ, például veszteségmentes: igen vagy veszteségmentes: nem',
@@ -721,7 +723,7 @@ const SZOVEGEK = {
     jegyEredmeny: (e) => ({ right: 'right', wrong: 'wrong', not_given: 'not given',
       not_known: 'not known (the budget ran out)' })[e],
     jegySorok: (sorok) => ` (line ${sorok.join(', ')})`,
-    jegyOsszesen: (jo, osszes) => `${jo} of ${osszes} right.`,
+    jegyOsszesen: (jo, megadott, osszes) => `${jo} of ${megadott} answered right (the exercise asks ${osszes}).`,
     valaszHiba: (sor, oszlop, uzenet) => `line ${sor}, column ${oszlop}: ${uzenet} (not marked)`,
     vh: (h) => h.message,
     csakTankonyvi: 'The textbook chase only',

@@ -694,7 +694,9 @@ test('answering first: the solution hidden until the answers are in, each mark w
   assert.match(jegyek[3], /\{A, B\} lezártja \{A, B\}\./);
   assert.deepStrictEqual(await p.$$eval('#valasz-tartalom p.figyelem', (e) => e.map((x) => x.textContent)),
     ['5. sor 1. karaktere: nincs ebben a sorban „:”; így írd: KÉRDÉS: VÁLASZ, például veszteségmentes: igen vagy veszteségmentes: nem (nincs értékelve)']);
-  assert.match(await p.$eval('#valasz-tartalom', (e) => e.innerText), /9 kérdésből 1 helyes\./);
+  // Scored over the questions answered, the exercise's own count beside.
+  assert.match(await p.$eval('#valasz-tartalom', (e) => e.innerText),
+    /4 megválaszolt kérdésből 1 helyes \(a feladat 9 kérdést tesz fel\)\./);
   // Still hidden until asked for; then the whole solution, one click away.
   assert.strictEqual(await lathato('#itelet-doboz'), false);
   assert.strictEqual(await lathato('#megoldas-gomb'), true);
