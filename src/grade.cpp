@@ -102,6 +102,30 @@ std::string visszajelzes(const std::string &lapNeve, const std::string &feladatN
   return ki;
 }
 
+// Says each line of a sheet that could not be read; false when there is one.
+bool lapHibaiKi(const char *lapNeve, const Valaszlap &lap) {
+  for (const Valaszlap::Hiba &hiba : lap.hibak)
+    std::cerr << "ljcheck-grade: " << lapNeve << ":" << hiba.szovegSorSzam << ":" << hiba.karakter << ": "
+              << hiba.uzenet << '\n';
+  return lap.hibak.empty();
+}
+
+// A run's end: its feedback put in place, all of it or none, and the marks
+// out; the status, which a failure of either makes 1.
+int futasVege(FajlCsomag &visszajelzesFajlok, int eredmeny) {
+  if (!visszajelzesFajlok.helyere()) {
+    std::cerr << "ljcheck-grade: cannot write '" << visszajelzesFajlok.hibas
+              << "', so no feedback file was written\n";
+    eredmeny = 1;
+  }
+  // Marks that never reached their reader are no success.
+  if (!std::cout.flush()) {
+    std::cerr << "ljcheck-grade: cannot write the marks to standard output\n";
+    return 1;
+  }
+  return eredmeny;
+}
+
 // The exercise to mark against, answered; null, its errors said, when it
 // cannot be marked against. `fajlkent`: it is an exercise file, whatever
 // it looks like.
@@ -189,10 +213,7 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
     } else {
       lap = valaszlap(std::string_view(valaszok.data(), valaszok.size()), m.feladat, h);
     }
-    for (const Valaszlap::Hiba &hiba : lap.hibak)
-      std::cerr << "ljcheck-grade: " << lapNeve << ":" << hiba.szovegSorSzam << ":" << hiba.karakter << ": "
-                << hiba.uzenet << '\n';
-    if (!lap.hibak.empty())
+    if (!lapHibaiKi(lapNeve, lap))
       eredmeny = 1;
     std::vector<Jegy> jegyek = ertekeles(feladat, lap);
     std::string sor = csvMezo(lapNeve);
@@ -217,17 +238,7 @@ int osztalyoz(const char *feladatNeve, const std::vector<const char *> &lapok, c
       }
     }
   }
-  if (!visszajelzesFajlok.helyere()) {
-    std::cerr << "ljcheck-grade: cannot write '" << visszajelzesFajlok.hibas
-              << "', so no feedback file was written\n";
-    eredmeny = 1;
-  }
-  // Marks that never reached their reader are no success.
-  if (!std::cout.flush()) {
-    std::cerr << "ljcheck-grade: cannot write the marks to standard output\n";
-    return 1;
-  }
-  return eredmeny;
+  return futasVege(visszajelzesFajlok, eredmeny);
 }
 
 // A class as ljcheck-exercises --students writes it (student,exercise; the
@@ -312,10 +323,7 @@ int osztalyKent(const char *osztalyNeve, const std::vector<const char *> &lapok,
     const Megoldas &feladat = *d.feladat->feladatok[0];
     const Feladat &f = feladat.magyarazat().feladat;
     Valaszlap lap = valaszlap(szoveg, f, feladat.hazi());
-    for (const Valaszlap::Hiba &hiba : lap.hibak)
-      std::cerr << "ljcheck-grade: " << lapNeve << ":" << hiba.szovegSorSzam << ":" << hiba.karakter << ": "
-                << hiba.uzenet << '\n';
-    if (!lap.hibak.empty())
+    if (!lapHibaiKi(lapNeve, lap))
       eredmeny = 1;
     d.lapNeve = lapNeve;
     d.jegyek = ertekeles(feladat, lap);
@@ -368,16 +376,7 @@ int osztalyKent(const char *osztalyNeve, const std::vector<const char *> &lapok,
       eredmeny = 1;
     }
   }
-  if (!visszajelzesFajlok.helyere()) {
-    std::cerr << "ljcheck-grade: cannot write '" << visszajelzesFajlok.hibas
-              << "', so no feedback file was written\n";
-    eredmeny = 1;
-  }
-  if (!std::cout.flush()) {
-    std::cerr << "ljcheck-grade: cannot write the marks to standard output\n";
-    return 1;
-  }
-  return eredmeny;
+  return futasVege(visszajelzesFajlok, eredmeny);
 }
 
 } // namespace

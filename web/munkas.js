@@ -20,41 +20,24 @@ self.onmessage = (e) => {
   });
 };
 
+// The questions asked of the exercise the core holds, each answered as
+// its name and "Valasz".
+const kerdesek = {
+  lezaras: (hivas, d) => hivas.lezaras(d.lezaras),
+  kovetkezik: (hivas, d) => hivas.kovetkezik(d.kovetkezik),
+  fedesek: (hivas) => hivas.fedesek(),
+  egyenerteku: (hivas, d) => hivas.egyenerteku(d.egyenerteku),
+  ertekeles: (hivas, d) => hivas.ertekeles(d.ertekeles),
+  gyartas: (hivas, d) => hivas.gyartas(d.gyartas),
+  hivatkozas: (hivas, d) => hivas.hivatkozas(d.hivatkozas, d.beallitasok),
+  hivatkozasbol: (hivas, d) => hivas.hivatkozasbol(d.hivatkozasbol),
+  bcnf: (hivas, d) => hivas.bcnf(d.bcnf),
+};
+
 function kerdesre(hivas, e) {
-  if (e.data.lezaras) {
-    self.postMessage({ lezarasValasz: hivas.lezaras(e.data.lezaras) });
-    return;
-  }
-  if (e.data.kovetkezik) {
-    self.postMessage({ kovetkezikValasz: hivas.kovetkezik(e.data.kovetkezik) });
-    return;
-  }
-  if (e.data.fedesek) {
-    self.postMessage({ fedesekValasz: hivas.fedesek() });
-    return;
-  }
-  if (e.data.egyenerteku) {
-    self.postMessage({ egyenertekuValasz: hivas.egyenerteku(e.data.egyenerteku) });
-    return;
-  }
-  if (e.data.ertekeles) {
-    self.postMessage({ ertekelesValasz: hivas.ertekeles(e.data.ertekeles) });
-    return;
-  }
-  if (e.data.gyartas) {
-    self.postMessage({ gyartasValasz: hivas.gyartas(e.data.gyartas) });
-    return;
-  }
-  if (e.data.hivatkozas) {
-    self.postMessage({ hivatkozasValasz: hivas.hivatkozas(e.data.hivatkozas, e.data.beallitasok) });
-    return;
-  }
-  if (e.data.hivatkozasbol) {
-    self.postMessage({ hivatkozasbolValasz: hivas.hivatkozasbol(e.data.hivatkozasbol) });
-    return;
-  }
-  if (e.data.bcnf) {
-    self.postMessage({ bcnfValasz: hivas.bcnf(e.data.bcnf) });
+  const kerdes = Object.keys(kerdesek).find((k) => e.data[k]);
+  if (kerdes) {
+    self.postMessage({ [kerdes + 'Valasz']: kerdesek[kerdes](hivas, e.data) });
     return;
   }
   // Another exercise of the sheet shown: the core keeps it checked, so
