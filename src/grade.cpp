@@ -144,7 +144,7 @@ std::unique_ptr<Lap> feladatBetoltese(const char *feladatNeve, std::optional<Imp
   auto lap = std::make_unique<Lap>(megoldas(std::string(bajtok.data(), bajtok.size()), feladatNeve, igeny));
   if (lap->feladatok.size() != 1) {
     std::cerr << "ljcheck-grade: " << feladatNeve << " holds " << lap->feladatok.size()
-              << " exercises: give a file of one\n";
+              << " exercises: give a file of one (ljcheck-import writes one file per exercise)\n";
     return nullptr;
   }
   const Megoldas &feladat = *lap->feladatok[0];

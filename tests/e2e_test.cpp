@@ -712,7 +712,9 @@ TEST_F(EndToEnd, GradeMarksAFolderOfSheetsARowEachAndWritesTheEvidence) {
   spit(path("two.hw"), "1. R(A,B), F = {A->B}, rho = {AB}\n2. R(A,B), F = {B->A}, rho = {AB}\n");
   r = grade({path("two.hw"), fixtures + "right.txt"});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "ljcheck-grade: " + path("two.hw") + " holds 2 exercises: give a file of one\n");
+  EXPECT_EQ(r.err,
+            "ljcheck-grade: " + path("two.hw") +
+                " holds 2 exercises: give a file of one (ljcheck-import writes one file per exercise)\n");
   // The feedback folder is made when it is not there.
   r = grade({"--feedback", path("new/marks"), path("ex.txt"), fixtures + "right.txt"});
   EXPECT_EQ(r.status, 2);
