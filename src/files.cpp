@@ -220,14 +220,3 @@ bool FajlCsomag::helyere() {
     }
   return jo;
 }
-
-bool fajlokbaIr(FileSystem &lemez, const std::vector<std::pair<std::string, std::string>> &fajlok,
-                FileSystem::Link link, std::string &hibas) {
-  FajlCsomag csomag(lemez, link);
-  for (const auto &[nev, szoveg] : fajlok)
-    if (!csomag.ir(nev, szoveg))
-      break;
-  const bool jo = csomag.hibas.empty() && csomag.helyere();
-  hibas = csomag.hibas;
-  return jo;
-}

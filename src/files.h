@@ -88,9 +88,6 @@ private:
   std::vector<std::pair<std::string, std::unique_ptr<FileSystem::Output>>> fajlok;
   bool jo = true;
 };
-// The set of files (name, bytes) written as FajlCsomag writes one.
-bool fajlokbaIr(FileSystem &lemez, const std::vector<std::pair<std::string, std::string>> &fajlok,
-                FileSystem::Link link, std::string &hibas);
 
 // An open file as reading a whole one needs it: the seam under readAll, so
 // that tests can make a file that shrinks or grows while it is read.

@@ -219,6 +219,19 @@ TEST(RealFiles, ALinkNamedByTheUserIsWrittenThroughAndOneInAFolderIsReplaced) {
   EXPECT_EQ(d.read("link"), "own");
 }
 
+// A set of files (name, bytes) written as a run writes its own: false,
+// with the name that failed, when one could not be written.
+bool fajlokbaIr(FileSystem &lemez, const std::vector<std::pair<std::string, std::string>> &fajlok,
+                FileSystem::Link link, std::string &hibas) {
+  FajlCsomag csomag(lemez, link);
+  for (const auto &[nev, szoveg] : fajlok)
+    if (!csomag.ir(nev, szoveg))
+      break;
+  const bool jo = csomag.hibas.empty() && csomag.helyere();
+  hibas = csomag.hibas;
+  return jo;
+}
+
 TEST(RealFiles, ASetOfFilesIsPutInPlaceOnlyWhenEveryOneIsWhole) {
   Folder d;
   FakeFileSystem fake;
