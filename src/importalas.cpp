@@ -462,6 +462,122 @@ std::vector<std::u32string> szovegek(const std::vector<Nev> &nevek) {
   return ki;
 }
 
+using Oldalak = std::vector<std::pair<std::vector<std::u32string>, std::vector<std::u32string>>>;
+
+// Subsets of R's names searched, and closure steps taken, before the
+// projection gives up: a classroom's fragment is far below both.
+constexpr std::size_t vetitesNevKorlat = 20;
+constexpr std::uint64_t vetitesMunka = 50'000'000;
+
+// F⁺ projected onto R (`r`): F's dependencies whose left side is in R, with
+// their right-hand names in R, then for each set X of R's names that stand
+// on some left side, smaller first, X -> what X⁺ under F reaches in R
+// beyond what the dependencies before it give. Only left-hand names can
+// make a left side minimal, so no other set is searched, and none at all
+// when no name outside R is on a left side. `eredet`: for
+// each dependency, the one of F it keeps, or SIZE_MAX for one added. False
+// past the limits.
+bool vetites(const std::vector<std::u32string> &r, const Oldalak &f, Oldalak &ki,
+             std::vector<std::size_t> &eredet) {
+  std::unordered_map<std::u32string, std::uint32_t> szam;
+  for (const std::u32string &n : r)
+    szam.emplace(n, static_cast<std::uint32_t>(szam.size()));
+  const std::size_t rDb = r.size();
+  auto szamai = [&](const std::vector<std::u32string> &nevek) {
+    std::vector<std::uint32_t> v;
+    for (const std::u32string &n : nevek)
+      v.push_back(szam.emplace(n, static_cast<std::uint32_t>(szam.size())).first->second);
+    return v;
+  };
+  using Szamozott = std::vector<std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>>;
+  Szamozott teljes, reszleges;
+  for (const auto &[bal, jobb] : f)
+    teljes.push_back({szamai(bal), szamai(jobb)});
+  std::uint64_t munka = 0;
+  // X⁺ under `g`, by passes until nothing changes.
+  auto lezaras = [&](std::vector<char> be, const Szamozott &g) {
+    be.resize(szam.size(), 0);
+    for (bool valtozott = true; valtozott;) {
+      valtozott = false;
+      for (const auto &[bal, jobb] : g) {
+        munka += bal.size() + 1;
+        if (std::all_of(bal.begin(), bal.end(), [&](std::uint32_t o) { return be[o]; }))
+          for (std::uint32_t o : jobb)
+            if (!be[o])
+              be[o] = valtozott = true;
+      }
+    }
+    return be;
+  };
+  auto rben = [&](std::uint32_t o) { return o < rDb; };
+  std::vector<std::uint32_t> balon;
+  for (std::size_t i = 0; i < teljes.size(); ++i) {
+    const auto &[bal, jobb] = teljes[i];
+    for (std::uint32_t o : bal)
+      if (rben(o) && std::find(balon.begin(), balon.end(), o) == balon.end())
+        balon.push_back(o);
+    if (!std::all_of(bal.begin(), bal.end(), rben))
+      continue;
+    std::vector<std::uint32_t> j;
+    std::copy_if(jobb.begin(), jobb.end(), std::back_inserter(j), rben);
+    if (j.empty())
+      continue;
+    reszleges.push_back({bal, j});
+    ki.push_back({f[i].first, {}});
+    for (std::uint32_t o : j)
+      ki.back().second.push_back(r[o]);
+    eredet.push_back(i);
+  }
+  // A name outside R on no left side adds nothing within R.
+  const bool kivulBalon = std::any_of(teljes.begin(), teljes.end(), [&](const auto &d) {
+    return !std::all_of(d.first.begin(), d.first.end(), rben);
+  });
+  if (!kivulBalon)
+    return true;
+  if (balon.size() > vetitesNevKorlat)
+    return false;
+  std::sort(balon.begin(), balon.end());
+  const std::uint32_t db = static_cast<std::uint32_t>(balon.size());
+  // Sets that reach all of R: no larger set adds anything.
+  std::vector<std::uint32_t> szuperkulcsok;
+  for (std::uint32_t k = 1; k <= db; ++k)
+    // The sets of k names in increasing order of their bits.
+    for (std::uint32_t x = (1u << k) - 1; x < (1u << db);) {
+      if (std::none_of(szuperkulcsok.begin(), szuperkulcsok.end(),
+                       [&](std::uint32_t s) { return (x & s) == s; })) {
+        std::vector<char> be(rDb, 0);
+        std::vector<std::uint32_t> bal;
+        for (std::uint32_t i = 0; i < db; ++i)
+          if (x >> i & 1) {
+            be[balon[i]] = 1;
+            bal.push_back(balon[i]);
+          }
+        const std::vector<char> fben = lezaras(be, teljes), gben = lezaras(be, reszleges);
+        std::vector<std::uint32_t> uj;
+        for (std::uint32_t o = 0; o < rDb; ++o)
+          if (fben[o] && !gben[o])
+            uj.push_back(o);
+        if (std::all_of(fben.begin(), fben.begin() + static_cast<std::ptrdiff_t>(rDb),
+                        [](char c) { return c; }))
+          szuperkulcsok.push_back(x);
+        if (!uj.empty()) {
+          reszleges.push_back({bal, uj});
+          ki.push_back({{}, {}});
+          for (std::uint32_t o : bal)
+            ki.back().first.push_back(r[o]);
+          for (std::uint32_t o : uj)
+            ki.back().second.push_back(r[o]);
+          eredet.push_back(SIZE_MAX);
+        }
+        if (munka > vetitesMunka)
+          return false;
+      }
+      const std::uint32_t c = x & (0u - x), s = x + c;
+      x = (((x ^ s) >> 2) / c) | s;
+    }
+  return true;
+}
+
 // Reads the tokens one way into `ki` (which holds what was said before).
 void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
   ki.olvasat = betuk ? Importalt::Olvasat::betuk : Importalt::Olvasat::nevek;
@@ -532,11 +648,18 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
       if (!rben.count(n.szoveg) && mondott.insert(n.szoveg).second)
         ki.figyelmeztetesek.push_back({Fajta::nincsSemaban, n.szovegSorSzam, n.karakter, utf8(n.szoveg)});
     };
-    for (const Elem &x : e.elemek)
-      if (&x != sema) {
-        std::for_each(x.bal.begin(), x.bal.end(), nincsR);
-        std::for_each(x.jobb.begin(), x.jobb.end(), nincsR);
-      }
+    for (const Elem *x : komponensek)
+      if (x != sema)
+        std::for_each(x->bal.begin(), x->bal.end(), nincsR);
+    // A name of F alone outside R leaves R's dependencies to be worked out
+    // (below), unless a component is outside R too: the exercise is then
+    // no decomposition of R, and each such name is said.
+    if (!mondott.empty())
+      for (const Elem &x : e.elemek)
+        if (x.fajta == Elem::Fajta::fuggoseg) {
+          std::for_each(x.bal.begin(), x.bal.end(), nincsR);
+          std::for_each(x.jobb.begin(), x.jobb.end(), nincsR);
+        }
   }
   if (!ki.hibak.empty())
     return;
@@ -553,13 +676,18 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
       fuggosegek.push_back({szovegek(x.bal), szovegek(x.jobb)});
       ki.fuggosegGepelve.push_back({x.bal[0].szovegSorSzam, x.bal[0].karakter});
     }
-  if (!sema) {
-    std::vector<std::u32string> unio;
+  std::vector<std::u32string> r;
+  if (sema) {
+    r = szovegek(sema->bal);
+  } else {
     std::unordered_set<std::u32string> unioban;
     for (const auto &sor : sorok)
       for (const std::u32string &n : sor)
         if (unioban.insert(n).second)
-          unio.push_back(n);
+          r.push_back(n);
+  }
+  if (!sema) {
+    const std::vector<std::u32string> &unio = r;
     // A line a person reads: past 20 names, how many there are.
     constexpr std::size_t mutatott = 20;
     std::string nevek;
@@ -568,6 +696,55 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
     if (unio.size() > mutatott)
       nevek += ", ... (" + std::to_string(unio.size()) + " names)";
     ki.figyelmeztetesek.push_back({Fajta::nincsSema, 0, 0, nevek});
+  }
+  // Names of F outside a schema given, each once where it first stands:
+  // R's dependencies are then those F implies among R's names. Without a
+  // schema, R is whatever the components name, and F stays as typed.
+  if (sema && std::none_of(ki.figyelmeztetesek.begin(), ki.figyelmeztetesek.end(),
+                           [](const Importalt::Uzenet &u) { return u.fajta == Fajta::nincsSemaban; })) {
+    const std::unordered_set<std::u32string> rben(r.begin(), r.end());
+    std::vector<const Nev *> kivul;
+    std::unordered_set<std::u32string> volt;
+    for (const Elem &x : e.elemek)
+      if (x.fajta == Elem::Fajta::fuggoseg)
+        for (const std::vector<Nev> *oldal : {&x.bal, &x.jobb})
+          for (const Nev &n : *oldal)
+            if (!rben.count(n.szoveg) && volt.insert(n.szoveg).second)
+              kivul.push_back(&n);
+    if (!kivul.empty()) {
+      std::string nevek;
+      for (const Nev *n : kivul)
+        nevek += (nevek.empty() ? "" : ", ") + utf8(n->szoveg);
+      Oldalak vetitett;
+      std::vector<std::size_t> eredet;
+      if (!vetites(r, fuggosegek, vetitett, eredet)) {
+        ki.hibak.push_back({Fajta::vetitesTulNagy, kivul[0]->szovegSorSzam, kivul[0]->karakter, nevek});
+        return;
+      }
+      // The dependencies added, as the sheet writes names.
+      std::string hozzaadott;
+      auto oldal = [&](const std::vector<std::u32string> &v) {
+        std::string s;
+        for (std::size_t i = 0; i < v.size(); ++i)
+          s += (i && !betuk ? "," : "") + utf8(v[i]);
+        return s;
+      };
+      std::vector<Importalt::Gepelt> gepelve;
+      for (std::size_t i = 0; i < vetitett.size(); ++i) {
+        if (eredet[i] != SIZE_MAX) {
+          gepelve.push_back(ki.fuggosegGepelve[eredet[i]]);
+          continue;
+        }
+        gepelve.push_back({kivul[0]->szovegSorSzam, kivul[0]->karakter});
+        hozzaadott +=
+            (hozzaadott.empty() ? "" : ", ") + oldal(vetitett[i].first) + " -> " + oldal(vetitett[i].second);
+      }
+      ki.fuggosegGepelve = std::move(gepelve);
+      fuggosegek = std::move(vetitett);
+      ki.rKivul = true;
+      ki.figyelmeztetesek.push_back(
+          {Fajta::vetitett, kivul[0]->szovegSorSzam, kivul[0]->karakter, nevek, hozzaadott});
+    }
   }
   auto mindenNev = [&](auto f) {
     for (const auto &sor : sorok)
@@ -593,33 +770,47 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
     ki.komponensek.push_back(std::move(k));
   }
   ki.fajl += "\n";
-  for (const auto &[bal, jobb] : fuggosegek) {
+  for (const auto &[bal, jobb] : fuggosegek)
     ki.fajl += lista(bal) + "->" + lista(jobb) + "\n";
-    Importalt::Fuggoseg f;
-    for (const std::u32string &n : bal)
-      f.bal.push_back(utf8(n));
-    for (const std::u32string &n : jobb)
-      f.jobb.push_back(utf8(n));
-    ki.fuggosegek.push_back(std::move(f));
-  }
+  for (const Elem &x : e.elemek)
+    if (x.fajta == Elem::Fajta::fuggoseg) {
+      Importalt::Fuggoseg f;
+      for (const std::u32string &n : szovegek(x.bal))
+        f.bal.push_back(utf8(n));
+      for (const std::u32string &n : szovegek(x.jobb))
+        f.jobb.push_back(utf8(n));
+      ki.fuggosegek.push_back(std::move(f));
+    }
 }
 
-// Whether the exercise names the same things in its schema, F and
-// decomposition: read without error, no name outside R, and no component
-// that shares no name with R, F or another component.
-bool egybehangzo(const Importalt &im) {
+// How well the exercise names the same things in its schema, F and
+// decomposition: 2 when read without error, no name outside R, and no
+// component that shares no name with R, F or another component; 1 when so
+// but for names of F alone outside R, each dependency naming something of
+// R (a fragment's reading); else 0.
+int egyezes(const Importalt &im) {
   if (!im.hibak.empty())
-    return false;
+    return 0;
   for (const Importalt::Uzenet &u : im.figyelmeztetesek)
     if (u.fajta == Fajta::nincsSemaban)
-      return false;
+      return 0;
+  if (im.rKivul) {
+    std::unordered_set<std::string> r(im.sema.begin(), im.sema.end());
+    for (const std::vector<std::string> &k : im.komponensek)
+      r.insert(k.begin(), k.end());
+    auto rbol = [&](const std::string &n) { return r.count(n) > 0; };
+    for (const Importalt::Fuggoseg &f : im.fuggosegek)
+      if (std::none_of(f.bal.begin(), f.bal.end(), rbol) && std::none_of(f.jobb.begin(), f.jobb.end(), rbol))
+        return 0;
+  }
+  const int jo = im.rKivul ? 1 : 2;
   std::unordered_set<std::string> mashol(im.sema.begin(), im.sema.end());
   for (const Importalt::Fuggoseg &f : im.fuggosegek) {
     mashol.insert(f.bal.begin(), f.bal.end());
     mashol.insert(f.jobb.begin(), f.jobb.end());
   }
   if (im.komponensek.size() + (mashol.empty() ? 0 : 1) < 2)
-    return true;
+    return jo;
   // In how many components each name stands.
   std::unordered_map<std::string, std::size_t> hanyban;
   for (const std::vector<std::string> &k : im.komponensek)
@@ -628,8 +819,8 @@ bool egybehangzo(const Importalt &im) {
   for (const std::vector<std::string> &k : im.komponensek)
     if (std::none_of(k.begin(), k.end(),
                      [&](const std::string &n) { return mashol.count(n) || hanyban[n] > 1; }))
-      return false;
-  return true;
+      return 0;
+  return jo;
 }
 
 } // namespace
@@ -647,7 +838,7 @@ Importalt jelekbol(std::vector<Token> t, std::optional<Importalt::Olvasat> olvas
     bool mondva = std::any_of(ki.figyelmeztetesek.begin(), ki.figyelmeztetesek.end(),
                               [](const Importalt::Uzenet &u) { return u.fajta == Fajta::nincsSemaban; });
     if (ki.hibak.empty() && !mondva &&
-        !(egybehangzo(ki) && !(*olvasat == Importalt::Olvasat::betuk && k.betukNem)))
+        !(egyezes(ki) > 0 && !(*olvasat == Importalt::Olvasat::betuk && k.betukNem)))
       ki.figyelmeztetesek.push_back(
           {Fajta::nemEgybehangzo, 0, 0, *olvasat == Importalt::Olvasat::betuk ? "--letters" : "--names"});
     return ki;
@@ -655,17 +846,19 @@ Importalt jelekbol(std::vector<Token> t, std::optional<Importalt::Olvasat> olvas
   Importalt latszo = ki, masik = ki;
   olvasas(o, !k.nevek, latszo);
   olvasas(o, k.nevek, masik);
-  bool latszoJo = egybehangzo(latszo) && !(latszo.olvasat == Importalt::Olvasat::betuk && k.betukNem);
-  bool masikJo = egybehangzo(masik) && !(masik.olvasat == Importalt::Olvasat::betuk && k.betukNem);
+  auto jo = [&](const Importalt &im) {
+    return im.olvasat == Importalt::Olvasat::betuk && k.betukNem ? 0 : egyezes(im);
+  };
+  const int latszoJo = jo(latszo), masikJo = jo(masik);
   if (latszo.fajl == masik.fajl && latszo.hibak.empty() == masik.hibak.empty())
     return latszo;
   if (latszoJo != masikJo)
-    return latszoJo ? latszo : masik;
+    return latszoJo > masikJo ? latszo : masik;
   if (!latszo.hibak.empty() && masik.hibak.empty())
     latszo = std::move(masik);
   if (latszo.hibak.empty())
     latszo.figyelmeztetesek.push_back(
-        {latszoJo && masikJo ? Fajta::ketOlvasat : Fajta::egyikOlvasat, 0, 0,
+        {latszoJo > 0 ? Fajta::ketOlvasat : Fajta::egyikOlvasat, 0, 0,
          latszo.olvasat == Importalt::Olvasat::betuk ? "--names" : "--letters"});
   return latszo;
 }
@@ -722,6 +915,18 @@ std::string uzenetLeirasa(const Importalt::Uzenet &u) {
     return "cannot read '" + nev + "' here: did you mean " + javaslat + "?";
   case Fajta::nincsSemaban:
     return nev + " is not in R";
+  case Fajta::vetitesTulNagy:
+    return nev + (nev.find(',') == std::string::npos ? " is" : " are") +
+           " not in R, and R has too many names on left sides (past " + std::to_string(vetitesNevKorlat) +
+           ") to work out what F implies among them: add " + nev +
+           " to R, or leave out the dependencies that name " +
+           (nev.find(',') == std::string::npos ? "it" : "them");
+  case Fajta::vetitett:
+    return nev + (nev.find(',') == std::string::npos ? " is" : " are") +
+           " not in R: R's dependencies are those F implies among R's names (" +
+           (javaslat.empty() ? "the dependencies that name " + nev + " give no more"
+                             : "through " + nev + ": " + javaslat) +
+           ")";
   case Fajta::nincsSema:
     return "no schema is given: R is taken as the union of the components, " + nev;
   case Fajta::kihagyva:

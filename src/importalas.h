@@ -42,6 +42,7 @@ struct Importalt {
       nincsKomponens,    // no decomposition and no schema
       nincsKomponensben, // `nev`, a name of R, is in no component
       nyilHelyett,       // `nev` ("-", ">", "=") stands where an arrow would: `javaslat`
+      vetitesTulNagy,    // `nev`, names of F, are not in R, which is too large to project F onto
       // Warnings: the file is written all the same.
       nincsSemaban,    // `nev`, of a component or a dependency, is not in R
       nincsSema,       // no schema: R is the union of the components, `nev`
@@ -51,6 +52,8 @@ struct Importalt {
       egyikOlvasat,    // neither reading names the same things throughout
       felbontasNelkul, // no decomposition: R, `nev`, is the file's one component
       nemEgybehangzo,  // the reading asked for, `nev`, does not name the same things throughout
+      vetitett,        // `nev`, names of F, are not in R: R's dependencies are what F implies
+                       // among R's names (`javaslat`: those added, or empty)
     };
     Fajta fajta;
     // Where: the line and the character in it, counted from 1; 0 when the
@@ -76,10 +79,13 @@ struct Importalt {
   bool felbontasNelkul = false;
   std::vector<std::string> sema;
   std::vector<std::vector<std::string>> komponensek;
+  // The dependencies as typed. When F names names outside R (`rKivul`),
+  // the exercise file holds instead what F implies among R's names.
   struct Fuggoseg {
     std::vector<std::string> bal, jobb;
   };
   std::vector<Fuggoseg> fuggosegek;
+  bool rKivul = false;
 
   // Where each component and each dependency was typed (its first name).
   struct Gepelt {

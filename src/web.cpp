@@ -108,6 +108,10 @@ const char *uzenetFajta(Importalt::Uzenet::Fajta f) {
     return "felbontasNelkul";
   case Importalt::Uzenet::Fajta::nemEgybehangzo:
     return "nemEgybehangzo";
+  case Importalt::Uzenet::Fajta::vetitesTulNagy:
+    return "vetitesTulNagy";
+  case Importalt::Uzenet::Fajta::vetitett:
+    return "vetitett";
   }
   return "";
 }

@@ -509,12 +509,23 @@ TEST_F(EndToEnd, ImportWritesTheExerciseFileOrSaysWhyNot) {
                        ": no schema is given: R is taken as the union of the components, AD, AC\n");
   EXPECT_EQ(slurp(path("ex.txt")), "AD\nAC\n\nAD->AC\n");
 
-  // A name not in R is a warning; the file is written.
-  spit(path("hw.txt"), "R(A,B), F = {A->Q}, rho = {AB}\n");
+  // A name of F not in R is a warning; the file holds what F implies
+  // among R's names.
+  spit(path("hw.txt"), "R(A,B,C), F = {A->Q, Q->C, B->C}, rho = {AB, AC}\n");
   r = import({"--letters", path("hw.txt"), path("ex.txt")});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "ljcheck-import: " + path("hw.txt") + ":1:17: Q is not in R\n");
-  EXPECT_EQ(slurp(path("ex.txt")), "A,B\n\nA->Q\n");
+  EXPECT_EQ(r.err,
+            "ljcheck-import: " + path("hw.txt") +
+                ":1:19: Q is not in R: R's dependencies are those F implies among R's names (through Q: "
+                "A -> C)\n");
+  EXPECT_EQ(slurp(path("ex.txt")), "A,B\nA,C\n\nB->C\nA->C\n");
+  // A name of a component not in R too: no decomposition of R, each said.
+  spit(path("hw.txt"), "R(A,B), F = {A->Q}, rho = {AB, BX}\n");
+  r = import({"--letters", path("hw.txt"), path("ex.txt")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "ljcheck-import: " + path("hw.txt") +
+                       ":1:33: X is not in R\nljcheck-import: " + path("hw.txt") + ":1:17: Q is not in R\n");
+  EXPECT_EQ(slurp(path("ex.txt")), "A,B\nB,X\n\nA->Q\n");
   // An error: its line and column, status 1, and nothing written.
   spit(path("hw.txt"), "R(A,B,C)\nrho = {AB}\n");
   spit(path("ex.txt"), "old content");

@@ -1250,3 +1250,91 @@ TEST(Analyses, PastTheRecordsKeptLinesAreCountedAndWarnedOfButNotAnalysed) {
 }
 
 } // namespace
+
+// A schema smaller than F's names: R's dependencies are those F implies
+// among R's names, for every question, against the definitions on F whole.
+TEST(Analyses, ASchemaSmallerThanFsNamesHasTheDependenciesFImpliesAmongThem) {
+  std::mt19937 rng(45);
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  const std::vector<std::string> letters = {"A", "B", "C", "D", "E", "G", "H", "I"};
+  auto run = [](const Set &s) {
+    std::string out;
+    for (const std::string &n : s)
+      out += n;
+    return out;
+  };
+  int fragments = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::vector<Fd> fds;
+    std::string f;
+    for (std::size_t d = 1 + pick(7); d > 0; --d) {
+      Fd fd;
+      for (std::size_t n = 1 + pick(2); n > 0; --n)
+        fd.bal.insert(letters[pick(letters.size())]);
+      fd.jobb = letters[pick(letters.size())];
+      fds.push_back(fd);
+      f += (f.empty() ? "" : ", ") + run(fd.bal) + "->" + fd.jobb;
+    }
+    Set r;
+    for (std::size_t n = 2 + pick(4); r.size() < n;)
+      r.insert(letters[pick(letters.size())]);
+    std::vector<Set> components = {r};
+    std::string text = "R(" + joinNames(Reference::Names(r.begin(), r.end())) + "), F = {" + f + "}";
+    if (pick(2)) {
+      // Two components that cover R.
+      std::vector<std::string> v(r.begin(), r.end());
+      std::size_t cut = 1 + pick(v.size() - 1);
+      components = {Set(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(cut)),
+                    Set(v.begin() + static_cast<std::ptrdiff_t>(cut - 1), v.end())};
+      text += ", rho = {" + run(components[0]) + ", " + run(components[1]) + "}";
+    }
+    SCOPED_TRACE(text);
+    Lap lap = answered(text, {}, Olvasas::tankonyvi, Importalt::Olvasat::betuk);
+    ASSERT_EQ(lap.feladatok.size(), 1u);
+    const Megoldas &mo = *lap.feladatok[0];
+    ASSERT_TRUE(mo.olvashato());
+    const Magyarazat &m = mo.magyarazat();
+    const bool outside = std::any_of(fds.begin(), fds.end(),
+                                     [&](const Fd &d) { return !subset(d.bal, r) || !r.count(d.jobb); });
+    fragments += outside;
+    const std::vector<Importalt::Uzenet> &w = mo.hazi()->figyelmeztetesek;
+    EXPECT_EQ(std::count_if(
+                  w.begin(), w.end(),
+                  [](const Importalt::Uzenet &u) { return u.fajta == Importalt::Uzenet::Fajta::vetitett; }),
+              outside ? 1 : 0);
+    const std::vector<Fd> inR = projection(r, fds);
+    auto names = [&](const Oszlopok &o) {
+      Set s;
+      for (Oszlop c : o)
+        s.insert(std::string(m.feladat.oszlopok[static_cast<std::size_t>(c)]));
+      return s;
+    };
+    ASSERT_TRUE(m.kulcsok.kesz);
+    std::vector<Set> keys;
+    for (const Oszlopok &k : m.kulcsok.kulcsok)
+      keys.push_back(names(k));
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, keysOf(r, fds));
+    ASSERT_EQ(m.komponensElemzesek.size(), components.size());
+    for (std::size_t i = 0; i < components.size(); ++i)
+      EXPECT_EQ(m.komponensElemzesek[i].normalForma, normalForm(components[i], fds)) << "component " << i + 1;
+    ASSERT_TRUE(m.megorzes.kesz);
+    EXPECT_EQ(m.megorzes.megorzi(), preservesAll(components, inR));
+    if (components.size() == 2) {
+      EXPECT_EQ(m.tankonyvi.vesztesegmentes, losslessByChase(r, components, inR));
+    }
+    // F as the exercise file holds it implies, among R's names, what F does.
+    std::vector<Fd> read;
+    for (const Feladat::Rekord &rek : m.feladat.rekordok) {
+      std::vector<std::string_view> bal = m.feladat.balNevei(rek);
+      Set b;
+      for (std::string_view n : bal)
+        b.insert(std::string(n));
+      read.push_back({b, std::string(m.feladat.jobbNeve(rek))});
+    }
+    for (const Set &x : subsets(r))
+      ASSERT_EQ(intersect(closure(x, read), r), intersect(closure(x, fds), r));
+  }
+  // Most rounds are fragments.
+  EXPECT_GT(fragments, 200);
+}

@@ -169,6 +169,12 @@ TEST(Import, NamesWindows1250LacksAreWrittenInUtf8) {
 }
 
 TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
+  std::string wideR, wideLeft;
+  for (int i = 1; i <= 21; ++i) {
+    wideR += (i > 1 ? "," : "") + ("A" + std::to_string(i));
+    wideLeft += "A" + std::to_string(i) + " ";
+  }
+  const std::string wide = "R(" + wideR + "), F = {" + wideLeft + "-> Q, Q -> A1}";
   const std::string deep = "\u03C1 = {AB, " + std::string(40, '(') + "C" + std::string(40, ')') + "}";
   struct Case {
     const char *homework;
@@ -176,11 +182,20 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
   };
   const Case cases[] = {
       {"R(A,B,C,D,E), \u03C1 = {AB, BCD}", {{Fajta::nincsKomponensben, 1, 11, "E"}}, {}},
-      // Read as letters or as words, Q is not in R: neither reading is
-      // the same things throughout.
-      {"R(A,B), F = {A->Q}, \u03C1 = {AB}",
+      // Q, of F alone, is not in R: R's dependencies are what F implies
+      // among R's names, here none.
+      {"R(A,B), F = {A->Q}, \u03C1 = {AB}", {}, {{Fajta::vetitett, 1, 17, "Q"}}},
+      {"R(A,B,C), F = {A->Q, Q->C, BQ->C, C->B}, \u03C1 = {AB, AC}",
        {},
-       {{Fajta::nincsSemaban, 1, 17, "Q"}, {Fajta::egyikOlvasat, 0, 0, "--names"}}},
+       {{Fajta::vetitett, 1, 19, "Q", "A -> BC"}}},
+      // Past 20 names of R on left sides, F is not projected: said, with what to do.
+      {wide.c_str(), {{Fajta::vetitesTulNagy, 1, 163, "Q"}}, {{Fajta::felbontasNelkul, 0, 0, "R"}}},
+      // Outside R on no left side, a name adds nothing: no search.
+      {"R(A,B), F = {A->BQ}",
+       {},
+       {{Fajta::felbontasNelkul, 0, 0, "R"},
+        {Fajta::vetitett, 1, 18, "Q"},
+        {Fajta::ketOlvasat, 0, 0, "--names"}}},
       {"R(A,B,C)\n\u03C1 = {AB, BCX}\nX->Y",
        {},
        {{Fajta::nincsSemaban, 2, 12, "X"},

@@ -275,6 +275,12 @@ const SZOVEGEK = {
       'a komponenseket (ρ = {AB, BC}, R1(A,B), R2(B,C)) egy felbontás ellenőrzéséhez',
     i_nincsKomponensben: (nev) => `${nev} egyik komponensben sincs: a komponensek nem R felbontása`,
     i_nincsSemaban: (nev) => `${nev} nincs R-ben`,
+    i_vetitesTulNagy: (nev) => `${nev} nincs R-ben, és R bal oldalakon álló neveiből túl sok van ahhoz, ` +
+      `hogy kiszámítható legyen, mit követel meg F R nevei között: vegye fel ${nev}-t R-be, vagy hagyja el az ` +
+      'ezt megnevező függőségeket',
+    i_vetitett: (nev, javaslat) => `${nev} nincs R-ben: R függőségei azok, amelyeket F R nevei között ` +
+      `maga után von (` + (javaslat ? `${nev} révén: ${javaslat}` : `a(z) ${nev} nevét tartalmazó függőségek nem adnak ` +
+      'többet') + ')',
     i_nyilHelyett: (nev, javaslat) => `itt nem olvasható: „${nev}”; erre gondolt: ${javaslat}?`,
     i_nincsSema: (nev) => `nincs megadva séma: R a komponensek uniója, ${nev}`,
     i_kihagyva: (nev) => `kihagyva: „${nev}” (nem jelölés)`,
