@@ -141,3 +141,25 @@ std::string bizonyitekSzovege(const Bizonyitek &b, const Feladat &f) {
     return "r(" + lista(nevek, ", ") + ") = {" + lista(sorok, ", ") + "}";
   });
 }
+
+std::string jegyekSzovege(const Feladat &f, const Valaszlap &lap, const std::vector<Jegy> &jegyek) {
+  std::string ki;
+  std::size_t jo = 0, megadott = 0;
+  for (const Jegy &j : jegyek) {
+    jo += j.eredmeny == Jegy::Eredmeny::jo;
+    megadott += j.eredmeny != Jegy::Eredmeny::nincsMegadva;
+    ki += kerdesNeve(j) + ": " + eredmenyNeve(j.eredmeny);
+    for (std::size_t i = 0; i < j.szovegSorSzamok.size(); ++i)
+      ki += (i ? ", " : " (line ") + std::to_string(j.szovegSorSzamok[i]);
+    ki += j.szovegSorSzamok.empty() ? "\n" : ")\n";
+    for (const Bizonyitek &b : j.bizonyitekok)
+      ki += "  - " + bizonyitekSzovege(b, f) + "\n";
+  }
+  for (const Valaszlap::Hiba &h : lap.hibak)
+    ki += "line " + std::to_string(h.szovegSorSzam) + ":" + std::to_string(h.karakter) + ": " + h.uzenet +
+          " (not marked)\n";
+  // Scored over the questions answered, not those nobody asked.
+  ki += "right: " + std::to_string(jo) + " of " + std::to_string(megadott) + " answered (the exercise asks " +
+        std::to_string(jegyek.size()) + ")\n";
+  return ki;
+}

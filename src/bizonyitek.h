@@ -14,3 +14,8 @@
 std::string bizonyitekMintaja(const Bizonyitek &b);
 // A piece of evidence in English, names shown as the listing shows them.
 std::string bizonyitekSzovege(const Bizonyitek &b, const Feladat &f);
+
+// A sheet's marks as the feedback says them: each question with its lines
+// and the evidence for a wrong answer, each line not read, and the score
+// over the questions answered.
+std::string jegyekSzovege(const Feladat &f, const Valaszlap &lap, const std::vector<Jegy> &jegyek);

@@ -363,6 +363,16 @@ std::vector<Jegy> ertekeles(const Megoldas &feladat, const Valaszlap &lap) {
   return jegyek;
 }
 
+std::optional<IdezettValasz> idezettValasz(const Megoldas &feladat) {
+  const Importalt *hazi = feladat.hazi();
+  if (!hazi || hazi->idezet.empty() || !feladat.olvashato() || !feladat.magyarazott())
+    return std::nullopt;
+  IdezettValasz ki;
+  ki.lap = valaszlap(hazi->idezet, feladat.magyarazat().feladat, hazi);
+  ki.jegyek = ertekeles(feladat, ki.lap);
+  return ki;
+}
+
 const char *kerdesSzava(Kerdes k) {
   switch (k) {
   case Kerdes::vesztesegmentes:

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,14 @@ struct Jegy {
 std::vector<Jegy> kerdesei(const Megoldas &feladat);
 // Each question of the exercise marked.
 std::vector<Jegy> ertekeles(const Megoldas &feladat, const Valaszlap &lap);
+// A student's answer quoted in a homework exercise, read as an answer
+// sheet (its lines counted from the quote's first), and its marks.
+struct IdezettValasz {
+  Valaszlap lap;
+  std::vector<Jegy> jegyek;
+};
+// None when the exercise quotes no answer or could not be read.
+std::optional<IdezettValasz> idezettValasz(const Megoldas &feladat);
 
 // A question's word ("lossless", "component", "3NF"); with a component's
 // number, as a column of the marks ("component 2").

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "bizonyitek.h"
 #include "dokumentum.h"
+#include "ertekeles.h"
 #include "feladatlap.h"
 #include "importalas.h"
 #include "json.h"
@@ -249,6 +251,16 @@ int main(int argc, char *argv[]) {
         std::cout << '\n';
       }
       eredmeny = std::max(eredmeny, magyaraz(feladat, keres));
+      if (auto idezett = idezettValasz(feladat); idezett && !keres.json) {
+        std::cout << "\nThe answer quoted at " << im.idezetHelye.szovegSorSzam << ":"
+                  << im.idezetHelye.karakter;
+        if (idezett->lap.valaszok.empty())
+          std::cout << " gives no answer that can be read: write it as an answer sheet, one answer a line "
+                       "(lossless: yes, keys: A, every component: BCNF), and mark it with ljcheck-grade.\n";
+        else
+          std::cout << ", marked (its lines counted from the quote's first):\n";
+        std::cout << jegyekSzovege(feladat.magyarazat().feladat, idezett->lap, idezett->jegyek);
+      }
     }
     return eredmeny;
   } catch (const Exception &e) {

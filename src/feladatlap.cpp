@@ -317,10 +317,57 @@ std::vector<Token> jelolesek(const std::vector<Token> &t, Importalt &ki) {
   return ki2;
 }
 
-// One exercise of a sheet: what is not notation left out, the rest read.
+// The tokens without the answers quoted in them (a student's answer to
+// mark), which go to `ki.idezet` as typed, a quote a line. A quote mark
+// with no other to close it stays, for the reader to refuse.
+std::vector<Token> idezetNelkul(const std::vector<Token> &t, Importalt &ki) {
+  std::vector<Token> marad;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    std::size_t j = i + 1;
+    if (t[i].jel == Jel::olvashatatlan && idezojel(t[i].szoveg))
+      while (j < t.size() &&
+             !(t[j].jel == Jel::olvashatatlan && idezojel(t[j].szoveg) && t[j].szoveg != U"\u201E"))
+        ++j;
+    if (!(t[i].jel == Jel::olvashatatlan && idezojel(t[i].szoveg)) || j == t.size()) {
+      marad.push_back(t[i]);
+      continue;
+    }
+    // The colon that introduces the quote, on its line or the one before,
+    // is the sentence's.
+    std::size_t elotte = marad.size();
+    while (elotte > 0 && marad[elotte - 1].jel == Jel::ujSor)
+      --elotte;
+    if (elotte > 0 && marad[elotte - 1].jel == Jel::egyenlo && marad[elotte - 1].szoveg == U":")
+      marad.erase(marad.begin() + static_cast<std::ptrdiff_t>(elotte - 1));
+    if (ki.idezet.empty()) {
+      ki.idezetHelye = {t[i].szovegSorSzam, t[i].karakter};
+      ki.figyelmeztetesek.push_back({Fajta::valaszIdezve, t[i].szovegSorSzam, t[i].karakter});
+    } else
+      ki.idezet += "\n";
+    // The quote's text as typed: each token where it stood.
+    std::u32string szoveg;
+    std::size_t sor = t[i].szovegSorSzam, oszlop = t[i].karakter + 1;
+    for (std::size_t k = i + 1; k < j; ++k) {
+      if (t[k].jel == Jel::ujSor)
+        continue;
+      for (; sor < t[k].szovegSorSzam; ++sor, oszlop = 1)
+        szoveg += U'\n';
+      if (t[k].karakter > oszlop)
+        szoveg.append(t[k].karakter - oszlop, U' ');
+      szoveg += t[k].szoveg;
+      oszlop = t[k].karakter + t[k].szoveg.size();
+    }
+    ki.idezet += utf8(szoveg);
+    i = j;
+  }
+  return marad;
+}
+
+// One exercise of a sheet: a quoted answer and what is not notation left
+// out, the rest read.
 Importalt feladat(const std::vector<Token> &t, std::optional<Importalt::Olvasat> olvasat) {
   Importalt ki;
-  std::vector<Token> jelek = jelolesek(t, ki);
+  std::vector<Token> jelek = jelolesek(idezetNelkul(t, ki), ki);
   return jelekbol(std::move(jelek), olvasat, std::move(ki));
 }
 

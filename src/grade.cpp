@@ -14,6 +14,7 @@
 #include "bizonyitek.h"
 #include "csv.h"
 #include "ertekeles.h"
+#include "feladatlap.h"
 #include "files.h"
 #include "importalas.h"
 #include "megjelenites.h"
@@ -28,6 +29,7 @@ namespace {
 const char *const usage =
     "usage: ljcheck-grade [--letters|--names|--exercise-file] [--feedback DIR] EXERCISE ANSWER...\n"
     "       ljcheck-grade [--letters|--names] [--feedback DIR] --class CLASS.csv ANSWER...\n"
+    "       ljcheck-grade [--letters|--names] [--feedback DIR] SHEET\n"
     "Marks each ANSWER sheet against EXERCISE (an exercise file, or one exercise\n"
     "as textbooks write it) by what the answers mean, and writes one CSV row per\n"
     "sheet to standard output: the file, each question right, wrong or not given,\n"
@@ -48,6 +50,9 @@ const char *const usage =
     "                  a 'student:' line, or the sheet's name without its extension;\n"
     "                  one CSV: student, exercise, a 1 or 0 per question asked,\n"
     "                  points and the number asked\n"
+    "A SHEET alone marks the answers its exercises quote (A student answered ...:\n"
+    "\"lossless: yes; keys: A\"), each against its own exercise: one CSV row each,\n"
+    "the exercise, right, answered, asked and each mark.\n"
     "  --letters, --names  how a run of letters reads in a homework (see ljcheck-import)\n"
     "  --exercise-file  EXERCISE is an exercise file, though it looks like textbook\n"
     "                  notation (its names hold brackets or =)\n"
@@ -77,29 +82,8 @@ std::string alapnev(const std::string &ut) {
 // What a sheet's feedback file says.
 std::string visszajelzes(const std::string &lapNeve, const std::string &feladatNeve, const Feladat &f,
                          const Valaszlap &lap, const std::vector<Jegy> &jegyek, bool olvashato) {
-  std::string ki = "Answers of " + lapNeve + ", marked against " + feladatNeve + "\n";
-  if (!olvashato)
-    ki += "The file could not be read.\n";
-  std::size_t jo = 0;
-  for (const Jegy &j : jegyek) {
-    jo += j.eredmeny == Jegy::Eredmeny::jo;
-    ki += kerdesNeve(j) + ": " + eredmenyNeve(j.eredmeny);
-    for (std::size_t i = 0; i < j.szovegSorSzamok.size(); ++i)
-      ki += (i ? ", " : " (line ") + std::to_string(j.szovegSorSzamok[i]);
-    ki += j.szovegSorSzamok.empty() ? "\n" : ")\n";
-    for (const Bizonyitek &b : j.bizonyitekok)
-      ki += "  - " + bizonyitekSzovege(b, f) + "\n";
-  }
-  for (const Valaszlap::Hiba &h : lap.hibak)
-    ki += "line " + std::to_string(h.szovegSorSzam) + ":" + std::to_string(h.karakter) + ": " + h.uzenet +
-          " (not marked)\n";
-  // Scored over the questions answered, not those nobody asked.
-  std::size_t megadott = 0;
-  for (const Jegy &j : jegyek)
-    megadott += j.eredmeny != Jegy::Eredmeny::nincsMegadva;
-  ki += "right: " + std::to_string(jo) + " of " + std::to_string(megadott) + " answered (the exercise asks " +
-        std::to_string(jegyek.size()) + ")\n";
-  return ki;
+  return "Answers of " + lapNeve + ", marked against " + feladatNeve + "\n" +
+         (olvashato ? "" : "The file could not be read.\n") + jegyekSzovege(f, lap, jegyek);
 }
 
 // Says each line of a sheet that could not be read; false when there is one.
@@ -379,6 +363,82 @@ int osztalyKent(const char *osztalyNeve, const std::vector<const char *> &lapok,
   return futasVege(visszajelzesFajlok, eredmeny);
 }
 
+// A sheet alone: the answers its exercises quote (a student's answer to
+// mark), each marked against its own exercise, a CSV row each: the
+// exercise, how many right of those answered, how many it asks, and each
+// answered question's mark.
+int idezettek(const char *lapNeve, const char *visszajelzesek, std::optional<Importalt::Olvasat> olvasat) {
+  Bajtok bajtok;
+  FileSystem::Status status = realFileSystem().readAll(lapNeve, bajtok);
+  if (status != FileSystem::Status::ok) {
+    std::cerr << "ljcheck-grade: cannot " << (status == FileSystem::Status::cannotOpen ? "open" : "read")
+              << " '" << lapNeve << "'\n";
+    return 2;
+  }
+  Igeny igeny;
+  igeny.olvasas = Olvasas::tankonyvi;
+  igeny.betuk = olvasat;
+  Lap lap = megoldas(std::string(bajtok.data(), bajtok.size()), lapNeve, igeny);
+  int eredmeny = 0;
+  bool volt = false;
+  if (visszajelzesek && !os::makeFolder(visszajelzesek)) {
+    std::cerr << "ljcheck-grade: cannot make the folder '" << visszajelzesek << "'\n";
+    return 2;
+  }
+  FajlCsomag visszajelzesFajlok(realFileSystem(), FileSystem::Link::replace);
+  for (const std::unique_ptr<Megoldas> &feladat : lap.feladatok) {
+    const Importalt &im = *feladat->hazi();
+    for (const Importalt::Uzenet &u : im.hibak)
+      std::cerr << "ljcheck-grade: " << lapNeve << ":" << uzenetSzovege(u) << '\n';
+    if (!feladat->olvashato()) {
+      eredmeny = 1;
+      continue;
+    }
+    std::optional<IdezettValasz> idezett = idezettValasz(*feladat);
+    if (!idezett)
+      continue;
+    if (!volt)
+      std::cout << "exercise,right,answered,asked,marks\n";
+    volt = true;
+    std::size_t jo = 0, megadott = 0;
+    std::string jegyek;
+    for (const Jegy &j : idezett->jegyek) {
+      if (j.eredmeny == Jegy::Eredmeny::nincsMegadva)
+        continue;
+      jo += j.eredmeny == Jegy::Eredmeny::jo;
+      ++megadott;
+      jegyek += (jegyek.empty() ? "" : "; ") + kerdesNeve(j) + ": " + eredmenyNeve(j.eredmeny);
+    }
+    for (const Valaszlap::Hiba &h : idezett->lap.hibak) {
+      std::cerr << "ljcheck-grade: " << lapNeve << ":" << im.idezetHelye.szovegSorSzam << ":"
+                << im.idezetHelye.karakter << ": the quoted answer's line " << h.szovegSorSzam << ":"
+                << h.karakter << ": " << h.uzenet << '\n';
+      eredmeny = 1;
+    }
+    std::cout << csvMezo(im.cimke) << "," << jo << "," << megadott << "," << idezett->jegyek.size() << ","
+              << csvMezo(jegyek) << '\n';
+    if (!visszajelzesek)
+      continue;
+    const std::string ut = std::string(visszajelzesek) + "/exercise-" + fajlnevnek(im.cimke) + ".txt";
+    std::pair<unsigned long long, unsigned long long> a, b;
+    if (os::fileId(ut.c_str(), a.first, a.second) && os::fileId(lapNeve, b.first, b.second) && a == b) {
+      std::cerr << "ljcheck-grade: '" << ut
+                << "' is not written: it is the file being marked (give --feedback a folder of its own)\n";
+      eredmeny = 1;
+      continue;
+    }
+    visszajelzesFajlok.ir(ut,
+                          "The answer quoted in " + feladatCime(im) + " of " + lapNeve + ", marked\n" +
+                              jegyekSzovege(feladat->magyarazat().feladat, idezett->lap, idezett->jegyek));
+  }
+  if (!volt) {
+    std::cerr << "ljcheck-grade: " << lapNeve
+              << " quotes no student's answer to mark: give the exercise, then the answer sheets\n";
+    return 2;
+  }
+  return futasVege(visszajelzesFajlok, eredmeny);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -425,13 +485,15 @@ int main(int argc, char *argv[]) {
       return 2;
     }
   }
-  if (fajlok.size() < (osztaly ? 1u : 2u) || (osztaly && fajlkent)) {
+  if (fajlok.empty() || (osztaly && fajlkent) || (fajlok.size() == 1 && !osztaly && fajlkent)) {
     std::cerr << usage;
     return 2;
   }
   try {
     if (osztaly)
       return osztalyKent(osztaly, fajlok, visszajelzesek, olvasat);
+    if (fajlok.size() == 1)
+      return idezettek(fajlok[0], visszajelzesek, olvasat);
     return osztalyoz(fajlok[0], std::vector<const char *>(fajlok.begin() + 1, fajlok.end()), visszajelzesek,
                      olvasat, fajlkent);
   } catch (const Exception &e) {

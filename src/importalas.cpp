@@ -22,10 +22,6 @@ struct Resz {
   bool szorosElotte = false, szorosUtana = false;
 };
 
-bool idezojel(const std::u32string &s) {
-  return s == U"\"" || s == U"\u201C" || s == U"\u201D" || s == U"\u201E";
-}
-
 class Olvaso {
 public:
   Olvaso(std::vector<Token> t, Importalt &ki) : t(std::move(t)), ki(ki) {}
@@ -42,8 +38,8 @@ public:
           javaslat = utf8(t[i - 1].szoveg) + "->" + utf8(t[i + 1].szoveg);
         ki.hibak.push_back({Fajta::nyilHelyett, x.szovegSorSzam, x.karakter, utf8(x.szoveg), javaslat});
       } else if (x.jel == Jel::olvashatatlan && idezojel(x.szoveg)) {
-        // A student's answer quoted in the exercise: said once, with what
-        // to do with it.
+        // A quote left open (one closed is a student's answer, taken out
+        // before): said once, with what to do.
         if (!idezetVolt)
           ki.hibak.push_back({Fajta::idezet, x.szovegSorSzam, x.karakter, utf8(x.szoveg)});
         idezetVolt = true;
@@ -893,10 +889,10 @@ std::string uzenetLeirasa(const Importalt::Uzenet &u) {
   case Fajta::olvashatatlan:
     return "cannot read '" + nev + "' here";
   case Fajta::idezet:
-    return "cannot read '" + nev +
-           "' here: a quoted answer is no part of an exercise; save the answer as a sheet of its own and "
-           "mark "
-           "it with ljcheck-grade, or in the page's answers box";
+    return "'" + nev +
+           "' opens a quote that no quote mark closes: close the student's answer with one, and it is marked "
+           "as "
+           "an answer sheet";
   case Fajta::zarojel:
     return "'" + nev + "' has no bracket to match it";
   case Fajta::melyZarojel:
@@ -921,6 +917,9 @@ std::string uzenetLeirasa(const Importalt::Uzenet &u) {
            ") to work out what F implies among them: add " + nev +
            " to R, or leave out the dependencies that name " +
            (nev.find(',') == std::string::npos ? "it" : "them");
+  case Fajta::valaszIdezve:
+    return "a student's answer is quoted here: it is no part of the exercise, and is marked as an answer "
+           "sheet";
   case Fajta::vetitett:
     return nev + (nev.find(',') == std::string::npos ? " is" : " are") +
            " not in R: R's dependencies are those F implies among R's names (" +

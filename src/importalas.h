@@ -34,7 +34,7 @@ struct Importalt {
     enum class Fajta {
       // Errors: nothing is written.
       olvashatatlan,     // a character that has no place here (`nev`)
-      idezet,            // a quote mark (`nev`): a quoted answer, said once
+      idezet,            // a quote mark (`nev`) that none closes, said once
       zarojel,           // a bracket opened and not closed, or closed and not opened
       melyZarojel,       // `nev`, a bracket, opens more than zarojelMelyseg inside each other
       uresOldal,         // a dependency with an empty side
@@ -52,6 +52,7 @@ struct Importalt {
       egyikOlvasat,    // neither reading names the same things throughout
       felbontasNelkul, // no decomposition: R, `nev`, is the file's one component
       nemEgybehangzo,  // the reading asked for, `nev`, does not name the same things throughout
+      valaszIdezve,    // a student's answer is quoted here: no part of the exercise, marked as a sheet
       vetitett,        // `nev`, names of F, are not in R: R's dependencies are what F implies
                        // among R's names (`javaslat`: those added, or empty)
     };
@@ -92,6 +93,11 @@ struct Importalt {
     std::size_t szovegSorSzam = 0, karakter = 0;
   };
   std::vector<Gepelt> komponensGepelve, fuggosegGepelve;
+  // A student's answer quoted in the exercise ("lossless: yes; keys: A"),
+  // as typed between its quote marks (several quotes a line each), to be
+  // marked as an answer sheet; where its first quote mark stands.
+  std::string idezet;
+  Gepelt idezetHelye;
   // Where the exercise file's line `fajlSor` (from 1) was typed; null for
   // the empty line and past the end.
   const Gepelt *gepelve(std::size_t fajlSor) const;

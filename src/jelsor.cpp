@@ -127,3 +127,7 @@ std::string szovege(const std::vector<Token> &t, std::size_t eleje, std::size_t 
     s += (i > eleje ? koz : "") + utf8(t[i].szoveg);
   return s;
 }
+
+bool idezojel(const std::u32string &s) {
+  return s == U"\"" || s == U"\u201C" || s == U"\u201D" || s == U"\u201E";
+}

@@ -34,5 +34,7 @@ bool toldalek(char32_t c);
 std::vector<std::u32string> szoNevei(const std::u32string &szo, bool betuk);
 // The tokens [eleje, vege) as typed, joined by `koz`.
 std::string szovege(const std::vector<Token> &t, std::size_t eleje, std::size_t vege, const char *koz);
+// Whether a mark quotes: " or a typographic double quote.
+bool idezojel(const std::u32string &s);
 // The names of a schema: R, U, r, u (R1 numbers a component).
 bool semaNev(const std::u32string &nev);

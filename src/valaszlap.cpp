@@ -74,6 +74,17 @@ bool elotaggal(std::string_view s, std::initializer_list<const char *> szavak, D
   return false;
 }
 
+// A question's words as a sentence puts them (the only key of R), as a
+// sheet's line does (keys).
+std::string kerdesSzava(std::string k) {
+  for (const char *elotag : {"the only ", "the ", "only "})
+    if (k.rfind(elotag, 0) == 0)
+      k.erase(0, std::string_view(elotag).size());
+  if (k == "key of r" || k == "candidate key of r" || k == "candidate keys of r" || k == "candidate key")
+    return "keys";
+  return k;
+}
+
 std::optional<bool> igenNem(std::string_view s) {
   std::string k = kisbetukkel(s);
   if (k == "yes" || k == "y" || k == "true" || k == "igen" || k == "i")
@@ -98,7 +109,8 @@ std::string hibaLeirasa(const Valaszlap::Hiba &h) {
   const std::string nev = lathato(h.nev), masik = lathato(h.masik);
   switch (h.fajta) {
   case F::nincsKettospont:
-    return "no ':' on this line: write QUESTION: ANSWER, as in lossless: yes or lossless: no";
+    return nev.empty() ? "no ':' on this line: write QUESTION: ANSWER, as in lossless: yes or lossless: no"
+                       : "no ':' on this line: write it " + nev;
   case F::nincsValasz:
     return "no answer after ':'";
   case F::igenNem:
@@ -178,6 +190,8 @@ public:
       std::string_view t = vagott(szovegSor, eleje);
       if (t.empty() || t[0] == '#')
         continue;
+      atirt = mondatokkal(t);
+      t = atirt;
       // Several answers on a line, each after a ";" that a question word
       // follows (lossless: no; keys: AB).
       for (const Darab &d : valaszokra(t, eleje))
@@ -199,6 +213,76 @@ public:
   // What stands for every component: every component: BCNF.
   static constexpr std::size_t mindegyik = SIZE_MAX;
 
+  // A line whose answers are sentences (every component is in BCNF; the
+  // only key of R is A) as answers are written: the verb that joins a
+  // question to its answer becomes the colon, every character kept in its
+  // place for the columns said.
+  static std::string mondatokkal(std::string_view t) {
+    std::string ki(t);
+    // A full stop between sentences parts answers as ";" does.
+    for (std::size_t i = 1; i + 1 < ki.size(); ++i)
+      if (ki[i] == '.' && ki[i + 1] == ' ' && ki[i - 1] != '.')
+        ki[i] = ';';
+    for (const Darab &d : darabok(ki, 0, ';')) {
+      if (d.szoveg.find(':') != std::string_view::npos)
+        continue;
+      const std::string kis = kisbetukkel(d.szoveg);
+      // The decomposition as the subject: it is lossless, it is not
+      // dependency preserving.
+      const std::string allitas = javitva(kis);
+      if (!allitas.empty() && allitas.size() <= d.szoveg.size()) {
+        bool alany = false;
+        for (const char *a : {"the decomposition ", "decomposition ", "it ", "rho ", "the join "})
+          alany = alany || kis.rfind(a, 0) == 0;
+        if (alany) {
+          ki.replace(d.eleje, d.szoveg.size(), allitas + std::string(d.szoveg.size() - allitas.size(), ' '));
+          continue;
+        }
+      }
+      for (const char *ige : {" is in ", " are in ", " is ", " are ", " in "}) {
+        const std::size_t hol = kis.find(ige);
+        if (hol == std::string::npos)
+          continue;
+        const std::string k = kerdesSzava(kis.substr(0, hol));
+        // A component by its names or number is in a normal form: R1 is in BCNF.
+        std::string_view forma = std::string_view(kis).substr(hol + std::string_view(ige).size());
+        if (!forma.empty() && forma.back() == '.')
+          forma.remove_suffix(1);
+        const bool komponense = k.find(' ') == std::string::npos && normalForma(forma) > 0;
+        if (onalloKerdes(k) || komponensSzo(k) || komponense || k.rfind("component ", 0) == 0) {
+          const std::size_t n = std::string_view(ige).size();
+          ki.replace(d.eleje + hol, n, ":" + std::string(n - 1, ' '));
+        }
+        break;
+      }
+    }
+    return ki;
+  }
+  // The answer a sentence without a colon gives, written as a sheet writes
+  // it (the decomposition is not lossless: lossless: no); empty when it
+  // says no such thing.
+  static std::string javitva(const std::string &kis) {
+    // Only what the sentence states: "preserved maybe" states nothing.
+    auto van = [&](std::initializer_list<const char *> szavak) {
+      return std::any_of(szavak.begin(), szavak.end(),
+                         [&](const char *szo) { return kis.find(szo) != std::string::npos; });
+    };
+    if (van({"lossy", "not lossless", "isn't lossless"}))
+      return "lossless: no";
+    if (van({"is lossless", "are lossless"}))
+      return "lossless: yes";
+    if (van({"not dependency preserving", "not preserving", "not preserved", "isn't preserving",
+             "isn't dependency preserving", "does not preserve", "doesn't preserve", "loses"}))
+      return "preserved: no";
+    if (van({"is dependency preserving", "is preserving", "are preserved", "is preserved", "preserves"}))
+      return "preserved: yes";
+    return "";
+  }
+  static bool komponensSzo(const std::string &k) {
+    return k == "every component" || k == "all components" || k == "both components" ||
+           k == "each component" || k == "minden komponens" || k == "mindkét komponens";
+  }
+
   // The question a line's part asks, as its word before ":" says it, in
   // lowercase; empty for none.
   static std::string kerdesSzo(std::string_view resz) {
@@ -206,7 +290,7 @@ public:
     if (kettospont == std::string_view::npos)
       return "";
     std::size_t hol = 0;
-    return kisbetukkel(vagott(resz.substr(0, kettospont), hol));
+    return kerdesSzava(kisbetukkel(vagott(resz.substr(0, kettospont), hol)));
   }
   static bool onalloKerdes(const std::string &k) {
     static const char *const szavak[] = {"lossless",
@@ -244,9 +328,10 @@ public:
     for (const Darab &r : reszek) {
       const std::string k = kerdesSzo(r.szoveg);
       const std::string elozo = ki.empty() ? "" : kerdesSzo(ki.back().szoveg);
+      const bool onallo = onalloKerdes(k) || komponensSzo(k);
       const bool sajat =
-          !ki.empty() && (!onalloKerdes(k) || (!onalloKerdes(elozo) && (k == "keys" || k == "key" ||
-                                                                        k == "kulcsok" || k == "kulcs")));
+          !ki.empty() && (!onallo || (!onalloKerdes(elozo) && !komponensSzo(elozo) &&
+                                      (k == "keys" || k == "key" || k == "kulcsok" || k == "kulcs")));
       if (!sajat) {
         ki.push_back(r);
         continue;
@@ -344,14 +429,14 @@ private:
   std::optional<Valasz> valasz(std::string_view t, std::size_t eleje) {
     std::size_t kettospont = t.find(':');
     if (kettospont == std::string_view::npos) {
-      hiba(eleje, Valaszlap::Hiba::Fajta::nincsKettospont);
+      hiba(eleje, Valaszlap::Hiba::Fajta::nincsKettospont, javitva(kisbetukkel(t)));
       return std::nullopt;
     }
     std::size_t kulcsEleje = eleje;
     std::string_view kulcs = vagott(t.substr(0, kettospont), kulcsEleje);
     std::size_t ertekEleje = eleje + kettospont + 1;
     Darab ertek{vagott(t.substr(kettospont + 1), ertekEleje), ertekEleje};
-    std::string k = kisbetukkel(kulcs);
+    std::string k = kerdesSzava(kisbetukkel(kulcs));
     Valasz v;
     v.szovegSorSzam = szovegSorSzam;
     if (k == "student" || k == "hallgató" || k == "diák") {
@@ -437,8 +522,7 @@ private:
     // or by its names, or every one (every component: BCNF); R where it is
     // the one component.
     v.kerdes = Kerdes::komponens;
-    if (k == "every component" || k == "all components" || k == "both components" || k == "each component" ||
-        k == "minden komponens" || k == "mindkét komponens") {
+    if (komponensSzo(k)) {
       v.komponens = mindegyik;
     } else if ((k == "r" || k == "r's normal form") && f.komponensek.size() == 1) {
       v.komponens = 0;
@@ -529,6 +613,8 @@ private:
   Importalt nevek;
   Valaszlap lap;
   std::string_view szovegSor;
+  // The line as answers are written (mondatokkal).
+  std::string atirt;
   std::size_t szovegSorSzam = 0;
 };
 

@@ -62,7 +62,7 @@ struct Valaszlap {
     // What is wrong, for a front end to say in its language, with the
     // name, item or number it is about (`nev`, `masik`, in UTF-8).
     enum class Fajta {
-      nincsKettospont,     // no ':' on the line
+      nincsKettospont,     // no ':' on the line; `nev`: the answer it gives, as a sheet writes it, when known
       nincsValasz,         // nothing after the ':'
       igenNem,             // not yes or no
       elveszettKell,       // a part after "preserved: no;" that is not "lost: ..."

@@ -110,6 +110,8 @@ const char *uzenetFajta(Importalt::Uzenet::Fajta f) {
     return "nemEgybehangzo";
   case Importalt::Uzenet::Fajta::vetitesTulNagy:
     return "vetitesTulNagy";
+  case Importalt::Uzenet::Fajta::valaszIdezve:
+    return "valaszIdezve";
   case Importalt::Uzenet::Fajta::vetitett:
     return "vetitett";
   }
@@ -352,12 +354,12 @@ const char *ljcheck_bcnf(const char *valasztasok, std::size_t meret) {
 // textbook notation (`olvasat`: 0 as each exercise suggests, 1 letters, 2
 // names), each exercise answered, for ljcheck_feladat to put in place. Returns {"feladatok": [...]}, each
 // exercise {"cimke" (its label), "szamozott" (whether it is a number or a
-// letter), "olvasat": "betuk"|"nevek", "valasztott",
-// "hibak", "figyelmeztetesek" (each {"fajta", "szovegSor", "karakter",
-// "nev", "javaslat", "leiras"}: the name, what to write instead and what
-// the message says in English, as text to show), "fajl" (the exercise
-// file's bytes, one character each), "fajlSzovege" (the file as text to
-// show, read in the encoding it is written in), "utf8"}.
+// letter), "olvasat": "betuk"|"nevek", "valasztott", "felbontasNelkul",
+// "idezet" (a student's answer quoted in it, as text, or empty) with
+// "idezetSor" and "idezetKarakter" (where), "hibak", "figyelmeztetesek" (each {"fajta", "szovegSor",
+// "karakter", "nev", "javaslat", "leiras"}: the name, what to write instead and what the message says in
+// English, as text to show), "fajl" (the exercise file's bytes, one character each), "fajlSzovege" (the file
+// as text to show, read in the encoding it is written in), "utf8"}.
 const char *ljcheck_importalas(int olvasat) {
   Json j;
   Igeny igeny;
@@ -389,7 +391,10 @@ const char *ljcheck_importalas(int olvasat) {
                              << (im.olvasat == Importalt::Olvasat::betuk ? "betuk" : "nevek")
                              << "\",\"valasztott\":";
     j.logikai(im.valasztott) << ",\"felbontasNelkul\":";
-    j.logikai(im.felbontasNelkul) << ",\"hibak\":";
+    j.logikai(im.felbontasNelkul) << ",\"idezet\":";
+    j.olvasva(im.idezet, Kodlap::utf8) << ",\"idezetSor\":";
+    j.szam(static_cast<long long>(im.idezetHelye.szovegSorSzam)) << ",\"idezetKarakter\":";
+    j.szam(static_cast<long long>(im.idezetHelye.karakter)) << ",\"hibak\":";
     uzenetek(im.hibak);
     j << ",\"figyelmeztetesek\":";
     uzenetek(im.figyelmeztetesek);

@@ -750,6 +750,49 @@ TEST_F(EndToEnd, GradeMarksAFolderOfSheetsARowEachAndWritesTheEvidence) {
 // written, no verdict, no marks; never read as an exercise file instead,
 // unless that is asked for. Read as an exercise file, as ljcheck reads
 // every file, the listing says first that it looks like notation.
+TEST_F(EndToEnd, AStudentsAnswerQuotedInASheetIsMarkedByTheGraderAndTheExplanation) {
+  // Three exercises: a right answer quoted over two lines, a wrong one in
+  // sentences, and one that quotes nothing.
+  const std::string sheet = std::string(LJCHECK_FIXTURES) + "/quoted.hw";
+  Result r = grade({"--feedback", dir, sheet});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            "exercise,right,answered,asked,marks\n"
+            "1,6,6,10,lossless: right; preserved: right; keys: right; component 1: right; component 2: "
+            "right; component 3: right\n"
+            "2,0,2,9,lossless: wrong; keys: wrong\n");
+  EXPECT_EQ(
+      without(slurp(path("exercise-2.txt")), std::string(LJCHECK_FIXTURES) + "/"),
+      "The answer quoted in Exercise 2 of quoted.hw, marked\n"
+      "lossless: wrong (line 1)\n"
+      "  - the chase ends with no row all distinguished (a): the decomposition is not lossless; a "
+      "counterexample: r(A, B, C, D, E) = {(a, a, a, b14, b15), (b21, b22, a, a, a)} satisfies F, and the "
+      "join of its projections holds (a, a, a, a, a), which r lacks\n"
+      "preserved: not given\nkeys: wrong (line 1)\n  - the key {B, C, D} is missing\n"
+      "  - the key {C, D, E} is missing\ncomponent 1: not given\ncomponent 2: not given\n"
+      "cover: not given\n3NF: not given\nBCNF: not given\nclosure: not given\n"
+      "right: 0 of 2 answered (the exercise asks 9)\n");
+  EXPECT_FALSE(exists(path("exercise-3.txt")));
+  // The explanation marks each quote after its exercise.
+  Result e = explain({"--homework", sheet});
+  EXPECT_EQ(e.status, 0);
+  EXPECT_NE(e.out.find("The answer quoted at 4:1, marked (its lines counted from the quote's first):\n"
+                       "lossless: right (line 1)\npreserved: right (line 1)\n"),
+            std::string::npos);
+  EXPECT_NE(
+      e.out.find(":8:23: a student's answer is quoted here: it is no part of the exercise, and is marked "
+                 "as an answer sheet\n"),
+      std::string::npos);
+  // A sheet that quotes nothing, alone, is a usage error.
+  spit(path("plain.hw"), "R(A,B), F = {A->B}, rho = {AB}\n");
+  r = grade({path("plain.hw")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "ljcheck-grade: " + path("plain.hw") +
+                       " quotes no student's answer to mark: give the exercise, then the answer sheets\n");
+  EXPECT_EQ(r.out, "");
+}
+
 TEST_F(EndToEnd, UnreadableNotationIsRefusedAlikeByEveryWayIn) {
   const std::string deep =
       "R(A,B), F = {A->B}, rho = {" + std::string(30000, '(') + "AB" + std::string(30000, ')') + "}\n";
@@ -759,9 +802,9 @@ TEST_F(EndToEnd, UnreadableNotationIsRefusedAlikeByEveryWayIn) {
   };
   const Case cases[] = {
       {"R(A,B,C,D,E), F = {A\u2192BC, CD\u2192E, B\u2192D, E\u2192A}, \u03C1 = {ABC, ADE}\n"
-       "\"lossless: yes; preserved: no\"\n",
-       {":2:1: cannot read '\"' here: a quoted answer is no part of an exercise; save the answer as a sheet "
-        "of its own and mark it with ljcheck-grade, or in the page's answers box"}},
+       "\"lossless: yes; preserved: no\n",
+       {":2:1: '\"' opens a quote that no quote mark closes: close the student's answer with one, and it is "
+        "marked as an answer sheet"}},
       {"R(A,B,C), F = {A\u2192B}, \u03C1 = {AB, BC} @@\n",
        {":1:35: cannot read '@' here", ":1:36: cannot read '@' here"}},
       {"R(A,B,C), F = {A\u2192B}, \u03C1 = {AB, BC} |\n", {":1:35: cannot read '|' here"}},

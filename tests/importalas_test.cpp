@@ -6,6 +6,8 @@
 #include <string>
 #include <tuple>
 
+#include "definitions.h"
+#include "ertekeles.h"
 #include "feladatlap.h"
 #include "importalas.h"
 #include "reference.h"
@@ -218,9 +220,9 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
       {"R1 = \nR2 = AB", {{Fajta::uresKomponens, 1, 1, "R1"}}, {}},
       {"\u03C1 = {AB}\n\\frac{A}{B}", {{Fajta::olvashatatlan, 2, 1, "\\frac"}}, {}},
       // A quoted answer, each kind of quote mark: said once, at its first.
-      {"\u03C1 = {AB}\n\"lossless: yes\"", {{Fajta::idezet, 2, 1, "\""}}, {}},
-      {"\u03C1 = {AB}: \u201Clossless: yes\u201D", {{Fajta::idezet, 1, 11, "\u201C"}}, {}},
-      {"\u03C1 = {AB}: \u201Elossless: yes\u201D", {{Fajta::idezet, 1, 11, "\u201E"}}, {}},
+      {"\u03C1 = {AB}\n\"lossless: yes", {{Fajta::idezet, 2, 1, "\""}}, {}},
+      {"\u03C1 = {AB}: \u201Clossless: yes", {{Fajta::idezet, 1, 11, "\u201C"}}, {}},
+      {"\u03C1 = {AB}: \u201Elossless: yes \u201E", {{Fajta::idezet, 1, 11, "\u201E"}}, {}},
       // Brackets no exercise nests so deep: the one inside 32 others.
       {deep.c_str(), {{Fajta::melyZarojel, 1, 41, "("}}, {}},
       // Counted in characters past arrows of three bytes.
@@ -628,3 +630,46 @@ TEST(Import, NotationReadsTheSameHoweverItWasSaved) {
 }
 
 } // namespace
+
+TEST(Import, AStudentsQuotedAnswerIsTakenOutOfTheExerciseAsTyped) {
+  struct Case {
+    const char *sheet;
+    const char *quote;
+    std::size_t line, column;
+  };
+  const Case cases[] = {
+      {"A student answered for R(A,B,C), F = {A->B}, rho = {AB, AC}: \"lossless: yes; keys: AC.\" Mark the "
+       "answer.",
+       "lossless: yes; keys: AC.", 1, 62},
+      {"R(A,B,C), F = {A->B}, rho = {AB, AC}\nIs this answer right? \u201Clossless: no\u201D", "lossless: no",
+       2, 23},
+      {"R(A,B,C), F = {A->B}, rho = {AB, AC}\n\u201Elossless: no\nkeys:  AC\u201D", "lossless: no\nkeys:  AC",
+       2, 1},
+      {"R(A,B,C), F = {A->B}, rho = {AB, AC}\n\"lossless: no\"\n\"keys: AC\"", "lossless: no\nkeys: AC", 2,
+       1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sheet);
+    std::vector<Importalt> lap = feladatlap(c.sheet);
+    ASSERT_EQ(lap.size(), 1u);
+    const Importalt &im = lap[0];
+    ASSERT_TRUE(im.hibak.empty()) << uzenetSzovege(im.hibak[0]);
+    EXPECT_EQ(im.fajl, "A,B\nA,C\n\nA->B\n");
+    EXPECT_EQ(im.idezet, c.quote);
+    EXPECT_EQ(im.idezetHelye.szovegSorSzam, c.line);
+    EXPECT_EQ(im.idezetHelye.karakter, c.column);
+    EXPECT_TRUE(
+        std::any_of(im.figyelmeztetesek.begin(), im.figyelmeztetesek.end(), [&](const Importalt::Uzenet &u) {
+          return u.fajta == Fajta::valaszIdezve && u.szovegSorSzam == c.line && u.karakter == c.column;
+        }));
+  }
+  // Marked against its exercise: each answer as the sheet would be.
+  Lap lap = answered(cases[0].sheet, {}, Olvasas::tankonyvi);
+  std::optional<IdezettValasz> q = idezettValasz(*lap.feladatok[0]);
+  ASSERT_TRUE(q);
+  std::string marks;
+  for (const Jegy &j : q->jegyek)
+    if (j.eredmeny != Jegy::Eredmeny::nincsMegadva)
+      marks += kerdesNeve(j) + "=" + eredmenyNeve(j.eredmeny) + " ";
+  EXPECT_EQ(marks, "lossless=right keys=right ");
+}

@@ -488,6 +488,22 @@ TEST(Marking, AnswersAsStudentsWriteThem) {
       {"every component: BCNF", "component 1=wrong component 2=right"},
       {"both components: 1NF", "component 1=right component 2=wrong"},
       {"all components: 1NF.", "component 1=right component 2=wrong"},
+      // Answers as sentences: the verb joins the question to its answer.
+      {"every component is in BCNF", "component 1=wrong component 2=right"},
+      {"lossless: no; both components in 1NF; the keys of R are ACD, BCD, CDE.",
+       "lossless=right keys=right component 1=right component 2=wrong"},
+      {"the only key of R is ACD", "keys=wrong"},
+      {"R1 is in 1NF", "component 1=right"},
+      {"ABC is in 1NF.", "component 1=right"},
+      // A sentence about the decomposition states its answer.
+      {"The decomposition is lossless.", "lossless=wrong"},
+      {"It is not dependency preserving. keys: ACD, BCD, CDE", "preserved=right keys=right"},
+      // Refused where the subject is not the decomposition's, with the
+      // line written as a sheet writes it.
+      {"this one is lossless", " error 1: no ':' on this line: write it lossless: yes"},
+      {"lossy", " error 1: no ':' on this line: write it lossless: no"},
+      {"ABC is fine",
+       " error 1: no ':' on this line: write QUESTION: ANSWER, as in lossless: yes or lossless: no"},
       {"keys: A C D", " error 7: 'A C D' reads two ways, one set of these names or a set of each: write them "
                       "run together for "
                       "one (ACD), between commas for each (A, C, D)"},

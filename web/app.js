@@ -827,13 +827,24 @@
 
   // The answer field beside the exercise; the solution hidden until the
   // answers are in, then one click away.
+  // A student's answer quoted in the exercise is marked as a sheet, in the
+  // answers box, as soon as the exercise is shown.
   function valaszokMutatasa() {
-    if (!valaszMod || !utolso.valasz.components) return;
+    const imp = utolso.importalt;
+    const idezet = imp && imp.idezet ? imp : null;
+    if ((!valaszMod && !idezet) || !utolso.valasz.components) return;
     $('valaszok').hidden = false;
     $('valasz-szoveg').placeholder = t('valaszMinta');
+    $('valasz-idezet').hidden = !idezet;
+    if (idezet) $('valasz-idezet').textContent = t('idezettValasz', idezet.idezetSor, idezet.idezetKarakter);
+    if (idezet && !utolso.idezetKuldve) {
+      utolso.idezetKuldve = true;
+      $('valasz-szoveg').value = idezet.idezet;
+      valaszokKuldese();
+    }
     if (utolso.jegyek) jegyekRajzolasa(utolso.jegyek);
-    else $('valasz-tartalom').replaceChildren(elem('p', null, t('megoldasRejtve')));
-    $('megoldas-gomb').hidden = !bekuldve.has(utolso) || megoldasNyitva.has(utolso);
+    else $('valasz-tartalom').replaceChildren(elem('p', null, t(valaszMod ? 'megoldasRejtve' : 'ertekelesFolyik')));
+    $('megoldas-gomb').hidden = !valaszMod || !bekuldve.has(utolso) || megoldasNyitva.has(utolso);
     if (!megoldasRejtett(utolso)) return;
     for (const resz of ['itelet-doboz', 'kovetkeztetesek', 'kerdesek', 'reszletek']) $(resz).hidden = true;
   }
@@ -872,7 +883,7 @@
     // Kept with the exercise, so that a change of language shows it again.
     utolso.jegyek = v.grade;
     jegyekRajzolasa(v.grade);
-    $('megoldas-gomb').hidden = megoldasNyitva.has(utolso);
+    $('megoldas-gomb').hidden = !valaszMod || megoldasNyitva.has(utolso);
     feladatLista();
   }
 

@@ -265,8 +265,8 @@ const SZOVEGEK = {
     olvasatValtas: (betuk) => (betuk ? 'Olvasás szavanként' : 'Olvasás betűnként'),
     iHely: (sor, oszlop) => `${sor}. sor, ${oszlop}. oszlop: `,
     i_olvashatatlan: (nev) => `itt nem olvasható: „${nev}”`,
-    i_idezet: (nev) => `itt nem olvasható: „${nev}”; egy idézett válasz nem része a feladatnak: mentse ` +
-      'külön válaszlapra, és értékelje az ljcheck-grade-del vagy az oldal válaszmezőjében',
+    i_idezet: (nev) => `a(z) „${nev}” idézetet nyit, amelyet semmi nem zár le: zárja le a hallgató válaszát egy ` +
+      'idézőjellel, és válaszlapként értékelve lesz',
     i_melyZarojel: (nev) => `a(z) „${nev}” zárójel 32 másikon belül nyílik: ilyen mélyen egy feladat sem ágyazza őket egymásba`,
     i_zarojel: (nev) => `a(z) „${nev}” zárójelnek nincs párja`,
     i_uresOldal: (nev) => `a(z) „${nev}” egyik oldalán nincs semmi`,
@@ -278,6 +278,7 @@ const SZOVEGEK = {
     i_vetitesTulNagy: (nev) => `${nev} nincs R-ben, és R bal oldalakon álló neveiből túl sok van ahhoz, ` +
       `hogy kiszámítható legyen, mit követel meg F R nevei között: vegye fel ${nev}-t R-be, vagy hagyja el az ` +
       'ezt megnevező függőségeket',
+    i_valaszIdezve: () => 'itt egy hallgató válasza áll idézve: nem része a feladatnak, válaszlapként értékelve',
     i_vetitett: (nev, javaslat) => `${nev} nincs R-ben: R függőségei azok, amelyeket F R nevei között ` +
       `maga után von (` + (javaslat ? `${nev} révén: ${javaslat}` : `a(z) ${nev} nevét tartalmazó függőségek nem adnak ` +
       'többet') + ')',
@@ -344,6 +345,8 @@ const SZOVEGEK = {
     valaszGomb: 'Beküldés',
     megoldasGomb: 'A teljes megoldás',
     megoldasRejtve: 'A megoldás rejtve marad, amíg be nem küldöd a válaszaidat.',
+    idezettValasz: (sor, oszlop) => `A feladatban idézett válasz (${sor}. sor, ${oszlop}. oszlop), válaszlapként értékelve; átírható és újra beküldhető.`,
+    ertekelesFolyik: 'Értékelés…',
     jegyKerdes: (k, c) => ({ lossless: 'Veszteségmentes', preserved: 'Függőségőrző', keys: 'R kulcsai',
       component: `${c}. komponens`, cover: 'Minimális fedés', '3NF': '3NF felbontás', BCNF: 'BCNF felbontás',
       closure: 'Lezárt' })[k],
@@ -355,7 +358,8 @@ const SZOVEGEK = {
       `(a feladat ${osszes} kérdést tesz fel).`,
     valaszHiba: (sor, oszlop, uzenet) => `${sor}. sor ${oszlop}. karaktere: ${uzenet} (nincs értékelve)`,
     vh: (h) => ({
-      no_colon: 'nincs ebben a sorban „:”; így írd: KÉRDÉS: VÁLASZ, például veszteségmentes: igen vagy veszteségmentes: nem',
+      no_colon: h.name ? `nincs ebben a sorban „:”; így írd: ${h.name}`
+        : 'nincs ebben a sorban „:”; így írd: KÉRDÉS: VÁLASZ, például veszteségmentes: igen vagy veszteségmentes: nem',
       no_answer: 'nincs válasz a „:” után',
       yes_or_no: 'igen vagy nem legyen',
       lost_expected: 'az elveszett függőségeket így írd: elveszett: X -> A, ...',
@@ -723,6 +727,8 @@ const SZOVEGEK = {
     valaszGomb: 'Submit',
     megoldasGomb: 'The full solution',
     megoldasRejtve: 'The solution stays hidden until you submit your answers.',
+    idezettValasz: (sor, oszlop) => `The answer quoted in the exercise (line ${sor}, column ${oszlop}), marked as an answer sheet; edit it and submit again.`,
+    ertekelesFolyik: 'Marking…',
     jegyKerdes: (k, c) => ({ lossless: 'Lossless', preserved: 'Dependencies preserved', keys: 'Keys of R',
       component: `Component ${c}`, cover: 'Minimal cover', '3NF': '3NF decomposition', BCNF: 'BCNF decomposition',
       closure: 'Closure' })[k],

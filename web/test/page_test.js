@@ -477,6 +477,44 @@ test('a sheet of five exercises as the teacher wrote it: a result for each, and 
   assert.strictEqual((await lista())[2], 'Exercise 3: not lossless');
 });
 
+test('a student\'s answer quoted in an exercise is marked as a sheet, pasted and through the picker, at 1280 and 375 px', async (t) => {
+  const { p } = await ujOldal(t);
+  const lap = '1. A student answered for R(A,B,C,D), F = {A\u2192B, B\u2192C, C\u2192D}, \u03C1 = {AB, BC, CD}: ' +
+    '"lossless: yes; preserved: no; every component in BCNF; the only key of R is A." Mark the answer.\n' +
+    '2. R(A,B,C), F = {A -> B}, rho = {AB, AC}\n';
+  const fajl = path.join(mappa, 'quoted.txt');
+  fs.writeFileSync(fajl, lap);
+  const jegyek = async () => {
+    await p.waitForFunction(() => document.querySelector('#valasz-tartalom ul.jegyek'));
+    return p.$$eval('#valasz-tartalom ul.jegyek > li', (e) => e.map((x) => x.innerText.split('\n')[0]));
+  };
+  for (const [mod, szelesseg] of [['box', 1280], ['picker', 375]]) {
+    await p.setViewport({ width: szelesseg, height: 900 });
+    if (mod === 'box') await beilleszt(p, lap);
+    else await feltoltes(p, fajl);
+    assert.strictEqual(await p.$eval('#itelet', (e) => e.textContent), 'veszteségmentes', mod);
+    assert.strictEqual(await p.$eval('#valaszok', (e) => !e.hidden), true, mod);
+    assert.match(await p.$eval('#valasz-idezet', (e) => e.textContent), /1\. sor, 78\. oszlop/, mod);
+    assert.match(await p.$eval('#valasz-szoveg', (e) => e.value), /^lossless: yes; preserved: no;/, mod);
+    assert.deepStrictEqual(await jegyek(), [
+      'Veszteségmentes: helyes (1. sor)',
+      'Függőségőrző: hibás (1. sor)',
+      'R kulcsai: helyes (1. sor)',
+      '1. komponens: helyes (1. sor)',
+      '2. komponens: helyes (1. sor)',
+      '3. komponens: helyes (1. sor)',
+    ], mod);
+    assert.ok((await p.$$eval('#hazi-figyelmeztetesek li', (li) => li.map((e) => e.textContent)))
+      .includes('1. sor, 78. oszlop: itt egy hallgató válasza áll idézve: nem része a feladatnak, válaszlapként értékelve'), mod);
+    // An exercise that quotes nothing shows no answers box.
+    await p.click('#feladatok [data-feladat="1"]');
+    await p.waitForFunction(() => document.querySelector('#feladatok [aria-current="true"]').dataset.feladat === '1');
+    assert.strictEqual(await p.$eval('#valaszok', (e) => e.hidden), true, mod);
+    await p.click('#feladatok [data-feladat="0"]');
+    assert.strictEqual((await jegyek()).length, 6, mod);
+  }
+});
+
 test('in a sheet\'s list, an exercise of R and F alone says it asks the design questions, not a verdict', async (t) => {
   const { p } = await ujOldal(t);
   await beilleszt(p, '1. R(A,B,C), F = {A→B}, ρ = {AB, AC}.\n2. R(A,B,C,D), F = {AB→C, C→D, D→A}. Find a BCNF decomposition.\n');
