@@ -596,6 +596,9 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
       sema = x;
       break;
     }
+  // One relation alone, numbered or not (r1(a, b, c)), is the schema.
+  if (!sema && komponensek.size() == 1 && komponensek[0]->fajta == Elem::Fajta::relacio)
+    sema = komponensek[0];
   if (!sema) {
     auto elso = std::find_if(komponensek.begin(), komponensek.end(),
                              [](const Elem *x) { return x->fajta == Elem::Fajta::relacio; });
@@ -780,26 +783,28 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
 }
 
 // How well the exercise names the same things in its schema, F and
-// decomposition: 2 when read without error, no name outside R, and no
-// component that shares no name with R, F or another component; 1 when so
-// but for names of F alone outside R, each dependency naming something of
-// R (a fragment's reading); else 0.
+// decomposition: 2 when read without error, no name outside R (the schema,
+// or what the components name), and no component that shares no name with
+// R, F or another component; 1 when so but for names of F alone outside R,
+// each dependency naming something of R (a fragment's reading); else 0.
 int egyezes(const Importalt &im) {
   if (!im.hibak.empty())
     return 0;
   for (const Importalt::Uzenet &u : im.figyelmeztetesek)
     if (u.fajta == Fajta::nincsSemaban)
       return 0;
-  if (im.rKivul) {
-    std::unordered_set<std::string> r(im.sema.begin(), im.sema.end());
-    for (const std::vector<std::string> &k : im.komponensek)
-      r.insert(k.begin(), k.end());
-    auto rbol = [&](const std::string &n) { return r.count(n) > 0; };
-    for (const Importalt::Fuggoseg &f : im.fuggosegek)
-      if (std::none_of(f.bal.begin(), f.bal.end(), rbol) && std::none_of(f.jobb.begin(), f.jobb.end(), rbol))
-        return 0;
+  // Without a schema too, R is what the components name.
+  std::unordered_set<std::string> r(im.sema.begin(), im.sema.end());
+  for (const std::vector<std::string> &k : im.komponensek)
+    r.insert(k.begin(), k.end());
+  auto rbol = [&](const std::string &n) { return r.count(n) > 0; };
+  bool kivul = false;
+  for (const Importalt::Fuggoseg &f : im.fuggosegek) {
+    if (std::none_of(f.bal.begin(), f.bal.end(), rbol) && std::none_of(f.jobb.begin(), f.jobb.end(), rbol))
+      return 0;
+    kivul = kivul || !std::all_of(f.bal.begin(), f.bal.end(), rbol) || !std::all_of(f.jobb.begin(), f.jobb.end(), rbol);
   }
-  const int jo = im.rKivul ? 1 : 2;
+  const int jo = kivul ? 1 : 2;
   std::unordered_set<std::string> mashol(im.sema.begin(), im.sema.end());
   for (const Importalt::Fuggoseg &f : im.fuggosegek) {
     mashol.insert(f.bal.begin(), f.bal.end());

@@ -65,6 +65,8 @@ TEST(Import, TextbookFormsGiveTheExerciseFile) {
        N,
        "n\xE9v,kor\nkor,\xE1r\n\nn\xE9v->kor\n"},
       {"R1(a,b), R2(b,c)", {}, N, "a,b\nb,c\n\n"},
+      // One relation alone, numbered or not, is the schema: R and F alone.
+      {"F = {d -> {e}, ea -> b, eb -> c}\nr1(a, b, c, d, e)", {}, L, "a,b,c,d,e\n\nd->e\ne,a->b\ne,b->c\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.homework);
@@ -511,6 +513,12 @@ TEST(Import, TheReadingIsTheOneThatNamesTheSameThingsThroughout) {
       {"R(A,B), \u03C1 = {AB, CD}", Olvasat::betuk, Fajta::egyikOlvasat},
       // As words the schema would be a component: S holds neither AB nor BCD.
       {"S(A,B,C,D)\n\u03C1 = {AB, BCD}", Olvasat::betuk, std::nullopt},
+      // The dependencies first, a numbered schema alone after them: as
+      // words ea and eb would be names of F alone.
+      {"F = {d -> {e}, ea -> b, eb -> c}\nr1(a, b, c, d, e)", Olvasat::betuk, std::nullopt},
+      {"F = {A -> B}\n\u03C1 = {AB, BC}", Olvasat::betuk, std::nullopt},
+      // A fragment of F's names: as words CD -> E would name nothing of R.
+      {"R(A,B,C,D), F = {AB->C, CD->E, DE->B}", Olvasat::betuk, std::nullopt},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.homework);
