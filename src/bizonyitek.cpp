@@ -11,10 +11,10 @@ std::string bizonyitekMintaja(const Bizonyitek &b) {
   switch (b.fajta) {
   case F::teljesSor:
     return "the chase makes row " + std::to_string(b.sor + 1) +
-           " all distinguished (a): the decomposition is lossless";
+           " all distinguished ({a}): the decomposition is lossless";
   case F::nincsTeljesSor:
     return std::string(
-               "the chase ends with no row all distinguished (a): the decomposition is not lossless") +
+               "the chase ends with no row all distinguished ({a}): the decomposition is not lossless") +
            (b.relacio.empty() ? ""
                               : "; a counterexample: {relation} satisfies F, and the join of its projections "
                                 "holds {all_a}, which r lacks");
@@ -111,9 +111,9 @@ std::string bizonyitekSzovege(const Bizonyitek &b, const Feladat &f) {
   auto sor = [&](const std::vector<int> &ertekek) {
     std::vector<std::string> s;
     for (Oszlop o : f.elsoSorrend)
-      s.push_back(tankonyviSzimbolum(ertekek[static_cast<std::size_t>(o)],
-                                     f.elsoSorrendben[static_cast<std::size_t>(o)],
-                                     static_cast<std::int32_t>(f.komponensek.size()), f.oszlopDb()));
+      s.push_back(tankonyviSzimbolum(
+          ertekek[static_cast<std::size_t>(o)], f.elsoSorrendben[static_cast<std::size_t>(o)],
+          static_cast<std::int32_t>(f.komponensek.size()), f.oszlopDb(), f.gorogSzimbolumok));
     return "(" + lista(s, ", ") + ")";
   };
   return mintaKitoltve(bizonyitekMintaja(b), [&](std::string_view mi) -> std::string {
@@ -131,6 +131,8 @@ std::string bizonyitekSzovege(const Bizonyitek &b, const Feladat &f) {
       return halmazSzoveg(f, b.halmaz);
     if (mi == "closure")
       return halmazSzoveg(f, b.lezart);
+    if (mi == "a")
+      return tankonyviSzimbolum(0, 0, 1, 1, f.gorogSzimbolumok);
     if (mi == "all_a")
       return sor(std::vector<int>(static_cast<std::size_t>(f.oszlopDb()), 0));
     std::vector<std::string> nevek, sorok;

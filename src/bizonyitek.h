@@ -9,7 +9,8 @@
 
 // A piece of evidence's English sentence with its names left as places:
 // {dep}, {right}, {name}, {set}, {closure}, {relation} (the counterexample,
-// r(...) = {...}) and {all_a} (the row of a's it lacks). Numbers and forms
+// r(...) = {...}), {a} (the distinguished symbol) and {all_a} (the row of
+// them it lacks). Numbers and forms
 // are written in.
 std::string bizonyitekMintaja(const Bizonyitek &b);
 // A piece of evidence in English, names shown as the listing shows them.

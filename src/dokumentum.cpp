@@ -232,8 +232,8 @@ void magyarazatKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Import
       for (Oszlop o = 0; o < m.oszlopDb; ++o)
         sor.push_back(tankonyviSzimbolum(static_cast<int>(i) + 1,
                                          m.feladat.elsoSorrendben[static_cast<std::size_t>(o)], m.sorDb,
-                                         m.oszlopDb));
-      j.nevek(sor);
+                                         m.oszlopDb, m.feladat.gorogSzimbolumok));
+      j.tomb(sor, [&](const std::string &s) { j.olvasva(s, Kodlap::utf8); });
     }
     j << "]}";
   }
@@ -498,6 +498,10 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
   j.bajtok(e.eredmenye()) << ",\"columns\":";
   j.nevek(f.oszlopok) << ",\"exercise_order\":";
   nevek(f.elsoSorrend);
+  // The tableau's two symbols: never letters that name columns.
+  j << ",\"symbols\":{\"distinguished\":";
+  j.olvasva(tankonyviSzimbolum(0, 0, 1, 1, f.gorogSzimbolumok), Kodlap::utf8) << ",\"undistinguished\":";
+  j.olvasva(f.gorogSzimbolumok ? "\u03B2" : "b", Kodlap::utf8) << "}";
 
   j << ",\"decomposition\":";
   j.logikai(!hazi || !hazi->felbontasNelkul);
@@ -965,12 +969,10 @@ void ertekelesKi(Json &j, const Feladat &f, const Valaszlap &lap, const std::vec
       } else {
         j.tomb(b.relacio, [&](const std::vector<int> &sor) {
           j.tomb(f.elsoSorrend, [&](Oszlop o) {
-            j << "\""
-              << tankonyviSzimbolum(sor[static_cast<std::size_t>(o)],
-                                    f.elsoSorrendben[static_cast<std::size_t>(o)],
-                                    static_cast<std::int32_t>(f.komponensek.size()), f.oszlopDb())
-                     .c_str()
-              << "\"";
+            j.olvasva(tankonyviSzimbolum(
+                          sor[static_cast<std::size_t>(o)], f.elsoSorrendben[static_cast<std::size_t>(o)],
+                          static_cast<std::int32_t>(f.komponensek.size()), f.oszlopDb(), f.gorogSzimbolumok),
+                      Kodlap::utf8);
           });
         });
       }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "megjelenites.h"
+
 void Feladat::oldalai(std::size_t hanyadik, std::vector<std::string_view> &bal,
                       std::vector<std::string_view> &jobb) const {
   bal.clear();
@@ -92,6 +94,7 @@ Feladat feladat(const Olvasott &e, std::size_t rekordKorlat, std::size_t csonkaK
     }
     f.komponensek.push_back(std::move(k));
   }
+  f.gorogSzimbolumok = std::any_of(f.oszlopok.begin(), f.oszlopok.end(), szimbolumNev);
   f.elsoSorrendben.resize(f.oszlopok.size());
   for (std::size_t i = 0; i < f.elsoSorrend.size(); ++i)
     f.elsoSorrendben[static_cast<std::size_t>(f.elsoSorrend[i])] = static_cast<Oszlop>(i);

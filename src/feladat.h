@@ -70,6 +70,9 @@ struct Feladat {
   // order people read them in; and each column's place in that order.
   std::vector<Oszlop> elsoSorrend;
   std::vector<Oszlop> elsoSorrendben;
+  // Whether a column is named as a tableau's symbol is (a, b12): the
+  // symbols are then shown as α and β.
+  bool gorogSzimbolumok = false;
   std::vector<Komponens> komponensek;
   // Lists that grow with the input, on huge pages where there are any.
   Vektor<SzovegSor> szovegSorok;

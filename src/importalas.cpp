@@ -802,7 +802,8 @@ int egyezes(const Importalt &im) {
   for (const Importalt::Fuggoseg &f : im.fuggosegek) {
     if (std::none_of(f.bal.begin(), f.bal.end(), rbol) && std::none_of(f.jobb.begin(), f.jobb.end(), rbol))
       return 0;
-    kivul = kivul || !std::all_of(f.bal.begin(), f.bal.end(), rbol) || !std::all_of(f.jobb.begin(), f.jobb.end(), rbol);
+    kivul = kivul || !std::all_of(f.bal.begin(), f.bal.end(), rbol) ||
+            !std::all_of(f.jobb.begin(), f.jobb.end(), rbol);
   }
   const int jo = kivul ? 1 : 2;
   std::unordered_set<std::string> mashol(im.sema.begin(), im.sema.end());

@@ -70,14 +70,15 @@ public:
   // The textbook's symbol: b and its row and column, as the listing
   // numbers them, the digits as a subscript.
   std::string szimbolum(int c, Oszlop j) const {
-    std::string s = tankonyviSzimbolum(c, f.elsoSorrendben[static_cast<std::size_t>(j)], m.sorDb, m.oszlopDb);
-    if (s == "a")
-      return s;
-    std::string also = s.substr(1);
+    std::string s = tankonyviSzimbolum(c, f.elsoSorrendben[static_cast<std::size_t>(j)], m.sorDb, m.oszlopDb,
+                                       f.gorogSzimbolumok);
+    if (c == 0)
+      return f.gorogSzimbolumok ? "\\alpha" : "a";
+    std::string also = s.substr(f.gorogSzimbolumok ? 2 : 1);
     for (char &ch : also)
       if (ch == '.')
         ch = ',';
-    return "b_{" + also + "}";
+    return (f.gorogSzimbolumok ? "\\beta_{" : "b_{") + also + "}";
   }
 
   std::string tabla(const Tablakep &t) const {

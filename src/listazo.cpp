@@ -33,7 +33,10 @@ void Listazo::listaz() {
     kerdesekre();
     return;
   }
-  tabla("Tableau after marking (a = distinguished, b = not):", m.jelolt);
+  tabla(m.feladat.gorogSzimbolumok
+            ? "Tableau after marking (\u03B1 = distinguished, \u03B2 = not; not a and b, which name columns):"
+            : "Tableau after marking (a = distinguished, b = not):",
+        m.jelolt);
   kovetesLepesei();
   tabla("Final tableau:", m.vegso);
   itelet();
@@ -170,7 +173,8 @@ void Listazo::tabla(const char *cim, const Tablakep &t) {
        << m.korlatok.tablaSor << " x " << m.korlatok.tablaOszlop << ")\n";
   else
     racs([&](std::int32_t i, Oszlop j) {
-      return std::string(t[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == 0 ? "a" : "b");
+      const bool a = t[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == 0;
+      return m.feladat.gorogSzimbolumok ? std::string(a ? "\u03B1" : "\u03B2") : std::string(a ? "a" : "b");
     });
   ki << '\n';
 }

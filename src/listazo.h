@@ -109,27 +109,32 @@ private:
   void bcnf(const Bcnf &b, const char *behuzas, const char *sema, const std::vector<Vetitett> *fedes);
 
   // Rows of cells under the column names, each cell given by `cella`.
+  // How many characters a shown text takes: its UTF-8 code points.
+  static std::size_t szeles(std::string_view s) {
+    return static_cast<std::size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  }
   template <typename Cella> void racs(Cella cella) {
     const std::vector<Oszlop> &sorrend = m.feladat.elsoSorrend;
     std::vector<std::size_t> szelesseg(static_cast<std::size_t>(m.oszlopDb));
     for (Oszlop j : sorrend) {
-      std::size_t w = oszlopNev(j).size();
+      std::size_t w = szeles(oszlopNev(j));
       for (std::int32_t i = 0; i < m.sorDb; ++i)
-        w = std::max(w, cella(i, j).size());
+        w = std::max(w, szeles(cella(i, j)));
       szelesseg[static_cast<std::size_t>(j)] = w;
     }
     std::string fej = "row " + std::to_string(m.sorDb);
     ki << "  " << std::string(fej.size(), ' ');
     for (Oszlop j : sorrend)
       ki << "  " << oszlopNev(j)
-         << std::string(szelesseg[static_cast<std::size_t>(j)] - oszlopNev(j).size(), ' ');
+         << std::string(szelesseg[static_cast<std::size_t>(j)] - szeles(oszlopNev(j)), ' ');
     ki << "    component\n";
     for (std::int32_t i = 0; i < m.sorDb; ++i) {
       std::string cim = "row " + std::to_string(i + 1);
       ki << "  " << cim << std::string(fej.size() - cim.size(), ' ');
       for (Oszlop j : sorrend) {
         std::string c = cella(i, j);
-        ki << "  " << c << std::string(szelesseg[static_cast<std::size_t>(j)] - c.size(), ' ');
+        ki << "  " << c << std::string(szelesseg[static_cast<std::size_t>(j)] - szeles(c), ' ');
       }
       std::vector<std::string> nevek;
       for (std::string_view n : e.sorNevei(static_cast<std::size_t>(i)))

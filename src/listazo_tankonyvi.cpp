@@ -21,7 +21,8 @@ void Listazo::tankonyvi() {
     ki << "  ... " << t.lepesDb - t.lepesek.size() << " more steps not listed\n";
   if (t.lepesDb == 0)
     ki << "  no dependency equates anything\n";
-  ki << "\nTextbook final tableau (a = distinguished, " << szimbolumMagyarazat() << "):\n";
+  ki << "\nTextbook final tableau (" << szimbolum(0, 0) << " = distinguished, " << szimbolumMagyarazat()
+     << "):\n";
   if (m.sorDb == 0)
     ki << "  no rows\n";
   else
@@ -114,9 +115,13 @@ void Listazo::ellenpelda() {
 // column of the cell it started in.
 // Columns are counted where they are shown, in the exercise's order.
 std::string Listazo::szimbolum(int c, Oszlop j) const {
-  return tankonyviSzimbolum(c, m.feladat.elsoSorrendben[static_cast<std::size_t>(j)], m.sorDb, m.oszlopDb);
+  return tankonyviSzimbolum(c, m.feladat.elsoSorrendben[static_cast<std::size_t>(j)], m.sorDb, m.oszlopDb,
+                            m.feladat.gorogSzimbolumok);
 }
 
 std::string Listazo::szimbolumMagyarazat() const {
-  return tankonyviSzimbolum(1, 1, m.sorDb, m.oszlopDb) + " = the symbol row 1 started with in column 2";
+  return tankonyviSzimbolum(1, 1, m.sorDb, m.oszlopDb, m.feladat.gorogSzimbolumok) +
+         " = the symbol row 1 started with in column 2" +
+         (m.feladat.gorogSzimbolumok ? "; \u03B1 and \u03B2, since a column is named as a or b would be"
+                                     : "");
 }

@@ -202,12 +202,19 @@ bool nevKentSima(std::string_view nev) {
   return !nev.empty();
 }
 
-std::string tankonyviSzimbolum(int c, Oszlop j, std::int32_t sorDb, std::int32_t oszlopDb) {
+std::string tankonyviSzimbolum(int c, Oszlop j, std::int32_t sorDb, std::int32_t oszlopDb, bool gorog) {
   if (c == 0)
-    return "a";
+    return gorog ? "\u03B1" : "a";
   // Rows and columns counted from 1, as textbooks count them.
   bool egyJegy = sorDb <= 9 && oszlopDb <= 9;
-  return "b" + std::to_string(c) + (egyJegy ? "" : ".") + std::to_string(j + 1);
+  return (gorog ? "\u03B2" : "b") + std::to_string(c) + (egyJegy ? "" : ".") + std::to_string(j + 1);
+}
+
+bool szimbolumNev(std::string_view nev) {
+  if (nev == "a")
+    return true;
+  return !nev.empty() && nev[0] == 'b' &&
+         std::all_of(nev.begin() + 1, nev.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
 }
 
 Kodolas kodolasa(std::string_view s) {

@@ -51,8 +51,12 @@ bool szovegKentSima(std::string_view szoveg);
 // `sorDb` rows and `oszlopDb` columns: "a" when distinguished (0), else b
 // with the row it started in and the column, both counted from 1 (b12 is
 // row 1's symbol in column 2); the two numbers are run together only while
-// each has one digit.
-std::string tankonyviSzimbolum(int c, Oszlop j, std::int32_t sorDb, std::int32_t oszlopDb);
+// each has one digit. With `gorog` (a column is named a or b), α and β
+// instead, so that no symbol reads as a name.
+std::string tankonyviSzimbolum(int c, Oszlop j, std::int32_t sorDb, std::int32_t oszlopDb,
+                               bool gorog = false);
+// Whether a name could be read as a tableau's symbol: a, b, b12, b1.2.
+bool szimbolumNev(std::string_view nev);
 
 // A text as a person saved it (an answer sheet, textbook notation; never
 // an exercise file, whose bytes ljcheck reads by its fixed rules), with LF

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
+#include "bizonyitek.h"
 #include "definitions.h"
 #include "dokumentum.h"
+#include "listazo.h"
 
 namespace {
 
@@ -102,3 +105,44 @@ TEST(Document, EachCutAtItsBoundAndOnePast) {
 }
 
 } // namespace
+
+// A column named as a symbol would be: the tableau's symbols are α and β,
+// everywhere they are shown, so that no cell reads as a name.
+TEST(Document, SymbolsNeverReadAsTheColumnsNames) {
+  struct Case {
+    const char *exercise;
+    const char *symbols, *textbook;
+  };
+  const Case cases[] = {
+      {"A,B\nB,C\n\nB->C\n", "{\"distinguished\":\"a\",\"undistinguished\":\"b\"}",
+       "[\"b11\",\"b12\",\"b13\"]"},
+      {"a,b\nb,c\n\nb->c\n", "{\"distinguished\":\"\\u03B1\",\"undistinguished\":\"\\u03B2\"}",
+       "[\"\\u03B211\",\"\\u03B212\",\"\\u03B213\"]"},
+      // Listed in byte order, numbered in the exercise's: b12 c x.
+      {"x,b12\nb12,c\n\nb12->c\n", "{\"distinguished\":\"\\u03B1\",\"undistinguished\":\"\\u03B2\"}",
+       "[\"\\u03B212\",\"\\u03B213\",\"\\u03B211\"]"},
+      // Names that only begin so are no symbols.
+      {"ab,bc\nbc,cd\n\nbc->cd\n", "{\"distinguished\":\"a\",\"undistinguished\":\"b\"}",
+       "[\"b11\",\"b12\",\"b13\"]"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.exercise);
+    const std::string d = document(c.exercise);
+    EXPECT_EQ(count(d, std::string("\"symbols\":") + c.symbols), 1u);
+    EXPECT_EQ(count(d, std::string("\"szimbolumok\":[") + c.textbook), 1u);
+  }
+  // The listing says why, and the evidence names the symbol it means.
+  Analysed a("a,b\nb,c\n\nb->c\n");
+  std::ostringstream out;
+  Keres keres;
+  keres.tankonyvi = true;
+  Listazo(a.f, keres, out, {}).listaz();
+  EXPECT_NE(
+      out.str().find("Tableau after marking (\u03B1 = distinguished, \u03B2 = not; not a and b, which name "
+                     "columns):\n         a  b  c    component\n  row 1  \u03B1  \u03B1  \u03B2    a,b\n"),
+      std::string::npos);
+  Bizonyitek b{Bizonyitek::Fajta::teljesSor};
+  b.sor = 0;
+  EXPECT_EQ(bizonyitekSzovege(b, a.m.feladat),
+            "the chase makes row 1 all distinguished (\u03B1): the decomposition is lossless");
+}

@@ -414,7 +414,8 @@
 
   // ---- Showing a result --------------------------------------------------
 
-  const szimbolumA = (c) => (c === 0 ? 'a' : 'b');
+  // ljcheck's own tableau: distinguished or not, as the core writes them.
+  const szimbolumA = (m) => (c) => (c === 0 ? m.symbols.distinguished : m.symbols.undistinguished);
 
   // Past 200 columns the records carry only the names that steps show.
   function oszlopNev(m, j) {
@@ -473,9 +474,9 @@
       target.parentElement.classList.toggle('gorgetheto', target.scrollWidth > target.clientWidth + 1);
   });
 
-  function jelmagyarazat() {
+  function jelmagyarazat(m) {
     return elem('p', { class: 'jelmagyarazat' },
-      elem('span', { class: 'a' }, 'a'), t('jelKulcs'), ' · ',
+      elem('span', { class: 'a' }, m.symbols.distinguished), t('jelKulcs'), ' · ',
       elem('span', { class: 'valtozott' }, '\u00a0'), t('jelValtozott'), ' · ',
       elem('span', { class: 'bal' }, '\u00a0'), t('jelBal'), ' · ',
       elem('span', { class: 'jobb' }, '\u00a0'), t('jelJobb'));
@@ -578,7 +579,7 @@
 
   // The textbook's symbols, as the core names them.
   function tankonyviSzimbolum(m) {
-    return (c, j) => (c === 0 ? 'a' : m.tankonyvi.szimbolumok[c - 1][j]);
+    return (c, j) => (c === 0 ? m.symbols.distinguished : m.tankonyvi.szimbolumok[c - 1][j]);
   }
 
   function tankonyviAllapotok(m, tk, szimbolum) {
@@ -763,8 +764,8 @@
     $('kovetkeztetesek').hidden = false;
     const kovetes = $('kovetes').querySelector('.lejatszo');
     const allapotok = kovetesAllapotok(m);
-    lejatszo(kovetes, m, allapotok, szimbolumA, 0);
-    if (tablaMutatva(m)) kovetes.append(jelmagyarazat());
+    lejatszo(kovetes, m, allapotok, szimbolumA(m), 0);
+    if (tablaMutatva(m)) kovetes.append(jelmagyarazat(m));
     else if (m.sorDb > 0)
       kovetes.prepend(elem('p', null, t('tablaNagy', m.sorDb, m.oszlopDb, m.korlatok.tablaSor, m.korlatok.tablaOszlop)));
 
@@ -869,7 +870,8 @@
       component: b.component,
       relation: b.relation && 'r(' + nevSor(utolso.valasz.exercise_order) + ') = {' +
         b.relation.map((sor) => '(' + sor.join(', ') + ')').join(', ') + '}',
-      all_a: '(' + utolso.valasz.exercise_order.map(() => 'a').join(', ') + ')',
+      a: utolso.valasz.symbols.distinguished,
+      all_a: '(' + utolso.valasz.exercise_order.map(() => utolso.valasz.symbols.distinguished).join(', ') + ')',
     };
     if (nyelv !== 'en') return t('b_' + b.kind, e);
     const mondat = b.text.replace(/\{([a-z_]+)\}/g, (hely, mi) => e[mi] ?? hely);

@@ -843,7 +843,7 @@ test('pasted text reaches the core as Windows-1250 bytes', async (t) => {
 });
 
 test('notation that cannot be read is refused alike in the box and through the picker, the refusal naming the switch', async (t) => {
-  const szoveg = 'R(A,B,C,D,E), F = {A\u2192BC, CD\u2192E, B\u2192D, E\u2192A}, \u03C1 = {ABC, ADE}\n"lossless: no"\n';
+  const szoveg = 'R(A,B,C,D,E), F = {A\u2192BC, CD\u2192E, B\u2192D, E\u2192A}, \u03C1 = {ABC, ADE}\n"lossless: no\n';
   const f = path.join(mappa, 'unreadable.hw');
   fs.writeFileSync(f, szoveg);
   const refused = async (p) => p.evaluate(() => ({
@@ -853,8 +853,8 @@ test('notation that cannot be read is refused alike in the box and through the p
   }));
   const want = {
     verdict: false,
-    errors: ['2. sor, 1. oszlop: itt nem olvasható: „"”; egy idézett válasz nem része a feladatnak: mentse ' +
-      'külön válaszlapra, és értékelje az ljcheck-grade-del vagy az oldal válaszmezőjében'],
+    errors: ['2. sor, 1. oszlop: a(z) „"” idézetet nyit, amelyet semmi nem zár le: zárja le a hallgató ' +
+      'válaszát egy idézőjellel, és válaszlapként értékelve lesz'],
     switchNamed: 'Ha ez feladatfájl, válassza fent: „feladatfájlként”.',
   };
   const box = await ujOldal(t);
