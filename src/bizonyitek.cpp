@@ -59,7 +59,7 @@ std::string bizonyitekMintaja(const Bizonyitek &b) {
   case F::nemFedi:
     return std::string("{set} of R ") + (b.halmaz.size() == 1 ? "is" : "are") + " in no component";
   case F::veszteseges:
-    return "it is not lossless: the chase ends with no row all distinguished (a)";
+    return "it is not lossless: the chase ends with no row all distinguished ({a})";
   case F::nemOrzi:
     return "it does not preserve {dep}";
   case F::nemFormaban:

@@ -410,6 +410,17 @@ public:
     });
     j << ",\"check\":";
     ellenorzes(b.ellenorzes);
+    // Whether any BCNF decomposition preserves F, decided on the largest
+    // sets in BCNF.
+    j << ",\"any_preserving\":";
+    if (b.orzoLetezik < 0) {
+      j << "null,\"largest_in_bcnf\":null,\"lost_by_largest\":null}";
+      return;
+    }
+    j.logikai(b.orzoLetezik == 1) << ",\"largest_in_bcnf\":";
+    halmazok(b.legnagyobbak);
+    j << ",\"lost_by_largest\":";
+    j.tomb(b.orzoElveszett, [&](std::size_t r) { rekord(r); });
     j << "}";
   }
 
@@ -477,6 +488,25 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
   auto nevek = [&](const std::vector<Oszlop> &oszlopok) { oszlopNevek(j, f, oszlopok); };
   auto halmazok = [&](const std::vector<Oszlopok> &h) { j.tomb(h, [&](const Oszlopok &o) { nevek(o); }); };
   auto fuggoseg = [&](const Oszlopok &bal, Oszlop jobb) { balJobb(j, f, bal, jobb); };
+  // What breaks the next form of an analysed set, or null.
+  auto sertes = [&](const KomponensElemzes &ke) {
+    if (ke.allapot != KomponensElemzes::Allapot::kesz || !ke.vanSertes) {
+      j << "null";
+      return;
+    }
+    j << "{\"left\":";
+    nevek(ke.sertes.bal);
+    j << ",\"right\":";
+    j.nev(nev(ke.sertes.jobb)) << ",\"breaks\":";
+    j << "\"" << normalFormaNeve(ke.normalForma + 1) << "\"";
+    j << ",\"right_is_prime\":";
+    j.logikai(ke.jobbElsodleges) << ",\"key\":";
+    if (ke.normalForma == 1)
+      nevek(ke.sertettKulcs);
+    else
+      j << "null";
+    j << "}";
+  };
 
   j << "\"version\":1,\"input\":\""
     << (m.bemenet == Magyarazat::Bemenet::ures        ? "empty"
@@ -524,22 +554,7 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
     else
       j << "null";
     j << ",\"violation\":";
-    if (kesz && ke.vanSertes) {
-      j << "{\"left\":";
-      nevek(ke.sertes.bal);
-      j << ",\"right\":";
-      j.nev(nev(ke.sertes.jobb)) << ",\"breaks\":";
-      j << "\"" << normalFormaNeve(ke.normalForma + 1) << "\"";
-      j << ",\"right_is_prime\":";
-      j.logikai(ke.jobbElsodleges) << ",\"key\":";
-      if (ke.normalForma == 1)
-        nevek(ke.sertettKulcs);
-      else
-        j << "null";
-      j << "}";
-    } else {
-      j << "null";
-    }
+    sertes(ke);
     j << ",\"cover\":";
     if (kesz && ke.fedesKesz)
       j.tomb(ke.fedes, [&](const Vetitett &v) { fuggoseg(v.bal, v.jobb); });
@@ -646,6 +661,19 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
   j << ",\"key_component\":";
   if (m.kulcsok.kesz && m.kulcsok.komponens >= 0)
     j.szam(m.kulcsok.komponens + 1);
+  else
+    j << "null";
+  // R's own normal form, with or without a decomposition.
+  const KomponensElemzes &r = m.kulcsok.semaElemzes;
+  const bool rKesz = m.kulcsok.kesz && r.allapot == KomponensElemzes::Allapot::kesz;
+  j << ",\"normal_form_of_r\":";
+  if (rKesz)
+    j << "\"" << normalFormaNeve(r.normalForma) << "\"";
+  else
+    j << "null";
+  j << ",\"violation_of_r\":";
+  if (rKesz)
+    sertes(r);
   else
     j << "null";
 

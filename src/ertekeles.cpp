@@ -45,6 +45,7 @@ public:
     case Kerdes::kulcsok:
       e = !m.kulcsok.kesz ? Jegy::Eredmeny::nemTudni : kulcsok(j, v.halmazok, m.kulcsok.kulcsok, r);
       break;
+    case Kerdes::sema:
     case Kerdes::komponens:
       e = komponens(j, v);
       break;
@@ -168,7 +169,8 @@ private:
   }
 
   Jegy::Eredmeny komponens(Jegy &j, const Valasz &v) {
-    const KomponensElemzes &ke = m.komponensElemzesek[v.komponens];
+    const KomponensElemzes &ke =
+        v.kerdes == Kerdes::sema ? m.kulcsok.semaElemzes : m.komponensElemzesek[v.komponens];
     if (ke.allapot != KomponensElemzes::Allapot::kesz)
       return Jegy::Eredmeny::nemTudni;
     const Oszlopok &ri = ke.oszlopok;
@@ -345,7 +347,10 @@ std::vector<Jegy> kerdesei(const Megoldas &feladat) {
     ki.push_back({Kerdes::megorzes});
   }
   ki.push_back({Kerdes::kulcsok});
-  // R alone is the one component: its normal form is asked as component 1's.
+  // R's own normal form beside a decomposition's; R alone is the one
+  // component, its normal form asked as component 1's.
+  if (felbontas)
+    ki.push_back({Kerdes::sema});
   for (std::size_t i = 0; i < (felbontas ? m.feladat.komponensek.size() : 1); ++i)
     ki.push_back({Kerdes::komponens, i});
   for (Kerdes k : {Kerdes::fedes, Kerdes::harmadik, Kerdes::bcnf, Kerdes::lezaras})
@@ -381,6 +386,8 @@ const char *kerdesSzava(Kerdes k) {
     return "preserved";
   case Kerdes::kulcsok:
     return "keys";
+  case Kerdes::sema:
+    return "R";
   case Kerdes::komponens:
     return "component";
   case Kerdes::fedes:

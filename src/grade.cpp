@@ -322,7 +322,7 @@ int osztalyKent(const char *osztalyNeve, const std::vector<const char *> &lapok,
       if (j.kerdes == Kerdes::komponens)
         komponensDb = std::max(komponensDb, j.komponens + 1);
   std::vector<Jegy> oszlopok;
-  for (Kerdes k : {Kerdes::vesztesegmentes, Kerdes::megorzes, Kerdes::kulcsok})
+  for (Kerdes k : {Kerdes::vesztesegmentes, Kerdes::megorzes, Kerdes::kulcsok, Kerdes::sema})
     oszlopok.push_back({k});
   for (std::size_t i = 0; i < komponensDb; ++i)
     oszlopok.push_back({Kerdes::komponens, i});

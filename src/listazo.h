@@ -83,6 +83,9 @@ private:
   // "line 8", or for a homework where its line was typed: "1:25 (file line 8)".
   std::string sorNeve(std::size_t szam) const;
   std::string komponensCim(std::size_t i) const;
+  // A normal form with what breaks the next one, as a sentence.
+  std::string formaSzoveg(const KomponensElemzes &ke) const;
+  std::string semaFormaja() const;
   // The other questions in a few lines each.
   void kivonatKi();
   void megorzesKi();

@@ -148,4 +148,19 @@ void Listazo::bcnf(const Bcnf &b, const char *behuzas, const char *sema, const s
   ki << behuzas << "Result: " << halmazok(b.komponensek) << "\n" << ellenorzesSzoveg(b.ellenorzes, behuzas);
   for (std::size_t r : b.ellenorzes.elveszettek)
     ki << behuzas << "  lost: " << (fedes ? vetitett((*fedes)[r]) : rekordSzoveg(r)) << "\n";
+  // Whether another choice could have kept them.
+  if (b.ellenorzes.elveszettek.empty())
+    return;
+  ki << behuzas << "Could any BCNF decomposition preserve F? ";
+  if (b.orzoLetezik < 0) {
+    ki << "not known (past " << Bcnf::orzoNevKorlat << " names, or the budget ran out)\n";
+  } else if (b.orzoLetezik) {
+    ki << "yes: the largest sets in BCNF, " << halmazok(b.legnagyobbak) << ", preserve it (with a key of "
+       << sema << " added, losslessly)\n";
+  } else {
+    ki << "no: even the largest sets in BCNF, " << halmazok(b.legnagyobbak) << ", lose "
+       << (fedes ? vetitett((*fedes)[b.orzoElveszett[0]]) : rekordSzoveg(b.orzoElveszett[0]))
+       << (b.orzoElveszett.size() > 1 ? " and " + std::to_string(b.orzoElveszett.size() - 1) + " more" : "")
+       << "; 3NF synthesis preserves every dependency\n";
+  }
 }

@@ -98,6 +98,8 @@ void Listazo::kivonatKi() {
        << (m.kulcsok.komponens >= 0 ? "component " + std::to_string(m.kulcsok.komponens + 1) + " holds one"
                                     : std::string("no component holds one"))
        << "\n";
+  if (const std::string forma = semaFormaja(); !forma.empty())
+    ki << "  R's normal form: " << forma << "\n";
 }
 
 void Listazo::megorzesKi() {
@@ -162,20 +164,31 @@ void Listazo::normalFormakKi() {
     std::vector<std::string> fedes;
     for (const Vetitett &v : ke.fedes)
       fedes.push_back(fuggoseg(v.bal, v.jobb));
-    ki << lista(fedes, "; ") << "\n    normal form: " << normalFormaNeve(ke.normalForma);
-    if (ke.vanSertes) {
-      const std::string bal = halmaz(ke.sertes.bal), jobb = oszlopNev(ke.sertes.jobb);
-      ki << ", not " << normalFormaNeve(ke.normalForma + 1) << ": " << fuggoseg(ke.sertes.bal, ke.sertes.jobb)
-         << " holds, and ";
-      if (ke.normalForma == 1)
-        ki << bal << " is a proper part of the key " << halmaz(ke.sertettKulcs) << "; " << jobb
-           << " is not prime";
-      else
-        ki << bal << " is not a superkey of " << halmaz(ke.oszlopok)
-           << (ke.jobbElsodleges ? "" : "; " + jobb + " is not prime");
-    }
-    ki << "\n";
+    ki << lista(fedes, "; ") << "\n    normal form: " << formaSzoveg(ke) << "\n";
   }
+}
+
+std::string Listazo::formaSzoveg(const KomponensElemzes &ke) const {
+  std::string s = normalFormaNeve(ke.normalForma);
+  if (!ke.vanSertes)
+    return s;
+  const std::string bal = halmaz(ke.sertes.bal), jobb = oszlopNev(ke.sertes.jobb);
+  s += std::string(", not ") + normalFormaNeve(ke.normalForma + 1) + ": " +
+       fuggoseg(ke.sertes.bal, ke.sertes.jobb) + " holds, and ";
+  if (ke.normalForma == 1)
+    return s + bal + " is a proper part of the key " + halmaz(ke.sertettKulcs) + "; " + jobb +
+           " is not prime";
+  return s + bal + " is not a superkey of " + halmaz(ke.oszlopok) +
+         (ke.jobbElsodleges ? "" : "; " + jobb + " is not prime");
+}
+
+// R's own normal form beside a decomposition's (R and F alone: R is the
+// one component, said with it); empty when it is not known.
+std::string Listazo::semaFormaja() const {
+  const KomponensElemzes &r = m.kulcsok.semaElemzes;
+  if ((hazi && hazi->felbontasNelkul) || !m.kulcsok.kesz || r.allapot != KomponensElemzes::Allapot::kesz)
+    return "";
+  return formaSzoveg(r);
 }
 
 void Listazo::kulcsokKi() {
@@ -190,6 +203,8 @@ void Listazo::kulcsokKi() {
     ki << "  " << komponensCim(static_cast<std::size_t>(m.kulcsok.komponens)) << " holds one\n";
   else
     ki << "  no component holds one\n";
+  if (const std::string forma = semaFormaja(); !forma.empty())
+    ki << "  R's normal form: " << forma << "\n";
 }
 
 void Listazo::kovetkezmenyKi(const Kovetkezmeny &k) {

@@ -1,6 +1,7 @@
 #include "tervezes.h"
 
 #include <algorithm>
+#include <bitset>
 #include <map>
 #include <optional>
 #include <set>
@@ -202,7 +203,72 @@ public:
       return ki;
     ki.ellenorzes = ellenorzes(ki.komponensek, 4);
     ki.kesz = !fogyott();
+    if (ki.kesz)
+      orzoBcnf(ki);
     return ki;
+  }
+
+  // Whether some BCNF decomposition preserves F, on the schema's largest
+  // subsets in BCNF. A set is in BCNF when every set of it one name smaller
+  // is and no name b has b outside (S - b)+ while (S - b) holds a name c in
+  // (S - b - c)+: a violation shows in S alone only as X+ ∩ S = S - b.
+  void orzoBcnf(Bcnf &ki) {
+    const std::size_t n = u.size();
+    if (n > Bcnf::orzoNevKorlat)
+      return;
+    const std::uint32_t db = std::uint32_t{1} << n;
+    auto halmaza = [&](std::uint32_t m) {
+      Oszlopok h;
+      for (std::size_t i = 0; i < n; ++i)
+        if (m >> i & 1)
+          h.hozzaad(u[i]);
+      return h;
+    };
+    // Each set's closure within the schema, worked out once.
+    std::vector<std::uint32_t> lezartja(db, UINT32_MAX);
+    auto lezarva = [&](std::uint32_t m) {
+      if (lezartja[m] == UINT32_MAX) {
+        lezaro.lezaras(halmaza(m));
+        std::uint32_t l = 0;
+        for (std::size_t i = 0; i < n; ++i)
+          if (lezaro.benne(u[i]))
+            l |= std::uint32_t{1} << i;
+        lezartja[m] = l;
+      }
+      return lezartja[m];
+    };
+    std::vector<char> bcnf(db, 0);
+    for (std::uint32_t m = 0; m < db && !fogyott(); ++m) {
+      bool jo = true;
+      for (std::size_t b = 0; b < n && jo; ++b)
+        if (m >> b & 1)
+          jo = bcnf[m & ~(std::uint32_t{1} << b)] || std::bitset<32>(m).count() <= 2;
+      for (std::size_t b = 0; b < n && jo && std::bitset<32>(m).count() > 2; ++b) {
+        const std::uint32_t t = m & ~(std::uint32_t{1} << b);
+        if (!(m >> b & 1) || (lezarva(t) >> b & 1))
+          continue;
+        for (std::size_t c = 0; c < n && jo; ++c)
+          if ((t >> c & 1) && (lezarva(t & ~(std::uint32_t{1} << c)) >> c & 1))
+            jo = false;
+      }
+      bcnf[m] = jo;
+    }
+    if (fogyott())
+      return;
+    for (std::uint32_t m = 1; m < db; ++m) {
+      bool legnagyobb = bcnf[m];
+      for (std::size_t b = 0; b < n && legnagyobb; ++b)
+        legnagyobb = (m >> b & 1) || !bcnf[m | std::uint32_t{1} << b];
+      if (legnagyobb)
+        ki.legnagyobbak.push_back(halmaza(m));
+    }
+    const Ellenorzes e = ellenorzes(ki.legnagyobbak, 4);
+    if (!e.megorzesKesz || fogyott()) {
+      ki.legnagyobbak.clear();
+      return;
+    }
+    ki.orzoElveszett = e.elveszettek;
+    ki.orzoLetezik = e.elveszettek.empty() ? 1 : 0;
   }
 
 private:

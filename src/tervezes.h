@@ -120,6 +120,16 @@ struct Bcnf {
   // The leaves, left to right.
   std::vector<Oszlopok> komponensek;
   Ellenorzes ellenorzes;
+  // Whether any BCNF decomposition preserves F: 1 yes, 0 no, -1 not known
+  // (past `orzoNevKorlat` names, or the budget). BCNF passes to every
+  // subset, and a larger component preserves what a smaller one does, so
+  // it is decided on the largest subsets in BCNF (`legnagyobbak`): one
+  // exists exactly when they preserve F (a key of R added, it is lossless
+  // too). `orzoElveszett`: the records of F they lose.
+  int orzoLetezik = -1;
+  std::vector<Oszlopok> legnagyobbak;
+  std::vector<std::size_t> orzoElveszett;
+  static constexpr std::size_t orzoNevKorlat = 16;
 };
 
 struct Tervezes {

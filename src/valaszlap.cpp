@@ -159,6 +159,7 @@ public:
     if (hazi) {
       nevek.olvasat = hazi->olvasat;
       nevek.utf8 = hazi->utf8;
+      nevek.felbontasNelkul = hazi->felbontasNelkul;
       return;
     }
     // An exercise file of one-letter names (A, B1, C') reads ABC as three;
@@ -520,12 +521,15 @@ private:
     }
     // What is left names a component: by its number (1, R1, component 1)
     // or by its names, or every one (every component: BCNF); R where it is
-    // the one component.
+    // the one component (R and F alone), else R's own normal form.
     v.kerdes = Kerdes::komponens;
+    const bool r = k == "r" || k == "r's normal form" || k == "normal form of r" || k == "schema";
     if (komponensSzo(k)) {
       v.komponens = mindegyik;
-    } else if ((k == "r" || k == "r's normal form") && f.komponensek.size() == 1) {
+    } else if (r && nevek.felbontasNelkul) {
       v.komponens = 0;
+    } else if (r) {
+      v.kerdes = Kerdes::sema;
     } else if (!komponens(kulcs, kulcsEleje, v.komponens)) {
       return std::nullopt;
     }
@@ -658,6 +662,8 @@ public:
       if (halmazok(*e, v.halmazok))
         lap.valaszok.push_back(v);
     }
+    // R's own normal form (asked beside a decomposition's only).
+    forma(Valasz{Kerdes::sema}, d.tag("normal_form_of_r"), nullptr, d.tag("violation_of_r"));
     if (const JsonErtek *e = d.tag("components"); e && e->tipus == JsonErtek::Tipus::tomb)
       for (std::size_t i = 0; i < e->elemek.size() && i < f.komponensek.size(); ++i)
         komponens(e->elemek[i], i);
@@ -693,17 +699,21 @@ private:
       return;
     Valasz v{Kerdes::komponens};
     v.komponens = i;
-    if (const JsonErtek *nf = e.tag("normal_form"); nf && nf->tipus != JsonErtek::Tipus::semmi) {
+    forma(v, e.tag("normal_form"), e.tag("keys"), e.tag("violation"));
+  }
+  // A normal form answered, with the set's keys and the violation claimed.
+  void forma(Valasz v, const JsonErtek *nf, const JsonErtek *k, const JsonErtek *s) {
+    if (nf && nf->tipus != JsonErtek::Tipus::semmi) {
       v.normalForma = nf->tipus == JsonErtek::Tipus::szoveg ? normalForma(nf->szoveg) : 0;
       if (v.normalForma == 0)
         return hiba(nf->hol, "a normal form is \"1NF\", \"2NF\", \"3NF\" or \"BCNF\"");
     }
-    if (const JsonErtek *k = e.tag("keys"); k && k->tipus != JsonErtek::Tipus::semmi) {
+    if (k && k->tipus != JsonErtek::Tipus::semmi) {
       v.vanHalmazok = true;
       if (!halmazok(*k, v.halmazok))
         return;
     }
-    if (const JsonErtek *s = e.tag("violation"); s && s->tipus != JsonErtek::Tipus::semmi) {
+    if (s && s->tipus != JsonErtek::Tipus::semmi) {
       std::vector<Vetitett> d;
       if (!fuggoseg(*s, d))
         return;

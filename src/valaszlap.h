@@ -20,6 +20,7 @@ enum class Kerdes {
   vesztesegmentes, // lossless: yes | no
   megorzes,        // preserved: yes | no[; lost: X→A, ...]
   kulcsok,         // keys: the candidate keys of R
+  sema,            // R: its own normal form[; violation: X→A], beside a decomposition's
   komponens,       // a component: its normal form[; keys: ...][; violation: X→A]
   fedes,           // cover: a minimal cover of F
   harmadik,        // 3NF: a 3NF decomposition that preserves the dependencies

@@ -704,14 +704,14 @@ TEST_F(EndToEnd, GradeMarksAFolderOfSheetsARowEachAndWritesTheEvidence) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(without(r.out, fixtures),
-            "file,lossless,preserved,keys,component 1,component 2,cover,3NF,BCNF,closure,right\n"
-            "right.txt,right,right,right,right,right,right,right,right,right,9\n");
+            "file,lossless,preserved,keys,R,component 1,component 2,cover,3NF,BCNF,closure,right\n"
+            "right.txt,right,right,right,right,right,right,right,right,right,right,10\n");
   // A file name a spreadsheet would split is quoted.
   spit(path("a,\"b\".txt"), "lossless: no\n");
   r = grade({path("ex.txt"), path("a,\"b\".txt")});
   EXPECT_EQ(r.out.substr(r.out.find('\n') + 1),
             "\"" + path("a,\"\"b\"\".txt") +
-                "\",right,not given,not given,not given,not given,not given,not given,"
+                "\",right,not given,not given,not given,not given,not given,not given,not given,"
                 "not given,not given,1\n");
 
   // Usage, and an exercise that cannot be read or marked: status 2.
@@ -759,9 +759,9 @@ TEST_F(EndToEnd, AStudentsAnswerQuotedInASheetIsMarkedByTheGraderAndTheExplanati
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
             "exercise,right,answered,asked,marks\n"
-            "1,6,6,10,lossless: right; preserved: right; keys: right; component 1: right; component 2: "
+            "1,6,6,11,lossless: right; preserved: right; keys: right; component 1: right; component 2: "
             "right; component 3: right\n"
-            "2,0,2,9,lossless: wrong; keys: wrong\n");
+            "2,0,2,10,lossless: wrong; keys: wrong\n");
   EXPECT_EQ(
       without(slurp(path("exercise-2.txt")), std::string(LJCHECK_FIXTURES) + "/"),
       "The answer quoted in Exercise 2 of quoted.hw, marked\n"
@@ -770,9 +770,9 @@ TEST_F(EndToEnd, AStudentsAnswerQuotedInASheetIsMarkedByTheGraderAndTheExplanati
       "counterexample: r(A, B, C, D, E) = {(a, a, a, b14, b15), (b21, b22, a, a, a)} satisfies F, and the "
       "join of its projections holds (a, a, a, a, a), which r lacks\n"
       "preserved: not given\nkeys: wrong (line 1)\n  - the key {B, C, D} is missing\n"
-      "  - the key {C, D, E} is missing\ncomponent 1: not given\ncomponent 2: not given\n"
+      "  - the key {C, D, E} is missing\nR: not given\ncomponent 1: not given\ncomponent 2: not given\n"
       "cover: not given\n3NF: not given\nBCNF: not given\nclosure: not given\n"
-      "right: 0 of 2 answered (the exercise asks 9)\n");
+      "right: 0 of 2 answered (the exercise asks 10)\n");
   EXPECT_FALSE(exists(path("exercise-3.txt")));
   // The explanation marks each quote after its exercise.
   Result e = explain({"--homework", sheet});
@@ -875,9 +875,9 @@ TEST_F(EndToEnd, GradeQuotesWhatASpreadsheetWouldSplitAndNamesEachFeedbackFileOn
     Result r = grade({path("ex.txt"), path(c.name)});
     EXPECT_EQ(r.status, 0);
     const std::string field = c.field[0] == '"' ? "\"" + path(c.field.substr(1)) : path(c.field);
-    EXPECT_EQ(
-        r.out.substr(r.out.find('\n') + 1),
-        field + ",right,not given,not given,not given,not given,not given,not given,not given,not given,1\n");
+    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1),
+              field + ",right,not given,not given,not given,not given,not given,not given,not given,not "
+                      "given,not given,1\n");
   }
 
   // A name a spreadsheet would take for a formula, given as it stands
@@ -896,9 +896,9 @@ TEST_F(EndToEnd, GradeQuotesWhatASpreadsheetWouldSplitAndNamesEachFeedbackFileOn
     spit(path(name), "lossless: no\n");
     Result r = run({path("ex.txt"), name}, "ljcheck-grade", 0, LJCHECK_GRADE, dir);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(
-        r.out.substr(r.out.find('\n') + 1),
-        field + ",right,not given,not given,not given,not given,not given,not given,not given,not given,1\n");
+    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1),
+              field + ",right,not given,not given,not given,not given,not given,not given,not given,not "
+                      "given,not given,1\n");
   }
 
   // One, two, three and four sheets of one name, and one whose own name is

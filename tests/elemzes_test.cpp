@@ -1338,3 +1338,34 @@ TEST(Analyses, ASchemaSmallerThanFsNamesHasTheDependenciesFImpliesAmongThem) {
   // Most rounds are fragments.
   EXPECT_GT(fragments, 200);
 }
+
+// Whether any BCNF decomposition preserves F, against the definitions:
+// the largest subsets of R in BCNF, and whether they preserve F.
+TEST(Design, WhetherAnyBcnfDecompositionPreservesFMatchesTheDefinitions) {
+  std::mt19937 rng(46);
+  int yes = 0, no = 0;
+  for (int round = 0; round < 600; ++round) {
+    Exercise ex = generateExercise(rng);
+    SCOPED_TRACE(testing::PrintToString(ex.text));
+    Analysed a(ex.text);
+    const Bcnf &b = a.m.tervezes.bcnf;
+    ASSERT_TRUE(b.kesz);
+    ASSERT_GE(b.orzoLetezik, 0);
+    std::vector<Set> inBcnf, largest;
+    for (const Set &s : subsets(ex.r))
+      if (!s.empty() && normalForm(s, ex.fds) == 4)
+        inBcnf.push_back(s);
+    for (const Set &s : inBcnf)
+      if (std::none_of(inBcnf.begin(), inBcnf.end(), [&](const Set &t) { return t != s && subset(s, t); }))
+        largest.push_back(s);
+    std::sort(largest.begin(), largest.end());
+    EXPECT_EQ(a.names(b.legnagyobbak), largest);
+    const bool preserves = preservesAll(largest, ex.fds);
+    EXPECT_EQ(b.orzoLetezik, preserves ? 1 : 0);
+    EXPECT_EQ(b.orzoElveszett.empty(), preserves);
+    (preserves ? yes : no) += 1;
+  }
+  // Both answers occur.
+  EXPECT_GT(yes, 50);
+  EXPECT_GT(no, 20);
+}

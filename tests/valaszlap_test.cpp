@@ -111,6 +111,12 @@ std::map<std::string, std::string> rightSheet(const Exercise &ex, const Analysed
       lost.push_back(f);
   lines["preserved"] = lost.empty() ? "preserved: yes" : "preserved: no; lost: " + arrows(lost);
   lines["keys"] = "keys: " + letterSets(keysOf(ex.r, ex.fds));
+  // R's own normal form, with what breaks the next.
+  const int rForm = normalForm(ex.r, ex.fds);
+  lines["R"] = std::string("R: ") + formName(rForm);
+  Fd rv;
+  if (rForm < 4 && violationOf(ex.r, ex.fds, rForm + 1, rv))
+    lines["R"] += "; violation: " + letters(rv.bal) + "->" + rv.jobb;
   for (std::size_t i = 0; i < ex.components.size(); ++i) {
     const Set &c = ex.components[i];
     int nf = normalForm(c, ex.fds);

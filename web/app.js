@@ -953,6 +953,12 @@
   const halmaz = (nevek) => '{' + nevSor(nevek) + '}';
   const fuggoseg = (f) => nevSor(f.left) + ' \u2192 ' + nev(f.right);
 
+  // What breaks the next normal form of a set of columns.
+  function sertesSzovege(v, oszlopok) {
+    return v.key ? t('nfReszKulcs', v.breaks, fuggoseg(v), halmaz(v.left), halmaz(v.key), nev(v.right))
+      : t('nfNemSzuper', v.breaks, fuggoseg(v), halmaz(v.left), halmaz(oszlopok), v.right_is_prime ? null : nev(v.right));
+  }
+
   function kerdesek(m) {
     const osszegzes = [];
     const ket = m.two_components;
@@ -1003,12 +1009,7 @@
           : k.cover.length ? k.cover.map(fuggoseg).join('; ') : t('nfNincs')),
         elem('li', null, t('nfForma'), elem('strong', null, k.normal_form)),
       ];
-      const v = k.violation;
-      if (v) {
-        sorok.push(elem('li', null, v.key ? t('nfReszKulcs', v.breaks, fuggoseg(v), halmaz(v.left), halmaz(v.key), nev(v.right))
-          : t('nfNemSzuper', v.breaks, fuggoseg(v), halmaz(v.left), halmaz(k.columns),
-            v.right_is_prime ? null : nev(v.right))));
-      }
+      if (k.violation) sorok.push(elem('li', null, sertesSzovege(k.violation, k.columns)));
       // Not in BCNF: the same two algorithms on its projected dependencies.
       const felbontas = k.design ? elem('details', { class: 'felbontas' },
         elem('summary', null, t('nfFelbontas', i + 1)),
@@ -1028,8 +1029,14 @@
     } else {
       kulcsok.replaceChildren(elem('p', null, m.keys.map(halmaz).join(', ')),
         elem('p', null, m.key_component ? t('kulcsKomponens', m.key_component) : t('kulcsNincsKomponens')));
+      // R's own normal form, beside a decomposition's.
+      if (m.decomposition && m.normal_form_of_r) {
+        kulcsok.append(elem('p', null, t('rForma'), elem('strong', null, m.normal_form_of_r),
+          m.violation_of_r ? '; ' + sertesSzovege(m.violation_of_r, m.exercise_order) : ''));
+      }
     }
     osszegzes.push(t('oKulcsok', m.keys && m.keys.map(halmaz).join(', ')));
+    if (m.decomposition && m.normal_form_of_r) osszegzes.push(t('rForma') + m.normal_form_of_r);
     tervezes(m);
     tartalom($('osszegzes'), osszegzes.slice(m.decomposition ? 0 : 1).map((o) => elem('li', null, o)));
     $('lezaras-tartalom').replaceChildren();
@@ -1122,7 +1129,11 @@
     return [b.tree[0].split ? elem('ul', { class: 'fa' }, csomopont(1)) : elem('p', null, t('bcnfMarBcnf')),
       elem('p', null, t('eredmeny'), elem('strong', null, b.components.map(halmaz).join(', '))),
       ...ellenorzes(b.check, 'BCNF'),
-      ...(b.lost.length ? [lista(b.lost.map(elveszett))] : [])];
+      ...(b.lost.length ? [lista(b.lost.map(elveszett))] : []),
+      // Whether another choice could have kept what was lost.
+      ...(b.lost.length && b.any_preserving !== undefined ? [elem('p', null, b.any_preserving === null
+        ? t('bcnfOrzoNemTudni') : b.any_preserving ? t('bcnfOrzoVan', b.largest_in_bcnf.map(halmaz).join(', '))
+          : t('bcnfOrzoNincs', b.largest_in_bcnf.map(halmaz).join(', '), fuggoseg(b.lost_by_largest[0])))] : [])];
   }
 
   // Node `n` (from 1) split on its violation `v` (from 1): the nodes before

@@ -237,6 +237,12 @@ const SZOVEGEK = {
     bcnfElveszett: (hely, ff) => `elveszett: ${hely}: ${ff}`,
     kulcsokCim: 'R kulcsai',
     kulcsKomponens: (i) => `A(z) ${i}. komponens tartalmaz egyet.`,
+    bcnfOrzoNemTudni: 'Hogy van-e függőségőrző BCNF felbontás, nem ismert (túl sok név, vagy elfogyott a keret).',
+    bcnfOrzoVan: (h) => `Van függőségőrző BCNF felbontás: a BCNF-ben lévő legnagyobb halmazok (${h}) megőrzik F-et ` +
+      '(R egy kulcsával kiegészítve veszteségmentesen is).',
+    bcnfOrzoNincs: (h, ff) => `Nincs függőségőrző BCNF felbontás: még a BCNF-ben lévő legnagyobb halmazok (${h}) is ` +
+      `elveszítik ezt: ${ff}; a 3NF szintézis minden függőséget megőriz.`,
+    rForma: 'R normálformája: ',
     kulcsNincsKomponens: 'Egyik komponens sem tartalmaz kulcsot.',
     oMegorzes: (igen, n) => 'Függőségőrző: ' + (igen === null ? 'nem ismert' : igen ? 'igen' : `nem (${n} elveszett)`),
     oNormalformak: (formak, csakR) => (csakR ? `R normálformája: ${(formak[0] && formak[0][1]) || 'nem ismert'}`
@@ -348,7 +354,7 @@ const SZOVEGEK = {
     idezettValasz: (sor, oszlop) => `A feladatban idézett válasz (${sor}. sor, ${oszlop}. oszlop), válaszlapként értékelve; átírható és újra beküldhető.`,
     ertekelesFolyik: 'Értékelés…',
     jegyKerdes: (k, c) => ({ lossless: 'Veszteségmentes', preserved: 'Függőségőrző', keys: 'R kulcsai',
-      component: `${c}. komponens`, cover: 'Minimális fedés', '3NF': '3NF felbontás', BCNF: 'BCNF felbontás',
+      R: 'R normálformája', component: `${c}. komponens`, cover: 'Minimális fedés', '3NF': '3NF felbontás', BCNF: 'BCNF felbontás',
       closure: 'Lezárt' })[k],
     jegyEredmeny: (e) => ({ right: 'helyes', wrong: 'hibás', not_given: 'nincs megadva',
       not_known: 'nem ismert (elfogyott a keret)' })[e],
@@ -378,10 +384,10 @@ const SZOVEGEK = {
       two_readings: `„${h.name}” kétféleképpen olvasható, egy halmaznak vagy nevenként egy-egy halmaznak: ` +
         'egybeírva egy (ACD), vesszővel elválasztva nevenként egy (A, C, D)',
     })[h.kind] || h.message,
-    b_complete_row: (e) => `A kiterjesztés után a ${e.row}. sor csupa a (megkülönböztetett): a felbontás veszteségmentes.`,
-    b_no_complete_row: (e) => 'A kiterjesztés végén egyetlen sor sem csupa a: a felbontás nem veszteségmentes.' +
+    b_complete_row: (e) => `A kiterjesztés után a ${e.row}. sor csupa ${e.a} (megkülönböztetett): a felbontás veszteségmentes.`,
+    b_no_complete_row: (e) => `A kiterjesztés végén egyetlen sor sem csupa ${e.a}: a felbontás nem veszteségmentes.` +
       (e.relation ? ` Ellenpélda: ${e.relation} teljesíti F-et, vetületeinek összekapcsolása mégis tartalmazza ` +
-        'a csupa a sort, amely nincs r-ben.' : ''),
+        `a csupa ${e.a} sort, amely nincs r-ben.` : ''),
     b_lost: (e) => (e.closure ? `${e.dep} elvész: Z a bal oldalából ${e.closure} halmazig nő, ebből hiányzik ${e.right}.`
       : `${e.dep} elvész (hogy Z hol áll meg, nem ismert: elfogyott a keret).`),
     b_preserved: (e) => (e.closure ? `${e.dep} megmarad: Z a bal oldalából ${e.closure} halmazig nő, ebben benne van ${e.right}.`
@@ -404,7 +410,7 @@ const SZOVEGEK = {
     b_extraneous: (e) => `${e.name} fölösleges ${e.dep} bal oldalán: a többi nevének lezártja ${e.closure}, ` +
       `benne van ${e.right}.`,
     b_not_covered: (e) => `${e.set} egyik komponensben sincs benne.`,
-    b_lossy: () => 'Nem veszteségmentes: a kiterjesztés végén egyik sor sem csupa a.',
+    b_lossy: (e) => `Nem veszteségmentes: a kiterjesztés végén egyik sor sem csupa ${e.a}.`,
     b_not_preserved: (e) => `Nem őrzi meg ${e.dep} függőséget.`,
     b_not_in_form: (e) => `A(z) ${e.component}. komponens, ${e.set}, csak ${e.form}-ben van` +
       (e.dep ? `: ${e.dep} sérti a következő formát.` : '.'),
@@ -650,6 +656,12 @@ const SZOVEGEK = {
     bcnfElveszett: (hely, ff) => `lost: ${hely}: ${ff}`,
     kulcsokCim: 'Keys of R',
     kulcsKomponens: (i) => `Component ${i} holds one.`,
+    bcnfOrzoNemTudni: 'Whether any BCNF decomposition preserves F is not known (too many names, or the budget ran out).',
+    bcnfOrzoVan: (h) => `Some BCNF decomposition preserves F: the largest sets in BCNF (${h}) do ` +
+      '(with a key of R added, losslessly too).',
+    bcnfOrzoNincs: (h, ff) => `No BCNF decomposition preserves F: even the largest sets in BCNF (${h}) lose ${ff}; ` +
+      '3NF synthesis preserves every dependency.',
+    rForma: 'Normal form of R: ',
     kulcsNincsKomponens: 'No component holds one.',
     oMegorzes: (igen, n) => 'Dependency-preserving: ' + (igen === null ? 'not known' : igen ? 'yes' : `no (${n} lost)`),
     oNormalformak: (formak, csakR) => (csakR ? `Normal form of R: ${(formak[0] && formak[0][1]) || 'not known'}`
@@ -730,7 +742,7 @@ const SZOVEGEK = {
     idezettValasz: (sor, oszlop) => `The answer quoted in the exercise (line ${sor}, column ${oszlop}), marked as an answer sheet; edit it and submit again.`,
     ertekelesFolyik: 'Marking…',
     jegyKerdes: (k, c) => ({ lossless: 'Lossless', preserved: 'Dependencies preserved', keys: 'Keys of R',
-      component: `Component ${c}`, cover: 'Minimal cover', '3NF': '3NF decomposition', BCNF: 'BCNF decomposition',
+      R: 'Normal form of R', component: `Component ${c}`, cover: 'Minimal cover', '3NF': '3NF decomposition', BCNF: 'BCNF decomposition',
       closure: 'Closure' })[k],
     jegyEredmeny: (e) => ({ right: 'right', wrong: 'wrong', not_given: 'not given',
       not_known: 'not known (the budget ran out)' })[e],

@@ -240,6 +240,7 @@ test('the other questions: preservation, normal forms, keys and a closure, in bo
   await feltoltes(p, path.join(gyoker, 'tests/fixtures/homework.txt'));
   assert.deepStrictEqual(await szovegek('#osszegzes li'), [
     'Függőségőrző: nem (2 elveszett)', 'Normálformák: 1. {A, D}: BCNF; 2. {A, C}: BCNF; 3. {B, C, D}: 3NF', 'R kulcsai: {A, D}, {B, D}, {C, D}',
+    'R normálformája: 3NF',
   ]);
   assert.strictEqual(await p.$eval('#ket', (e) => e.hidden), true);
   assert.deepStrictEqual(await szovegek('#megorzes-tartalom > ul li'), [
@@ -734,7 +735,7 @@ test('answering first: the solution hidden until the answers are in, each mark w
     ['5. sor 1. karaktere: nincs ebben a sorban „:”; így írd: KÉRDÉS: VÁLASZ, például veszteségmentes: igen vagy veszteségmentes: nem (nincs értékelve)']);
   // Scored over the questions answered, the exercise's own count beside.
   assert.match(await p.$eval('#valasz-tartalom', (e) => e.innerText),
-    /4 megválaszolt kérdésből 1 helyes \(a feladat 9 kérdést tesz fel\)\./);
+    /4 megválaszolt kérdésből 1 helyes \(a feladat 10 kérdést tesz fel\)\./);
   // Still hidden until asked for; then the whole solution, one click away.
   assert.strictEqual(await lathato('#itelet-doboz'), false);
   assert.strictEqual(await lathato('#megoldas-gomb'), true);
