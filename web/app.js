@@ -696,7 +696,18 @@
     le.hidden = false;
   }
 
+  // The boxes' text as it prints: whole, the exercise shown headed by its
+  // label on a sheet of several.
+  function nyomatFrissitese() {
+    $('szoveg-nyomat').textContent = $('szoveg').value;
+    const cimke = lap.length > 1 && utolso && utolso.importalt ? utolso.importalt : null;
+    $('nyomat-cim').textContent = cimke ? t('feladatCim', cimke.cimke, cimke.szamozott) : '';
+    $('valasz-nyomat').textContent = $('valasz-szoveg').value;
+  }
+  window.addEventListener('beforeprint', nyomatFrissitese);
+
   function megjelenit() {
+    nyomatFrissitese();
     if (!utolso) return;
     const { valasz: m, kimenet, forras, meret, mp } = utolso;
     $('eredmeny').hidden = false;

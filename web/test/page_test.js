@@ -276,7 +276,10 @@ test('the other questions: preservation, normal forms, keys and a closure, in bo
   assert.strictEqual(await p.$eval('#ket-szoveg', (e) => e.textContent), 'R1 \u2229 R2 = {A}; its closure {A, D} ' +
     'holds R2 \u2212 R1, so the decomposition is lossless, as the textbook chase finds.');
   assert.deepStrictEqual(await szovegek('#osszegzes li'),
-    ['Dependency-preserving: yes', 'Normal forms: component 1 {A, B, C}: 1NF; component 2 {A, D}: BCNF', 'Keys of R: {A, B}']);
+    ['Dependency-preserving: yes', 'Normal forms: component 1 {A, B, C}: 1NF; component 2 {A, D}: BCNF', 'Keys of R: {A, B}',
+      'Normal form of R: 1NF']);
+  // R's own form in the keys' section, with what breaks the next.
+  assert.match(await p.$eval('#kulcsok-tartalom', (e) => e.textContent), /^\{A, B\}.*Normal form of R: 1NF; not 2NF: /);
   assert.strictEqual(await p.$eval('#nf-tartalom > div:nth-child(1) li:last-child', (e) => e.textContent),
     'not 2NF: B \u2192 C holds, and {B} is a proper part of the key {A, B}; C is not prime');
 });
@@ -1217,8 +1220,24 @@ test('printed, the page shows the exercise and its answers with nothing to click
   await p.emulateMediaType('print');
   for (const id of ['#gyakorlas', '#link-doboz', '#ellenoriz', '#nyelv'])
     assert.strictEqual(await p.$eval(id, (e) => getComputedStyle(e).display), 'none', id);
-  for (const id of ['#szoveg', '#itelet-doboz', '#kerdesek'])
+  for (const id of ['#szoveg-nyomat', '#itelet-doboz', '#kerdesek'])
     assert.notStrictEqual(await p.$eval(id, (e) => getComputedStyle(e).display), 'none', id);
+  // Nothing to click or fill in, and the exercise whole, however long.
+  for (const sel of ['#szoveg', '#lezaras-nevek', '#valasz-szoveg', '#kodolas', 'label[for="lezaras-nevek"]'])
+    assert.strictEqual(await p.$eval(sel, (e) => getComputedStyle(e).display), 'none', sel);
+  assert.strictEqual(await p.$eval('#szoveg-nyomat', (e) => e.textContent), await p.$eval('#szoveg', (e) => e.value));
+  // A sheet of several: the whole sheet, and the exercise shown by its label.
+  await p.emulateMediaType('screen');
+  const sor = (i) => `${i}. R(A,B,C), F = {A -> B}, rho = {AB, AC}`;
+  await beilleszt(p, Array.from({ length: 12 }, (_, i) => sor(i + 1)).join('\n'));
+  await p.click('#feladatok [data-feladat="10"]');
+  await p.waitForFunction(() => document.querySelector('#feladatok [aria-current="true"]').dataset.feladat === '10');
+  await p.emulateMediaType('print');
+  assert.strictEqual((await p.$eval('#szoveg-nyomat', (e) => e.textContent)).split('\n').length, 12);
+  assert.strictEqual(await p.$eval('#nyomat-cim', (e) => e.textContent), '11. feladat');
+  assert.notStrictEqual(await p.$eval('#nyomat-cim', (e) => getComputedStyle(e).display), 'none');
+  assert.strictEqual(await p.$eval('#feladatok', (e) => getComputedStyle(e).display === 'none' ||
+    [...e.querySelectorAll('button')].every((b) => getComputedStyle(b).display === 'none')), true);
 });
 
 test('an exercise of 130,000 components: every component drawn, no part left out in silence', async (t) => {
