@@ -887,27 +887,45 @@ std::string komponensSorkent(const Importalt &im, std::string_view szoveg) {
   return ki;
 }
 
+namespace {
+
+// What to do with a bracket that has no pair.
+std::string zarojelPar(const std::string &zarojel) {
+  static const std::pair<const char *, const char *> parok[] = {{"(", ")"}, {"{", "}"}, {"[", "]"}};
+  for (const auto &[nyito, zaro] : parok) {
+    if (zarojel == nyito)
+      return std::string("close it with '") + zaro + "'";
+    if (zarojel == zaro)
+      return std::string("open it with '") + nyito + "', or leave it out";
+  }
+  return "close it, or leave it out";
+}
+
+} // namespace
+
 std::string uzenetLeirasa(const Importalt::Uzenet &u) {
   // What was typed is said with its control characters escaped, so that no
   // text can drive the terminal it is said on.
   const std::string nev = lathato(u.nev), javaslat = lathato(u.javaslat);
   switch (u.fajta) {
   case Fajta::olvashatatlan:
-    return "cannot read '" + nev + "' here";
+    return "cannot read '" + nev + "' here: leave it out (a name is letters, digits, _ and ')";
   case Fajta::idezet:
     return "'" + nev +
            "' opens a quote that no quote mark closes: close the student's answer with one, and it is marked "
            "as "
            "an answer sheet";
   case Fajta::zarojel:
-    return "'" + nev + "' has no bracket to match it";
+    return "'" + nev + "' has no bracket to match it: " + zarojelPar(nev);
   case Fajta::melyZarojel:
     return "'" + nev + "' opens a bracket inside " + std::to_string(Importalt::zarojelMelyseg) +
            " others: no exercise nests them so deep";
   case Fajta::uresOldal:
-    return "a dependency with nothing on one side of '" + nev + "'";
+    return "a dependency with nothing on one side of '" + nev +
+           "': write it X -> Y, a name or more on each side";
   case Fajta::uresKomponens:
-    return "a component with no names" + (nev.empty() ? "" : " (" + nev + ")");
+    return "a component with no names" + (nev.empty() ? "" : " (" + nev + ")") +
+           ": write its names (AB, R1(A, B)), or leave it out";
   case Fajta::nincsKomponens:
     return "no schema and no decomposition: write R (R(A,B,C)) for the design questions, or the components "
            "(rho = {AB, BC}, R1(A,B), R2(B,C)) to check a decomposition";

@@ -806,9 +806,12 @@ TEST_F(EndToEnd, UnreadableNotationIsRefusedAlikeByEveryWayIn) {
        {":2:1: '\"' opens a quote that no quote mark closes: close the student's answer with one, and it is "
         "marked as an answer sheet"}},
       {"R(A,B,C), F = {A\u2192B}, \u03C1 = {AB, BC} @@\n",
-       {":1:35: cannot read '@' here", ":1:36: cannot read '@' here"}},
-      {"R(A,B,C), F = {A\u2192B}, \u03C1 = {AB, BC} |\n", {":1:35: cannot read '|' here"}},
-      {"R(A,B,C), F = {A\u2192B, \u03C1 = {AB, BC}\n", {":1:15: '{' has no bracket to match it"}},
+       {":1:35: cannot read '@' here: leave it out (a name is letters, digits, _ and ')",
+        ":1:36: cannot read '@' here: leave it out (a name is letters, digits, _ and ')"}},
+      {"R(A,B,C), F = {A\u2192B}, \u03C1 = {AB, BC} |\n",
+       {":1:35: cannot read '|' here: leave it out (a name is letters, digits, _ and ')"}},
+      {"R(A,B,C), F = {A\u2192B, \u03C1 = {AB, BC}\n",
+       {":1:15: '{' has no bracket to match it: close it with '}'"}},
       // 30,000 brackets inside each other, which a reader that follows
       // them level by level would die of.
       {deep.c_str(), {":1:59: '(' opens a bracket inside 32 others: no exercise nests them so deep"}},

@@ -243,7 +243,14 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
     }
   };
   // What was typed is said escaped: no text drives a terminal.
-  EXPECT_EQ(uzenetLeirasa({Fajta::olvashatatlan, 1, 1, "\x1B[2J"}), "cannot read '\\x1B[2J' here");
+  EXPECT_EQ(uzenetLeirasa({Fajta::olvashatatlan, 1, 1, "\x1B[2J"}),
+            "cannot read '\\x1B[2J' here: leave it out (a name is letters, digits, _ and ')");
+  // Each refusal says what to do.
+  EXPECT_EQ(uzenetLeirasa({Fajta::zarojel, 1, 1, ")"}),
+            "')' has no bracket to match it: open it with '(', or leave it out");
+  EXPECT_EQ(uzenetLeirasa({Fajta::zarojel, 1, 1, "{"}), "'{' has no bracket to match it: close it with '}'");
+  EXPECT_EQ(uzenetLeirasa({Fajta::uresOldal, 1, 1, "->"}),
+            "a dependency with nothing on one side of '->': write it X -> Y, a name or more on each side");
   for (const Case &c : cases) {
     SCOPED_TRACE(c.homework);
     Importalt im = importalas(c.homework);
