@@ -8,7 +8,10 @@
 Tabla::Tabla(std::int32_t sorDarab, std::int32_t oszlopDarab, std::size_t bitOszlopKeret)
     : sorDarab(sorDarab), oszlopDarab(oszlopDarab), szoDb((static_cast<std::size_t>(sorDarab) + 63) / 64) {
   std::size_t oszlopok = static_cast<std::size_t>(oszlopDarab);
-  listaKorlat = 2 * szoDb;
+  // A list of a sixteenth of a bit column's bytes at most (room to grow
+  // included, an eighth): past it a column is a bit column, so that lists
+  // that fill up never hold more than their bit columns would.
+  listaKorlat = std::max<std::size_t>(szoDb / 8, 2);
   bool tulNagy = szoDb != 0 && oszlopok > SIZE_MAX / sizeof(std::uint64_t) / szoDb;
   mindBit = !tulNagy && oszlopok * szoDb * sizeof(std::uint64_t) <= bitOszlopKeret;
   if (mindBit) {

@@ -134,7 +134,7 @@ private:
   std::size_t szoDb = 0;
   // Every column a bit column, at o * szoDb: no lookup of `bejegyzes` needed.
   bool mindBit = true;
-  // A list longer than this takes more memory than a bit column.
+  // A list longer than this becomes a bit column.
   std::size_t listaKorlat = 0;
   Vektor<std::uint64_t> bitTar;
   // A tableau that starts with lists gets its bit columns in pages of
