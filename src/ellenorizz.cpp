@@ -102,7 +102,8 @@ std::vector<std::uint32_t> folyasSorrendje(const Fuggosegek<E> &fuggosegek, std:
 // changes, but examines a dependency line only when a column it reads or
 // writes has changed since the line last looked. Sweeps go in input order,
 // which walks memory in order; when they keep finding work (a long chain
-// listed against its flow), the lines are put in flow order once. Stops at
+// listed against its flow), or from the start where a sweep is dear, the
+// lines are put in flow order once. Stops at
 // the first complete row, as cells never revert: returns whether there is
 // one. W is the number of words per column when fixed, else 0.
 template <std::size_t W, typename E> bool kovetes(Tabla &tabla, const Fuggosegek<E> &fuggosegek) {
@@ -159,11 +160,18 @@ template <std::size_t W, typename E> bool kovetes(Tabla &tabla, const Fuggosegek
   // Most inputs settle within a few sweeps in input order; what still has
   // work after these is worth the walk that finds the flow order.
   constexpr std::uint64_t sopresekInputSorrendben = 3;
+  constexpr std::size_t elobbFolyasSzavak = 16;
   std::vector<std::uint32_t> sorrend;
   for (std::uint64_t sopres = 1;; ++sopres) {
     if (sopres > 1 && vanTeljesSor())
       return true;
     bool mindent = sopres == 1;
+    // With columns of a thousand rows or more a sweep in input order costs
+    // more than finding the flow order (a few steps a name): it is found
+    // first. A tableau of few rows and millions of lines sweeps cheaply.
+    if (sopres == 1 && tabla.szavak() >= elobbFolyasSzavak) {
+      sorrend = folyasSorrendje(fuggosegek, tabla.oszlopDb());
+    }
     if (sopres == sopresekInputSorrendben + 1 && sorrend.empty()) {
       sorrend = folyasSorrendje(fuggosegek, tabla.oszlopDb());
       mindent = true;
