@@ -248,8 +248,12 @@ void Ellenorzo::dontes() {
 // The sorted position of each column, worked out as soon as the columns are
 // known, so that the reader stores dependency lines by it from the start.
 void Ellenorzo::sorrendMegallapitasa() {
-  Vektor<Oszlop> sorrend = bajtSorrend(attributumok);
   ujSzam.assign(attributumok.size() + 1, static_cast<Oszlop>(attributumok.size()));
+  if (!beallitasok.bajtSorrend) {
+    std::iota(ujSzam.begin(), ujSzam.end() - 1, 0);
+    return;
+  }
+  Vektor<Oszlop> sorrend = bajtSorrend(attributumok);
   for (std::size_t k = 0; k < sorrend.size(); ++k)
     ujSzam[static_cast<std::size_t>(sorrend[k])] = static_cast<Oszlop>(k);
 }
@@ -257,6 +261,8 @@ void Ellenorzo::sorrendMegallapitasa() {
 // Sorts the names in byte order and renumbers the rows and the name lookup
 // to the sorted positions; a name that is no column stays one past the last.
 void Ellenorzo::rendezes() {
+  if (!beallitasok.bajtSorrend)
+    return;
   Vektor<std::string_view> rendezett(attributumok.size());
   for (std::size_t k = 0; k < attributumok.size(); ++k)
     rendezett[static_cast<std::size_t>(ujSzam[k])] = attributumok[k];

@@ -35,6 +35,10 @@ struct Beallitasok {
   // Tableaus of bit columns up to this many bytes are made whole at the
   // start; larger ones start with lists.
   std::size_t bitOszlopKeret = std::size_t{64} << 20;
+  // Whether the columns are numbered in byte order, as the explanation
+  // numbers them. The verdict and the output file do not depend on it, so
+  // ljcheck alone reads them in the order they come.
+  bool bajtSorrend = true;
 };
 
 // All state and all work of one run: read the input, decide whether the

@@ -12,7 +12,10 @@ int main(int argc, char *argv[]) {
   }
   keepFreedMemory();
   try {
-    Ellenorzo ellenorzo;
+    // The verdict alone: no column needs its byte-order number.
+    Beallitasok beallitasok;
+    beallitasok.bajtSorrend = false;
+    Ellenorzo ellenorzo(realFileSystem(), beallitasok);
     try {
       ellenorzo.beolvasas(argv[1]);
       ellenorzo.ellenorizz();

@@ -310,3 +310,27 @@ TEST_P(BothForms, ChaseReachesLinesThatOnlyTheFlowOrderSweepsReach) {
 }
 
 } // namespace
+
+namespace {
+
+// ljcheck reads the columns in the order they come, without their byte-order
+// numbers: the verdict and every byte written are the same either way.
+TEST(Chase, TheVerdictAndTheFileAreTheSameInReadOrder) {
+  std::mt19937 rng(47);
+  Beallitasok olvasasSorrend;
+  olvasasSorrend.bajtSorrend = false;
+  for (int n = 0; n < 1500; ++n) {
+    const Generated g = n % 2 ? generate(rng) : generateFlow(rng);
+    SCOPED_TRACE(testing::PrintToString(g.text));
+    Checked sorted(g.text), asRead(g.text, olvasasSorrend);
+    ASSERT_EQ(asRead.e.eredmenye(), sorted.e.eredmenye());
+    sorted.e.kiiratas("out.txt");
+    asRead.e.kiiratas("out.txt");
+    ASSERT_EQ(asRead.fs.files.at("out.txt"), sorted.fs.files.at("out.txt"));
+    // Read order is the input's: the columns numbered as first seen.
+    const std::vector<std::string> a = asRead.columns(), b = sorted.columns();
+    ASSERT_TRUE(std::is_permutation(a.begin(), a.end(), b.begin(), b.end()));
+  }
+}
+
+} // namespace
