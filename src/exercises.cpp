@@ -93,7 +93,8 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
     return fajlok.ir(mappa + "/" + nev, szoveg);
   };
   const std::size_t kviz = fajlok.nyit(mappa + "/quiz.xml");
-  fajlok.hozzair(kviz, moodleXmlEleje("ljcheck, seed " + std::to_string(r.mag)));
+  const std::string kategoria = "ljcheck, seed " + std::to_string(r.mag);
+  fajlok.hozzair(kviz, moodleXmlEleje);
   const std::size_t megoldasok = latexben ? fajlok.nyit(mappa + "/solutions.tex") : 0;
   if (latexben)
     fajlok.hozzair(megoldasok, latexDokumentumEleje);
@@ -113,8 +114,15 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
     dokumentum(valaszok, feladat);
     ir(nev, g.szoveg);
     ir("answers-" + szam + ".json", valaszok.str());
-    for (const KvizKerdes &k : kvizKerdesek(feladat, g.szoveg, "Exercise " + szam))
+    // Each exercise whole, and its questions one by one, each in its set's
+    // category.
+    std::vector<KvizKerdes> kerdesek = kvizKerdesek(feladat, g.szoveg, "Exercise " + szam);
+    fajlok.hozzair(kviz, moodleXmlKategoria(kulonKategoria(kategoria)));
+    for (const KvizKerdes &k : kerdesek)
       fajlok.hozzair(kviz, moodleXmlKerdes(k));
+    fajlok.hozzair(
+        kviz, moodleXmlKategoria(egeszKategoria(kategoria)) +
+                  moodleXmlKerdes(egeszFeladat(feladat, g.szoveg, "Exercise " + szam, std::move(kerdesek))));
     if (latexben)
       fajlok.hozzair(megoldasok, (i ? latexReszekKozott : "") + latexFeladat(feladat, "Exercise " + szam));
     Hivatkozas h;

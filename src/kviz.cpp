@@ -25,7 +25,7 @@ std::string html(const std::string &s) {
 // section's end.
 std::string cdata(const std::string &s) { return "<![CDATA[" + s + "]]>"; }
 
-std::string listazas(const Megoldas &feladat, const Keres &keres) {
+std::string listazas(const Megoldas &feladat, Keres keres) {
   std::ostringstream ki;
   Listazo(feladat, keres, ki).listaz();
   return ki.str();
@@ -114,27 +114,37 @@ std::vector<KvizKerdes> kvizKerdesek(const Megoldas &feladat, const std::string 
   std::vector<KvizKerdes> ki;
   const bool szavak = hazi.olvasat == Importalt::Olvasat::nevek;
   using Fajta = KvizKerdes::Fajta;
-  Keres keres;
+  // Each feedback the steps of its own answer, never another's.
+  auto csak = [](auto beallit) {
+    Keres k;
+    k.csakKert = true;
+    beallit(k);
+    return k;
+  };
+  auto kerdes = [&](Fajta fajta, std::string nev, std::string mit, std::string visszajelzes,
+                    std::vector<KvizKerdes::Valasz> valaszok) {
+    ki.push_back({fajta, cim + ": " + nev, szoveg + mit, std::move(visszajelzes), mit, std::move(valaszok)});
+  };
   if (!hazi.felbontasNelkul) {
-    keres.tankonyvi = true;
     bool vm = m.tankonyvi.vesztesegmentes;
-    ki.push_back({Fajta::igazHamis,
-                  cim + ": lossless",
-                  szoveg + "Is the decomposition \u03C1 lossless?",
-                  listazas(feladat, keres),
-                  {{"true", vm}, {"false", !vm}}});
-    keres = {};
-    keres.megorzes = true;
+    kerdes(Fajta::igazHamis, "lossless", "Is the decomposition \u03C1 lossless?",
+           listazas(feladat, csak([](Keres &k) { k.tankonyvi = true; })), {{"true", vm}, {"false", !vm}});
     bool mo = m.megorzes.megorzi();
-    ki.push_back({Fajta::igazHamis,
-                  cim + ": preserved",
-                  szoveg + "Does \u03C1 preserve the dependencies of F?",
-                  listazas(feladat, keres),
-                  {{"true", mo}, {"false", !mo}}});
+    kerdes(Fajta::igazHamis, "preserved", "Does \u03C1 preserve the dependencies of F?",
+           listazas(feladat, csak([](Keres &k) { k.megorzes = true; })), {{"true", mo}, {"false", !mo}});
   }
-  keres = {};
-  keres.normalFormak = true;
-  const std::string formak = listazas(feladat, keres);
+  // The keys before the normal forms, whose steps show each part's keys.
+  std::vector<KvizKerdes::Valasz> formai;
+  for (const std::string &forma : kulcsValaszok(m, szavak))
+    formai.push_back({forma, true});
+  kerdes(Fajta::rovidValasz, "keys",
+         std::string("Give every candidate key of R. ") +
+             (szavak ? "Write each key as its names in alphabetical order between spaces, and the keys in "
+                       "alphabetical order between semicolons, for example: Anna Ben; Clara"
+                     : "Write each key as its names run together in alphabetical order, and the keys in "
+                       "alphabetical order between commas, for example: AB, AC"),
+         listazas(feladat, csak([](Keres &k) { k.kulcsok = true; })), std::move(formai));
+  const std::string formak = listazas(feladat, csak([](Keres &k) { k.normalFormak = true; }));
   for (std::size_t i = 0; i < m.komponensElemzesek.size(); ++i) {
     const KomponensElemzes &ke = m.komponensElemzesek[i];
     std::string nevek;
@@ -142,65 +152,87 @@ std::vector<KvizKerdes> kvizKerdesek(const Megoldas &feladat, const std::string 
       nevek += (nevek.empty() ? "" : ", ") + n;
     const std::string melyik =
         hazi.felbontasNelkul ? "R" : "R" + std::to_string(i + 1) + " = (" + nevek + ")";
-    KvizKerdes k{Fajta::tobbValasztos,
-                 cim + ": normal form of " + (hazi.felbontasNelkul ? "R" : "R" + std::to_string(i + 1)),
-                 szoveg + "What is the highest normal form of " + melyik +
-                     " under the dependencies that F implies on it?",
-                 formak,
-                 {}};
+    std::vector<KvizKerdes::Valasz> valaszok;
     for (int nf = 1; nf <= 4; ++nf)
-      k.valaszok.push_back({normalFormaNeve(nf), nf == ke.normalForma});
-    ki.push_back(std::move(k));
+      valaszok.push_back({normalFormaNeve(nf), nf == ke.normalForma});
+    kerdes(Fajta::tobbValasztos,
+           "normal form of " + (hazi.felbontasNelkul ? std::string("R") : "R" + std::to_string(i + 1)),
+           "What is the highest normal form of " + melyik + " under the dependencies that F implies on it?",
+           formak, std::move(valaszok));
   }
-  keres = {};
-  keres.kulcsok = true;
-  ki.push_back(
-      {Fajta::rovidValasz,
-       cim + ": keys",
-       szoveg + "Give every candidate key of R. " +
-           (szavak ? "Write each key as its names in alphabetical order between spaces, and the keys in "
-                     "alphabetical order between semicolons, for example: Anna Ben; Clara"
-                   : "Write each key as its names run together in alphabetical order, and the keys in "
-                     "alphabetical order between commas, for example: AB, AC"),
-       listazas(feladat, keres),
-       {}});
-  for (const std::string &forma : kulcsValaszok(m, szavak))
-    ki.back().valaszok.push_back({forma, true});
   return ki;
 }
 
-std::string moodleXmlEleje(const std::string &kategoria) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n  <question type=\"category\">\n    "
-         "<category><text>" +
-         html("$course$/top/" + kategoria) + "</text></category>\n  </question>\n";
+KvizKerdes egeszFeladat(const Megoldas &feladat, const std::string &szoveg, const std::string &cim,
+                        std::vector<KvizKerdes> reszek) {
+  Keres mind;
+  mind.tankonyvi = mind.megorzes = mind.normalFormak = mind.kulcsok = true;
+  return {KvizKerdes::Fajta::beagyazott, cim, szoveg, listazas(feladat, mind), {}, {}, std::move(reszek)};
+}
+
+std::string egeszKategoria(const std::string &kategoria) { return kategoria + "/whole exercises"; }
+std::string kulonKategoria(const std::string &kategoria) { return kategoria + "/separate questions"; }
+
+std::string moodleXmlKategoria(const std::string &kategoria) {
+  return "  <question type=\"category\">\n    <category><text>" + html("$course$/top/" + kategoria) +
+         "</text></category>\n  </question>\n";
 }
 
 std::string moodleXml(const std::vector<KvizKerdes> &kerdesek, const std::string &kategoria) {
-  std::string ki = moodleXmlEleje(kategoria);
+  std::string ki = moodleXmlEleje + moodleXmlKategoria(kategoria);
   for (const KvizKerdes &k : kerdesek)
     ki += moodleXmlKerdes(k);
   return ki + moodleXmlVege;
 }
 
+namespace {
+
+// An embedded answer's text: the marks that the cloze syntax gives a
+// meaning to taken as they are.
+std::string beagyazva(const std::string &s) {
+  std::string ki;
+  for (char c : html(s)) {
+    if (std::string_view("}#~/\"\\").find(c) != std::string_view::npos)
+      ki += '\\';
+    ki += c;
+  }
+  return ki;
+}
+
+// A part of a whole exercise: {1:TYPE:answer~=right~...}.
+std::string resz(const KvizKerdes &k) {
+  std::string ki = k.fajta == KvizKerdes::Fajta::rovidValasz ? "{1:SHORTANSWER:" : "{1:MULTICHOICE:";
+  for (std::size_t i = 0; i < k.valaszok.size(); ++i)
+    ki += (i ? "~" : "") + std::string(k.valaszok[i].jo ? "=" : "") + beagyazva(k.valaszok[i].szoveg);
+  return ki + "}";
+}
+
+} // namespace
+
 std::string moodleXmlKerdes(const KvizKerdes &k) {
   std::string ki;
   const char *tipus = k.fajta == KvizKerdes::Fajta::igazHamis       ? "truefalse"
                       : k.fajta == KvizKerdes::Fajta::tobbValasztos ? "multichoice"
-                                                                    : "shortanswer";
+                      : k.fajta == KvizKerdes::Fajta::rovidValasz   ? "shortanswer"
+                                                                    : "cloze";
   std::string szoveg;
   std::istringstream sorok(k.szoveg);
   for (std::string sor; std::getline(sorok, sor);)
     if (!sor.empty())
       szoveg += "<p>" + html(sor) + "</p>";
+  for (const KvizKerdes &r : k.reszek)
+    szoveg += "<p>" + html(r.kerdes) + " " + resz(r) + "</p>";
   ki += std::string("  <question type=\"") + tipus + "\">\n";
   ki += "    <name><text>" + html(k.nev) + "</text></name>\n";
   ki += "    <questiontext format=\"html\"><text>" + cdata(szoveg) + "</text></questiontext>\n";
   ki += "    <generalfeedback format=\"html\"><text>" + cdata("<pre>" + html(k.visszajelzes) + "</pre>") +
         "</text></generalfeedback>\n";
   // Moodle's own defaults: a true/false question takes its whole mark
-  // back for a wrong try, the others a third.
-  ki += std::string("    <defaultgrade>1</defaultgrade>\n    <penalty>") +
-        (k.fajta == KvizKerdes::Fajta::igazHamis ? "1" : "0.3333333") +
+  // back for a wrong try, the others a third; a whole exercise is marked
+  // a point a part.
+  if (k.fajta != KvizKerdes::Fajta::beagyazott)
+    ki += "    <defaultgrade>1</defaultgrade>\n";
+  ki += std::string("    <penalty>") + (k.fajta == KvizKerdes::Fajta::igazHamis ? "1" : "0.3333333") +
         "</penalty>\n    <hidden>0</hidden>\n";
   if (k.fajta == KvizKerdes::Fajta::tobbValasztos)
     ki += "    <single>true</single>\n    <shuffleanswers>false</shuffleanswers>\n"

@@ -27,24 +27,33 @@ void Listazo::listaz() {
   fuggosegek();
   // R and F alone: no lossless question, every design question.
   if (hazi && hazi->felbontasNelkul) {
-    kulcsokKi();
-    normalFormakKi();
-    tervezes(true);
+    if (!keres.csakKert || keres.kulcsok)
+      kulcsokKi();
+    if (!keres.csakKert || keres.normalFormak)
+      normalFormakKi();
+    if (!keres.csakKert)
+      tervezes(true);
     kerdesekre();
     return;
   }
-  tabla(m.feladat.gorogSzimbolumok
+  // The chase and its verdict answer the lossless question: only asked
+  // for, the other questions' steps come without it.
+  if (!keres.csakKert || keres.tankonyvi) {
+    tabla(
+        m.feladat.gorogSzimbolumok
             ? "Tableau after marking (\u03B1 = distinguished, \u03B2 = not; not a and b, which name columns):"
             : "Tableau after marking (a = distinguished, b = not):",
         m.jelolt);
-  kovetesLepesei();
-  tabla("Final tableau:", m.vegso);
-  itelet();
-  if (lepesekkel)
-    tankonyvi();
-  else if (iteletOka(m) == IteletOka::nincsTeljes && !iteletekElternek(m))
-    ki << "  Run with --textbook to compare with the chase that equates undistinguished symbols.\n";
-  kivonatKi();
+    kovetesLepesei();
+    tabla("Final tableau:", m.vegso);
+    itelet();
+    if (lepesekkel)
+      tankonyvi();
+    else if (iteletOka(m) == IteletOka::nincsTeljes && !iteletekElternek(m))
+      ki << "  Run with --textbook to compare with the chase that equates undistinguished symbols.\n";
+  }
+  if (!keres.csakKert)
+    kivonatKi();
   if (keres.megorzes)
     megorzesKi();
   if (keres.normalFormak)

@@ -31,6 +31,9 @@ struct Keres {
   std::string egyenertekuseg;
   // Every minimal cover the choices reach.
   bool mindenFedes = false;
+  // Only the steps asked for: no summary of the other questions (a quiz
+  // question's feedback never gives away another's answer).
+  bool csakKert = false;
   bool hazi = false;
   std::optional<Importalt::Olvasat> olvasat;
 };

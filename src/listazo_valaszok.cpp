@@ -186,7 +186,8 @@ std::string Listazo::formaSzoveg(const KomponensElemzes &ke) const {
 // one component, said with it); empty when it is not known.
 std::string Listazo::semaFormaja() const {
   const KomponensElemzes &r = m.kulcsok.semaElemzes;
-  if ((hazi && hazi->felbontasNelkul) || !m.kulcsok.kesz || r.allapot != KomponensElemzes::Allapot::kesz)
+  if ((hazi && hazi->felbontasNelkul) || keres.csakKert || !m.kulcsok.kesz ||
+      r.allapot != KomponensElemzes::Allapot::kesz)
     return "";
   return formaSzoveg(r);
 }

@@ -1026,7 +1026,19 @@ TEST_F(EndToEnd, ExercisesWritesEachExerciseWithItsAnswerKeyAndAQuiz) {
       return run({"--xpath", expression, out + "/quiz.xml"}, "xmllint", 0, LJCHECK_XMLLINT);
     };
     EXPECT_EQ(run({"--noout", out + "/quiz.xml"}, "xmllint", 0, LJCHECK_XMLLINT).status, 0);
-    EXPECT_EQ(xpath("count(//question[not(@type='category' or "
+    // Against the schema of the question format, every type written.
+    Result valid =
+        run({"--noout", "--schema", std::string(LJCHECK_FIXTURES) + "/moodle-quiz.xsd", out + "/quiz.xml"},
+            "xmllint", 0, LJCHECK_XMLLINT);
+    EXPECT_EQ(valid.status, 0) << valid.err;
+    // A category of whole exercises, one question each, with every part;
+    // and one of the separate questions.
+    EXPECT_EQ(xpath("count(//question[@type='cloze'])").out, std::to_string(o.count) + "\n");
+    EXPECT_EQ(xpath("count(//question[@type='cloze'][contains(questiontext/text, '{1:SHORTANSWER:=')])").out,
+              std::to_string(o.count) + "\n");
+    EXPECT_EQ(xpath("count(//question[@type='category'][contains(category/text, '/whole exercises')])").out,
+              std::to_string(o.count) + "\n");
+    EXPECT_EQ(xpath("count(//question[not(@type='category' or @type='cloze' or "
                     "@type='shortanswer')][count(answer[@fraction='100'])!=1])")
                   .out,
               "0\n");
@@ -1035,7 +1047,7 @@ TEST_F(EndToEnd, ExercisesWritesEachExerciseWithItsAnswerKeyAndAQuiz) {
                   .out,
               "0\n");
     EXPECT_EQ(xpath("count(//question[@type='truefalse'][penalty!='1'])").out, "0\n");
-    EXPECT_EQ(xpath("count(//question[@type='category'])").out, "1\n");
+    EXPECT_EQ(xpath("count(//question[@type='category'])").out, std::to_string(2 * o.count) + "\n");
     if (o.count == 2) {
       EXPECT_EQ(xpath("count(//question[@type='truefalse'])").out, "4\n");
       EXPECT_EQ(xpath("count(//question[@type='shortanswer'])").out, "2\n");

@@ -33,6 +33,34 @@ TEST(Quiz, EachQuestionsOneRightAnswerIsTheDefinitions) {
         ReadBack b = readBack(g.importalt);
         std::vector<Set> parts = noDecomposition ? std::vector<Set>{b.r} : b.components;
         ASSERT_EQ(quiz.size(), (noDecomposition ? 0 : 2) + parts.size() + 1);
+        // No feedback gives away the answer of a question asked before or
+        // beside it: each shows the steps of its own answer alone.
+        for (const KvizKerdes &k : quiz) {
+          const bool lossless = k.nev == "Exercise: lossless", keysQ = k.nev == "Exercise: keys",
+                     form = k.nev.find("normal form") != std::string::npos;
+          EXPECT_EQ(k.visszajelzes.find("Verdict:") != std::string::npos, lossless) << k.nev;
+          EXPECT_EQ(k.visszajelzes.find("The other questions"), std::string::npos) << k.nev;
+          EXPECT_EQ(k.visszajelzes.find("Dependency preservation") != std::string::npos,
+                    k.nev == "Exercise: preserved")
+              << k.nev;
+          if (!form) {
+            EXPECT_EQ(k.visszajelzes.find("normal form:"), std::string::npos) << k.nev;
+          }
+          if (!keysQ && !form) {
+            EXPECT_EQ(k.visszajelzes.find("Keys of R"), std::string::npos) << k.nev;
+          }
+        }
+        // The whole exercise: one question of those parts, in their order.
+        KvizKerdes whole = egeszFeladat(a.f, g.szoveg, "Exercise", quiz);
+        EXPECT_EQ(whole.fajta, KvizKerdes::Fajta::beagyazott);
+        ASSERT_EQ(whole.reszek.size(), quiz.size());
+        const std::string xml = moodleXmlKerdes(whole);
+        std::size_t at = 0;
+        for (const KvizKerdes &part : quiz) {
+          at = xml.find(part.kerdes, at);
+          ASSERT_NE(at, std::string::npos) << part.nev;
+          EXPECT_EQ(xml.compare(at + part.kerdes.size(), 4, " {1:"), 0) << part.nev;
+        }
         std::size_t q = 0;
         auto right = [&](const KvizKerdes &k) {
           std::string answer;
@@ -50,12 +78,6 @@ TEST(Quiz, EachQuestionsOneRightAnswerIsTheDefinitions) {
           EXPECT_EQ(right(quiz[q++]), losslessByChase(b.r, b.components, b.fds) ? "true" : "false");
           bool preserving = preservesAll(b.components, b.fds);
           EXPECT_EQ(right(quiz[q++]), preserving ? "true" : "false");
-        }
-        const char *forms[] = {"", "1NF", "2NF", "3NF", "BCNF"};
-        for (const Set &u : parts) {
-          EXPECT_EQ(quiz[q].fajta, KvizKerdes::Fajta::tobbValasztos);
-          EXPECT_EQ(quiz[q].valaszok.size(), 4u);
-          EXPECT_EQ(right(quiz[q++]), forms[normalForm(u, b.fds)]);
         }
         // The keys as the question asks them typed.
         std::vector<std::string> keys;
@@ -107,6 +129,12 @@ TEST(Quiz, EachQuestionsOneRightAnswerIsTheDefinitions) {
           EXPECT_EQ(read, std::set<Set>(want.begin(), want.end())) << v.szoveg;
         }
         EXPECT_LE(k.valaszok.size(), 120u);
+        const char *forms[] = {"", "1NF", "2NF", "3NF", "BCNF"};
+        for (const Set &u : parts) {
+          EXPECT_EQ(quiz[q].fajta, KvizKerdes::Fajta::tobbValasztos);
+          EXPECT_EQ(quiz[q].valaszok.size(), 4u);
+          EXPECT_EQ(right(quiz[q++]), forms[normalForm(u, b.fds)]);
+        }
       }
     }
 }
@@ -135,6 +163,7 @@ TEST(Quiz, TextIsEscapedAndCdataNeverEndsEarly) {
                "a <b> & \"c\"",
                "R(<script>alert(1)</script>, ]]>x)",
                "]]>]]>",
+               "",
                {{"<i>&", true}}};
   std::string xml = moodleXml({k}, "cat & <dog>");
   EXPECT_NE(xml.find("<category><text>$course$/top/cat &amp; &lt;dog&gt;</text></category>"),
@@ -153,6 +182,13 @@ TEST(Quiz, TextIsEscapedAndCdataNeverEndsEarly) {
   EXPECT_EQ(count("]]>"), count("<![CDATA["));
   EXPECT_NE(xml.find("<text>&lt;i&gt;&amp;</text>"), std::string::npos);
   EXPECT_EQ(xml.find("<script>"), std::string::npos);
+  // In a whole exercise's embedded answers, the marks of the cloze syntax
+  // are taken as they are.
+  KvizKerdes part{KvizKerdes::Fajta::rovidValasz, "p", "", "", "Keys?", {{"a}b#c~d/e\\f<", true}}};
+  KvizKerdes whole{KvizKerdes::Fajta::beagyazott, "w", "R(A)", "", "", {}, {part}};
+  EXPECT_NE(moodleXmlKerdes(whole).find("<p>Keys? {1:SHORTANSWER:=a\\}b\\#c\\~d\\/e\\\\f&lt;}</p>"),
+            std::string::npos)
+      << moodleXmlKerdes(whole);
 }
 
 } // namespace
