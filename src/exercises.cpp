@@ -1,10 +1,13 @@
 // ljcheck-exercises: exercises made to order, each with its answer key, and
 // a quiz of them for the course's learning platform.
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <new>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -13,11 +16,13 @@
 
 #include "csv.h"
 #include "dokumentum.h"
+#include "feladatlap.h"
 #include "files.h"
 #include "gyartas.h"
 #include "hivatkozas.h"
 #include "kviz.h"
 #include "latex.h"
+#include "megjelenites.h"
 #include "megoldas.h"
 #include "memoria.h"
 #include "os.h"
@@ -29,6 +34,8 @@ const char *const usage = "usage: ljcheck-exercises [--seed S] [--count N] [--na
                           "                         [--lossless|--lossy] [--preserving|--not-preserving]\n"
                           "                         [--form 2NF|3NF|BCNF] [--no-decomposition] [--latex]\n"
                           "                         [--page URL] [--students ROSTER]\n"
+                          "                         --out DIR\n"
+                          "       ljcheck-exercises --from FILE... [--exercise-file] [--latex] [--page URL]\n"
                           "                         --out DIR\n"
                           "Makes N exercises (R, F and a decomposition) with exactly the properties asked\n"
                           "for, each checked by ljcheck's analyses, and writes to DIR:\n"
@@ -54,6 +61,11 @@ const char *const usage = "usage: ljcheck-exercises [--seed S] [--count N] [--na
                           "                      chase step by step and the answers, for a solution sheet\n"
                           "  --students ROSTER   an exercise for each student of ROSTER (an id a line),\n"
                           "                      and class.csv: student,exercise, for ljcheck-grade --class\n"
+                          "  --from FILE...      the exercises of FILEs (sheets in textbook notation, or\n"
+                          "                      exercise files) instead of made ones: the same outputs;\n"
+                          "                      each written in notation where notation can write its\n"
+                          "                      names, else kept as exercise-N.txt\n"
+                          "  --exercise-file     the FILEs are exercise files, whatever they look like\n"
                           "  --version           the version\n"
                           "Exit status: 0 when the exercises were written, 1 when the properties cannot\n"
                           "be met (the reason is given) or a file could not be written, 2 for a usage\n"
@@ -70,15 +82,174 @@ bool szam(const char *s, std::uint64_t &ki) {
   return *vege == '\0' && errno == 0;
 }
 
+// An exercise to write: in textbook notation, as the generator writes its
+// own; or, `fajlkent`, an exercise file whose names notation cannot write,
+// kept as it is (`importalt.fajl`), `szoveg` saying it for people.
+struct Kiirando {
+  Gyartott g;
+  bool fajlkent = false;
+};
+
+// A teacher's own exercises, from sheets in textbook notation or exercise
+// files, each written as the generator writes its own and read back the
+// same where notation can write its names; none, each reason said, when
+// one cannot be read.
+// `fajlkent`: every file is an exercise file, whatever it looks like.
+std::optional<std::vector<Kiirando>> sajatFeladatok(const std::vector<std::string> &fajlok, bool fajlkent) {
+  std::vector<Kiirando> ki;
+  bool jo = true;
+  for (const std::string &fajl : fajlok) {
+    Bajtok bajtok;
+    if (realFileSystem().readAll(fajl.c_str(), bajtok) != FileSystem::Status::ok) {
+      std::cerr << "ljcheck-exercises: cannot read '" << fajl << "'\n";
+      jo = false;
+      continue;
+    }
+    const std::string szoveg(bajtok.data(), bajtok.size());
+    // What the exercise is, by names in UTF-8, to write it in notation.
+    struct Vaz {
+      std::string cimke;
+      std::vector<std::string> r;
+      std::vector<std::vector<std::string>> komponensek;
+      std::vector<std::pair<std::vector<std::string>, std::string>> f;
+      bool szavak = false;
+      // An exercise file, as given; empty for notation.
+      std::string fajl = {};
+    };
+    std::vector<Vaz> vazak;
+    if (!fajlkent && tankonyviJeloles(szoveg)) {
+      for (const Importalt &im : feladatlap(szoveg)) {
+        for (const Importalt::Uzenet &u : im.hibak)
+          std::cerr << "ljcheck-exercises: " << fajl << ":" << uzenetSzovege(u) << '\n';
+        if (!im.hibak.empty()) {
+          jo = false;
+          continue;
+        }
+        Vaz v{im.cimke,
+              im.sema,
+              im.felbontasNelkul ? std::vector<std::vector<std::string>>{} : im.komponensek,
+              {},
+              im.olvasat == Importalt::Olvasat::nevek};
+        if (v.r.empty())
+          for (const auto &k : im.komponensek)
+            for (const std::string &n : k)
+              if (std::find(v.r.begin(), v.r.end(), n) == v.r.end())
+                v.r.push_back(n);
+        for (const Importalt::Fuggoseg &d : im.fuggosegek)
+          for (const std::string &jobb : d.jobb)
+            v.f.push_back({d.bal, jobb});
+        vazak.push_back(std::move(v));
+      }
+    } else {
+      Igeny igeny;
+      igeny.olvasas = Olvasas::feladatfajl;
+      igeny.korlatok.tervezes = false;
+      Lap lap = megoldas(szoveg, fajl.c_str(), igeny);
+      const Feladat &f = lap.feladatok[0]->magyarazat().feladat;
+      const Kodlap k = kodolasa(szoveg) == Kodolas::nyolcBites ? Kodlap::windows1250 : Kodlap::utf8;
+      auto nev = [&](Oszlop o) { return utf8(kodpontok(f.oszlopok[static_cast<std::size_t>(o)], k)); };
+      Vaz v{"1", {}, {}, {}, false, szoveg};
+      for (Oszlop o : f.elsoSorrend)
+        v.r.push_back(nev(o));
+      for (const Feladat::Komponens &c : f.komponensek) {
+        std::vector<std::string> nevek;
+        for (Oszlop o : c.oszlopok)
+          nevek.push_back(nev(o));
+        v.komponensek.push_back(std::move(nevek));
+      }
+      for (const Feladat::Rekord &r : f.rekordok)
+        if (Feladat::oszlopokon(r)) {
+          std::vector<std::string> bal;
+          for (std::uint32_t i = 0; i < r.balDb; ++i)
+            bal.push_back(nev(f.balja(r)[i]));
+          v.f.push_back({bal, nev(r.jobb)});
+        }
+      // Words unless every name is one letter (with its digits or primes).
+      v.szavak = std::any_of(v.r.begin(), v.r.end(), [](const std::string &n) {
+        return szoNevei(kodpontok(n, Kodlap::utf8), true).size() != 1;
+      });
+      vazak.push_back(std::move(v));
+    }
+    for (const Vaz &v : vazak) {
+      Gyartott g;
+      g.szoveg = tankonyviSzoveg(v.r, v.komponensek, v.f, v.szavak);
+      g.importalt = importalas(g.szoveg, v.szavak ? Importalt::Olvasat::nevek : Importalt::Olvasat::betuk);
+      // Read back, it must be the same exercise: the same names, components
+      // and dependencies; else its names cannot be written in notation.
+      auto ugyanaz = [&] {
+        if (!g.importalt.hibak.empty())
+          return false;
+        // Sets of names, in no order.
+        auto rendben = [](std::vector<std::vector<std::string>> h) {
+          for (auto &x : h)
+            std::sort(x.begin(), x.end());
+          std::sort(h.begin(), h.end());
+          return h;
+        };
+        // A dependency as its left side's names, each once, then its right.
+        auto fuggoseg = [](const std::vector<std::string> &bal, const std::string &jobb) {
+          std::vector<std::string> d(bal.begin(), bal.end());
+          std::sort(d.begin(), d.end());
+          d.erase(std::unique(d.begin(), d.end()), d.end());
+          d.push_back("\x01" + jobb);
+          return d;
+        };
+        std::vector<std::vector<std::string>> f1, f2;
+        for (const auto &[bal, jobb] : v.f)
+          f1.push_back(fuggoseg(bal, jobb));
+        for (const Importalt::Fuggoseg &d : g.importalt.fuggosegek)
+          for (const std::string &jobb : d.jobb)
+            f2.push_back(fuggoseg(d.bal, jobb));
+        std::vector<std::vector<std::string>> k2 =
+            g.importalt.felbontasNelkul ? std::vector<std::vector<std::string>>{} : g.importalt.komponensek;
+        std::vector<std::string> r1 = v.r, r2 = g.importalt.sema;
+        std::sort(r1.begin(), r1.end());
+        std::sort(r2.begin(), r2.end());
+        return r1 == r2 && rendben(v.komponensek) == rendben(k2) && rendben(f1) == rendben(f2);
+      };
+      if (ugyanaz()) {
+        ki.push_back({std::move(g), false});
+        continue;
+      }
+      // Notation cannot write its names: the exercise file, as it is.
+      if (v.fajl.empty()) {
+        std::cerr << "ljcheck-exercises: " << fajl << ": exercise " << v.cimke
+                  << " does not read back the same from textbook notation\n";
+        jo = false;
+        continue;
+      }
+      Importalt im;
+      im.olvasat = v.szavak ? Importalt::Olvasat::nevek : Importalt::Olvasat::betuk;
+      im.cimke = v.cimke;
+      im.vanSema = true;
+      im.sema = v.r;
+      im.komponensek = v.komponensek;
+      im.fajl = v.fajl;
+      im.utf8 = kodolasa(v.fajl) != Kodolas::nyolcBites;
+      ki.push_back({{g.szoveg, std::move(im)}, true});
+    }
+  }
+  if (!jo)
+    return std::nullopt;
+  return ki;
+}
+
 // `diakok`: the class's students, one exercise each in their order; empty
-// for no class.
+// for no class. `feladatok`: the exercises, made already, or none to make
+// those of `r`.
 int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const std::string &lap,
-          const std::vector<std::string> &diakok) {
-  Akadaly akadaly;
-  std::vector<Gyartott> feladatok = gyartas(r, akadaly);
-  if (akadaly.fajta != Akadaly::Fajta::nincs) {
-    std::cerr << "ljcheck-exercises: " << akadalySzovege(akadaly) << '\n';
-    return 1;
+          const std::vector<std::string> &diakok, std::optional<std::vector<Kiirando>> sajat) {
+  std::vector<Kiirando> feladatok;
+  if (sajat) {
+    feladatok = std::move(*sajat);
+  } else {
+    Akadaly akadaly;
+    for (Gyartott &g : gyartas(r, akadaly))
+      feladatok.push_back({std::move(g), false});
+    if (akadaly.fajta != Akadaly::Fajta::nincs) {
+      std::cerr << "ljcheck-exercises: " << akadalySzovege(akadaly) << '\n';
+      return 1;
+    }
   }
   if (!mappaSzulokkel(mappa)) {
     std::cerr << "ljcheck-exercises: cannot make the folder '" << mappa << "'\n";
@@ -93,7 +264,8 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
     return fajlok.ir(mappa + "/" + nev, szoveg);
   };
   const std::size_t kviz = fajlok.nyit(mappa + "/quiz.xml");
-  const std::string kategoria = "ljcheck, seed " + std::to_string(r.mag);
+  const std::string kategoria =
+      sajat ? std::string("ljcheck, own exercises") : "ljcheck, seed " + std::to_string(r.mag);
   fajlok.hozzair(kviz, moodleXmlEleje);
   const std::size_t megoldasok = latexben ? fajlok.nyit(mappa + "/solutions.tex") : 0;
   if (latexben)
@@ -101,18 +273,31 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
   std::string hivatkozasok;
   for (std::size_t i = 0; i < feladatok.size() && fajlok.hibas.empty(); ++i) {
     const std::string szam = std::to_string(i + 1);
-    const Gyartott &g = feladatok[i];
-    std::string nev = "exercise-" + szam + ".hw";
+    const Gyartott &g = feladatok[i].g;
+    const bool fajlkent = feladatok[i].fajlkent;
+    std::string nev = "exercise-" + szam + (fajlkent ? ".txt" : ".hw");
     // Answered as the file written is read: as textbook notation, its
-    // letters as the generator read them back.
+    // letters as the generator read them back; an exercise file as ljcheck
+    // reads it.
     Igeny igeny;
     igeny.olvasas = Olvasas::tankonyvi;
     igeny.betuk = g.importalt.olvasat;
-    Lap olvasott = megoldas(g.szoveg, nev.c_str(), igeny);
+    Lap olvasott;
+    if (fajlkent)
+      olvasott.feladatok.push_back(std::make_unique<Megoldas>(g.importalt, nev.c_str(), igeny));
+    else
+      olvasott = megoldas(g.szoveg, nev.c_str(), igeny);
     const Megoldas &feladat = *olvasott.feladatok.at(0);
+    // The answer key is what ljcheck-explain --json gives the file written.
     std::ostringstream valaszok;
-    dokumentum(valaszok, feladat);
-    ir(nev, g.szoveg);
+    if (fajlkent) {
+      Igeny fajlkentOlvasva;
+      fajlkentOlvasva.olvasas = Olvasas::feladatfajl;
+      dokumentum(valaszok, *megoldas(g.importalt.fajl, nev.c_str(), fajlkentOlvasva).feladatok.at(0));
+    } else {
+      dokumentum(valaszok, feladat);
+    }
+    ir(nev, fajlkent ? g.importalt.fajl : g.szoveg);
     ir("answers-" + szam + ".json", valaszok.str());
     // Each exercise whole, and its questions one by one, each in its set's
     // category.
@@ -126,7 +311,8 @@ int gyart(const Megrendeles &r, const std::string &mappa, bool latexben, const s
     if (latexben)
       fajlok.hozzair(megoldasok, (i ? latexReszekKozott : "") + latexFeladat(feladat, "Exercise " + szam));
     Hivatkozas h;
-    h.feladat = g.szoveg;
+    h.feladat = fajlkent ? g.importalt.fajl : g.szoveg;
+    h.fajl = fajlkent;
     hivatkozasok += lap + toredek(h) + "\n";
   }
   std::string osztaly = "student,exercise\n";
@@ -151,6 +337,10 @@ int main(int argc, char *argv[]) {
   bool vanMappa = false, latexben = false, vanDiakok = false, vanDarab = false;
   std::vector<std::string> diakok;
   std::string lap = "ljcheck.html";
+  std::optional<std::vector<std::string>> sajatFajlok;
+  bool fajlkent = false;
+  // An option that orders exercises to be made, which --from excludes.
+  bool rendelt = false;
   auto hibas = [&](const std::string &mi) {
     std::cerr << "ljcheck-exercises: " << mi << '\n' << usage;
     return 2;
@@ -167,6 +357,9 @@ int main(int argc, char *argv[]) {
       std::cout << "ljcheck-exercises " << ljcheckVerzio << '\n';
       return 0;
     }
+    rendelt = rendelt || a == "--seed" || a == "--count" || a == "--names" || a == "--words" ||
+              a == "--lossless" || a == "--lossy" || a == "--preserving" || a == "--not-preserving" ||
+              a == "--form" || a == "--no-decomposition" || a == "--students";
     if (a == "--seed" || a == "--count" || a == "--names") {
       // Counts past these would only take long to refuse or to make.
       const std::uint64_t legfeljebb = a == "--seed" ? UINT64_MAX : a == "--count" ? 100000 : 1000;
@@ -225,6 +418,15 @@ int main(int argc, char *argv[]) {
       }
       if (diakok.empty())
         return hibas(std::string("the roster '") + argv[i] + "' names no student");
+    } else if (a == "--exercise-file") {
+      fajlkent = true;
+    } else if (a == "--from" && ertekkel && !sajatFajlok) {
+      // Every argument up to the next option is a file.
+      sajatFajlok.emplace();
+      while (i + 1 < argc && argv[i + 1][0] != '-')
+        sajatFajlok->push_back(argv[++i]);
+      if (sajatFajlok->empty())
+        return hibas("--from takes the files of the exercises");
     } else if (a == "--out" && ertekkel && !vanMappa) {
       mappa = argv[++i];
       vanMappa = true;
@@ -240,6 +442,10 @@ int main(int argc, char *argv[]) {
   }
   if (!vanMappa || mappa.empty())
     return hibas("--out DIR is needed: the folder to write the exercises to");
+  if (fajlkent && !sajatFajlok)
+    return hibas("--exercise-file is for the files of --from");
+  if (sajatFajlok && rendelt)
+    return hibas("--from writes the exercises given: it takes none of the options that order exercises");
   if (r.nevDb > legtobbNev(r.szavak))
     return hibas("--names takes a whole number up to " + std::to_string(legtobbNev(r.szavak)) +
                  (r.szavak || legtobbNev(true) == legtobbNev(false)
@@ -247,7 +453,10 @@ int main(int argc, char *argv[]) {
                       : " (with --words, up to " + std::to_string(legtobbNev(true)) + ")") +
                  ", not '" + std::to_string(r.nevDb) + "'");
   try {
-    return gyart(r, mappa, latexben, lap, diakok);
+    std::optional<std::vector<Kiirando>> sajat;
+    if (sajatFajlok && !(sajat = sajatFeladatok(*sajatFajlok, fajlkent)))
+      return 1;
+    return gyart(r, mappa, latexben, lap, diakok, std::move(sajat));
   } catch (const Exception &e) {
     std::cerr << "ljcheck-exercises: " << e.reason << '\n';
     return 1;

@@ -139,28 +139,22 @@ std::string nev(const Megrendeles &r, std::size_t i) {
   return r.szavak ? std::string(keresztnevek[i]) : std::string(1, static_cast<char>('A' + i + (i >= 5)));
 }
 
-// Textbook notation: R(A,B,C), F = {AB → C}, ρ = {AB, BC}; with given names
-// R(Anna, Ben), F = {Anna Ben → Clara}, ρ = {(Anna, Ben), (Ben, Clara)}.
+// The draft in textbook notation, as the homework reader reads it back.
 std::string szovegkent(const Megrendeles &r, const Vazlat &v) {
-  auto nevei = [&](Maszk m, const char *koze) {
-    std::string ki;
+  auto nevei = [&](Maszk m) {
+    std::vector<std::string> ki;
     for (std::size_t i = 0; i < v.n; ++i)
       if (m >> i & 1)
-        ki += (ki.empty() ? "" : koze) + nev(r, i);
+        ki.push_back(nev(r, i));
     return ki;
   };
-  const Maszk mind = (Maszk{1} << v.n) - 1;
-  std::string ki = "R(" + nevei(mind, r.szavak ? ", " : ",") + ")\nF = {";
-  for (std::size_t i = 0; i < v.f.size(); ++i)
-    ki += (i ? ", " : "") + nevei(v.f[i].first, r.szavak ? " " : "") + " \u2192 " + nev(r, v.f[i].second);
-  ki += "}\n";
-  if (v.komponensek.empty())
-    return ki;
-  ki += "\u03C1 = {";
-  for (std::size_t i = 0; i < v.komponensek.size(); ++i)
-    ki += (i ? ", " : "") +
-          (r.szavak ? "(" + nevei(v.komponensek[i], ", ") + ")" : nevei(v.komponensek[i], ""));
-  return ki + "}\n";
+  std::vector<std::pair<std::vector<std::string>, std::string>> f;
+  for (const auto &[bal, jobb] : v.f)
+    f.push_back({nevei(bal), nev(r, jobb)});
+  std::vector<std::vector<std::string>> komponensek;
+  for (Maszk k : v.komponensek)
+    komponensek.push_back(nevei(k));
+  return tankonyviSzoveg(nevei((Maszk{1} << v.n) - 1), komponensek, f, r.szavak);
 }
 
 // The exercise file the draft makes: its components (R for R and F alone),

@@ -976,6 +976,28 @@ std::string uzenetLeirasa(const Importalt::Uzenet &u) {
   return "";
 }
 
+std::string tankonyviSzoveg(const std::vector<std::string> &r,
+                            const std::vector<std::vector<std::string>> &komponensek,
+                            const std::vector<std::pair<std::vector<std::string>, std::string>> &f,
+                            bool szavak) {
+  auto nevei = [](const std::vector<std::string> &nevek, const char *koze) {
+    std::string ki;
+    for (const std::string &n : nevek)
+      ki += (ki.empty() ? "" : koze) + n;
+    return ki;
+  };
+  std::string ki = "R(" + nevei(r, szavak ? ", " : ",") + ")\nF = {";
+  for (std::size_t i = 0; i < f.size(); ++i)
+    ki += (i ? ", " : "") + nevei(f[i].first, szavak ? " " : "") + " \u2192 " + f[i].second;
+  ki += "}\n";
+  if (komponensek.empty())
+    return ki;
+  ki += "\u03C1 = {";
+  for (std::size_t i = 0; i < komponensek.size(); ++i)
+    ki += (i ? ", " : "") + (szavak ? "(" + nevei(komponensek[i], ", ") + ")" : nevei(komponensek[i], ""));
+  return ki + "}\n";
+}
+
 std::string uzenetSzovege(const Importalt::Uzenet &u) {
   return (u.szovegSorSzam ? std::to_string(u.szovegSorSzam) + ":" + std::to_string(u.karakter) + ": " : " ") +
          uzenetLeirasa(u);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "jelsor.h"
@@ -117,6 +118,16 @@ Importalt jelekbol(std::vector<Token> t, std::optional<Importalt::Olvasat> olvas
 // letters, AD is A and D), as an exercise file's component line writes
 // them: comma-separated, in the file's encoding.
 std::string komponensSorkent(const Importalt &im, std::string_view szoveg);
+
+// An exercise written in textbook notation (UTF-8), as the generator writes
+// its own: R(A,B,C), F = {AB → C}, ρ = {AB, BC}; with `szavak`, names
+// between commas and sides between spaces: R(Anna, Ben), F = {Anna Ben →
+// Clara}, ρ = {(Anna, Ben)}. `komponensek` empty: R and F alone. Each
+// dependency is its left side's names and one right-hand name.
+std::string tankonyviSzoveg(const std::vector<std::string> &r,
+                            const std::vector<std::vector<std::string>> &komponensek,
+                            const std::vector<std::pair<std::vector<std::string>, std::string>> &f,
+                            bool szavak);
 
 // What a message says, in English, as every front end says it in English.
 std::string uzenetLeirasa(const Importalt::Uzenet &u);

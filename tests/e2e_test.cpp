@@ -1097,6 +1097,57 @@ TEST_F(EndToEnd, ExercisesWritesEachExerciseWithItsAnswerKeyAndAQuiz) {
 // and one grade run marking each sheet against its own student's exercise.
 // Each student hands in the answer key of their exercise, but two hand in
 // each other's; one sheet belongs to nobody, and a student hands in none.
+TEST_F(EndToEnd, ExercisesFromATeachersOwnGiveTheSameOutputs) {
+  // A sheet in textbook notation, and an exercise file whose names need
+  // every escape of XML and LaTeX, which notation cannot write.
+  spit(path("own.hw"), "1. R(A,B,C,D), F = {A->B, B->C}, rho = {AB, BCD}\n"
+                       "2. R(SSN, Name, Dept), F = {SSN -> Name}, rho = {(SSN, Name), (SSN, Dept)}\n");
+  const std::string odd = "S&N,N<a>me,D]]>e,P\\a,%x,#y,$z,{w},_u,^v,~t\nS&N,P\\a\n\n"
+                          "S&N->N<a>me,D]]>e,%x,#y,$z,{w},_u,^v,~t\n";
+  spit(path("odd.txt"), odd);
+  Result r = exercises({"--from", path("own.hw"), "--latex", "--out", path("own")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(slurp(path("own/exercise-1.hw")),
+            "R(A,B,C,D)\nF = {A \u2192 B, B \u2192 C}\n\u03C1 = {AB, BCD}\n");
+  EXPECT_EQ(slurp(path("own/exercise-2.hw")),
+            "R(SSN, Name, Dept)\nF = {SSN \u2192 Name}\n\u03C1 = {(SSN, Name), (SSN, Dept)}\n");
+  // The answer key is what ljcheck-explain gives the file written.
+  Result doc =
+      run({"--json", "--homework", path("own/exercise-2.hw")}, "ljcheck-explain", 0, LJCHECK_EXPLAIN);
+  EXPECT_EQ(slurp(path("own/answers-2.json")), doc.out);
+  // Looks like notation, so asked for as an exercise file: kept as it is.
+  r = exercises({"--from", path("odd.txt"), "--exercise-file", "--latex", "--out", path("odd")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(slurp(path("odd/exercise-1.txt")), odd);
+  Result key = run({"--json", path("odd/exercise-1.txt")}, "ljcheck-explain", 0, LJCHECK_EXPLAIN);
+  EXPECT_EQ(slurp(path("odd/answers-1.json")), key.out);
+  EXPECT_EQ(slurp(path("odd/links.txt")).find("&input=file\n") != std::string::npos, true);
+  const std::string quiz = slurp(path("odd/quiz.xml"));
+  EXPECT_EQ(quiz.find("N<a>me"), std::string::npos);
+  EXPECT_NE(quiz.find("N&lt;a&gt;me"), std::string::npos);
+  if (!std::string(LJCHECK_XMLLINT).empty()) {
+    Result valid =
+        run({"--noout", "--schema", std::string(LJCHECK_FIXTURES) + "/moodle-quiz.xsd", path("odd/quiz.xml")},
+            "xmllint", 0, LJCHECK_XMLLINT);
+    EXPECT_EQ(valid.status, 0) << valid.err;
+  }
+  if (!std::string(LJCHECK_PDFLATEX).empty()) {
+    Result tex = run({"-interaction=nonstopmode", "-halt-on-error", "-output-directory", path("odd"),
+                      path("odd/solutions.tex")},
+                     "pdflatex", 0, LJCHECK_PDFLATEX);
+    EXPECT_EQ(tex.status, 0) << tex.out;
+  }
+  // Read as notation it cannot be read: said, nothing written.
+  r = exercises({"--from", path("odd.txt"), "--out", path("none")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find(path("odd.txt") + ":1:2: cannot read '&' here"), std::string::npos);
+  EXPECT_FALSE(exists(path("none")));
+  // --from makes nothing: the options that order exercises are refused.
+  r = exercises({"--from", path("own.hw"), "--count", "3", "--out", path("none")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("--from writes the exercises given"), std::string::npos);
+}
+
 TEST_F(EndToEnd, AClassFromRosterToOneGradebookCsv) {
   std::string roster;
   for (int i = 1; i <= 40; ++i)
