@@ -3,6 +3,7 @@
 #include "megjelenites.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -40,7 +41,24 @@ class Iro {
 public:
   Iro(const Magyarazat &m, const Importalt &hazi)
       : m(m), f(m.feladat), szavak(hazi.olvasat == Importalt::Olvasat::nevek),
-        kodlap(hazi.utf8 ? Kodlap::utf8 : Kodlap::windows1250) {}
+        kodlap(hazi.utf8 ? Kodlap::utf8 : Kodlap::windows1250) {
+    // The columns in R's order, as a student draws the tableau; the
+    // exercise's own order where R names them otherwise.
+    for (const std::string &n : hazi.sema) {
+      const std::optional<std::string> bajtok =
+          hazi.utf8 ? std::optional<std::string>(n) : windows1250Bajtok(kodpontok(n, Kodlap::utf8));
+      const auto hol = bajtok ? std::find(f.oszlopok.begin(), f.oszlopok.end(), *bajtok) : f.oszlopok.end();
+      if (hol != f.oszlopok.end())
+        sorrend.push_back(static_cast<Oszlop>(hol - f.oszlopok.begin()));
+    }
+    if (sorrend.size() != f.oszlopok.size())
+      sorrend = f.elsoSorrend;
+    helye.resize(sorrend.size());
+    for (std::size_t i = 0; i < sorrend.size(); ++i)
+      helye[static_cast<std::size_t>(sorrend[i])] = static_cast<Oszlop>(i);
+  }
+  // The columns as the sheet lists them.
+  std::vector<Oszlop> sorrend, helye;
 
   // A name in mathematics: a letter as it is, a word upright; one with any
   // other character as text in a box, where text's escapes work (math mode
@@ -64,14 +82,15 @@ public:
     return ki.empty() ? "\\emptyset" : ki;
   }
   std::string halmaz(const std::vector<Oszlop> &oszlopok) const { return "\\{" + nevek(oszlopok) + "\\}"; }
+  // A side of several words in braces, so that it reads as one side.
   std::string fuggoseg(const std::vector<Oszlop> &bal, Oszlop jobb) const {
-    return nevek(bal) + " \\to " + nev(jobb);
+    return (szavak && bal.size() > 1 ? halmaz(bal) : nevek(bal)) + " \\to " + nev(jobb);
   }
   // The textbook's symbol: b and its row and column, as the listing
   // numbers them, the digits as a subscript.
   std::string szimbolum(int c, Oszlop j) const {
-    std::string s = tankonyviSzimbolum(c, f.elsoSorrendben[static_cast<std::size_t>(j)], m.sorDb, m.oszlopDb,
-                                       f.gorogSzimbolumok);
+    std::string s =
+        tankonyviSzimbolum(c, helye[static_cast<std::size_t>(j)], m.sorDb, m.oszlopDb, f.gorogSzimbolumok);
     if (c == 0)
       return f.gorogSzimbolumok ? "\\alpha" : "a";
     std::string also = s.substr(f.gorogSzimbolumok ? 2 : 1);
@@ -82,17 +101,19 @@ public:
   }
 
   std::string tabla(const Tablakep &t) const {
-    std::string ki = "\\begin{tabular}{l|" + std::string(f.elsoSorrend.size(), 'c') + "}\n ";
-    for (Oszlop o : f.elsoSorrend)
+    // Scaled down to the page's width when wider, so that no exercise
+    // runs off its page.
+    std::string ki = "\\tablo{\\begin{tabular}{l|" + std::string(sorrend.size(), 'c') + "}\n ";
+    for (Oszlop o : sorrend)
       ki += " & $" + nev(o) + "$";
     ki += " \\\\ \\hline\n";
     for (std::size_t i = 0; i < t.size(); ++i) {
       ki += "$R_{" + std::to_string(i + 1) + "}$";
-      for (Oszlop o : f.elsoSorrend)
+      for (Oszlop o : sorrend)
         ki += " & $" + szimbolum(t[i][static_cast<std::size_t>(o)], o) + "$";
       ki += " \\\\\n";
     }
-    return ki + "\\end{tabular}\n";
+    return ki + "\\end{tabular}}\n";
   }
 
 private:
@@ -111,11 +132,8 @@ std::string latexFeladat(const Megoldas &feladat, const std::string &cim) {
   Iro iro(m, hazi);
   std::string ki = "\\section*{" + tex(cim) + "}\n";
   // The exercise as the sheet gives it, one line each.
-  // Columns are numbered in byte order: R as the sheet lists it.
-  std::vector<Oszlop> mind;
-  for (Oszlop o = 0; o < f.oszlopDb(); ++o)
-    mind.push_back(o);
-  ki += "$R(" + iro.nevek(mind, true) + ")$\\\\\n$F = \\{";
+  // R as the sheet lists it.
+  ki += "$R(" + iro.nevek(iro.sorrend, true) + ")$\\\\\n$F = \\{";
   bool elso = true;
   for (const Feladat::Rekord &r : f.rekordok) {
     if (!Feladat::oszlopokon(r))
@@ -207,7 +225,12 @@ std::string latexFeladat(const Megoldas &feladat, const std::string &cim) {
 
 const char *const latexDokumentumEleje =
     "\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage[T1]{fontenc}\n"
-    "\\usepackage{amsmath}\n\\setlength{\\parindent}{0pt}\n\\sloppy\n\\begin{document}\n";
+    "\\usepackage{amsmath}\n\\usepackage{graphicx}\n\\usepackage[margin=2cm]{geometry}\n"
+    "\\setlength{\\parindent}{0pt}\n\\sloppy\n"
+    "\\newsavebox{\\tablodoboz}\n"
+    "\\newcommand{\\tablo}[1]{\\sbox{\\tablodoboz}{#1}\\ifdim\\wd\\tablodoboz>\\linewidth"
+    "\\resizebox{\\linewidth}{!}{\\usebox{\\tablodoboz}}\\else\\usebox{\\tablodoboz}\\fi}\n"
+    "\\begin{document}\n\\small\n";
 const char *const latexReszekKozott = "\n\\clearpage\n";
 const char *const latexDokumentumVege = "\\end{document}\n";
 

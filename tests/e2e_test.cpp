@@ -1013,6 +1013,9 @@ TEST_F(EndToEnd, ExercisesWritesEachExerciseWithItsAnswerKeyAndAQuiz) {
         EXPECT_EQ(tex.status, 0) << tex.out;
         EXPECT_EQ(tex.out.find("Overfull"), std::string::npos) << tex.out;
         EXPECT_TRUE(exists(out + "/solutions.pdf"));
+        // One exercise a page, none running onto the next.
+        EXPECT_NE(slurp(out + "/solutions.log").find("(" + std::to_string(o.count) + " pages"),
+                  std::string::npos);
       }
     } else {
       EXPECT_FALSE(exists(out + "/solutions.tex"));

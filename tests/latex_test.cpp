@@ -52,4 +52,21 @@ TEST(SolutionSheet, ANameThatMathematicsCannotSetIsTextInABox) {
   EXPECT_EQ(tex.find("\\mathrm{Ab"), std::string::npos) << tex;
 }
 
+// The tableau as a student draws it: R's columns in R's order, each
+// symbol numbered by its row and R's column; a side of several words in
+// braces.
+TEST(SolutionSheet, TheTableauFollowsRsOrderAndASideOfWordsIsInBraces) {
+  Lap lap = answered("R(A,B,C,D), F = {C -> B, A -> B, B -> A}, rho = {BCD, ACD}\n", {}, Olvasas::tankonyvi);
+  const std::string tex = latexFeladat(*lap.feladatok[0], "Exercise 1");
+  EXPECT_NE(tex.find("$R(A,\\,B,\\,C,\\,D)$"), std::string::npos) << tex;
+  EXPECT_NE(tex.find("  & $A$ & $B$ & $C$ & $D$ \\\\ \\hline\n$R_{1}$ & $b_{11}$ & $a$ & $a$ & $a$ \\\\\n"
+                     "$R_{2}$ & $a$ & $b_{22}$ & $a$ & $a$"),
+            std::string::npos)
+      << tex;
+  Lap words = answered("R(Anna, Ben, Clara), F = {Anna Ben -> Clara}, rho = {(Anna, Ben), (Ben, Clara)}\n",
+                       {}, Olvasas::tankonyvi, Importalt::Olvasat::nevek);
+  const std::string w = latexFeladat(*words.feladatok[0], "Exercise 2");
+  EXPECT_NE(w.find("\\{\\mathrm{Anna},\\,\\mathrm{Ben}\\} \\to \\mathrm{Clara}"), std::string::npos) << w;
+}
+
 } // namespace
