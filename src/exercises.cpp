@@ -30,46 +30,52 @@
 
 namespace {
 
-const char *const usage = "usage: ljcheck-exercises [--seed S] [--count N] [--names N] [--words]\n"
-                          "                         [--lossless|--lossy] [--preserving|--not-preserving]\n"
-                          "                         [--form 2NF|3NF|BCNF] [--no-decomposition] [--latex]\n"
-                          "                         [--page URL] [--students ROSTER]\n"
-                          "                         --out DIR\n"
-                          "       ljcheck-exercises --from FILE... [--exercise-file] [--latex] [--page URL]\n"
-                          "                         --out DIR\n"
-                          "Makes N exercises (R, F and a decomposition) with exactly the properties asked\n"
-                          "for, each checked by ljcheck's analyses, and writes to DIR:\n"
-                          "  exercise-1.hw, ...  each exercise as textbooks write it (ljcheck-import and\n"
-                          "                      the page read it back)\n"
-                          "  answers-1.json, ... its answer key: the document of ljcheck-explain --json\n"
-                          "  quiz.xml            a Moodle XML quiz: for each exercise, true/false for\n"
-                          "                      lossless and preserved, multiple choice for each\n"
-                          "                      component's normal form, short answer for the keys\n"
-                          "  links.txt           a link to the page for each exercise, the exercise in the\n"
-                          "                      address's fragment (nothing of it is sent anywhere)\n"
-                          "  --seed S            the same S gives the same exercises everywhere (default 1)\n"
-                          "  --count N           how many exercises (default 1)\n"
-                          "  --names N           names in R (default 5): A, B, ... or, with --words,\n"
-                          "                      given names (Anna, Ben, ...)\n"
-                          "  --lossless, --lossy lossless as the textbook chase decides it (ljcheck's own\n"
-                          "                      rule agrees on every exercise made)\n"
-                          "  --preserving, --not-preserving  whether the dependencies are preserved\n"
-                          "  --form F            some component exactly in 2NF, 3NF or BCNF\n"
-                          "  --no-decomposition  R and F only, for the design questions\n"
-                          "  --page URL          the page the links open (default ljcheck.html)\n"
-                          "  --latex             also solutions.tex: each exercise's tableau, the textbook\n"
-                          "                      chase step by step and the answers, for a solution sheet\n"
-                          "  --students ROSTER   an exercise for each student of ROSTER (an id a line),\n"
-                          "                      and class.csv: student,exercise, for ljcheck-grade --class\n"
-                          "  --from FILE...      the exercises of FILEs (sheets in textbook notation, or\n"
-                          "                      exercise files) instead of made ones: the same outputs;\n"
-                          "                      each written in notation where notation can write its\n"
-                          "                      names, else kept as exercise-N.txt\n"
-                          "  --exercise-file     the FILEs are exercise files, whatever they look like\n"
-                          "  --version           the version\n"
-                          "Exit status: 0 when the exercises were written, 1 when the properties cannot\n"
-                          "be met (the reason is given) or a file could not be written, 2 for a usage\n"
-                          "error.\n";
+const char *const usage =
+    "usage: ljcheck-exercises [--seed S] [--count N] [--names N] [--words]\n"
+    "                         [--lossless|--lossy] [--preserving|--not-preserving]\n"
+    "                         [--form 2NF|3NF|BCNF] [--max-keys N] [--no-decomposition]\n"
+    "                         [--latex]\n"
+    "                         [--page URL] [--students ROSTER]\n"
+    "                         --out DIR\n"
+    "       ljcheck-exercises --from FILE... [--exercise-file] [--latex] [--page URL]\n"
+    "                         --out DIR\n"
+    "Makes N exercises (R, F and a decomposition) with exactly the properties asked\n"
+    "for, each checked by ljcheck's analyses, and writes to DIR:\n"
+    "  exercise-1.hw, ...  each exercise as textbooks write it (ljcheck-import and\n"
+    "                      the page read it back)\n"
+    "  answers-1.json, ... its answer key: the document of ljcheck-explain --json\n"
+    "  quiz.xml            a Moodle XML quiz: each exercise whole, one question of\n"
+    "                      embedded answers; and its parts one by one, true/false\n"
+    "                      for lossless and preserved, short answer for the keys,\n"
+    "                      multiple choice for each component's normal form\n"
+    "  links.txt           a link to the page for each exercise, the exercise in the\n"
+    "                      address's fragment (nothing of it is sent anywhere)\n"
+    "  --seed S            the same S gives the same exercises everywhere (default 1)\n"
+    "  --count N           how many exercises (default 1)\n"
+    "  --names N           names in R (default 5): A, B, ... or, with --words,\n"
+    "                      given names (Anna, Ben, ...)\n"
+    "  --lossless, --lossy lossless as the textbook chase decides it (ljcheck's own\n"
+    "                      rule agrees on every exercise made)\n"
+    "  --preserving, --not-preserving  whether the dependencies are preserved\n"
+    "  --form F            some component exactly in 2NF, 3NF or BCNF; without it\n"
+    "                      a set's normal-form answers are spread, each form at\n"
+    "                      least a fifth of them where the names allow\n"
+    "  --max-keys N        at most N candidate keys of R\n"
+    "  --no-decomposition  R and F only, for the design questions\n"
+    "  --page URL          the page the links open (default ljcheck.html)\n"
+    "  --latex             also solutions.tex: each exercise's tableau, the textbook\n"
+    "                      chase step by step and the answers, for a solution sheet\n"
+    "  --students ROSTER   an exercise for each student of ROSTER (an id a line),\n"
+    "                      and class.csv: student,exercise, for ljcheck-grade --class\n"
+    "  --from FILE...      the exercises of FILEs (sheets in textbook notation, or\n"
+    "                      exercise files) instead of made ones: the same outputs;\n"
+    "                      each written in notation where notation can write its\n"
+    "                      names, else kept as exercise-N.txt\n"
+    "  --exercise-file     the FILEs are exercise files, whatever they look like\n"
+    "  --version           the version\n"
+    "Exit status: 0 when the exercises were written, 1 when the properties cannot\n"
+    "be met (the reason is given) or a file could not be written, 2 for a usage\n"
+    "error.\n";
 
 // A number of digits alone, that fits.
 bool szam(const char *s, std::uint64_t &ki) {
@@ -357,10 +363,10 @@ int main(int argc, char *argv[]) {
       std::cout << "ljcheck-exercises " << ljcheckVerzio << '\n';
       return 0;
     }
-    rendelt = rendelt || a == "--seed" || a == "--count" || a == "--names" || a == "--words" ||
-              a == "--lossless" || a == "--lossy" || a == "--preserving" || a == "--not-preserving" ||
-              a == "--form" || a == "--no-decomposition" || a == "--students";
-    if (a == "--seed" || a == "--count" || a == "--names") {
+    rendelt = rendelt || a == "--seed" || a == "--count" || a == "--names" || a == "--max-keys" ||
+              a == "--words" || a == "--lossless" || a == "--lossy" || a == "--preserving" ||
+              a == "--not-preserving" || a == "--form" || a == "--no-decomposition" || a == "--students";
+    if (a == "--seed" || a == "--count" || a == "--names" || a == "--max-keys") {
       // Counts past these would only take long to refuse or to make.
       const std::uint64_t legfeljebb = a == "--seed" ? UINT64_MAX : a == "--count" ? 100000 : 1000;
       if (!ertekkel || !szam(argv[i + 1], n) || n > legfeljebb)
@@ -372,6 +378,10 @@ int main(int argc, char *argv[]) {
         r.mag = n;
       else if (a == "--count")
         r.darab = static_cast<std::size_t>(n), vanDarab = true;
+      else if (a == "--max-keys" && n == 0)
+        return hibas("--max-keys takes a whole number from 1");
+      else if (a == "--max-keys")
+        r.kulcsKorlat = static_cast<std::size_t>(n);
       else
         r.nevDb = static_cast<std::size_t>(n);
     } else if (a == "--words") {

@@ -38,6 +38,7 @@ constexpr std::size_t betuDb = 25;
 
 // Tries per exercise before the order is given up.
 constexpr std::size_t probaKorlat = 20000;
+constexpr std::size_t szorasProba = 4000;
 
 using Maszk = std::uint32_t;
 
@@ -177,7 +178,9 @@ std::string fajlkent(const Megrendeles &r, const Vazlat &v) {
 }
 
 // Whether the exercise file has the properties, by the analyses.
-bool megfelel(const Megrendeles &r, const std::string &exercise) {
+// `formak`: each component's normal form (R's for R and F alone), the
+// answers of the normal-form questions.
+bool megfelel(const Megrendeles &r, const std::string &exercise, std::vector<int> &formak) {
   Igeny igeny;
   igeny.olvasas = Olvasas::feladatfajl;
   igeny.korlatok.tervezes = false;
@@ -190,6 +193,11 @@ bool megfelel(const Megrendeles &r, const std::string &exercise) {
   if (r.forma && std::none_of(m.komponensElemzesek.begin(), m.komponensElemzesek.end(),
                               [&](const KomponensElemzes &ke) { return ke.normalForma == r.forma; }))
     return false;
+  if (r.kulcsKorlat && (!m.kulcsok.kesz || m.kulcsok.kulcsok.size() > r.kulcsKorlat))
+    return false;
+  formak.clear();
+  for (const KomponensElemzes &ke : m.komponensElemzesek)
+    formak.push_back(ke.normalForma);
   if (r.felbontasNelkul)
     return true;
   // The textbook chase and ljcheck's own rule agree, so that a student does
@@ -242,6 +250,8 @@ std::string parancssor(const Megrendeles &r) {
     ki += std::string(" --form ") + (r.forma == 2 ? "2NF" : r.forma == 3 ? "3NF" : "BCNF");
   if (r.felbontasNelkul)
     ki += " --no-decomposition";
+  if (r.kulcsKorlat)
+    ki += " --max-keys " + std::to_string(r.kulcsKorlat);
   return ki;
 }
 
@@ -298,6 +308,11 @@ std::vector<Gyartott> gyartas(const Megrendeles &r, Akadaly &akadaly) {
   if (akadaly.fajta != Akadaly::Fajta::nincs)
     return ki;
   const Importalt::Olvasat olvasat = r.szavak ? Importalt::Olvasat::nevek : Importalt::Olvasat::betuk;
+  // How often each normal form (1 to 4) is the answer so far: an exercise
+  // that leaves out the form asked about least is passed over, while that
+  // form is short of a fifth, for its first `szorasProba` tries, so that
+  // across a set each form is asked about where the names allow it.
+  std::size_t formaDb[5] = {0, 0, 0, 0, 0}, osszes = 0;
   for (std::size_t i = 0; i < r.darab; ++i) {
     // Each exercise from a seed of its own, so that the first exercises of
     // an order are those of a smaller order with the same seed.
@@ -315,8 +330,20 @@ std::vector<Gyartott> gyartas(const Megrendeles &r, Akadaly &akadaly) {
       // page will read it, which must make that file and say nothing but
       // that R and F are alone.
       const std::string fajl = fajlkent(r, v);
-      if (!megfelel(r, fajl))
+      std::vector<int> formak;
+      if (!megfelel(r, fajl, formak))
         continue;
+      if (!r.forma && proba < szorasProba && osszes > 0) {
+        // The form asked about least so far, when it is short of a fifth
+        // (with a little to spare): this exercise must answer it too.
+        int legritkabb = 1;
+        for (int f = 2; f <= 4; ++f)
+          if (formaDb[f] < formaDb[legritkabb])
+            legritkabb = f;
+        if (formaDb[legritkabb] * 5 < osszes + formak.size() + 4 &&
+            std::find(formak.begin(), formak.end(), legritkabb) == formak.end())
+          continue;
+      }
       g.importalt = importalas(g.szoveg, olvasat);
       if (!g.importalt.hibak.empty() || g.importalt.fajl != fajl ||
           std::any_of(g.importalt.figyelmeztetesek.begin(), g.importalt.figyelmeztetesek.end(),
@@ -324,6 +351,9 @@ std::vector<Gyartott> gyartas(const Megrendeles &r, Akadaly &akadaly) {
         continue;
       szovegek.insert(g.szoveg);
       ki.push_back(std::move(g));
+      for (int f : formak)
+        ++formaDb[f];
+      osszes += formak.size();
       talalt = true;
     }
     if (!talalt) {

@@ -26,6 +26,8 @@ struct Megrendeles {
   int forma = 0;
   // R and F alone, for the design questions.
   bool felbontasNelkul = false;
+  // At most this many candidate keys of R; 0 any.
+  std::size_t kulcsKorlat = 0;
 };
 
 // Why an order cannot be made.

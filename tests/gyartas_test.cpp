@@ -81,6 +81,46 @@ TEST(Exercises, EachHasExactlyThePropertiesAskedFor) {
 
 // The same seed gives the same exercises; another seed, others; the first
 // exercises of an order are those of a smaller one.
+// Difficulty: at most --max-keys keys of R; and across a set, without a
+// form asked for, each normal form the answer to at least a fifth of the
+// normal-form questions, by the definitions, where the names allow it.
+TEST(Exercises, KeysAreBoundedAndNormalFormsSpreadAcrossASet) {
+  for (bool words : {false, true})
+    for (bool nelkul : {false, true}) {
+      Megrendeles r;
+      r.mag = 71 + words + 2 * nelkul;
+      r.darab = 100;
+      r.nevDb = 5 + words;
+      r.szavak = words;
+      r.felbontasNelkul = nelkul;
+      r.kulcsKorlat = nelkul ? 0 : 2;
+      SCOPED_TRACE(std::string(words ? "words" : "letters") + (nelkul ? ", no decomposition" : ""));
+      Akadaly a;
+      std::vector<Gyartott> made = gyartas(r, a);
+      ASSERT_EQ(a.fajta, Akadaly::Fajta::nincs) << akadalySzovege(a);
+      std::size_t forms[5] = {0, 0, 0, 0, 0}, all = 0;
+      for (const Gyartott &g : made) {
+        ReadBack b = readBack(g.importalt);
+        if (r.kulcsKorlat) {
+          EXPECT_LE(keysOf(b.r, b.fds).size(), r.kulcsKorlat) << g.szoveg;
+        }
+        for (const Set &u : nelkul ? std::vector<Set>{b.r} : b.components) {
+          ++forms[normalForm(u, b.fds)];
+          ++all;
+        }
+      }
+      for (int f = 1; f <= 4; ++f)
+        EXPECT_GE(forms[f] * 5, all) << "form " << f << ": " << forms[f] << " of " << all;
+    }
+  // Fewer names than a form needs: what the names allow, and no failure.
+  Megrendeles small;
+  small.darab = 20;
+  small.nevDb = 3;
+  Akadaly a;
+  EXPECT_EQ(gyartas(small, a).size(), 20u);
+  EXPECT_EQ(a.fajta, Akadaly::Fajta::nincs);
+}
+
 TEST(Exercises, TheSeedDecidesEveryExercise) {
   Megrendeles r;
   r.mag = 2027;
