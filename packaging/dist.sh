@@ -69,6 +69,14 @@ for arch in i686:x86 x86_64:x64; do
   sed -e "s/@VERSION@/$v/g" -e "s/@FOLDER@/$name/g" -e "s/@BITS@/$bits/g" \
     packaging/README-windows.txt | crlf /dev/stdin >"$folder/README.txt"
   crlf LICENSE >"$folder/LICENSE.txt"
+  # Each program's manual page as text, and the manuals they share.
+  mkdir -p "$folder/manual" "$folder/docs"
+  for page in ljcheck ljcheck-explain ljcheck-import ljcheck-grade ljcheck-exercises; do
+    groff -man -Tascii -P-c -P-b -P-u "$work/linux/man/$page.1" | crlf /dev/stdin >"$folder/manual/$page.txt"
+  done
+  for doc in docs/*.md; do
+    crlf "$doc" >"$folder/docs/$(basename "$doc")"
+  done
   zip_folder "$folder" "$out/$name.zip"
 done
 

@@ -86,9 +86,12 @@ for bits in 32 64; do
   top=$(ls "$folder")
   [ "$(echo "$top" | wc -l)" = 1 ] || fail "$bits-bit: the zip holds more than one folder"
   folder=$folder/$top
-  for f in ljcheck.exe ljcheck-explain.exe ljcheck-import.exe ljcheck-grade.exe ljcheck-exercises.exe README.txt LICENSE.txt; do
+  for f in ljcheck.exe ljcheck-explain.exe ljcheck-import.exe ljcheck-grade.exe ljcheck-exercises.exe README.txt LICENSE.txt \
+    manual/ljcheck.txt manual/ljcheck-explain.txt manual/ljcheck-import.txt manual/ljcheck-grade.txt \
+    manual/ljcheck-exercises.txt docs/exercise-file.md docs/json.md; do
     [ -f "$folder/$f" ] || fail "$bits-bit: $f is missing"
   done
+  grep -q '^NAME' "$folder/manual/ljcheck-grade.txt" || fail "$bits-bit: the manual pages are not text"
   grep -q $'\r$' "$folder/README.txt" && ! grep -q $'[^\r]$' "$folder/README.txt" ||
     fail "$bits-bit: README.txt has lines without CR LF"
   # run NAME ARGS...: NAME.exe from the unpacked folder, where there is no

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <random>
@@ -1261,6 +1264,160 @@ TEST_F(EndToEnd, TwoDashesEndTheOptions) {
       std::string::npos)
       << r.err;
   EXPECT_EQ(slurp(path("-hw.txt")), "R(A,B,C), F = {B->C}, rho = {AB, BC}\n");
+}
+
+} // namespace
+
+namespace {
+
+// A heading as a link names it: lowercase, spaces as "-", other marks left
+// out (GitHub's rule).
+std::string anchorOf(const std::string &heading) {
+  std::string a;
+  for (unsigned char c : heading) {
+    if (c >= 'A' && c <= 'Z')
+      a += static_cast<char>(c - 'A' + 'a');
+    else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c >= 0x80)
+      a += static_cast<char>(c);
+    else if (c == ' ')
+      a += '-';
+  }
+  return a;
+}
+
+std::vector<std::string> markdownFiles(const std::string &root) {
+  std::vector<std::string> files = {root + "/README.md", root + "/CHANGELOG.md"};
+  std::vector<std::string> docs;
+  if (DIR *d = opendir((root + "/docs").c_str())) {
+    while (dirent *e = readdir(d)) {
+      const std::string n = e->d_name;
+      if (n.size() > 3 && n.compare(n.size() - 3, 3, ".md") == 0)
+        docs.push_back(root + "/docs/" + n);
+    }
+    closedir(d);
+  }
+  std::sort(docs.begin(), docs.end());
+  files.insert(files.end(), docs.begin(), docs.end());
+  return files;
+}
+
+// Every relative link of the README and of docs/ leads to a file, and to a
+// heading of it where it names one.
+TEST_F(EndToEnd, EveryRelativeLinkOfTheDocumentationLeadsSomewhere) {
+  const std::string root = std::string(LJCHECK_FIXTURES) + "/../..";
+  std::size_t checked = 0;
+  for (const std::string &file : markdownFiles(root)) {
+    const std::string text = slurp(file);
+    ASSERT_FALSE(text.empty()) << file;
+    const std::string dir = file.substr(0, file.rfind('/'));
+    for (std::size_t at = text.find("]("); at != std::string::npos; at = text.find("](", at + 2)) {
+      const std::size_t end = text.find(')', at);
+      std::string target = text.substr(at + 2, end - at - 2);
+      if (target.rfind("http", 0) == 0 || target.rfind("mailto:", 0) == 0)
+        continue;
+      SCOPED_TRACE(file + ": " + target);
+      std::string anchor;
+      if (std::size_t hash = target.find('#'); hash != std::string::npos) {
+        anchor = target.substr(hash + 1);
+        target.resize(hash);
+      }
+      const std::string path = target.empty() ? file : dir + "/" + target;
+      struct stat info;
+      ASSERT_EQ(stat(path.c_str(), &info), 0) << "no such file";
+      ++checked;
+      if (anchor.empty())
+        continue;
+      std::istringstream lines(slurp(path));
+      bool found = false;
+      for (std::string line; std::getline(lines, line) && !found;)
+        if (line.rfind("#", 0) == 0)
+          found = anchorOf(line.substr(line.find_first_not_of('#'))) == "-" + anchor ||
+                  anchorOf(line.substr(line.find_first_not_of("# "))) == anchor;
+      EXPECT_TRUE(found) << "no heading #" << anchor;
+    }
+  }
+  EXPECT_GT(checked, 20u);
+}
+
+// The README's example, each "$ command" run where the examples are, its
+// output as shown.
+TEST_F(EndToEnd, TheReadmesExampleGivesWhatItShows) {
+  const std::string root = std::string(LJCHECK_FIXTURES) + "/../..";
+  const std::string bin = std::string(LJCHECK_BINARY).substr(0, std::string(LJCHECK_BINARY).rfind('/'));
+  ASSERT_EQ(symlink((root + "/examples").c_str(), path("examples").c_str()), 0);
+  std::istringstream readme(slurp(root + "/README.md"));
+  std::vector<std::pair<std::string, std::string>> shown;
+  // Whether the line is a command's output: after a "$ " in the block.
+  bool inBlock = false, ofCommand = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("```", 0) == 0) {
+      inBlock = !inBlock;
+      ofCommand = false;
+      continue;
+    }
+    if (!inBlock)
+      continue;
+    if (line.rfind("$ ", 0) == 0) {
+      shown.push_back({line.substr(2), ""});
+      ofCommand = true;
+    } else if (ofCommand) {
+      shown.back().second += line + "\n";
+    }
+  }
+  ASSERT_GE(shown.size(), 3u);
+  for (const auto &[command, output] : shown) {
+    SCOPED_TRACE(command);
+    Result r = run({"-c", "PATH='" + bin + "':\"$PATH\"; " + command}, "sh", 0, "/bin/sh", dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, output);
+  }
+}
+
+} // namespace
+
+namespace {
+
+// Each manual page's example, each "$ command" run where the examples are,
+// its output as shown.
+TEST_F(EndToEnd, EachManualPagesExampleGivesWhatItShows) {
+  const std::string root = std::string(LJCHECK_FIXTURES) + "/../..";
+  const std::string bin = std::string(LJCHECK_BINARY).substr(0, std::string(LJCHECK_BINARY).rfind('/'));
+  auto roff = [](std::string s) {
+    const std::pair<const char *, const char *> escapes[] = {{"\\-", "-"},        {"\\(aq", "'"},
+                                                             {"\\(dq", "\""},     {"\\(->", "\u2192"},
+                                                             {"\\(*r", "\u03C1"}, {"\\e", "\\"}};
+    for (const auto &[from, to] : escapes)
+      for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += std::string(to).size())
+        s.replace(at, std::string(from).size(), to);
+    return s;
+  };
+  for (const char *page :
+       {"ljcheck", "ljcheck-explain", "ljcheck-import", "ljcheck-grade", "ljcheck-exercises"}) {
+    SCOPED_TRACE(page);
+    const std::string work = path(page);
+    ASSERT_EQ(mkdir(work.c_str(), 0755), 0);
+    ASSERT_EQ(symlink((root + "/examples").c_str(), (work + "/examples").c_str()), 0);
+    std::istringstream text(slurp(root + "/man/" + page + ".1.in"));
+    std::vector<std::pair<std::string, std::string>> shown;
+    bool inExample = false, inBlock = false, ofCommand = false;
+    for (std::string line; std::getline(text, line);) {
+      if (line.rfind(".SH", 0) == 0)
+        inExample = line == ".SH EXAMPLE";
+      else if (line == ".nf" || line == ".fi")
+        inBlock = line == ".nf", ofCommand = false;
+      else if (inExample && inBlock && line.rfind("$ ", 0) == 0)
+        shown.push_back({roff(line.substr(2)), ""}), ofCommand = true;
+      else if (inExample && inBlock && ofCommand)
+        shown.back().second += roff(line) + "\n";
+    }
+    ASSERT_FALSE(shown.empty());
+    for (const auto &[command, output] : shown) {
+      SCOPED_TRACE(command);
+      Result r = run({"-c", "PATH='" + bin + "':\"$PATH\"; " + command}, "sh", 0, "/bin/sh", work);
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.out, output);
+    }
+  }
 }
 
 } // namespace
