@@ -5,6 +5,7 @@
 // the importer reported, each of its lines placed where it was typed. The
 // same bytes as a link's fragment: what is read is written back as a link
 // that reads the same.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       check(!im.komponensek.empty(), "a file without components");
       std::string differs = readBackDiffers(im);
       check(differs.empty(), differs.c_str());
-      std::size_t sorok = im.komponensek.size() + 1 + im.fuggosegek.size();
+      // The file's lines: its components, the empty line, its dependencies.
+      const std::size_t sorok = static_cast<std::size_t>(std::count(im.fajl.begin(), im.fajl.end(), '\n'));
       for (std::size_t sor = 1; sor <= sorok + 1; ++sor)
         check((im.gepelve(sor) != nullptr) == (sor <= sorok && sor != im.komponensek.size() + 1),
               "a line of the file not placed where it was typed");

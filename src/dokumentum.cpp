@@ -2,6 +2,7 @@
 
 #include "bizonyitek.h"
 #include "megjelenites.h"
+#include "tobbertekuseg.h"
 
 #include <algorithm>
 #include <set>
@@ -488,6 +489,38 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
   auto nevek = [&](const std::vector<Oszlop> &oszlopok) { oszlopNevek(j, f, oszlopok); };
   auto halmazok = [&](const std::vector<Oszlopok> &h) { j.tomb(h, [&](const Oszlopok &o) { nevek(o); }); };
   auto fuggoseg = [&](const Oszlopok &bal, Oszlop jobb) { balJobb(j, f, bal, jobb); };
+  // The multivalued dependencies, of a homework in textbook notation only:
+  // D over R's names, each set of names written as the exercise's own.
+  const std::optional<HaziFuggesek> hf = hazi ? haziFuggesei(*hazi) : std::nullopt;
+  auto nevHalmaz = [&](NevHalmaz h) {
+    std::vector<std::string> nevek;
+    for (std::size_t i = 0; i < hf->nevek.size(); ++i)
+      if (h >> i & 1) {
+        const std::optional<std::string> b = hazi->utf8
+                                                 ? std::optional<std::string>(hf->nevek[i])
+                                                 : windows1250Bajtok(kodpontok(hf->nevek[i], Kodlap::utf8));
+        nevek.push_back(b ? *b : hf->nevek[i]);
+      }
+    j.nevek(nevek);
+  };
+  auto negyedikKi = [&](NevHalmaz s) {
+    const Negyedik nf = negyedik(hf->d, s);
+    j << ",\"in_4nf\":";
+    if (nf.kesz)
+      j.logikai(nf.benne);
+    else
+      j << "null";
+    j << ",\"violation_4nf\":";
+    if (nf.kesz && !nf.benne) {
+      j << "{\"left\":";
+      nevHalmaz(nf.x);
+      j << ",\"right\":";
+      nevHalmaz(nf.z);
+      j << "}";
+    } else {
+      j << "null";
+    }
+  };
   // What breaks the next form of an analysed set, or null.
   auto sertes = [&](const KomponensElemzes &ke) {
     if (ke.allapot != KomponensElemzes::Allapot::kesz || !ke.vanSertes) {
@@ -555,6 +588,10 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
       j << "null";
     j << ",\"violation\":";
     sertes(ke);
+    if (hf && i < hf->komponensek.size())
+      negyedikKi(hf->komponensek[i]);
+    else
+      j << ",\"in_4nf\":null,\"violation_4nf\":null";
     j << ",\"cover\":";
     if (kesz && ke.fedesKesz)
       j.tomb(ke.fedes, [&](const Vetitett &v) { fuggoseg(v.bal, v.jobb); });
@@ -578,12 +615,31 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
   }
   j << "]";
 
+  j << ",\"mvds\":";
+  if (hf)
+    j.tomb(hf->d.mvd, [&](const Fuggesek::Fuggoseg &d) {
+      j << "{\"left\":";
+      nevHalmaz(d.bal);
+      j << ",\"right\":";
+      nevHalmaz(d.jobb);
+      j << "}";
+    });
+  else
+    j << "[]";
   j << ",\"lossless\":{\"verdict\":";
   j.logikai(m.teljesSor >= 0) << ",\"textbook\":";
-  if (m.tankonyviFutott)
+  // With multivalued dependencies, the textbook chase has them too.
+  if (hf && !hf->d.mvd.empty() && !hazi->felbontasNelkul) {
+    const TobbKovetes t = tobbertekuKovetes(hf->d, hf->komponensek);
+    if (t.kesz)
+      j.logikai(t.vesztesegmentes);
+    else
+      j << "null";
+  } else if (m.tankonyviFutott) {
     j.logikai(m.tankonyvi.vesztesegmentes);
-  else
+  } else {
     j << "null";
+  }
   j << "},\"two_components\":";
   if (m.vanKetKomponens) {
     const KetKomponens &k = m.ketKomponens;
@@ -676,6 +732,52 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
     sertes(r);
   else
     j << "null";
+  // R in 4NF, and a decomposition into it, where there are MVDs to say so.
+  j << ",\"fourth_nf\":";
+  const NegyedikFelbontas nf = hf && !hf->d.mvd.empty() ? negyedikFelbontas(hf->d) : NegyedikFelbontas{};
+  if (!nf.kesz) {
+    j << "null";
+  } else {
+    j << "{\"r\":{";
+    // negyedikKi writes its members after a comma.
+    j << "\"columns\":";
+    nevHalmaz(hf->d.mind());
+    negyedikKi(hf->d.mind());
+    j << "},\"components\":";
+    j.tomb(nf.komponensek, [&](NevHalmaz c) { nevHalmaz(c); });
+    j << ",\"steps\":";
+    std::vector<const NegyedikFelbontas::Csomopont *> vagasok;
+    for (const NegyedikFelbontas::Csomopont &n : nf.fa)
+      if (n.vagott)
+        vagasok.push_back(&n);
+    j.tomb(vagasok, [&](const NegyedikFelbontas::Csomopont *n) {
+      j << "{\"columns\":";
+      nevHalmaz(n->oszlopok);
+      j << ",\"by\":{\"left\":";
+      nevHalmaz(n->x);
+      j << ",\"right\":";
+      nevHalmaz(n->z);
+      j << "},\"parts\":[";
+      nevHalmaz(nf.fa[n->resz1].oszlopok);
+      j << ",";
+      nevHalmaz(nf.fa[n->resz2].oszlopok);
+      j << "]}";
+    });
+    j << ",\"lossless\":";
+    if (nf.ellenorzes.kesz)
+      j.logikai(nf.ellenorzes.vesztesegmentes);
+    else
+      j << "null";
+    j << ",\"lost\":";
+    j.tomb(nf.elveszettFd, [&](std::size_t i) {
+      j << "{\"left\":";
+      nevHalmaz(hf->d.fd[i].bal);
+      j << ",\"right\":";
+      nevHalmaz(hf->d.fd[i].jobb);
+      j << "}";
+    });
+    j << "}";
+  }
 
   TervezesIro(j, f, hazi).tervezes(m.tervezes);
 

@@ -47,6 +47,10 @@ const char *const usage =
     "  --3nf           a 3NF decomposition by synthesis, step by step, checked\n"
     "  --bcnf          a BCNF decomposition by splitting, each split, checked\n"
     "  --design        --cover, --3nf and --bcnf\n"
+    "  --mvd           with --homework: the multivalued dependencies (X ->> Y): the\n"
+    "                  chase with them, each left side's dependency basis\n"
+    "  --4nf           with --homework: fourth normal form of R and each component,\n"
+    "                  and a 4NF decomposition by splitting, checked\n"
     "  --all           all of the above\n"
     "  --closure NAMES the closure of the columns NAMES (A,B) step by step\n"
     "  --implies X->Y  whether F implies X -> Y (A,B->C), and why: X's closure step by step\n"
@@ -133,7 +137,7 @@ int main(int argc, char *argv[]) {
   Keres keres;
   const char *bemenet = nullptr;
   // After "--" the argument is the file, even one that starts with "-".
-  bool csakFajl = false;
+  bool csakFajl = false, minden = false;
   for (int i = 1; i < argc; ++i) {
     const std::string kapcsolo = argv[i];
     if (!csakFajl && kapcsolo == "--") {
@@ -170,11 +174,16 @@ int main(int argc, char *argv[]) {
       keres.szintezis = true;
     } else if (kapcsolo == "--bcnf") {
       keres.bcnf = true;
+    } else if (kapcsolo == "--mvd") {
+      keres.tobberteku = true;
+    } else if (kapcsolo == "--4nf") {
+      keres.negyedik = true;
     } else if (kapcsolo == "--design") {
       keres.fedes = keres.szintezis = keres.bcnf = true;
     } else if (kapcsolo == "--all") {
       keres.tankonyvi = keres.megorzes = keres.normalFormak = keres.kulcsok = true;
       keres.fedes = keres.szintezis = keres.bcnf = true;
+      minden = true;
     } else if (kapcsolo == "--json") {
       keres.json = true;
     } else if (kapcsolo == "--homework") {
@@ -201,6 +210,9 @@ int main(int argc, char *argv[]) {
       return 2;
     }
   }
+  // The multivalued dependencies come in through textbook notation alone.
+  if (minden && keres.hazi)
+    keres.tobberteku = keres.negyedik = true;
   if (!bemenet || (keres.olvasat && !keres.hazi)) {
     std::cerr << usage;
     return 2;

@@ -148,6 +148,8 @@ struct Elem {
   // A relation written X = names, without brackets: R = A, B, C lists on.
   bool felsorolt = false;
   bool szorosElotte = false, szorosUtana = false;
+  // A multivalued dependency, X ->> Y.
+  bool tobberteku = false;
 };
 
 std::string nevekSzovege(const std::vector<Nev> &nevek) {
@@ -347,6 +349,7 @@ private:
       }
       Elem f{Elem::Fajta::fuggoseg, nevek(r.eleje, nyil), nevek(nyil + 1, r.vege), {},
              t[nyil].szovegSorSzam, t[nyil].karakter};
+      f.tobberteku = tobbertekuNyil(t[nyil].szoveg);
       if (f.bal.empty() || f.jobb.empty()) {
         ki.hibak.push_back({Fajta::uresOldal, t[nyil].szovegSorSzam, t[nyil].karakter, utf8(t[nyil].szoveg)});
       } else {
@@ -670,10 +673,31 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
     ki.komponensGepelve.push_back({x->bal[0].szovegSorSzam, x->bal[0].karakter});
   }
   std::vector<std::pair<std::vector<std::u32string>, std::vector<std::u32string>>> fuggosegek;
+  // The multivalued dependencies stay out of the exercise file: ljcheck
+  // reads functional ones only, and a warning says so.
   for (const Elem &x : e.elemek)
-    if (x.fajta == Elem::Fajta::fuggoseg) {
+    if (x.fajta == Elem::Fajta::fuggoseg && !x.tobberteku) {
       fuggosegek.push_back({szovegek(x.bal), szovegek(x.jobb)});
       ki.fuggosegGepelve.push_back({x.bal[0].szovegSorSzam, x.bal[0].karakter});
+    }
+  for (const Elem &x : e.elemek)
+    if (x.fajta == Elem::Fajta::fuggoseg && x.tobberteku) {
+      Importalt::Fuggoseg f;
+      for (const std::u32string &n : szovegek(x.bal))
+        f.bal.push_back(utf8(n));
+      for (const std::u32string &n : szovegek(x.jobb))
+        f.jobb.push_back(utf8(n));
+      if (ki.tobbertekuek.empty()) {
+        auto oldal = [&](const std::vector<std::string> &nevek) {
+          std::string s;
+          for (const std::string &n : nevek)
+            s += (s.empty() || betuk ? "" : ",") + n;
+          return s;
+        };
+        ki.figyelmeztetesek.push_back(
+            {Fajta::tobbertekuFd, x.szovegSorSzam, x.karakter, oldal(f.bal) + " ->> " + oldal(f.jobb)});
+      }
+      ki.tobbertekuek.push_back(std::move(f));
     }
   std::vector<std::u32string> r;
   if (sema) {
@@ -705,7 +729,7 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
     std::vector<const Nev *> kivul;
     std::unordered_set<std::u32string> volt;
     for (const Elem &x : e.elemek)
-      if (x.fajta == Elem::Fajta::fuggoseg)
+      if (x.fajta == Elem::Fajta::fuggoseg && !x.tobberteku)
         for (const std::vector<Nev> *oldal : {&x.bal, &x.jobb})
           for (const Nev &n : *oldal)
             if (!rben.count(n.szoveg) && volt.insert(n.szoveg).second)
@@ -772,7 +796,7 @@ void olvasas(const Olvaso &o, bool betuk, Importalt &ki) {
   for (const auto &[bal, jobb] : fuggosegek)
     ki.fajl += lista(bal) + "->" + lista(jobb) + "\n";
   for (const Elem &x : e.elemek)
-    if (x.fajta == Elem::Fajta::fuggoseg) {
+    if (x.fajta == Elem::Fajta::fuggoseg && !x.tobberteku) {
       Importalt::Fuggoseg f;
       for (const std::u32string &n : szovegek(x.bal))
         f.bal.push_back(utf8(n));
@@ -941,6 +965,10 @@ std::string uzenetLeirasa(const Importalt::Uzenet &u) {
            ") to work out what F implies among them: add " + nev +
            " to R, or leave out the dependencies that name " +
            (nev.find(',') == std::string::npos ? "it" : "them");
+  case Fajta::tobbertekuFd:
+    return "F holds multivalued dependencies (" + nev +
+           "): the exercise file, and ljcheck's verdict, are for the functional ones alone; "
+           "ljcheck-explain --homework --mvd answers with both";
   case Fajta::valaszIdezve:
     return "a student's answer is quoted here: it is no part of the exercise, and is marked as an answer "
            "sheet";

@@ -54,6 +54,7 @@ struct Importalt {
       felbontasNelkul, // no decomposition: R, `nev`, is the file's one component
       nemEgybehangzo,  // the reading asked for, `nev`, does not name the same things throughout
       valaszIdezve,    // a student's answer is quoted here: no part of the exercise, marked as a sheet
+      tobbertekuFd,    // F holds multivalued dependencies (`nev`, the first): the file holds the FDs alone
       vetitett,        // `nev`, names of F, are not in R: R's dependencies are what F implies
                        // among R's names (`javaslat`: those added, or empty)
     };
@@ -88,6 +89,8 @@ struct Importalt {
   };
   std::vector<Fuggoseg> fuggosegek;
   bool rKivul = false;
+  // The multivalued dependencies X ->> Y, as typed: no part of the file.
+  std::vector<Fuggoseg> tobbertekuek;
 
   // Where each component and each dependency was typed (its first name).
   struct Gepelt {

@@ -19,6 +19,8 @@ bool nevKarakter(char32_t c) { return betu(c) || toldalek(c); }
 std::size_t nyilHossza(const std::u32string &s, std::size_t i) {
   static const std::vector<std::u32string> nyilak = [] {
     std::vector<std::u32string> v;
+    for (std::string_view n : tobbertekuNyilak)
+      v.push_back(kodpontok(n, Kodlap::utf8));
     for (std::string_view n : tankonyviNyilak)
       v.push_back(kodpontok(n, Kodlap::utf8));
     return v;
@@ -126,6 +128,11 @@ std::string szovege(const std::vector<Token> &t, std::size_t eleje, std::size_t 
   for (std::size_t i = eleje; i < vege; ++i)
     s += (i > eleje ? koz : "") + utf8(t[i].szoveg);
   return s;
+}
+
+bool tobbertekuNyil(const std::u32string &nyil) {
+  return std::any_of(std::begin(tobbertekuNyilak), std::end(tobbertekuNyilak),
+                     [&](std::string_view n) { return kodpontok(n, Kodlap::utf8) == nyil; });
 }
 
 bool idezojel(const std::u32string &s) {

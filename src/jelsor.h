@@ -34,6 +34,8 @@ bool toldalek(char32_t c);
 std::vector<std::u32string> szoNevei(const std::u32string &szo, bool betuk);
 // The tokens [eleje, vege) as typed, joined by `koz`.
 std::string szovege(const std::vector<Token> &t, std::size_t eleje, std::size_t vege, const char *koz);
+// Whether an arrow token is a multivalued dependency's (->>, ↠).
+bool tobbertekuNyil(const std::u32string &nyil);
 // Whether a mark quotes: " or a typographic double quote.
 bool idezojel(const std::u32string &s);
 // The names of a schema: R, U, r, u (R1 numbers a component).

@@ -33,6 +33,8 @@ void Listazo::listaz() {
       normalFormakKi();
     if (!keres.csakKert)
       tervezes(true);
+    if (keres.tobberteku || keres.negyedik)
+      tobbertekuKi();
     kerdesekre();
     return;
   }
@@ -54,6 +56,8 @@ void Listazo::listaz() {
   }
   if (!keres.csakKert)
     kivonatKi();
+  if (keres.tobberteku || keres.negyedik)
+    tobbertekuKi();
   if (keres.megorzes)
     megorzesKi();
   if (keres.normalFormak)

@@ -23,6 +23,9 @@ struct Keres {
   bool tankonyvi = false, megorzes = false, normalFormak = false, kulcsok = false, json = false;
   // The design questions: a minimal cover, 3NF synthesis, BCNF decomposition.
   bool fedes = false, szintezis = false, bcnf = false;
+  // Multivalued dependencies: the chase with them, each left side's basis;
+  // fourth normal form and a decomposition into it.
+  bool tobberteku = false, negyedik = false;
   bool vanLezaras = false;
   std::string lezaras;
   bool vanKovetkezmeny = false;
@@ -100,6 +103,7 @@ private:
   void fedesekKi(const Fedesek &fs);
   // The questions asked beside the answers, each when asked.
   void kerdesekre();
+  void tobbertekuKi();
 
   // ---- The design questions; `mind`: each of them, whatever was asked.
   void tervezes(bool mind = false);

@@ -1,5 +1,10 @@
 #include "listazo.h"
 
+#include <optional>
+#include <set>
+
+#include "tobbertekuseg.h"
+
 namespace {
 
 std::string lezartSzoveg(const std::string &x, const std::string &lezart) { return x + "+ = " + lezart; }
@@ -163,4 +168,92 @@ void Listazo::bcnf(const Bcnf &b, const char *behuzas, const char *sema, const s
        << (b.orzoElveszett.size() > 1 ? " and " + std::to_string(b.orzoElveszett.size() - 1) + " more" : "")
        << "; 3NF synthesis preserves every dependency\n";
   }
+}
+
+void Listazo::tobbertekuKi() {
+  ki << "\nMultivalued dependencies and fourth normal form:\n";
+  std::optional<HaziFuggesek> hf = hazi ? haziFuggesei(*hazi) : std::nullopt;
+  if (!hf) {
+    ki << "  only for an exercise in textbook notation (--homework), of up to 64 names: ljcheck's exercise "
+          "file holds functional dependencies alone\n";
+    return;
+  }
+  const Fuggesek &d = hf->d;
+  auto halmazKi = [&](NevHalmaz h) {
+    std::vector<std::string> nevek;
+    for (std::size_t i = 0; i < hf->nevek.size(); ++i)
+      if (h >> i & 1)
+        nevek.push_back(megjelenit(hf->nevek[i]));
+    return "{" + lista(nevek, ", ") + "}";
+  };
+  auto mvdKi = [&](NevHalmaz x, NevHalmaz y) { return halmazKi(x) + " ->> " + halmazKi(y); };
+  if (d.mvd.empty()) {
+    ki << "  no multivalued dependency is given (write X ->> Y among F's dependencies)\n";
+  } else {
+    std::vector<std::string> m;
+    for (const Fuggesek::Fuggoseg &f : d.mvd)
+      m.push_back(mvdKi(f.bal, f.jobb));
+    ki << "  given: " << lista(m, "; ") << "\n"
+       << "  (ljcheck and the exercise file read the functional dependencies alone; these answers use "
+          "both)\n";
+  }
+  if (keres.tobberteku) {
+    if (!hazi->felbontasNelkul) {
+      const TobbKovetes t = tobbertekuKovetes(d, hf->komponensek);
+      ki << "  lossless with both (the chase, an FD equating symbols, an MVD adding rows): ";
+      if (!t.kesz)
+        ki << "not known: past " << t.sorDb << " rows\n";
+      else
+        ki << (t.vesztesegmentes ? "yes" : "no") << " (" << t.sorDb << " rows at the end, " << t.hozzaadott
+           << " added by the MVDs)\n";
+    }
+    std::set<NevHalmaz> baloldalak;
+    for (const Fuggesek::Fuggoseg &f : d.mvd)
+      if (baloldalak.insert(f.bal).second) {
+        std::vector<std::string> blokkok;
+        for (NevHalmaz b : fuggosegiBazis(d, f.bal))
+          blokkok.push_back(halmazKi(b));
+        ki << "  dependency basis of " << halmazKi(f.bal) << ": " << lista(blokkok, ", ") << "\n";
+      }
+  }
+  if (!keres.negyedik)
+    return;
+  auto formaKi = [&](const std::string &cim, NevHalmaz s) {
+    const Negyedik nf = negyedik(d, s);
+    ki << "  " << cim << " " << halmazKi(s) << ": ";
+    if (!nf.kesz)
+      ki << "not known: past " << negyedikNevKorlat << " names\n";
+    else if (nf.benne)
+      ki << "in 4NF\n";
+    else
+      ki << "not in 4NF: " << mvdKi(nf.x, nf.z) << " holds, and " << halmazKi(nf.x)
+         << " is not a superkey of it\n";
+  };
+  formaKi("R", d.mind());
+  if (!hazi->felbontasNelkul)
+    for (std::size_t i = 0; i < hf->komponensek.size(); ++i)
+      formaKi("component " + std::to_string(i + 1), hf->komponensek[i]);
+  const NegyedikFelbontas f = negyedikFelbontas(d);
+  ki << "  4NF decomposition: while a part violates 4NF on X ->> Z, it splits into X \xE2\x88\xAA Z and the "
+        "part "
+        "without Z.\n";
+  if (!f.kesz) {
+    ki << "    not known: a part past " << negyedikNevKorlat << " names\n";
+    return;
+  }
+  for (const NegyedikFelbontas::Csomopont &n : f.fa)
+    if (n.vagott)
+      ki << "    " << halmazKi(n.oszlopok) << " on " << mvdKi(n.x, n.z) << ": "
+         << halmazKi(f.fa[n.resz1].oszlopok) << " and " << halmazKi(f.fa[n.resz2].oszlopok) << "\n";
+  std::vector<std::string> reszek, elveszett;
+  for (NevHalmaz c : f.komponensek)
+    reszek.push_back(halmazKi(c));
+  for (std::size_t i : f.elveszettFd)
+    elveszett.push_back(halmazKi(d.fd[i].bal) + " -> " + halmazKi(d.fd[i].jobb));
+  ki << "    Result: " << lista(reszek, ", ") << "\n    Checked: lossless: "
+     << (!f.ellenorzes.kesz             ? "not known"
+         : f.ellenorzes.vesztesegmentes ? "yes"
+                                        : "NO")
+     << "; every part in 4NF: yes; functional dependencies lost: "
+     << (elveszett.empty() ? "none" : lista(elveszett, "; ")) << "\n";
 }

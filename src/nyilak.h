@@ -16,6 +16,16 @@ inline constexpr std::string_view tankonyviNyilak[] = {
     "\\to",         "\\rightarrow", "\\Rightarrow", "\\longrightarrow",
 };
 
+// The arrows of a multivalued dependency X ->> Y, read before the others
+// (->> is no -> and a stray >).
+inline constexpr std::string_view tobbertekuNyilak[] = {
+    "-->>",
+    "->>",
+    "\xE2\x86\xA0",             // ↠
+    "\xE2\x86\x92\xE2\x86\x92", // →→
+    "\\twoheadrightarrow",
+};
+
 // What stands for an arrow half typed (A-B, A>B, A=B): the homework reader
 // and the exercise file's warnings say what was meant.
 inline constexpr std::string_view felNyilak[] = {"-", ">", "="};

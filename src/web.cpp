@@ -110,6 +110,8 @@ const char *uzenetFajta(Importalt::Uzenet::Fajta f) {
     return "nemEgybehangzo";
   case Importalt::Uzenet::Fajta::vetitesTulNagy:
     return "vetitesTulNagy";
+  case Importalt::Uzenet::Fajta::tobbertekuFd:
+    return "tobbertekuFd";
   case Importalt::Uzenet::Fajta::valaszIdezve:
     return "valaszIdezve";
   case Importalt::Uzenet::Fajta::vetitett:

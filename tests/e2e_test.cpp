@@ -345,6 +345,8 @@ TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
       {"silberschatz", {"--all"}, "silberschatz.explain"},
       {"emp-proj", {"--normal-forms", "--keys"}, "emp-proj.explain"},
       {"homework-textbook.hw", {"--homework"}, "homework-textbook.explain"},
+      // Multivalued dependencies: A -> B, A ->> C gives AB, AC, AD in 4NF.
+      {"mvd.hw", {"--homework", "--mvd", "--4nf"}, "mvd.explain"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.expected);
@@ -355,6 +357,9 @@ TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
     Result r = explain(args);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
+    // A warning names the file as given; the fixtures name it without its folder.
+    for (std::size_t at = 0; (at = r.out.find(dir, at)) != std::string::npos;)
+      r.out.replace(at, dir.size(), "");
     EXPECT_EQ(r.out, slurp(dir + c.expected));
   }
 }

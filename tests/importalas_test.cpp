@@ -228,9 +228,18 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
       // Brackets no exercise nests so deep: the one inside 32 others.
       {deep.c_str(), {{Fajta::melyZarojel, 1, 41, "("}}, {}},
       // Counted in characters past arrows of three bytes.
-      {"R(A,B,C), F = {A\u2192B, B\u2192\u2192C}, \u03C1 = {AB, BC}",
-       {{Fajta::olvashatatlan, 1, 23, "\u2192"}},
+      {"R(A,B,C), F = {A\u2192B, B\u2192C\u2192A}, \u03C1 = {AB, BC}",
+       {{Fajta::olvashatatlan, 1, 24, "\u2192"}},
        {}},
+      // A multivalued dependency, each way it is written, stays out of the
+      // file, said once at its arrow.
+      {"R(A,B,C), F = {A\u2192B, B ->> C}, \u03C1 = {AB, BC}", {}, {{Fajta::tobbertekuFd, 1, 23, "B ->> C"}}},
+      {"R(A,B,C), F = {A\u2192B, B\u21A0C, A -->> C}, \u03C1 = {AB, BC}",
+       {},
+       {{Fajta::tobbertekuFd, 1, 22, "B ->> C"}}},
+      {"R(A,B,C), F = {A\u2192B, B\u2192\u2192C}, \u03C1 = {AB, BC}",
+       {},
+       {{Fajta::tobbertekuFd, 1, 22, "B ->> C"}}},
   };
   auto same = [](const std::vector<Importalt::Uzenet> &got, const std::vector<Importalt::Uzenet> &want) {
     ASSERT_EQ(got.size(), want.size());
@@ -369,11 +378,11 @@ TEST(Import, ASheetIsReadExerciseByExerciseAsTheTeacherWroteIt) {
               {{"1", "A,B,C\n\nA->B\n"}, {"2", "A,B\n\nB->A\n"}});
   // An exercise's error is placed in the sheet, in characters.
   std::vector<Importalt> placed =
-      feladatlap("1. R(A,B), F = {A\u2192B}, \u03C1 = {AB}\n2. R(A,B), F = {A\u2192\u2192B}, \u03C1 = {AB}");
+      feladatlap("1. R(A,B), F = {A\u2192B}, \u03C1 = {AB}\n2. R(A,B), F = {A\u2192B\u2192A}, \u03C1 = {AB}");
   ASSERT_EQ(placed.size(), 2u);
   ASSERT_EQ(placed[1].hibak.size(), 1u);
   EXPECT_EQ(placed[1].hibak[0].szovegSorSzam, 2u);
-  EXPECT_EQ(placed[1].hibak[0].karakter, 19u);
+  EXPECT_EQ(placed[1].hibak[0].karakter, 20u);
   EXPECT_TRUE(importalas("R(A,B,C), F = {A -> B}").felbontasNelkul);
   EXPECT_FALSE(importalas("R(A,B,C), F = {A -> B}, \u03C1 = {AB, BC}").felbontasNelkul);
 }

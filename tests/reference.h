@@ -314,6 +314,9 @@ inline std::string readBackDiffers(const Importalt &im) {
     if (got.size() != want.size() || ((im.utf8 || ascii) && got != want))
       return "component " + std::to_string(i + 1) + "'s names differ from those reported";
   }
+  // A fragment's file holds what F implies among R's names, not F as typed.
+  if (im.rKivul)
+    return {};
   std::size_t records = 0;
   for (const Importalt::Fuggoseg &f : im.fuggosegek)
     records += f.jobb.size();

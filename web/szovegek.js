@@ -286,6 +286,8 @@ const SZOVEGEK = {
     i_vetitesTulNagy: (nev) => `${nev} nincs R-ben, és R bal oldalakon álló neveiből túl sok van ahhoz, ` +
       `hogy kiszámítható legyen, mit követel meg F R nevei között: vegye fel ${nev}-t R-be, vagy hagyja el az ` +
       'ezt megnevező függőségeket',
+    i_tobbertekuFd: (nev) => `F többértékű függőségeket is tartalmaz (${nev}): a feladatfájl és az ljcheck ítélete csak ` +
+      'a funkcionális függőségekre vonatkozik',
     i_valaszIdezve: () => 'itt egy hallgató válasza áll idézve: nem része a feladatnak, válaszlapként értékelve',
     i_vetitett: (nev, javaslat) => `${nev} nincs R-ben: R függőségei azok, amelyeket F R nevei között ` +
       `maga után von (` + (javaslat ? `${nev} révén: ${javaslat}` : `a(z) ${nev} nevét tartalmazó függőségek nem adnak ` +

@@ -1,0 +1,249 @@
+#include "tobbertekuseg.h"
+
+#include <algorithm>
+#include <bitset>
+#include <functional>
+#include <set>
+
+namespace {
+
+std::size_t db(NevHalmaz h) { return std::bitset<64>(h).count(); }
+NevHalmaz legkisebb(NevHalmaz h) { return h & (~h + 1); }
+
+} // namespace
+
+std::vector<NevHalmaz> fuggosegiBazis(const Fuggesek &d, NevHalmaz x) {
+  std::vector<Fuggesek::Fuggoseg> mvd = d.mvd;
+  for (const Fuggesek::Fuggoseg &f : d.fd)
+    for (NevHalmaz a = f.jobb & ~f.bal; a; a &= a - 1)
+      mvd.push_back({f.bal, legkisebb(a)});
+  std::vector<NevHalmaz> blokkok;
+  if (NevHalmaz marad = d.mind() & ~x)
+    blokkok.push_back(marad);
+  // A block that U ->> W straddles, U outside it, splits at W.
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (const Fuggesek::Fuggoseg &m : mvd)
+      for (std::size_t i = 0; i < blokkok.size(); ++i) {
+        const NevHalmaz y = blokkok[i];
+        if ((y & m.bal) == 0 && (y & m.jobb) != 0 && (y & ~m.jobb) != 0) {
+          blokkok[i] = y & m.jobb;
+          blokkok.push_back(y & ~m.jobb);
+          valtozott = true;
+        }
+      }
+  }
+  std::sort(blokkok.begin(), blokkok.end(),
+            [](NevHalmaz a, NevHalmaz b) { return legkisebb(a) < legkisebb(b); });
+  return blokkok;
+}
+
+bool tobbertekuKovetkezik(const Fuggesek &d, NevHalmaz x, NevHalmaz y) {
+  const NevHalmaz cel = y & ~x;
+  NevHalmaz lefedve = 0;
+  for (NevHalmaz b : fuggosegiBazis(d, x))
+    if ((b & cel) == b)
+      lefedve |= b;
+  return lefedve == cel;
+}
+
+NevHalmaz lezaras(const Fuggesek &d, NevHalmaz x) {
+  NevHalmaz ki = x;
+  for (NevHalmaz b : fuggosegiBazis(d, x))
+    if (db(b) == 1 && std::any_of(d.fd.begin(), d.fd.end(), [&](const Fuggesek::Fuggoseg &f) {
+          return (f.jobb & b) != 0 && (f.bal & b) == 0;
+        }))
+      ki |= b;
+  return ki;
+}
+
+TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &komponensek,
+                              std::size_t sorKorlat) {
+  TobbKovetes ki;
+  using Sor = std::vector<int>;
+  std::vector<Sor> sorok;
+  for (std::size_t i = 0; i < komponensek.size(); ++i) {
+    Sor s(d.n);
+    for (std::size_t j = 0; j < d.n; ++j)
+      s[j] = komponensek[i] >> j & 1 ? 0 : static_cast<int>(1 + i * d.n + j);
+    sorok.push_back(std::move(s));
+  }
+  auto egyezik = [&](const Sor &a, const Sor &b, NevHalmaz h) {
+    for (std::size_t j = 0; j < d.n; ++j)
+      if ((h >> j & 1) && a[j] != b[j])
+        return false;
+    return true;
+  };
+  auto teljes = [&] {
+    return std::any_of(sorok.begin(), sorok.end(), [](const Sor &s) {
+      return std::all_of(s.begin(), s.end(), [](int c) { return c == 0; });
+    });
+  };
+  for (bool valtozott = true; valtozott && !teljes();) {
+    valtozott = false;
+    // An FD equates: the larger symbol becomes the smaller (a wins).
+    for (const Fuggesek::Fuggoseg &f : d.fd)
+      for (std::size_t i = 0; i < sorok.size(); ++i)
+        for (std::size_t k = i + 1; k < sorok.size(); ++k)
+          if (egyezik(sorok[i], sorok[k], f.bal))
+            for (std::size_t j = 0; j < d.n; ++j)
+              if ((f.jobb >> j & 1) && sorok[i][j] != sorok[k][j]) {
+                const int marad = std::min(sorok[i][j], sorok[k][j]),
+                          eltunik = std::max(sorok[i][j], sorok[k][j]);
+                for (Sor &s : sorok)
+                  if (s[j] == eltunik)
+                    s[j] = marad;
+                valtozott = true;
+              }
+    // Rows made equal are one row.
+    std::set<Sor> volt;
+    std::vector<Sor> egyediek;
+    for (Sor &s : sorok)
+      if (volt.insert(s).second)
+        egyediek.push_back(std::move(s));
+    sorok = std::move(egyediek);
+    // An MVD X ->> Y adds the row of X ∪ Y from one and the rest from the other.
+    for (const Fuggesek::Fuggoseg &m : d.mvd) {
+      const NevHalmaz elso = m.bal | m.jobb;
+      const std::size_t regi = sorok.size();
+      for (std::size_t i = 0; i < regi; ++i)
+        for (std::size_t k = 0; k < regi; ++k) {
+          if (i == k || !egyezik(sorok[i], sorok[k], m.bal))
+            continue;
+          Sor uj(d.n);
+          for (std::size_t j = 0; j < d.n; ++j)
+            uj[j] = elso >> j & 1 ? sorok[i][j] : sorok[k][j];
+          if (volt.insert(uj).second) {
+            sorok.push_back(std::move(uj));
+            ++ki.hozzaadott;
+            valtozott = true;
+            if (sorok.size() > sorKorlat) {
+              ki.sorDb = sorok.size();
+              return ki;
+            }
+          }
+        }
+    }
+  }
+  ki.kesz = true;
+  ki.vesztesegmentes = teljes();
+  ki.sorDb = sorok.size();
+  return ki;
+}
+
+Negyedik negyedik(const Fuggesek &d, NevHalmaz s) {
+  Negyedik ki;
+  if (db(s) > negyedikNevKorlat)
+    return ki;
+  ki.kesz = true;
+  ki.benne = true;
+  // The proper parts of S, fewer names first.
+  std::vector<NevHalmaz> reszek;
+  for (NevHalmaz x = s;; x = (x - 1) & s) {
+    if (x != s)
+      reszek.push_back(x);
+    if (x == 0)
+      break;
+  }
+  std::sort(reszek.begin(), reszek.end(),
+            [](NevHalmaz a, NevHalmaz b) { return db(a) != db(b) ? db(a) < db(b) : a < b; });
+  for (NevHalmaz x : reszek) {
+    if ((lezaras(d, x) & s) == s)
+      continue;
+    std::vector<NevHalmaz> darabok;
+    for (NevHalmaz b : fuggosegiBazis(d, x))
+      if (NevHalmaz p = b & s & ~x)
+        darabok.push_back(p);
+    if (darabok.size() >= 2) {
+      ki.benne = false;
+      ki.x = x;
+      ki.z = darabok[0];
+      return ki;
+    }
+  }
+  return ki;
+}
+
+NegyedikFelbontas negyedikFelbontas(const Fuggesek &d) {
+  NegyedikFelbontas ki;
+  ki.fa.push_back({d.mind()});
+  std::function<bool(std::size_t)> vag = [&](std::size_t i) {
+    const NevHalmaz s = ki.fa[i].oszlopok;
+    const Negyedik nf = negyedik(d, s);
+    if (!nf.kesz)
+      return false;
+    if (nf.benne) {
+      ki.komponensek.push_back(s);
+      return true;
+    }
+    ki.fa[i].vagott = true;
+    ki.fa[i].x = nf.x;
+    ki.fa[i].z = nf.z;
+    ki.fa[i].resz1 = ki.fa.size();
+    ki.fa.push_back({nf.x | nf.z});
+    ki.fa[i].resz2 = ki.fa.size();
+    ki.fa.push_back({s & ~nf.z});
+    const std::size_t a = ki.fa[i].resz1, b = ki.fa[i].resz2;
+    return vag(a) && vag(b);
+  };
+  if (!vag(0))
+    return ki;
+  ki.ellenorzes = tobbertekuKovetes(d, ki.komponensek);
+  // Each FD X -> A preserved when Z, grown from X by (Z ∩ Ri)+ ∩ Ri over
+  // the leaves, reaches A.
+  for (std::size_t i = 0; i < d.fd.size(); ++i) {
+    const Fuggesek::Fuggoseg &f = d.fd[i];
+    NevHalmaz z = f.bal;
+    for (bool valtozott = true; valtozott && (z & f.jobb) != f.jobb;) {
+      valtozott = false;
+      for (NevHalmaz r : ki.komponensek) {
+        const NevHalmaz uj = z | (lezaras(d, z & r) & r);
+        valtozott = valtozott || uj != z;
+        z = uj;
+      }
+    }
+    if ((z & f.jobb) != f.jobb)
+      ki.elveszettFd.push_back(i);
+  }
+  ki.kesz = true;
+  return ki;
+}
+
+std::optional<HaziFuggesek> haziFuggesei(const Importalt &hazi) {
+  HaziFuggesek ki;
+  ki.nevek = hazi.sema;
+  for (const std::vector<std::string> &k : hazi.komponensek)
+    for (const std::string &n : k)
+      if (std::find(ki.nevek.begin(), ki.nevek.end(), n) == ki.nevek.end())
+        ki.nevek.push_back(n);
+  if (ki.nevek.size() > 64)
+    return std::nullopt;
+  ki.d.n = ki.nevek.size();
+  // The names as a set; false when one is outside R.
+  auto halmaz = [&](const std::vector<std::string> &nevek, NevHalmaz &h) {
+    h = 0;
+    for (const std::string &n : nevek) {
+      auto hol = std::find(ki.nevek.begin(), ki.nevek.end(), n);
+      if (hol == ki.nevek.end())
+        return false;
+      h |= NevHalmaz{1} << (hol - ki.nevek.begin());
+    }
+    return true;
+  };
+  for (const Importalt::Fuggoseg &f : hazi.fuggosegek) {
+    Fuggesek::Fuggoseg g{};
+    if (halmaz(f.bal, g.bal) && halmaz(f.jobb, g.jobb))
+      ki.d.fd.push_back(g);
+  }
+  for (const Importalt::Fuggoseg &f : hazi.tobbertekuek) {
+    Fuggesek::Fuggoseg g{};
+    if (halmaz(f.bal, g.bal) && halmaz(f.jobb, g.jobb))
+      ki.d.mvd.push_back(g);
+  }
+  for (const std::vector<std::string> &k : hazi.komponensek) {
+    NevHalmaz h = 0;
+    halmaz(k, h);
+    ki.komponensek.push_back(h);
+  }
+  return ki;
+}

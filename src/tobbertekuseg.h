@@ -1,0 +1,93 @@
+#pragma once
+
+// The chapter after BCNF: multivalued dependencies X ->> Y beside the
+// functional ones, on a schema of up to 64 names, each set of names a word
+// of bits (bit i: R's name i). The lossless-join test with both (the
+// textbook chase, an MVD adding rows), the dependency basis and what
+// follows, fourth normal form and a decomposition into it. ljcheck's own
+// verdict reads the functional dependencies alone and is not touched.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "importalas.h"
+
+using NevHalmaz = std::uint64_t;
+
+// D: the functional and the multivalued dependencies over R's `n` names.
+struct Fuggesek {
+  std::size_t n = 0;
+  struct Fuggoseg {
+    NevHalmaz bal, jobb;
+  };
+  std::vector<Fuggoseg> fd, mvd;
+  NevHalmaz mind() const { return n == 64 ? ~NevHalmaz{0} : (NevHalmaz{1} << n) - 1; }
+};
+
+// The dependency basis of X: R - X split into the blocks that X ->> each
+// block, by Beeri's algorithm (an FD U -> V taken as U ->> A for each A of
+// V), in ascending order of their lowest name.
+std::vector<NevHalmaz> fuggosegiBazis(const Fuggesek &d, NevHalmaz x);
+// Whether X ->> Y follows from D: Y - X is a union of blocks of X's basis.
+bool tobbertekuKovetkezik(const Fuggesek &d, NevHalmaz x, NevHalmaz y);
+// X+ under D, the FDs and MVDs together: besides X, each A that is a block
+// of its own in X's basis and the right side, not the left, of some FD
+// (coalescence).
+NevHalmaz lezaras(const Fuggesek &d, NevHalmaz x);
+
+// The textbook chase with both kinds: an FD equates symbols, an MVD X ->> Y
+// adds, for two rows that agree on X, the row that takes X ∪ Y from the
+// first and the rest from the second. Past `sorKorlat` rows it stops: not
+// known.
+struct TobbKovetes {
+  bool kesz = false;
+  bool vesztesegmentes = false;
+  // Rows at the end, and how many the MVDs added.
+  std::size_t sorDb = 0, hozzaadott = 0;
+};
+TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &komponensek,
+                              std::size_t sorKorlat = 4096);
+
+// Whether S is in 4NF under D's restriction to it: no X ⊂ S, not a superkey
+// of S, has X ->> Z for a Z of S that is neither inside X nor all the rest.
+// Not known (`kesz` false) past `nevKorlat` names. A violation: X ->> Z,
+// Z the first piece of S - X that X's basis cuts off.
+struct Negyedik {
+  bool kesz = false;
+  bool benne = false;
+  NevHalmaz x = 0, z = 0;
+};
+constexpr std::size_t negyedikNevKorlat = 16;
+Negyedik negyedik(const Fuggesek &d, NevHalmaz s);
+
+// Into 4NF by splitting: while a part violates 4NF on X ->> Z, it splits
+// into X ∪ Z and the part without Z. A tree, node 0 R; the leaves, left to
+// right; the result checked: lossless by the chase, every leaf in 4NF; the
+// FDs of D it does not preserve (indices into d.fd).
+struct NegyedikFelbontas {
+  bool kesz = false;
+  struct Csomopont {
+    NevHalmaz oszlopok;
+    bool vagott = false;
+    NevHalmaz x = 0, z = 0;
+    std::size_t resz1 = 0, resz2 = 0;
+  };
+  std::vector<Csomopont> fa;
+  std::vector<NevHalmaz> komponensek;
+  TobbKovetes ellenorzes;
+  std::vector<std::size_t> elveszettFd;
+};
+NegyedikFelbontas negyedikFelbontas(const Fuggesek &d);
+
+// D of a homework exercise: R's names (the schema's, or the components'),
+// its FDs and MVDs among them, a name a bit in R's order; none past 64
+// names. A dependency that names something outside R is left out.
+struct HaziFuggesek {
+  std::vector<std::string> nevek;
+  Fuggesek d;
+  std::vector<NevHalmaz> komponensek;
+};
+std::optional<HaziFuggesek> haziFuggesei(const Importalt &hazi);

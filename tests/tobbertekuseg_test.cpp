@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tobbertekuseg.h"
+
+namespace {
+
+using Tuple = unsigned; // one bit a name: a relation over the domain {0, 1}
+
+// The definitions on relations over {0, 1}: whether r satisfies X -> A, or
+// X ->> Y (for two tuples agreeing on X, the tuple of X ∪ Y from one and
+// the rest from the other is in r too).
+bool fdHolds(const std::vector<Tuple> &r, NevHalmaz x, NevHalmaz y) {
+  for (Tuple t : r)
+    for (Tuple u : r)
+      if (((t ^ u) & x) == 0 && ((t ^ u) & y) != 0)
+        return false;
+  return true;
+}
+bool mvdHolds(const std::vector<Tuple> &r, NevHalmaz x, NevHalmaz y) {
+  const std::set<Tuple> in(r.begin(), r.end());
+  const NevHalmaz first = x | y;
+  for (Tuple t : r)
+    for (Tuple u : r)
+      if (((t ^ u) & x) == 0 && !in.count(static_cast<Tuple>((t & first) | (u & ~first))))
+        return false;
+  return true;
+}
+bool satisfies(const std::vector<Tuple> &r, const Fuggesek &d) {
+  return std::all_of(d.fd.begin(), d.fd.end(), [&](const auto &f) { return fdHolds(r, f.bal, f.jobb); }) &&
+         std::all_of(d.mvd.begin(), d.mvd.end(), [&](const auto &m) { return mvdHolds(r, m.bal, m.jobb); });
+}
+// Whether r is the join of its projections onto the components.
+bool isJoin(const std::vector<Tuple> &r, const std::vector<NevHalmaz> &components, std::size_t n) {
+  const std::set<Tuple> in(r.begin(), r.end());
+  for (Tuple t = 0; t < (1u << n); ++t) {
+    bool inJoin = std::all_of(components.begin(), components.end(), [&](NevHalmaz c) {
+      return std::any_of(r.begin(), r.end(), [&](Tuple u) { return ((t ^ u) & c) == 0; });
+    });
+    if (inJoin && !in.count(t))
+      return false;
+  }
+  return true;
+}
+// Every relation over {0, 1} on n names.
+template <typename F> void eachRelation(std::size_t n, F f) {
+  const std::size_t tuples = std::size_t{1} << n;
+  for (std::uint64_t set = 0; set < (std::uint64_t{1} << tuples); ++set) {
+    std::vector<Tuple> r;
+    for (Tuple t = 0; t < tuples; ++t)
+      if (set >> t & 1)
+        r.push_back(t);
+    f(r);
+  }
+}
+
+Fuggesek generate(std::mt19937 &rng, std::size_t n) {
+  auto pick = [&](std::size_t k) { return static_cast<std::size_t>(rng() % k); };
+  Fuggesek d;
+  d.n = n;
+  auto side = [&] {
+    NevHalmaz s = 0;
+    for (std::size_t k = 1 + pick(2); k > 0; --k)
+      s |= NevHalmaz{1} << pick(n);
+    return s;
+  };
+  for (std::size_t k = pick(3); k > 0; --k)
+    d.fd.push_back({side(), side()});
+  for (std::size_t k = 1 + pick(2); k > 0; --k)
+    d.mvd.push_back({side(), side()});
+  return d;
+}
+
+std::vector<NevHalmaz> components(std::mt19937 &rng, std::size_t n) {
+  std::vector<NevHalmaz> c;
+  NevHalmaz all = 0;
+  while (all != (NevHalmaz{1} << n) - 1 || c.size() < 2) {
+    NevHalmaz part = 0;
+    for (std::size_t k = 1 + rng() % (n - 1); k > 0; --k)
+      part |= NevHalmaz{1} << (rng() % n);
+    c.push_back(part);
+    all |= part;
+  }
+  return c;
+}
+
+// The textbooks' worked examples, with their printed answers.
+TEST(FourthNormalForm, TheTextbooksWorkedExamplesGiveTheirAnswers) {
+  // R(A,B,C,D), A -> B, A ->> C: AB, AC, AD.
+  Fuggesek d;
+  d.n = 4;
+  d.fd = {{0b0001, 0b0010}};
+  d.mvd = {{0b0001, 0b0100}};
+  EXPECT_EQ(fuggosegiBazis(d, 0b0001), (std::vector<NevHalmaz>{0b0010, 0b0100, 0b1000}));
+  Negyedik r = negyedik(d, 0b1111);
+  ASSERT_TRUE(r.kesz);
+  EXPECT_FALSE(r.benne);
+  NegyedikFelbontas f = negyedikFelbontas(d);
+  ASSERT_TRUE(f.kesz);
+  std::vector<NevHalmaz> got = f.komponensek;
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<NevHalmaz>{0b0011, 0b0101, 0b1001}));
+  EXPECT_TRUE(f.ellenorzes.vesztesegmentes);
+  EXPECT_TRUE(f.elveszettFd.empty());
+  // Person ->> child, person ->> car: (person, child), (person, car).
+  Fuggesek p;
+  p.n = 3;
+  p.mvd = {{0b001, 0b010}, {0b001, 0b100}};
+  NegyedikFelbontas g = negyedikFelbontas(p);
+  ASSERT_TRUE(g.kesz);
+  std::vector<NevHalmaz> parts = g.komponensek;
+  std::sort(parts.begin(), parts.end());
+  EXPECT_EQ(parts, (std::vector<NevHalmaz>{0b011, 0b101}));
+  // A ->> C follows by complementation from A ->> B in R(A,B,C); the
+  // chase with the MVD makes AB, AC lossless where the FDs alone do not.
+  Fuggesek c;
+  c.n = 3;
+  c.mvd = {{0b001, 0b010}};
+  EXPECT_TRUE(tobbertekuKovetkezik(c, 0b001, 0b100));
+  EXPECT_TRUE(tobbertekuKovetes(c, {0b011, 0b101}).vesztesegmentes);
+  EXPECT_FALSE(tobbertekuKovetes(c, {0b011, 0b110}).vesztesegmentes);
+}
+
+// Against the relations over {0, 1} that satisfy D: what the analyses say
+// follows holds in each of them (the chase's lossless, the basis's MVDs,
+// the closure's FDs), and what they say does not follow fails in one of
+// them where two values can show it.
+TEST(FourthNormalForm, TheChaseTheBasisAndTheClosureHoldInEveryRelation) {
+  std::mt19937 rng(49);
+  int lossless = 0, lossy = 0;
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t n = 3;
+    Fuggesek d = generate(rng, n);
+    std::vector<NevHalmaz> comps = components(rng, n);
+    TobbKovetes chase = tobbertekuKovetes(d, comps);
+    ASSERT_TRUE(chase.kesz);
+    (chase.vesztesegmentes ? lossless : lossy) += 1;
+    bool joinFails = false;
+    std::vector<std::vector<Tuple>> models;
+    eachRelation(n, [&](const std::vector<Tuple> &r) {
+      if (!satisfies(r, d))
+        return;
+      models.push_back(r);
+      joinFails = joinFails || !isJoin(r, comps, n);
+    });
+    EXPECT_EQ(chase.vesztesegmentes, !joinFails) << round;
+    for (NevHalmaz x = 0; x < (1u << n); ++x) {
+      const NevHalmaz cl = lezaras(d, x);
+      for (NevHalmaz y = 1; y < (1u << n); ++y) {
+        const bool mvd = tobbertekuKovetkezik(d, x, y);
+        const bool mvdEverywhere = std::all_of(
+            models.begin(), models.end(), [&](const std::vector<Tuple> &r) { return mvdHolds(r, x, y); });
+        EXPECT_EQ(mvd, mvdEverywhere) << round << ": " << x << " ->> " << y;
+        const bool fd = (cl & y) == y;
+        const bool fdEverywhere = std::all_of(models.begin(), models.end(),
+                                              [&](const std::vector<Tuple> &r) { return fdHolds(r, x, y); });
+        EXPECT_EQ(fd, fdEverywhere) << round << ": " << x << " -> " << y;
+      }
+    }
+  }
+  EXPECT_GT(lossless, 20);
+  EXPECT_GT(lossy, 20);
+}
+
+// 4NF against the restriction of D+: S is in 4NF when every X ⊆ S with a
+// nontrivial X ->> (W ∩ S) is a superkey of S; each 4NF decomposition is
+// lossless (in every relation) and each of its parts in 4NF.
+TEST(FourthNormalForm, TheTestAndTheDecompositionMatchTheirDefinitions) {
+  std::mt19937 rng(50);
+  for (int round = 0; round < 300; ++round) {
+    const std::size_t n = 3 + rng() % 2;
+    Fuggesek d = generate(rng, n);
+    for (NevHalmaz s = 1; s <= d.mind(); ++s) {
+      bool in4nf = true;
+      for (NevHalmaz x = s;; x = (x - 1) & s) {
+        const bool superkey = (lezaras(d, x) & s) == s;
+        for (NevHalmaz w = 0; w <= d.mind() && !superkey; ++w) {
+          const NevHalmaz z = w & s;
+          if ((z & ~x) != 0 && (x | z) != s && tobbertekuKovetkezik(d, x, w))
+            in4nf = false;
+        }
+        if (x == 0)
+          break;
+      }
+      const Negyedik nf = negyedik(d, s);
+      ASSERT_TRUE(nf.kesz);
+      EXPECT_EQ(nf.benne, in4nf) << round << ": " << s;
+    }
+    NegyedikFelbontas f = negyedikFelbontas(d);
+    ASSERT_TRUE(f.kesz);
+    for (NevHalmaz c : f.komponensek)
+      EXPECT_TRUE(negyedik(d, c).benne) << c;
+    EXPECT_TRUE(f.ellenorzes.vesztesegmentes);
+    if (n == 3) {
+      bool joinFails = false;
+      eachRelation(n, [&](const std::vector<Tuple> &r) {
+        joinFails = joinFails || (satisfies(r, d) && !isJoin(r, f.komponensek, n));
+      });
+      EXPECT_FALSE(joinFails) << round;
+    }
+  }
+}
+
+} // namespace
