@@ -386,6 +386,7 @@ int idezettek(const char *lapNeve, const char *visszajelzesek, std::optional<Imp
     return 2;
   }
   FajlCsomag visszajelzesFajlok(realFileSystem(), FileSystem::Link::replace);
+  std::set<std::string> irtak;
   for (const std::unique_ptr<Megoldas> &feladat : lap.feladatok) {
     const Importalt &im = *feladat->hazi();
     for (const Importalt::Uzenet &u : im.hibak)
@@ -419,7 +420,11 @@ int idezettek(const char *lapNeve, const char *visszajelzesek, std::optional<Imp
               << csvMezo(jegyek) << '\n';
     if (!visszajelzesek)
       continue;
-    const std::string ut = std::string(visszajelzesek) + "/exercise-" + fajlnevnek(im.cimke) + ".txt";
+    // Two exercises of one label, each a file of its own.
+    std::string nev = "exercise-" + fajlnevnek(im.cimke);
+    for (int n = 2; !irtak.insert(nev).second; ++n)
+      nev = "exercise-" + fajlnevnek(im.cimke) + "-" + std::to_string(n);
+    const std::string ut = std::string(visszajelzesek) + "/" + nev + ".txt";
     std::pair<unsigned long long, unsigned long long> a, b;
     if (os::fileId(ut.c_str(), a.first, a.second) && os::fileId(lapNeve, b.first, b.second) && a == b) {
       std::cerr << "ljcheck-grade: '" << ut

@@ -792,6 +792,13 @@ TEST_F(EndToEnd, AStudentsAnswerQuotedInASheetIsMarkedByTheGraderAndTheExplanati
       e.out.find(":8:23: a student's answer is quoted here: it is no part of the exercise, and is marked "
                  "as an answer sheet\n"),
       std::string::npos);
+  // Two exercises of one label: a feedback file each.
+  spit(path("twice.hw"), "1. R(A,B), F = {A->B}, rho = {AB}: \"lossless: yes\"\n"
+                         "1. R(A,B), F = {A->B}, rho = {A, B}: \"lossless: yes\"\n");
+  r = grade({"--feedback", path("twice"), path("twice.hw")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(exists(path("twice/exercise-1.txt")));
+  EXPECT_TRUE(exists(path("twice/exercise-1-2.txt")));
   // A sheet that quotes nothing, alone, is a usage error.
   spit(path("plain.hw"), "R(A,B), F = {A->B}, rho = {AB}\n");
   r = grade({path("plain.hw")});
