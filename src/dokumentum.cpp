@@ -489,9 +489,11 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
   auto nevek = [&](const std::vector<Oszlop> &oszlopok) { oszlopNevek(j, f, oszlopok); };
   auto halmazok = [&](const std::vector<Oszlopok> &h) { j.tomb(h, [&](const Oszlopok &o) { nevek(o); }); };
   auto fuggoseg = [&](const Oszlopok &bal, Oszlop jobb) { balJobb(j, f, bal, jobb); };
-  // The multivalued dependencies, of a homework in textbook notation only:
-  // D over R's names, each set of names written as the exercise's own.
-  const std::optional<HaziFuggesek> hf = hazi ? haziFuggesei(*hazi) : std::nullopt;
+  // The multivalued dependencies, of a homework in textbook notation that
+  // gives some: D over R's names, each set of names written as the
+  // exercise's own. Without them 4NF is BCNF, and no search is spent on it.
+  const std::optional<HaziFuggesek> hf =
+      hazi && !hazi->tobbertekuek.empty() ? haziFuggesei(*hazi) : std::nullopt;
   auto nevHalmaz = [&](NevHalmaz h) {
     std::vector<std::string> nevek;
     for (std::size_t i = 0; i < hf->nevek.size(); ++i)
