@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <dirent.h>
+#include <climits>
 #include <fcntl.h>
 #include <fstream>
 #include <random>
@@ -1297,28 +1297,22 @@ std::string anchorOf(const std::string &heading) {
   return a;
 }
 
-std::vector<std::string> markdownFiles(const std::string &root) {
-  std::vector<std::string> files = {root + "/README.md", root + "/CHANGELOG.md"};
-  std::vector<std::string> docs;
-  if (DIR *d = opendir((root + "/docs").c_str())) {
-    while (dirent *e = readdir(d)) {
-      const std::string n = e->d_name;
-      if (n.size() > 3 && n.compare(n.size() - 3, 3, ".md") == 0)
-        docs.push_back(root + "/docs/" + n);
-    }
-    closedir(d);
-  }
-  std::sort(docs.begin(), docs.end());
-  files.insert(files.end(), docs.begin(), docs.end());
-  return files;
-}
-
 // Every relative link of the README and of docs/ leads to a file, and to a
 // heading of it where it names one.
 TEST_F(EndToEnd, EveryRelativeLinkOfTheDocumentationLeadsSomewhere) {
   const std::string root = std::string(LJCHECK_FIXTURES) + "/../..";
   std::size_t checked = 0;
-  for (const std::string &file : markdownFiles(root)) {
+  // From the README and the changelog, every page they lead to in turn: a
+  // manual no link reaches is lost to its reader too.
+  std::vector<std::string> files;
+  for (const char *start : {"/README.md", "/CHANGELOG.md"}) {
+    char whole[PATH_MAX];
+    ASSERT_NE(realpath((root + start).c_str(), whole), nullptr) << start;
+    files.push_back(whole);
+  }
+  std::set<std::string> seen(files.begin(), files.end());
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    const std::string file = files[k];
     const std::string text = slurp(file);
     ASSERT_FALSE(text.empty()) << file;
     const std::string dir = file.substr(0, file.rfind('/'));
@@ -1337,6 +1331,11 @@ TEST_F(EndToEnd, EveryRelativeLinkOfTheDocumentationLeadsSomewhere) {
       struct stat info;
       ASSERT_EQ(stat(path.c_str(), &info), 0) << "no such file";
       ++checked;
+      // One name for each file, however the links reach it.
+      char whole[PATH_MAX];
+      const std::string real = realpath(path.c_str(), whole) ? whole : path;
+      if (real.size() > 3 && real.compare(real.size() - 3, 3, ".md") == 0 && seen.insert(real).second)
+        files.push_back(real);
       if (anchor.empty())
         continue;
       std::istringstream lines(slurp(path));
@@ -1349,6 +1348,15 @@ TEST_F(EndToEnd, EveryRelativeLinkOfTheDocumentationLeadsSomewhere) {
     }
   }
   EXPECT_GT(checked, 20u);
+  // Each manual of docs/ is reached.
+  for (const char *doc : {"exercise-file", "explain", "notation", "grading", "exercises", "page", "json",
+                          "install", "performance", "hacking"})
+    EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                            [&](const std::string &f) {
+                              return f.find(std::string("/docs/") + doc + ".md") != std::string::npos;
+                            }),
+              1)
+        << doc;
 }
 
 // The README's example, each "$ command" run where the examples are, its
