@@ -964,6 +964,32 @@
   const halmaz = (nevek) => '{' + nevSor(nevek) + '}';
   const fuggoseg = (f) => nevSor(f.left) + ' \u2192 ' + nev(f.right);
 
+  // Multivalued dependencies and 4NF, as the core answered them: shown
+  // where the exercise gives MVDs.
+  function negyedik(m) {
+    const nf = m.fourth_nf;
+    $('negyedik').hidden = !m.mvds || !m.mvds.length;
+    if ($('negyedik').hidden) return;
+    const mvd = (d) => halmaz(d.left) + ' \u21A0 ' + halmaz(d.right);
+    const forma = (cim, x) => elem('li', null, cim, ': ', x.in_4nf === null ? t('nemIsmert')
+      : x.in_4nf ? elem('strong', null, t('n4Benne')) : t('n4Sert', mvd(x.violation_4nf), halmaz(x.violation_4nf.left)));
+    const sorok = [elem('p', null, t('n4Adott'), m.mvds.map(mvd).join('; ')),
+      elem('p', { class: 'megjegyzes' }, t('n4Csak'))];
+    if (m.decomposition && m.lossless.textbook !== null)
+      sorok.push(elem('p', null, t('n4Vesztesegmentes', m.lossless.textbook)));
+    if (nf) {
+      sorok.push(elem('ul', null, forma('R', nf.r),
+        ...(m.decomposition ? m.components.map((k, i) => forma(t('nfKomponens', i + 1, halmaz(k.columns)), k)) : [])));
+      sorok.push(elem('h4', null, t('n4Felbontas')),
+        elem('ul', null, nf.steps.map((s) => elem('li', null,
+          t('n4Vagas', halmaz(s.columns), mvd(s.by), halmaz(s.parts[0]), halmaz(s.parts[1]))))),
+        elem('p', null, t('eredmeny'), elem('strong', null, nf.components.map(halmaz).join(', '))),
+        elem('p', null, t('n4Ellenorzes', nf.lossless, nf.lost.map(fuggoseg2).join('; '))));
+    }
+    tartalom($('negyedik-tartalom'), sorok);
+  }
+  const fuggoseg2 = (f) => halmaz(f.left) + ' \u2192 ' + halmaz(f.right);
+
   // What breaks the next normal form of a set of columns.
   function sertesSzovege(v, oszlopok) {
     return v.key ? t('nfReszKulcs', v.breaks, fuggoseg(v), halmaz(v.left), halmaz(v.key), nev(v.right))
@@ -1047,6 +1073,7 @@
       }
     }
     osszegzes.push(t('oKulcsok', m.keys && m.keys.map(halmaz).join(', ')));
+    negyedik(m);
     if (m.decomposition && m.normal_form_of_r) osszegzes.push(t('rForma') + m.normal_form_of_r);
     tervezes(m);
     tartalom($('osszegzes'), osszegzes.slice(m.decomposition ? 0 : 1).map((o) => elem('li', null, o)));

@@ -243,6 +243,17 @@ const SZOVEGEK = {
     bcnfOrzoNincs: (h, ff) => `Nincs függőségőrző BCNF felbontás: még a BCNF-ben lévő legnagyobb halmazok (${h}) is ` +
       `elveszítik ezt: ${ff}; a 3NF szintézis minden függőséget megőriz.`,
     rForma: 'R normálformája: ',
+    negyedikCim: 'Többértékű függőségek és 4NF',
+    n4Adott: 'Többértékű függőségek: ',
+    n4Csak: 'Az ljcheck és a feladatfájl csak a funkcionális függőségeket olvassa; az alábbi válaszok mindkét fajtát használják.',
+    n4Vesztesegmentes: (igen) => `Mindkét fajtával (a kiterjesztés, egy többértékű függőség sort ad hozzá): ` +
+      (igen ? 'veszteségmentes.' : 'nem veszteségmentes.'),
+    n4Benne: '4NF-ben van',
+    n4Sert: (mvd, bal) => `nincs 4NF-ben: ${mvd} teljesül, és ${bal} nem szuperkulcs`,
+    n4Felbontas: '4NF felbontás',
+    n4Vagas: (mit, mvd, a, b) => `${mit} szétvágva ${mvd} mentén: ${a} és ${b}`,
+    n4Ellenorzes: (v, elveszett) => `Ellenőrizve: ${v === null ? 'a veszteségmentesség nem ismert' : v ? 'veszteségmentes' : 'NEM veszteségmentes'}; ` +
+      'minden rész 4NF-ben; ' + (elveszett ? `elveszett funkcionális függőségek: ${elveszett}.` : 'nem vész el funkcionális függőség.'),
     kulcsNincsKomponens: 'Egyik komponens sem tartalmaz kulcsot.',
     oMegorzes: (igen, n) => 'Függőségőrző: ' + (igen === null ? 'nem ismert' : igen ? 'igen' : `nem (${n} elveszett)`),
     oNormalformak: (formak, csakR) => (csakR ? `R normálformája: ${(formak[0] && formak[0][1]) || 'nem ismert'}`
@@ -666,6 +677,16 @@ const SZOVEGEK = {
     bcnfOrzoNincs: (h, ff) => `No BCNF decomposition preserves F: even the largest sets in BCNF (${h}) lose ${ff}; ` +
       '3NF synthesis preserves every dependency.',
     rForma: 'Normal form of R: ',
+    negyedikCim: 'Multivalued dependencies and 4NF',
+    n4Adott: 'Multivalued dependencies: ',
+    n4Csak: 'ljcheck and the exercise file read the functional dependencies alone; these answers use both kinds.',
+    n4Vesztesegmentes: (igen) => 'With both kinds (the chase, an MVD adding rows): ' + (igen ? 'lossless.' : 'not lossless.'),
+    n4Benne: 'in 4NF',
+    n4Sert: (mvd, bal) => `not in 4NF: ${mvd} holds, and ${bal} is not a superkey`,
+    n4Felbontas: '4NF decomposition',
+    n4Vagas: (mit, mvd, a, b) => `${mit} split on ${mvd}: ${a} and ${b}`,
+    n4Ellenorzes: (v, elveszett) => `Checked: ${v === null ? 'lossless not known' : v ? 'lossless' : 'NOT lossless'}; ` +
+      'every part in 4NF; ' + (elveszett ? `functional dependencies lost: ${elveszett}.` : 'no functional dependency lost.'),
     kulcsNincsKomponens: 'No component holds one.',
     oMegorzes: (igen, n) => 'Dependency-preserving: ' + (igen === null ? 'not known' : igen ? 'yes' : `no (${n} lost)`),
     oNormalformak: (formak, csakR) => (csakR ? `Normal form of R: ${(formak[0] && formak[0][1]) || 'not known'}`

@@ -519,6 +519,26 @@ test('a student\'s answer quoted in an exercise is marked as a sheet, pasted and
   }
 });
 
+test('multivalued dependencies: the chase with both kinds, 4NF and a decomposition into it, in both languages', async (t) => {
+  const { p } = await ujOldal(t);
+  await beilleszt(p, 'R(A,B,C,D), F = {A -> B, A ->> C}, rho = {AB, AC, AD}');
+  assert.strictEqual(await p.$eval('#negyedik', (e) => e.hidden), false);
+  const szoveg = () => p.$eval('#negyedik-tartalom', (e) => e.innerText);
+  let s = await szoveg();
+  assert.match(s, /Többértékű függőségek: \{A\} ↠ \{C\}/);
+  assert.match(s, /R: nincs 4NF-ben: \{A\} ↠ \{B\} teljesül, és \{A\} nem szuperkulcs/);
+  assert.match(s, /Eredmény: \{A, B\}, \{A, C\}, \{A, D\}/);
+  assert.match(s, /Ellenőrizve: veszteségmentes; minden rész 4NF-ben; nem vész el funkcionális függőség\./);
+  await p.click('#nyelv');
+  s = await szoveg();
+  assert.match(s, /With both kinds \(the chase, an MVD adding rows\): lossless\./);
+  assert.match(s, /Component 1 \{A, B\}: in 4NF/);
+  assert.match(s, /\{A, B, C, D\} split on \{A\} ↠ \{B\}: \{A, B\} and \{A, C, D\}/);
+  // Without MVDs the section stays away.
+  await beilleszt(p, 'R(A,B,C), F = {A -> B}, rho = {AB, AC}');
+  assert.strictEqual(await p.$eval('#negyedik', (e) => e.hidden), true);
+});
+
 test('in a sheet\'s list, an exercise of R and F alone says it asks the design questions, not a verdict', async (t) => {
   const { p } = await ujOldal(t);
   await beilleszt(p, '1. R(A,B,C), F = {A→B}, ρ = {AB, AC}.\n2. R(A,B,C,D), F = {AB→C, C→D, D→A}. Find a BCNF decomposition.\n');
