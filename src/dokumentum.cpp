@@ -497,13 +497,17 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
   auto nevHalmaz = [&](NevHalmaz h) {
     std::vector<std::string> nevek;
     for (std::size_t i = 0; i < hf->nevek.size(); ++i)
-      if (h >> i & 1) {
-        const std::optional<std::string> b = hazi->utf8
-                                                 ? std::optional<std::string>(hf->nevek[i])
-                                                 : windows1250Bajtok(kodpontok(hf->nevek[i], Kodlap::utf8));
-        nevek.push_back(b ? *b : hf->nevek[i]);
-      }
+      if (h >> i & 1)
+        nevek.push_back(fajlNeve(*hazi, hf->nevek[i]).value_or(hf->nevek[i]));
     j.nevek(nevek);
+  };
+  // {"left": X, "right": Y}.
+  auto oldalai = [&](NevHalmaz bal, NevHalmaz jobb) {
+    j << "{\"left\":";
+    nevHalmaz(bal);
+    j << ",\"right\":";
+    nevHalmaz(jobb);
+    j << "}";
   };
   auto negyedikKi = [&](NevHalmaz s) {
     const Negyedik nf = negyedik(hf->d, s);
@@ -514,11 +518,7 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
       j << "null";
     j << ",\"violation_4nf\":";
     if (nf.kesz && !nf.benne) {
-      j << "{\"left\":";
-      nevHalmaz(nf.x);
-      j << ",\"right\":";
-      nevHalmaz(nf.z);
-      j << "}";
+      oldalai(nf.x, nf.z);
     } else {
       j << "null";
     }
@@ -619,13 +619,7 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
 
   j << ",\"mvds\":";
   if (hf)
-    j.tomb(hf->d.mvd, [&](const Fuggesek::Fuggoseg &d) {
-      j << "{\"left\":";
-      nevHalmaz(d.bal);
-      j << ",\"right\":";
-      nevHalmaz(d.jobb);
-      j << "}";
-    });
+    j.tomb(hf->d.mvd, [&](const Fuggesek::Fuggoseg &d) { oldalai(d.bal, d.jobb); });
   else
     j << "[]";
   j << ",\"lossless\":{\"verdict\":";
@@ -755,11 +749,9 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
     j.tomb(vagasok, [&](const NegyedikFelbontas::Csomopont *n) {
       j << "{\"columns\":";
       nevHalmaz(n->oszlopok);
-      j << ",\"by\":{\"left\":";
-      nevHalmaz(n->x);
-      j << ",\"right\":";
-      nevHalmaz(n->z);
-      j << "},\"parts\":[";
+      j << ",\"by\":";
+      oldalai(n->x, n->z);
+      j << ",\"parts\":[";
       nevHalmaz(nf.fa[n->resz1].oszlopok);
       j << ",";
       nevHalmaz(nf.fa[n->resz2].oszlopok);
@@ -771,13 +763,7 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
     else
       j << "null";
     j << ",\"lost\":";
-    j.tomb(nf.elveszettFd, [&](std::size_t i) {
-      j << "{\"left\":";
-      nevHalmaz(hf->d.fd[i].bal);
-      j << ",\"right\":";
-      nevHalmaz(hf->d.fd[i].jobb);
-      j << "}";
-    });
+    j.tomb(nf.elveszettFd, [&](std::size_t i) { oldalai(hf->d.fd[i].bal, hf->d.fd[i].jobb); });
     j << "}";
   }
 

@@ -1004,6 +1004,10 @@ std::string uzenetLeirasa(const Importalt::Uzenet &u) {
   return "";
 }
 
+std::optional<std::string> fajlNeve(const Importalt &im, const std::string &nev) {
+  return im.utf8 ? std::optional<std::string>(nev) : windows1250Bajtok(kodpontok(nev, Kodlap::utf8));
+}
+
 std::string tankonyviSzoveg(const std::vector<std::string> &r,
                             const std::vector<std::vector<std::string>> &komponensek,
                             const std::vector<std::pair<std::vector<std::string>, std::string>> &f,

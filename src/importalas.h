@@ -122,6 +122,10 @@ Importalt jelekbol(std::vector<Token> t, std::optional<Importalt::Olvasat> olvas
 // them: comma-separated, in the file's encoding.
 std::string komponensSorkent(const Importalt &im, std::string_view szoveg);
 
+// A name the homework holds (UTF-8) as its exercise file writes it: in
+// Windows-1250 unless the file is UTF-8; none when Windows-1250 lacks it.
+std::optional<std::string> fajlNeve(const Importalt &im, const std::string &nev);
+
 // An exercise written in textbook notation (UTF-8), as the generator writes
 // its own: R(A,B,C), F = {AB → C}, ρ = {AB, BC}; with `szavak`, names
 // between commas and sides between spaces: R(Anna, Ben), F = {Anna Ben →

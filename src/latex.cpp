@@ -45,8 +45,7 @@ public:
     // The columns in R's order, as a student draws the tableau; the
     // exercise's own order where R names them otherwise.
     for (const std::string &n : hazi.sema) {
-      const std::optional<std::string> bajtok =
-          hazi.utf8 ? std::optional<std::string>(n) : windows1250Bajtok(kodpontok(n, Kodlap::utf8));
+      const std::optional<std::string> bajtok = fajlNeve(hazi, n);
       const auto hol = bajtok ? std::find(f.oszlopok.begin(), f.oszlopok.end(), *bajtok) : f.oszlopok.end();
       if (hol != f.oszlopok.end())
         sorrend.push_back(static_cast<Oszlop>(hol - f.oszlopok.begin()));

@@ -1359,14 +1359,29 @@ TEST_F(EndToEnd, EveryRelativeLinkOfTheDocumentationLeadsSomewhere) {
         << doc;
 }
 
+// Each "$ command" of an example, with the output shown after it.
+using Shown = std::vector<std::pair<std::string, std::string>>;
+
+// Runs each command in `work`, beside the examples, with the built programs
+// first on the path: each must end well and print what is shown.
+void expectShown(const std::string &work, const Shown &shown) {
+  const std::string root = std::string(LJCHECK_FIXTURES) + "/../..";
+  const std::string bin = std::string(LJCHECK_BINARY).substr(0, std::string(LJCHECK_BINARY).rfind('/'));
+  ASSERT_EQ(symlink((root + "/examples").c_str(), (work + "/examples").c_str()), 0);
+  for (const auto &[command, output] : shown) {
+    SCOPED_TRACE(command);
+    Result r = run({"-c", "PATH='" + bin + "':\"$PATH\"; " + command}, "sh", 0, "/bin/sh", work);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, output);
+  }
+}
+
 // The README's example, each "$ command" run where the examples are, its
 // output as shown.
 TEST_F(EndToEnd, TheReadmesExampleGivesWhatItShows) {
   const std::string root = std::string(LJCHECK_FIXTURES) + "/../..";
-  const std::string bin = std::string(LJCHECK_BINARY).substr(0, std::string(LJCHECK_BINARY).rfind('/'));
-  ASSERT_EQ(symlink((root + "/examples").c_str(), path("examples").c_str()), 0);
   std::istringstream readme(slurp(root + "/README.md"));
-  std::vector<std::pair<std::string, std::string>> shown;
+  Shown shown;
   // Whether the line is a command's output: after a "$ " in the block.
   bool inBlock = false, ofCommand = false;
   for (std::string line; std::getline(readme, line);) {
@@ -1385,12 +1400,7 @@ TEST_F(EndToEnd, TheReadmesExampleGivesWhatItShows) {
     }
   }
   ASSERT_GE(shown.size(), 3u);
-  for (const auto &[command, output] : shown) {
-    SCOPED_TRACE(command);
-    Result r = run({"-c", "PATH='" + bin + "':\"$PATH\"; " + command}, "sh", 0, "/bin/sh", dir);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, output);
-  }
+  expectShown(dir, shown);
 }
 
 } // namespace
@@ -1401,7 +1411,6 @@ namespace {
 // its output as shown.
 TEST_F(EndToEnd, EachManualPagesExampleGivesWhatItShows) {
   const std::string root = std::string(LJCHECK_FIXTURES) + "/../..";
-  const std::string bin = std::string(LJCHECK_BINARY).substr(0, std::string(LJCHECK_BINARY).rfind('/'));
   auto roff = [](std::string s) {
     const std::pair<const char *, const char *> escapes[] = {{"\\-", "-"},        {"\\(aq", "'"},
                                                              {"\\(dq", "\""},     {"\\(->", "\u2192"},
@@ -1416,9 +1425,8 @@ TEST_F(EndToEnd, EachManualPagesExampleGivesWhatItShows) {
     SCOPED_TRACE(page);
     const std::string work = path(page);
     ASSERT_EQ(mkdir(work.c_str(), 0755), 0);
-    ASSERT_EQ(symlink((root + "/examples").c_str(), (work + "/examples").c_str()), 0);
     std::istringstream text(slurp(root + "/man/" + page + ".1.in"));
-    std::vector<std::pair<std::string, std::string>> shown;
+    Shown shown;
     bool inExample = false, inBlock = false, ofCommand = false;
     for (std::string line; std::getline(text, line);) {
       if (line.rfind(".SH", 0) == 0)
@@ -1431,12 +1439,7 @@ TEST_F(EndToEnd, EachManualPagesExampleGivesWhatItShows) {
         shown.back().second += roff(line) + "\n";
     }
     ASSERT_FALSE(shown.empty());
-    for (const auto &[command, output] : shown) {
-      SCOPED_TRACE(command);
-      Result r = run({"-c", "PATH='" + bin + "':\"$PATH\"; " + command}, "sh", 0, "/bin/sh", work);
-      EXPECT_EQ(r.status, 0) << r.err;
-      EXPECT_EQ(r.out, output);
-    }
+    expectShown(work, shown);
   }
 }
 
