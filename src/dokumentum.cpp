@@ -625,14 +625,72 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
   j << ",\"lossless\":{\"verdict\":";
   j.logikai(m.teljesSor >= 0) << ",\"textbook\":";
   // With multivalued dependencies, the textbook chase has them too.
-  if (hf && !hf->d.mvd.empty() && !hazi->felbontasNelkul) {
-    const TobbKovetes t = tobbertekuKovetes(hf->d, hf->komponensek);
+  const bool mvdKovetes = hf && !hf->d.mvd.empty() && !hazi->felbontasNelkul;
+  const TobbKovetes t = mvdKovetes ? tobbertekuKovetes(hf->d, hf->komponensek) : TobbKovetes{};
+  if (mvdKovetes) {
     if (t.kesz)
       j.logikai(t.vesztesegmentes);
     else
       j << "null";
   } else if (m.tankonyviFutott) {
     j.logikai(m.tankonyvi.vesztesegmentes);
+  } else {
+    j << "null";
+  }
+  // That chase's steps and rows: its symbols as the listing writes them.
+  j << ",\"chase_with_mvds\":";
+  if (mvdKovetes) {
+    const auto kompDb = static_cast<std::int32_t>(hf->komponensek.size());
+    const auto n = static_cast<std::int32_t>(hf->d.n);
+    auto szimb = [&](int c, std::size_t o) {
+      j.olvasva(tankonyviSzimbolum(c, static_cast<Oszlop>(o), kompDb, n, f.gorogSzimbolumok), Kodlap::utf8);
+    };
+    auto sor = [&](const std::vector<int> &s) {
+      j << "[";
+      for (std::size_t o = 0; o < s.size(); ++o) {
+        j << (o ? "," : "");
+        szimb(s[o], o);
+      }
+      j << "]";
+    };
+    constexpr std::size_t sorKorlat = 200;
+    j << "{\"columns\":";
+    nevHalmaz(hf->d.mind());
+    j << ",\"finished\":";
+    j.logikai(t.kesz) << ",\"complete_row\":";
+    if (t.teljesSor >= 0)
+      j.szam(t.teljesSor + 1);
+    else
+      j << "null";
+    j << ",\"steps\":";
+    j.tomb(t.lepesek, [&](const TobbKovetes::Lepes &l) {
+      const Fuggesek::Fuggoseg &d = l.tobberteku ? hf->d.mvd[l.fuggoseg] : hf->d.fd[l.fuggoseg];
+      j << "{\"kind\":\"" << (l.tobberteku ? "mvd" : "fd") << "\",\"by\":";
+      oldalai(d.bal, d.jobb);
+      j << ",\"rows\":[";
+      j.szam(static_cast<long long>(l.sor1 + 1)) << ",";
+      j.szam(static_cast<long long>(l.sor2 + 1)) << "]";
+      if (l.tobberteku) {
+        j << ",\"added\":";
+        j.szam(static_cast<long long>(l.ujSor + 1)) << ",\"row\":";
+        sor(l.sor);
+      } else {
+        j << ",\"column\":";
+        j.nev(fajlNeve(*hazi, hf->nevek[l.oszlop]).value_or(hf->nevek[l.oszlop])) << ",\"from\":";
+        szimb(l.regi, l.oszlop);
+        j << ",\"to\":";
+        szimb(l.uj, l.oszlop);
+      }
+      j << "}";
+    });
+    j << ",\"more_steps\":";
+    j.szam(static_cast<long long>(t.lepesDb - t.lepesek.size())) << ",\"row_count\":";
+    j.szam(static_cast<long long>(t.sorDb)) << ",\"rows\":[";
+    for (std::size_t i = 0; i < t.sorok.size() && i < sorKorlat; ++i) {
+      j << (i ? "," : "");
+      sor(t.sorok[i]);
+    }
+    j << "]}";
   } else {
     j << "null";
   }

@@ -18,6 +18,8 @@
 #include "megjelenites.h"
 #include "megoldas.h"
 
+struct HaziFuggesek;
+
 // What ljcheck-explain is asked to show.
 struct Keres {
   bool tankonyvi = false, megorzes = false, normalFormak = false, kulcsok = false, json = false;
@@ -104,6 +106,7 @@ private:
   // The questions asked beside the answers, each when asked.
   void kerdesekre();
   void tobbertekuKi();
+  void tobbertekuKovetesKi(const HaziFuggesek &hf);
 
   // ---- The design questions; `mind`: each of them, whatever was asked.
   void tervezes(bool mind = false);

@@ -198,15 +198,8 @@ void Listazo::tobbertekuKi() {
           "both)\n";
   }
   if (keres.tobberteku) {
-    if (!hazi->felbontasNelkul) {
-      const TobbKovetes t = tobbertekuKovetes(d, hf->komponensek);
-      ki << "  lossless with both (the chase, an FD equating symbols, an MVD adding rows): ";
-      if (!t.kesz)
-        ki << "not known: past " << t.sorDb << " rows\n";
-      else
-        ki << (t.vesztesegmentes ? "yes" : "no") << " (" << t.sorDb << " rows at the end, " << t.hozzaadott
-           << " added by the MVDs)\n";
-    }
+    if (!hazi->felbontasNelkul)
+      tobbertekuKovetesKi(*hf);
     std::set<NevHalmaz> baloldalak;
     for (const Fuggesek::Fuggoseg &f : d.mvd)
       if (baloldalak.insert(f.bal).second) {
@@ -256,4 +249,69 @@ void Listazo::tobbertekuKi() {
                                         : "NO")
      << "; every part in 4NF: yes; functional dependencies lost: "
      << (elveszett.empty() ? "none" : lista(elveszett, "; ")) << "\n";
+}
+
+// The chase with both kinds, step by step, and its rows at the end: where
+// no row is all a, a relation that satisfies D and is not the join of its
+// projections.
+void Listazo::tobbertekuKovetesKi(const HaziFuggesek &hf) {
+  const Fuggesek &d = hf.d;
+  const TobbKovetes t = tobbertekuKovetes(d, hf.komponensek);
+  const auto kompDb = static_cast<std::int32_t>(hf.komponensek.size());
+  const auto n = static_cast<std::int32_t>(d.n);
+  const bool gorog = m.feladat.gorogSzimbolumok;
+  auto szimb = [&](int c, std::size_t j) { return tankonyviSzimbolum(c, static_cast<Oszlop>(j), kompDb, n, gorog); };
+  auto halmazKi = [&](NevHalmaz h) {
+    std::vector<std::string> nevek;
+    for (std::size_t i = 0; i < hf.nevek.size(); ++i)
+      if (h >> i & 1)
+        nevek.push_back(megjelenit(hf.nevek[i]));
+    return "{" + lista(nevek, ", ") + "}";
+  };
+  auto sorKi = [&](const std::vector<int> &sor) {
+    std::vector<std::string> c;
+    for (std::size_t j = 0; j < sor.size(); ++j)
+      c.push_back(szimb(sor[j], j));
+    return "(" + lista(c, ", ") + ")";
+  };
+  ki << "  lossless with both (the chase, an FD equating symbols, an MVD adding rows): ";
+  if (!t.kesz) {
+    ki << "not known: stopped past " << t.sorDb - 1 << " rows\n";
+  } else if (t.vesztesegmentes) {
+    ki << "yes: row " << t.teljesSor + 1 << " is all " << szimb(0, 0) << "\n";
+  } else {
+    ki << "no: nothing more follows, and no row is all " << szimb(0, 0) << "\n";
+  }
+  ki << "    " << (kompDb == 1 ? "row 1: the component's row, " : "rows 1-" + std::to_string(kompDb) + ": the components' rows, ")
+     << szimb(0, 0) << " in a component's columns, "
+     << szimb(1, 1) << " (row 1's symbol in column 2) elsewhere\n";
+  for (std::size_t i = 0; i < t.lepesek.size(); ++i) {
+    const TobbKovetes::Lepes &l = t.lepesek[i];
+    ki << "    step " << i + 1 << ": ";
+    if (l.tobberteku) {
+      const Fuggesek::Fuggoseg &f = d.mvd[l.fuggoseg];
+      ki << halmazKi(f.bal) << " ->> " << halmazKi(f.jobb) << ": rows " << l.sor1 + 1 << " and " << l.sor2 + 1
+         << " agree on " << halmazKi(f.bal) << "; row " << l.ujSor + 1 << " added, "
+         << halmazKi(f.bal | f.jobb) << " from row " << l.sor1 + 1 << ", the rest from row " << l.sor2 + 1
+         << ": " << sorKi(l.sor) << "\n";
+    } else {
+      const Fuggesek::Fuggoseg &f = d.fd[l.fuggoseg];
+      ki << halmazKi(f.bal) << " -> " << halmazKi(f.jobb) << ": rows " << l.sor1 + 1 << " and " << l.sor2 + 1
+         << " agree on " << halmazKi(f.bal) << "; " << szimb(l.regi, l.oszlop) << " becomes "
+         << szimb(l.uj, l.oszlop) << " in " << megjelenit(hf.nevek[l.oszlop]) << "\n";
+    }
+  }
+  if (t.lepesDb > t.lepesek.size())
+    ki << "    ... " << t.lepesDb - t.lepesek.size() << " more steps not listed\n";
+  if (!t.kesz || t.vesztesegmentes)
+    return;
+  ki << "    Counterexample: the rows at the end, read as a relation r (one value per symbol), satisfy every "
+        "FD and MVD given;\n"
+        "    r projected onto each component holds its row of "
+     << szimb(0, 0) << "'s, so the join holds " << sorKi(std::vector<int>(d.n, 0)) << ", which r lacks.\n";
+  constexpr std::size_t sorKorlat = 40;
+  for (std::size_t i = 0; i < t.sorok.size() && i < sorKorlat; ++i)
+    ki << "      row " << i + 1 << "  " << sorKi(t.sorok[i]) << "\n";
+  if (t.sorok.size() > sorKorlat)
+    ki << "      ... " << t.sorok.size() - sorKorlat << " more rows not listed\n";
 }

@@ -61,11 +61,11 @@ TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &k
                               std::size_t sorKorlat) {
   TobbKovetes ki;
   using Sor = std::vector<int>;
-  std::vector<Sor> sorok;
+  std::vector<Sor> &sorok = ki.sorok;
   for (std::size_t i = 0; i < komponensek.size(); ++i) {
     Sor s(d.n);
     for (std::size_t j = 0; j < d.n; ++j)
-      s[j] = komponensek[i] >> j & 1 ? 0 : static_cast<int>(1 + i * d.n + j);
+      s[j] = komponensek[i] >> j & 1 ? 0 : static_cast<int>(i + 1);
     sorok.push_back(std::move(s));
   }
   auto egyezik = [&](const Sor &a, const Sor &b, NevHalmaz h) {
@@ -74,15 +74,31 @@ TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &k
         return false;
     return true;
   };
-  auto teljes = [&] {
-    return std::any_of(sorok.begin(), sorok.end(), [](const Sor &s) {
-      return std::all_of(s.begin(), s.end(), [](int c) { return c == 0; });
-    });
+  auto teljes = [](const Sor &s) { return std::all_of(s.begin(), s.end(), [](int c) { return c == 0; }); };
+  auto lepes = [&](const TobbKovetes::Lepes &l) {
+    if (ki.lepesek.size() < TobbKovetes::lepesKorlat)
+      ki.lepesek.push_back(l);
+    ++ki.lepesDb;
   };
-  for (bool valtozott = true; valtozott && !teljes();) {
+  auto vege = [&](bool kesz) {
+    ki.kesz = kesz;
+    ki.sorDb = sorok.size();
+    for (std::size_t i = 0; i < sorok.size() && ki.teljesSor < 0; ++i)
+      if (teljes(sorok[i]))
+        ki.teljesSor = static_cast<long>(i);
+    ki.vesztesegmentes = kesz && ki.teljesSor >= 0;
+    return ki;
+  };
+  for (const Sor &s : sorok)
+    if (teljes(s))
+      return vege(true);
+  // Rows keep their numbers: one that an FD makes equal to another stays,
+  // and no MVD adds a row that is there already.
+  for (bool valtozott = true; valtozott;) {
     valtozott = false;
     // An FD equates: the larger symbol becomes the smaller (a wins).
-    for (const Fuggesek::Fuggoseg &f : d.fd)
+    for (std::size_t fi = 0; fi < d.fd.size(); ++fi) {
+      const Fuggesek::Fuggoseg &f = d.fd[fi];
       for (std::size_t i = 0; i < sorok.size(); ++i)
         for (std::size_t k = i + 1; k < sorok.size(); ++k)
           if (egyezik(sorok[i], sorok[k], f.bal))
@@ -93,17 +109,16 @@ TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &k
                 for (Sor &s : sorok)
                   if (s[j] == eltunik)
                     s[j] = marad;
+                lepes({false, fi, i, k, j, eltunik, marad, 0, {}});
                 valtozott = true;
+                if (marad == 0 && std::any_of(sorok.begin(), sorok.end(), teljes))
+                  return vege(true);
               }
-    // Rows made equal are one row.
-    std::set<Sor> volt;
-    std::vector<Sor> egyediek;
-    for (Sor &s : sorok)
-      if (volt.insert(s).second)
-        egyediek.push_back(std::move(s));
-    sorok = std::move(egyediek);
+    }
     // An MVD X ->> Y adds the row of X ∪ Y from one and the rest from the other.
-    for (const Fuggesek::Fuggoseg &m : d.mvd) {
+    std::set<Sor> volt(sorok.begin(), sorok.end());
+    for (std::size_t mi = 0; mi < d.mvd.size(); ++mi) {
+      const Fuggesek::Fuggoseg &m = d.mvd[mi];
       const NevHalmaz elso = m.bal | m.jobb;
       const std::size_t regi = sorok.size();
       for (std::size_t i = 0; i < regi; ++i)
@@ -113,22 +128,20 @@ TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &k
           Sor uj(d.n);
           for (std::size_t j = 0; j < d.n; ++j)
             uj[j] = elso >> j & 1 ? sorok[i][j] : sorok[k][j];
-          if (volt.insert(uj).second) {
-            sorok.push_back(std::move(uj));
-            ++ki.hozzaadott;
-            valtozott = true;
-            if (sorok.size() > sorKorlat) {
-              ki.sorDb = sorok.size();
-              return ki;
-            }
-          }
+          if (!volt.insert(uj).second)
+            continue;
+          sorok.push_back(uj);
+          ++ki.hozzaadott;
+          lepes({true, mi, i, k, 0, 0, 0, sorok.size() - 1, std::move(uj)});
+          valtozott = true;
+          if (teljes(sorok.back()))
+            return vege(true);
+          if (sorok.size() > sorKorlat)
+            return vege(false);
         }
     }
   }
-  ki.kesz = true;
-  ki.vesztesegmentes = teljes();
-  ki.sorDb = sorok.size();
-  return ki;
+  return vege(true);
 }
 
 Negyedik negyedik(const Fuggesek &d, NevHalmaz s) {

@@ -40,13 +40,34 @@ NevHalmaz lezaras(const Fuggesek &d, NevHalmaz x);
 
 // The textbook chase with both kinds: an FD equates symbols, an MVD X ->> Y
 // adds, for two rows that agree on X, the row that takes X ∪ Y from the
-// first and the rest from the second. Past `sorKorlat` rows it stops: not
-// known.
+// first and the rest from the second. It stops at a row of a's; past
+// `sorKorlat` rows, not known. A cell holds 0 for a, else the row (from 1)
+// whose b it started as: a symbol stays in its column.
 struct TobbKovetes {
   bool kesz = false;
   bool vesztesegmentes = false;
   // Rows at the end, and how many the MVDs added.
   std::size_t sorDb = 0, hozzaadott = 0;
+  // The row of a's, or -1.
+  long teljesSor = -1;
+  // Every row at the end (finished without a row of a's: a relation that
+  // satisfies D and lacks the row of a's its projections join to).
+  std::vector<std::vector<int>> sorok;
+  // The steps, the first `lepesKorlat` of them: an FD (index into d.fd)
+  // turned `regi` into `uj` in column `oszlop`, rows `sor1` and `sor2`
+  // agreeing on its left; an MVD (index into d.mvd) added row `ujSor` from
+  // `sor1` (X ∪ Y) and `sor2` (the rest), as `sor` when added.
+  struct Lepes {
+    bool tobberteku = false;
+    std::size_t fuggoseg = 0, sor1 = 0, sor2 = 0;
+    std::size_t oszlop = 0;
+    int regi = 0, uj = 0;
+    std::size_t ujSor = 0;
+    std::vector<int> sor;
+  };
+  static constexpr std::size_t lepesKorlat = 200;
+  std::vector<Lepes> lepesek;
+  std::size_t lepesDb = 0;
 };
 TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &komponensek,
                               std::size_t sorKorlat = 4096);

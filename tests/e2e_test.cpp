@@ -347,6 +347,7 @@ TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
       {"homework-textbook.hw", {"--homework"}, "homework-textbook.explain"},
       // Multivalued dependencies: A -> B, A ->> C gives AB, AC, AD in 4NF.
       {"mvd.hw", {"--homework", "--mvd", "--4nf"}, "mvd.explain"},
+      {"mvd-lossy.hw", {"--homework", "--mvd"}, "mvd-lossy.explain"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.expected);

@@ -167,6 +167,81 @@ TEST(FourthNormalForm, TheChaseTheBasisAndTheClosureHoldInEveryRelation) {
   EXPECT_GT(lossy, 20);
 }
 
+// Where the chase ends without a row of a's, its rows are a counterexample:
+// they satisfy every FD and MVD, and the join of their projections holds
+// the row of a's they lack. Replaying the listed steps on the first
+// tableau gives the rows at the end.
+TEST(FourthNormalForm, TheChaseStepsReplayAndALossyEndIsACounterexample) {
+  using Row = std::vector<int>;
+  auto agree = [](const Row &a, const Row &b, NevHalmaz h) {
+    for (std::size_t j = 0; j < a.size(); ++j)
+      if ((h >> j & 1) && a[j] != b[j])
+        return false;
+    return true;
+  };
+  std::mt19937 rng(51);
+  int counterexamples = 0;
+  for (int round = 0; round < 500; ++round) {
+    const std::size_t n = 3 + rng() % 3;
+    Fuggesek d = generate(rng, n);
+    std::vector<NevHalmaz> comps = components(rng, n);
+    TobbKovetes chase = tobbertekuKovetes(d, comps);
+    ASSERT_TRUE(chase.kesz);
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+      Row r(n);
+      for (std::size_t j = 0; j < n; ++j)
+        r[j] = comps[i] >> j & 1 ? 0 : static_cast<int>(i + 1);
+      rows.push_back(r);
+    }
+    if (chase.lepesDb <= TobbKovetes::lepesKorlat) {
+      for (const TobbKovetes::Lepes &l : chase.lepesek) {
+        ASSERT_LT(std::max(l.sor1, l.sor2), rows.size());
+        if (l.tobberteku) {
+          const Fuggesek::Fuggoseg &m = d.mvd[l.fuggoseg];
+          ASSERT_TRUE(agree(rows[l.sor1], rows[l.sor2], m.bal));
+          ASSERT_EQ(l.ujSor, rows.size());
+          Row added(n);
+          for (std::size_t j = 0; j < n; ++j)
+            added[j] = (m.bal | m.jobb) >> j & 1 ? rows[l.sor1][j] : rows[l.sor2][j];
+          EXPECT_EQ(added, l.sor);
+          rows.push_back(added);
+        } else {
+          ASSERT_TRUE(agree(rows[l.sor1], rows[l.sor2], d.fd[l.fuggoseg].bal));
+          for (Row &r : rows)
+            if (r[l.oszlop] == l.regi)
+              r[l.oszlop] = l.uj;
+        }
+      }
+      EXPECT_EQ(rows, chase.sorok) << round;
+    }
+    const Row as(n, 0);
+    EXPECT_EQ(chase.teljesSor >= 0 && chase.sorok[static_cast<std::size_t>(chase.teljesSor)] == as,
+              chase.vesztesegmentes);
+    if (chase.vesztesegmentes)
+      continue;
+    ++counterexamples;
+    const std::vector<Row> &r = chase.sorok;
+    for (const Row &t : r)
+      for (const Row &u : r) {
+        for (const Fuggesek::Fuggoseg &f : d.fd)
+          EXPECT_TRUE(!agree(t, u, f.bal) || agree(t, u, f.jobb)) << round;
+        for (const Fuggesek::Fuggoseg &m : d.mvd) {
+          if (!agree(t, u, m.bal))
+            continue;
+          Row w(n);
+          for (std::size_t j = 0; j < n; ++j)
+            w[j] = (m.bal | m.jobb) >> j & 1 ? t[j] : u[j];
+          EXPECT_NE(std::find(r.begin(), r.end(), w), r.end()) << round;
+        }
+      }
+    EXPECT_EQ(std::find(r.begin(), r.end(), as), r.end());
+    for (NevHalmaz c : comps)
+      EXPECT_TRUE(std::any_of(r.begin(), r.end(), [&](const Row &t) { return agree(t, as, c); }));
+  }
+  EXPECT_GT(counterexamples, 50);
+}
+
 // 4NF against the restriction of D+: S is in 4NF when every X ⊆ S with a
 // nontrivial X ->> (W ∩ S) is a superkey of S; each 4NF decomposition is
 // lossless (in every relation) and each of its parts in 4NF.

@@ -977,6 +977,7 @@
       elem('p', { class: 'megjegyzes' }, t('n4Csak'))];
     if (m.decomposition && m.lossless.textbook !== null)
       sorok.push(elem('p', null, t('n4Vesztesegmentes', m.lossless.textbook)));
+    if (m.lossless.chase_with_mvds) sorok.push(...mvdKovetes(m, m.lossless.chase_with_mvds));
     if (nf) {
       sorok.push(elem('ul', null, forma('R', nf.r),
         ...(m.decomposition ? m.components.map((k, i) => forma(t('nfKomponens', i + 1, halmaz(k.columns)), k)) : [])));
@@ -989,6 +990,31 @@
     tartalom($('negyedik-tartalom'), sorok);
   }
   const fuggoseg2 = (f) => halmaz(f.left) + ' \u2192 ' + halmaz(f.right);
+
+  // The chase with both kinds: its steps, then its rows at the end (where
+  // none is all a, the counterexample).
+  function mvdKovetes(m, k) {
+    const sor = (s) => '(' + s.join(', ') + ')';
+    const lepesek = k.steps.map((l) => elem('li', null, l.kind === 'mvd'
+      ? t('n4LepesMvd', halmaz(l.by.left) + ' \u21A0 ' + halmaz(l.by.right), l.rows, halmaz(l.by.left), l.added,
+        halmaz([...l.by.left, ...l.by.right.filter((n) => !l.by.left.includes(n))]), sor(l.row))
+      : t('n4LepesFd', fuggoseg2(l.by), l.rows, halmaz(l.by.left), l.from, l.to, nev(l.column))));
+    const ki = [elem('h4', null, t('n4KovetesCim')),
+      elem('p', null, t('n4KezdoSorok', m.components.length, m.symbols.distinguished))];
+    if (lepesek.length) ki.push(elem('ol', { class: 'lepesek' }, lepesek));
+    if (k.more_steps) ki.push(elem('p', null, t('n4TobbLepes', k.more_steps)));
+    ki.push(elem('p', null, !k.finished ? t('n4KovetesNemIsmert', k.row_count)
+      : k.complete_row ? t('n4TeljesSor', k.complete_row, m.symbols.distinguished) : t('n4Ellenpelda', m.symbols.distinguished)));
+    if (k.finished && !k.complete_row) {
+      const fej = elem('tr', null, elem('td'), k.columns.map((c) => elem('th', { scope: 'col' }, nev(c))));
+      const test = k.rows.map((s, i) => elem('tr', null, elem('th', { scope: 'row' }, t('sorFej', i + 1)),
+        s.map((c) => elem('td', { class: c === m.symbols.distinguished ? 'a' : 'b' }, c))));
+      ki.push(elem('div', { class: 'tabla-doboz' }, elem('table', { class: 'tabla' },
+        elem('caption', null, t('n4EllenpeldaCim')), elem('thead', null, fej), elem('tbody', null, test))));
+      if (k.row_count > k.rows.length) ki.push(elem('p', null, t('n4TobbSor', k.row_count - k.rows.length)));
+    }
+    return ki;
+  }
 
   // What breaks the next normal form of a set of columns.
   function sertesSzovege(v, oszlopok) {
