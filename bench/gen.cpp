@@ -148,7 +148,8 @@ int main(int argc, char **argv) {
   else if (what == "design" && n > 0)
     design(n);
   else {
-    std::fprintf(stderr, "usage: %s chain|chain-lossy|wide|bulk|sparse|tall|dense|design N | classroom\n", argv[0]);
+    std::fprintf(stderr, "usage: %s chain|chain-lossy|wide|bulk|sparse|tall|dense|design N | classroom\n",
+                 argv[0]);
     return 2;
   }
   return 0;

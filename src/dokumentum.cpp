@@ -482,6 +482,25 @@ private:
   const std::vector<Vetitett> *fedes;
 };
 
+// A set of R's names of a homework with MVDs, as the exercise file writes
+// each.
+void haziNevek(Json &j, const Importalt &hazi, const HaziFuggesek &hf, NevHalmaz h) {
+  std::vector<std::string> nevek;
+  for (std::size_t i = 0; i < hf.nevek.size(); ++i)
+    if (h >> i & 1)
+      nevek.push_back(fajlNeve(hazi, hf.nevek[i]).value_or(hf.nevek[i]));
+  j.nevek(nevek);
+}
+
+// {"left": X, "right": Y}.
+void haziOldalai(Json &j, const Importalt &hazi, const HaziFuggesek &hf, NevHalmaz bal, NevHalmaz jobb) {
+  j << "{\"left\":";
+  haziNevek(j, hazi, hf, bal);
+  j << ",\"right\":";
+  haziNevek(j, hazi, hf, jobb);
+  j << "}";
+}
+
 void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi,
                 const GepeltKerdesek &kerdesek) {
   const Feladat &f = m.feladat;
@@ -494,21 +513,8 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
   // exercise's own. Without them 4NF is BCNF, and no search is spent on it.
   const std::optional<HaziFuggesek> hf =
       hazi && !hazi->tobbertekuek.empty() ? haziFuggesei(*hazi) : std::nullopt;
-  auto nevHalmaz = [&](NevHalmaz h) {
-    std::vector<std::string> nevek;
-    for (std::size_t i = 0; i < hf->nevek.size(); ++i)
-      if (h >> i & 1)
-        nevek.push_back(fajlNeve(*hazi, hf->nevek[i]).value_or(hf->nevek[i]));
-    j.nevek(nevek);
-  };
-  // {"left": X, "right": Y}.
-  auto oldalai = [&](NevHalmaz bal, NevHalmaz jobb) {
-    j << "{\"left\":";
-    nevHalmaz(bal);
-    j << ",\"right\":";
-    nevHalmaz(jobb);
-    j << "}";
-  };
+  auto nevHalmaz = [&](NevHalmaz h) { haziNevek(j, *hazi, *hf, h); };
+  auto oldalai = [&](NevHalmaz bal, NevHalmaz jobb) { haziOldalai(j, *hazi, *hf, bal, jobb); };
   auto negyedikKi = [&](NevHalmaz s) {
     const Negyedik nf = negyedik(hf->d, s);
     j << ",\"in_4nf\":";
@@ -837,6 +843,11 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
     kovetkezmenyKi(j, f, *kerdesek.kovetkezmeny, hazi);
   else
     j << "null";
+  j << ",\"implied_with_mvds\":";
+  if (kerdesek.tobbKovetkezmeny && hazi)
+    tobbKovetkezmenyKi(j, *kerdesek.tobbKovetkezmeny, *hazi);
+  else
+    j << "null";
   j << ",\"equivalence\":";
   if (kerdesek.egyenertekuseg)
     egyenertekusegKi(j, f, *kerdesek.egyenertekuseg, hazi);
@@ -893,6 +904,44 @@ void kovetkezmenyKi(Json &j, const Feladat &f, const Kovetkezmeny &k, const Impo
   oszlopNevek(j, f, k.hianyzo);
   j << ",\"closure\":";
   lezarasKi(j, f, k.lezaras, hazi);
+  j << "}";
+}
+
+void tobbKovetkezmenyKi(Json &j, const TobbKerdes &k, const Importalt &hazi) {
+  const TobbKovetkezmeny &v = k.valasz;
+  const Fuggesek &d = k.hf.d;
+  auto nevek = [&](NevHalmaz h) { haziNevek(j, hazi, k.hf, h); };
+  j << "{\"kind\":\"" << (v.tobberteku ? "mvd" : "fd") << "\",\"left\":";
+  nevek(v.x);
+  j << ",\"right\":";
+  nevek(v.y);
+  j << ",\"implied\":";
+  j.logikai(v.kovetkezik) << ",\"missing\":";
+  nevek(v.hianyzik);
+  j << ",\"basis\":";
+  j.tomb(v.bazis, nevek);
+  j << ",\"steps\":";
+  j.tomb(v.lepesek, [&](const BazisLepes &l) {
+    j << "{\"by\":";
+    haziOldalai(j, hazi, k.hf, l.bal, l.jobb);
+    j << ",\"from_fd\":";
+    j.logikai(l.fd) << ",\"block\":";
+    nevek(l.blokk);
+    j << ",\"parts\":[";
+    nevek(l.blokk & l.jobb);
+    j << ",";
+    nevek(l.blokk & ~l.jobb);
+    j << "]}";
+  });
+  j << ",\"closure\":";
+  nevek(v.lezart);
+  j << ",\"coalescence\":";
+  j.tomb(v.osszevonasok, [&](const std::pair<std::size_t, std::size_t> &o) {
+    j << "{\"name\":";
+    j.nev(fajlNeve(hazi, k.hf.nevek[o.first]).value_or(k.hf.nevek[o.first])) << ",\"by\":";
+    haziOldalai(j, hazi, k.hf, d.fd[o.second].bal, d.fd[o.second].jobb);
+    j << "}";
+  });
   j << "}";
 }
 

@@ -30,6 +30,10 @@ void egyenertekusegKi(Json &j, const Feladat &f, const Egyenertekuseg &eq, const
 // that X+ lacks, and X+ step by step.
 void kovetkezmenyKi(Json &j, const Feladat &f, const Kovetkezmeny &k, const Importalt *hazi = nullptr);
 
+// Whether X ->> Y or X -> Y follows from the FDs and MVDs: its sides, the
+// answer, X's dependency basis with its splits, X+ with each name's FD.
+void tobbKovetkezmenyKi(Json &j, const TobbKerdes &k, const Importalt &hazi);
+
 // A BCNF decomposition as the document's `bcnf` member writes it.
 void bcnfKi(Json &j, const Feladat &f, const Bcnf &b, const Importalt *hazi = nullptr);
 

@@ -53,7 +53,9 @@ const char *const usage =
     "                  and a 4NF decomposition by splitting, checked\n"
     "  --all           all of the above\n"
     "  --closure NAMES the closure of the columns NAMES (A,B) step by step\n"
-    "  --implies X->Y  whether F implies X -> Y (A,B->C), and why: X's closure step by step\n"
+    "  --implies X->Y  whether F implies X -> Y (A,B->C), and why: X's closure step by step;\n"
+    "                  X->>Y with --homework, or where the exercise gives MVDs: whether\n"
+    "                  the FDs and MVDs imply it, by X's dependency basis\n"
     "  --equivalent G  whether F and G are equivalent, G's dependencies separated by ;\n"
     "                  (\"A->B; B,C->D\"), and what each does not imply of the other\n"
     "  --json          everything as one JSON document instead (see the README)\n"
@@ -76,7 +78,29 @@ int magyaraz(const Megoldas &feladat, const Keres &keres) {
     }
   const Lezaras *kert = keres.vanLezaras ? &lezaras : nullptr;
   Kovetkezmeny kovetkezik;
-  if (keres.vanKovetkezmeny)
+  TobbKerdes tobbKovetkezik;
+  const bool tobbKerdes = keres.vanKovetkezmeny && tobbertekuKerdes(feladat, keres.kovetkezmeny);
+  if (tobbKerdes) {
+    if (auto hiba = tobbertekuGepelve(feladat, keres.kovetkezmeny, tobbKovetkezik)) {
+      switch (hiba->fajta) {
+      case GepeltHiba::Fajta::csakTankonyvi:
+        std::cerr << "ljcheck-explain: --implies: a multivalued dependency needs textbook notation "
+                     "(--homework): the exercise file holds functional dependencies alone\n";
+        break;
+      case GepeltHiba::Fajta::tulSokNev:
+        std::cerr << "ljcheck-explain: --implies: with multivalued dependencies, up to 64 names\n";
+        break;
+      case GepeltHiba::Fajta::nincsNyil:
+        std::cerr << "ljcheck-explain: --implies: write it X->>Y or X->Y, each side as a component line "
+                     "writes it (A,B)\n";
+        break;
+      case GepeltHiba::Fajta::nemOszlop:
+        std::cerr << "ljcheck-explain: --implies: " << megjelenit(hiba->mi) << " is not a column\n";
+        break;
+      }
+      return 2;
+    }
+  } else if (keres.vanKovetkezmeny)
     if (auto hiba = kovetkezmenyGepelve(feladat, keres.kovetkezmeny, kovetkezik)) {
       if (hiba->fajta == GepeltHiba::Fajta::nincsNyil)
         std::cerr
@@ -98,8 +122,9 @@ int magyaraz(const Megoldas &feladat, const Keres &keres) {
   Fedesek fedesek;
   if (keres.mindenFedes)
     fedesek = mindenFedese(feladat).value_or(Fedesek{});
-  GepeltKerdesek kerdesek{kert, keres.vanKovetkezmeny ? &kovetkezik : nullptr,
-                          keres.vanEgyenertekuseg ? &eq : nullptr, keres.mindenFedes ? &fedesek : nullptr};
+  GepeltKerdesek kerdesek{kert, keres.vanKovetkezmeny && !tobbKerdes ? &kovetkezik : nullptr,
+                          keres.vanEgyenertekuseg ? &eq : nullptr, keres.mindenFedes ? &fedesek : nullptr,
+                          tobbKerdes ? &tobbKovetkezik : nullptr};
   if (keres.json) {
     dokumentum(std::cout, feladat, kerdesek);
   } else {

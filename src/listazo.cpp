@@ -76,6 +76,8 @@ void Listazo::kerdesekre() {
     lezarasKi(*kerdesek.lezaras);
   if (kerdesek.kovetkezmeny)
     kovetkezmenyKi(*kerdesek.kovetkezmeny);
+  if (kerdesek.tobbKovetkezmeny)
+    tobbKovetkezmenyKi(*kerdesek.tobbKovetkezmeny);
   if (kerdesek.egyenertekuseg)
     egyenertekusegKi(*kerdesek.egyenertekuseg);
 }

@@ -19,6 +19,7 @@
 #include "megoldas.h"
 
 struct HaziFuggesek;
+struct TobbKerdes;
 
 // What ljcheck-explain is asked to show.
 struct Keres {
@@ -107,6 +108,7 @@ private:
   void kerdesekre();
   void tobbertekuKi();
   void tobbertekuKovetesKi(const HaziFuggesek &hf);
+  void tobbKovetkezmenyKi(const TobbKerdes &k);
 
   // ---- The design questions; `mind`: each of them, whatever was asked.
   void tervezes(bool mind = false);

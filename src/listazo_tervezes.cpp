@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "megoldas.h"
 #include "tobbertekuseg.h"
 
 namespace {
@@ -260,7 +261,9 @@ void Listazo::tobbertekuKovetesKi(const HaziFuggesek &hf) {
   const auto kompDb = static_cast<std::int32_t>(hf.komponensek.size());
   const auto n = static_cast<std::int32_t>(d.n);
   const bool gorog = m.feladat.gorogSzimbolumok;
-  auto szimb = [&](int c, std::size_t j) { return tankonyviSzimbolum(c, static_cast<Oszlop>(j), kompDb, n, gorog); };
+  auto szimb = [&](int c, std::size_t j) {
+    return tankonyviSzimbolum(c, static_cast<Oszlop>(j), kompDb, n, gorog);
+  };
   auto halmazKi = [&](NevHalmaz h) {
     std::vector<std::string> nevek;
     for (std::size_t i = 0; i < hf.nevek.size(); ++i)
@@ -282,9 +285,11 @@ void Listazo::tobbertekuKovetesKi(const HaziFuggesek &hf) {
   } else {
     ki << "no: nothing more follows, and no row is all " << szimb(0, 0) << "\n";
   }
-  ki << "    " << (kompDb == 1 ? "row 1: the component's row, " : "rows 1-" + std::to_string(kompDb) + ": the components' rows, ")
-     << szimb(0, 0) << " in a component's columns, "
-     << szimb(1, 1) << " (row 1's symbol in column 2) elsewhere\n";
+  ki << "    "
+     << (kompDb == 1 ? "row 1: the component's row, "
+                     : "rows 1-" + std::to_string(kompDb) + ": the components' rows, ")
+     << szimb(0, 0) << " in a component's columns, " << szimb(1, 1)
+     << " (row 1's symbol in column 2) elsewhere\n";
   for (std::size_t i = 0; i < t.lepesek.size(); ++i) {
     const TobbKovetes::Lepes &l = t.lepesek[i];
     ki << "    step " << i + 1 << ": ";
@@ -314,4 +319,50 @@ void Listazo::tobbertekuKovetesKi(const HaziFuggesek &hf) {
     ki << "      row " << i + 1 << "  " << sorKi(t.sorok[i]) << "\n";
   if (t.sorok.size() > sorKorlat)
     ki << "      ... " << t.sorok.size() - sorKorlat << " more rows not listed\n";
+}
+
+// X ->> Y or X -> Y with the MVDs: X's basis split by split, then X+ by
+// coalescence where an FD is asked.
+void Listazo::tobbKovetkezmenyKi(const TobbKerdes &k) {
+  const TobbKovetkezmeny &v = k.valasz;
+  const Fuggesek &d = k.hf.d;
+  auto halmazKi = [&](NevHalmaz h) {
+    std::vector<std::string> nevek;
+    for (std::size_t i = 0; i < k.hf.nevek.size(); ++i)
+      if (h >> i & 1)
+        nevek.push_back(megjelenit(k.hf.nevek[i]));
+    return "{" + lista(nevek, ", ") + "}";
+  };
+  ki << "\nIs " << halmazKi(v.x) << (v.tobberteku ? " ->> " : " -> ") << halmazKi(v.y)
+     << " implied by the FDs and MVDs together?\n"
+     << "Dependency basis of " << halmazKi(v.x)
+     << ": R - X, a block split by each U ->> W that cuts it, U outside "
+     << "it (an FD U -> V as U ->> A for each A of V):\n"
+     << "  start: " << halmazKi(d.mind() & ~v.x) << "\n";
+  for (const BazisLepes &l : v.lepesek)
+    ki << "  " << halmazKi(l.bal) << (l.fd ? " -> " : " ->> ")
+       << halmazKi(l.fd ? d.fd[l.fuggoseg].jobb : l.jobb)
+       << (l.fd ? " (as " + halmazKi(l.bal) + " ->> " + halmazKi(l.jobb) + ")" : "") << " splits "
+       << halmazKi(l.blokk) << " into " << halmazKi(l.blokk & l.jobb) << " and "
+       << halmazKi(l.blokk & ~l.jobb) << "\n";
+  std::vector<std::string> blokkok;
+  for (NevHalmaz b : v.bazis)
+    blokkok.push_back(halmazKi(b));
+  ki << "  basis: " << (blokkok.empty() ? "none (X is all of R)" : lista(blokkok, ", ")) << "\n";
+  if (v.tobberteku) {
+    ki << "  " << halmazKi(v.y & ~v.x)
+       << (v.kovetkezik
+               ? " is a union of blocks: implied.\n"
+               : " is not a union of blocks, as it cuts " + halmazKi(v.hianyzik) + ": not implied.\n");
+    return;
+  }
+  ki << "Closure of " << halmazKi(v.x)
+     << " (a block of one name A is in it when an FD U -> A has A outside "
+        "U: coalescence):\n";
+  for (const auto &[nev, fd] : v.osszevonasok)
+    ki << "  " << megjelenit(k.hf.nevek[nev]) << ": its own block, and " << halmazKi(d.fd[fd].bal) << " -> "
+       << halmazKi(d.fd[fd].jobb) << "\n";
+  ki << "  " << halmazKi(v.x) << "+ = " << halmazKi(v.lezart) << "\n  "
+     << (v.kovetkezik ? "It holds " + halmazKi(v.y) + ": implied.\n"
+                      : "It lacks " + halmazKi(v.hianyzik) + ": not implied.\n");
 }

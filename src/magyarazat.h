@@ -179,11 +179,14 @@ bool iteletekElternek(const Magyarazat &m);
 // The questions asked of an exercise beside its answers, each when asked,
 // else null: a closure, whether X -> Y follows, F against a second set G,
 // every minimal cover the choices reach.
+struct TobbKerdes;
 struct GepeltKerdesek {
   const Lezaras *lezaras = nullptr;
   const Kovetkezmeny *kovetkezmeny = nullptr;
   const Egyenertekuseg *egyenertekuseg = nullptr;
   const Fedesek *fedesek = nullptr;
+  // Whether X ->> Y or X -> Y follows with the MVDs too.
+  const TobbKerdes *tobbKovetkezmeny = nullptr;
 };
 
 // Explains the run of a checker that has read its input: runs its test

@@ -1,5 +1,6 @@
 #include "megoldas.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -127,6 +128,62 @@ std::optional<GepeltHiba> kovetkezmenyGepelve(const Megoldas &feladat, std::stri
   if (nincsNyil)
     return GepeltHiba{GepeltHiba::Fajta::nincsNyil, std::string(gepelt)};
   return GepeltHiba{GepeltHiba::Fajta::nemOszlop, std::string(nemOszlop)};
+}
+
+bool tobbertekuKerdes(const Megoldas &feladat, std::string_view gepelt) {
+  const bool nyil = std::any_of(std::begin(tobbertekuNyilak), std::end(tobbertekuNyilak),
+                                [&](std::string_view n) { return gepelt.find(n) != std::string_view::npos; });
+  return nyil || (feladat.hazi() && !feladat.hazi()->tobbertekuek.empty());
+}
+
+std::optional<GepeltHiba> tobbertekuGepelve(const Megoldas &feladat, std::string_view gepelt,
+                                            TobbKerdes &ki) {
+  const Importalt *hazi = feladat.hazi();
+  if (!hazi)
+    return GepeltHiba{GepeltHiba::Fajta::csakTankonyvi, std::string(gepelt)};
+  std::optional<HaziFuggesek> hf = haziFuggesei(*hazi);
+  if (!hf)
+    return GepeltHiba{GepeltHiba::Fajta::tulSokNev, std::string(gepelt)};
+  // The first MVD arrow, else any other.
+  std::size_t hol = std::string_view::npos, hossz = 0;
+  for (std::string_view n : tobbertekuNyilak)
+    if (std::size_t i = gepelt.find(n); i < hol) {
+      hol = i;
+      hossz = n.size();
+    }
+  std::string_view bal, jobb;
+  const bool tobberteku = hol != std::string_view::npos;
+  if (tobberteku) {
+    bal = gepelt.substr(0, hol);
+    jobb = gepelt.substr(hol + hossz);
+  } else if (!nyilnalKetten(gepelt, bal, jobb)) {
+    return GepeltHiba{GepeltHiba::Fajta::nincsNyil, std::string(gepelt)};
+  }
+  std::optional<GepeltHiba> hiba;
+  // A side's names, as the homework reads them, among R's.
+  auto halmaz = [&](std::string_view oldal) {
+    NevHalmaz h = 0;
+    const std::string sor = komponensSorkent(*hazi, oldal);
+    for (std::size_t i = 0; i < sor.size() && !hiba;) {
+      const std::size_t vege = std::min(sor.find(',', i), sor.size());
+      const std::string nev = sor.substr(i, vege - i);
+      std::size_t k = 0;
+      while (k < hf->nevek.size() && fajlNeve(*hazi, hf->nevek[k]).value_or(hf->nevek[k]) != nev)
+        ++k;
+      if (k == hf->nevek.size())
+        hiba = GepeltHiba{GepeltHiba::Fajta::nemOszlop, nev};
+      else
+        h |= NevHalmaz{1} << k;
+      i = vege + 1;
+    }
+    return h;
+  };
+  const NevHalmaz x = halmaz(bal), y = halmaz(jobb);
+  if (hiba)
+    return hiba;
+  ki.valasz = tobbertekuKovetkezmeny(hf->d, x, y, tobberteku);
+  ki.hf = std::move(*hf);
+  return std::nullopt;
 }
 
 std::optional<GepeltHiba> egyenertekusegGepelve(const Megoldas &feladat, std::string_view gepelt,

@@ -18,6 +18,7 @@
 #include "files.h"
 #include "importalas.h"
 #include "magyarazat.h"
+#include "tobbertekuseg.h"
 
 // How a text is read: as its look says (tankonyviJeloles), or as the
 // person chose, the same choice everywhere (--homework, --exercise-file,
@@ -103,6 +104,10 @@ struct GepeltHiba {
     nemOszlop,
     // `mi`, as typed, has no arrow (the whole text, for a dependency).
     nincsNyil,
+    // An MVD asked of an exercise file, which holds FDs alone.
+    csakTankonyvi,
+    // An exercise of more than 64 names, past the MVD analyses.
+    tulSokNev,
   };
   Fajta fajta;
   std::string mi;
@@ -112,6 +117,15 @@ std::optional<GepeltHiba> lezarasGepelve(const Megoldas &feladat, std::string_vi
 // Whether X -> Y follows, typed with any arrow of textbook notation.
 std::optional<GepeltHiba> kovetkezmenyGepelve(const Megoldas &feladat, std::string_view gepelt,
                                               Kovetkezmeny &ki);
+// Whether X ->> Y or X -> Y follows from the FDs and MVDs together: asked
+// so where the text has an MVD's arrow or the exercise gives MVDs (F
+// alone would miss what coalescence gives).
+struct TobbKerdes {
+  HaziFuggesek hf;
+  TobbKovetkezmeny valasz;
+};
+bool tobbertekuKerdes(const Megoldas &feladat, std::string_view gepelt);
+std::optional<GepeltHiba> tobbertekuGepelve(const Megoldas &feladat, std::string_view gepelt, TobbKerdes &ki);
 // F against G, G's dependencies separated by ";" or line ends.
 std::optional<GepeltHiba> egyenertekusegGepelve(const Megoldas &feladat, std::string_view gepelt,
                                                 Egyenertekuseg &ki);

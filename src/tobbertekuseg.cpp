@@ -12,24 +12,30 @@ NevHalmaz legkisebb(NevHalmaz h) { return h & (~h + 1); }
 
 } // namespace
 
-std::vector<NevHalmaz> fuggosegiBazis(const Fuggesek &d, NevHalmaz x) {
-  std::vector<Fuggesek::Fuggoseg> mvd = d.mvd;
-  for (const Fuggesek::Fuggoseg &f : d.fd)
-    for (NevHalmaz a = f.jobb & ~f.bal; a; a &= a - 1)
-      mvd.push_back({f.bal, legkisebb(a)});
+std::vector<NevHalmaz> fuggosegiBazis(const Fuggesek &d, NevHalmaz x, std::vector<BazisLepes> *lepesek) {
+  std::vector<BazisLepes> mvd;
+  for (std::size_t i = 0; i < d.mvd.size(); ++i)
+    mvd.push_back({false, i, d.mvd[i].bal, d.mvd[i].jobb, 0});
+  for (std::size_t i = 0; i < d.fd.size(); ++i)
+    for (NevHalmaz a = d.fd[i].jobb & ~d.fd[i].bal; a; a &= a - 1)
+      mvd.push_back({true, i, d.fd[i].bal, legkisebb(a), 0});
   std::vector<NevHalmaz> blokkok;
   if (NevHalmaz marad = d.mind() & ~x)
     blokkok.push_back(marad);
   // A block that U ->> W straddles, U outside it, splits at W.
   for (bool valtozott = true; valtozott;) {
     valtozott = false;
-    for (const Fuggesek::Fuggoseg &m : mvd)
+    for (BazisLepes &m : mvd)
       for (std::size_t i = 0; i < blokkok.size(); ++i) {
         const NevHalmaz y = blokkok[i];
         if ((y & m.bal) == 0 && (y & m.jobb) != 0 && (y & ~m.jobb) != 0) {
           blokkok[i] = y & m.jobb;
           blokkok.push_back(y & ~m.jobb);
           valtozott = true;
+          if (lepesek) {
+            m.blokk = y;
+            lepesek->push_back(m);
+          }
         }
       }
   }
@@ -47,15 +53,35 @@ bool tobbertekuKovetkezik(const Fuggesek &d, NevHalmaz x, NevHalmaz y) {
   return lefedve == cel;
 }
 
-NevHalmaz lezaras(const Fuggesek &d, NevHalmaz x) {
-  NevHalmaz ki = x;
-  for (NevHalmaz b : fuggosegiBazis(d, x))
-    if (db(b) == 1 && std::any_of(d.fd.begin(), d.fd.end(), [&](const Fuggesek::Fuggoseg &f) {
-          return (f.jobb & b) != 0 && (f.bal & b) == 0;
-        }))
-      ki |= b;
+TobbKovetkezmeny tobbertekuKovetkezmeny(const Fuggesek &d, NevHalmaz x, NevHalmaz y, bool tobberteku) {
+  TobbKovetkezmeny ki;
+  ki.tobberteku = tobberteku;
+  ki.x = x;
+  ki.y = y;
+  ki.bazis = fuggosegiBazis(d, x, &ki.lepesek);
+  ki.lezart = x;
+  for (NevHalmaz b : ki.bazis) {
+    if (db(b) != 1)
+      continue;
+    for (std::size_t i = 0; i < d.fd.size(); ++i)
+      if ((d.fd[i].jobb & b) != 0 && (d.fd[i].bal & b) == 0) {
+        ki.lezart |= b;
+        ki.osszevonasok.push_back({static_cast<std::size_t>(std::bitset<64>(b - 1).count()), i});
+        break;
+      }
+  }
+  if (tobberteku) {
+    for (NevHalmaz b : ki.bazis)
+      if ((b & y) != 0 && (b & ~y) != 0)
+        ki.hianyzik |= b;
+  } else {
+    ki.hianyzik = y & ~ki.lezart;
+  }
+  ki.kovetkezik = ki.hianyzik == 0;
   return ki;
 }
+
+NevHalmaz lezaras(const Fuggesek &d, NevHalmaz x) { return tobbertekuKovetkezmeny(d, x, 0, false).lezart; }
 
 TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &komponensek,
                               std::size_t sorKorlat) {

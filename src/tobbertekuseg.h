@@ -30,13 +30,40 @@ struct Fuggesek {
 // The dependency basis of X: R - X split into the blocks that X ->> each
 // block, by Beeri's algorithm (an FD U -> V taken as U ->> A for each A of
 // V), in ascending order of their lowest name.
-std::vector<NevHalmaz> fuggosegiBazis(const Fuggesek &d, NevHalmaz x);
+// With `lepesek`, each split as it was made.
+struct BazisLepes {
+  // The MVD that split: an FD's U ->> A (`fd`, an index into d.fd) or an
+  // MVD (into d.mvd); the block it split into block ∩ W and block - W.
+  bool fd = false;
+  std::size_t fuggoseg = 0;
+  NevHalmaz bal = 0, jobb = 0, blokk = 0;
+};
+std::vector<NevHalmaz> fuggosegiBazis(const Fuggesek &d, NevHalmaz x,
+                                      std::vector<BazisLepes> *lepesek = nullptr);
 // Whether X ->> Y follows from D: Y - X is a union of blocks of X's basis.
 bool tobbertekuKovetkezik(const Fuggesek &d, NevHalmaz x, NevHalmaz y);
 // X+ under D, the FDs and MVDs together: besides X, each A that is a block
 // of its own in X's basis and the right side, not the left, of some FD
 // (coalescence).
 NevHalmaz lezaras(const Fuggesek &d, NevHalmaz x);
+
+// Whether X ->> Y (`tobberteku`) or X -> Y follows from D, and why: X's
+// dependency basis with its steps; for X -> Y, X+ with the FD that gives
+// each name beyond X (coalescence: X ->> A, A a block, and U -> A with A
+// outside U); `hianyzik`, what X+ lacks of Y (for X ->> Y, the blocks
+// that Y cuts).
+struct TobbKovetkezmeny {
+  bool tobberteku = false;
+  NevHalmaz x = 0, y = 0;
+  std::vector<BazisLepes> lepesek;
+  std::vector<NevHalmaz> bazis;
+  NevHalmaz lezart = 0;
+  // Each name of X+ beyond X (a bit index), and the FD (into d.fd).
+  std::vector<std::pair<std::size_t, std::size_t>> osszevonasok;
+  bool kovetkezik = false;
+  NevHalmaz hianyzik = 0;
+};
+TobbKovetkezmeny tobbertekuKovetkezmeny(const Fuggesek &d, NevHalmaz x, NevHalmaz y, bool tobberteku);
 
 // The textbook chase with both kinds: an FD equates symbols, an MVD X ->> Y
 // adds, for two rows that agree on X, the row that takes X ∪ Y from the

@@ -252,9 +252,36 @@ const char *ljcheck_lezaras(const char *nevek, std::size_t meret) {
 // UTF-8 as the page has them typed, with any arrow, each side's names as
 // the closure field reads them): {"implied": ...} as in the document, or
 // {"nemOszlop": name} or {"nincsNyil": true}; with "megjelenites"; or {}
-// when no run was explained.
+// when no run was explained. X ->> Y, or any question of an exercise with
+// MVDs: {"implied_with_mvds": ...}, or {"csakTankonyvi": true} (an
+// exercise file) or {"tulSokNev": true}.
 const char *ljcheck_kovetkezik(const char *szoveg, std::size_t meret) {
   return kerdesre([&](Json &j, const Feladat &f) {
+    const std::string_view gepelt(szoveg, meret);
+    if (tobbertekuKerdes(*utolso(), gepelt)) {
+      TobbKerdes k;
+      if (auto hiba = tobbertekuGepelve(*utolso(), gepelt, k)) {
+        switch (hiba->fajta) {
+        case GepeltHiba::Fajta::csakTankonyvi:
+          j << "{\"csakTankonyvi\":true";
+          break;
+        case GepeltHiba::Fajta::tulSokNev:
+          j << "{\"tulSokNev\":true";
+          break;
+        case GepeltHiba::Fajta::nincsNyil:
+          j << "{\"nincsNyil\":true";
+          break;
+        case GepeltHiba::Fajta::nemOszlop:
+          j << "{\"nemOszlop\":";
+          j.nev(hiba->mi);
+          break;
+        }
+      } else {
+        j << "{\"implied_with_mvds\":";
+        tobbKovetkezmenyKi(j, k, *utolso()->hazi());
+      }
+      return;
+    }
     Kovetkezmeny k;
     if (auto hiba = kovetkezmenyGepelve(*utolso(), std::string_view(szoveg, meret), k)) {
       if (hiba->fajta == GepeltHiba::Fajta::nincsNyil) {

@@ -348,6 +348,8 @@ TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
       // Multivalued dependencies: A -> B, A ->> C gives AB, AC, AD in 4NF.
       {"mvd.hw", {"--homework", "--mvd", "--4nf"}, "mvd.explain"},
       {"mvd-lossy.hw", {"--homework", "--mvd"}, "mvd-lossy.explain"},
+      {"mvd-coalescence.hw", {"--homework", "--implies", "A->B"}, "mvd-implies-fd.explain"},
+      {"mvd.hw", {"--homework", "--implies", "A->>C,D"}, "mvd-implies.explain"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.expected);
@@ -632,6 +634,16 @@ TEST_F(EndToEnd, ExplainReportsUsageAndInputErrors) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err,
             "ljcheck-explain: --implies: write it X->Y, each side as a component line writes it (A,B)\n");
+  // An MVD needs textbook notation: the exercise file holds FDs alone.
+  r = explain({"--implies", "A->>B", path("in.txt")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err,
+            "ljcheck-explain: --implies: a multivalued dependency needs textbook notation (--homework): "
+            "the exercise file holds functional dependencies alone\n");
+  spit(path("mvd.hw"), "R(A,B,C), F = {A ->> B}, rho = {AB, AC}\n");
+  r = explain({"--homework", "--implies", "A->>Q", path("mvd.hw")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "ljcheck-explain: --implies: Q is not a column\n");
   // G likewise, item by item.
   r = explain({"--equivalent", "A->B; B->Q", path("in.txt")});
   EXPECT_EQ(r.status, 2);

@@ -153,6 +153,8 @@ TEST(FourthNormalForm, TheChaseTheBasisAndTheClosureHoldInEveryRelation) {
       const NevHalmaz cl = lezaras(d, x);
       for (NevHalmaz y = 1; y < (1u << n); ++y) {
         const bool mvd = tobbertekuKovetkezik(d, x, y);
+        EXPECT_EQ(tobbertekuKovetkezmeny(d, x, y, true).kovetkezik, mvd);
+        EXPECT_EQ(tobbertekuKovetkezmeny(d, x, y, false).kovetkezik, (cl & y) == y);
         const bool mvdEverywhere = std::all_of(
             models.begin(), models.end(), [&](const std::vector<Tuple> &r) { return mvdHolds(r, x, y); });
         EXPECT_EQ(mvd, mvdEverywhere) << round << ": " << x << " ->> " << y;

@@ -1248,6 +1248,14 @@
       tarolo.replaceChildren(elem('p', { class: 'figyelem' }, t('lezarasHiba', nev(v.nemOszlop))));
       return;
     }
+    if (v.csakTankonyvi || v.tulSokNev) {
+      tarolo.replaceChildren(elem('p', { class: 'figyelem' }, t(v.csakTankonyvi ? 'kovetkezikCsakTankonyvi' : 'kovetkezikTulSok')));
+      return;
+    }
+    if (v.implied_with_mvds) {
+      tarolo.replaceChildren(...tobbKovetkezmeny(v.implied_with_mvds));
+      return;
+    }
     if (!v.implied) {
       tarolo.replaceChildren(elem('p', { class: 'figyelem' }, t('lezarasNincs')));
       return;
@@ -1258,6 +1266,26 @@
     const lezart = halmaz(k.left) + '\u207A = ' + halmaz(l.closure);
     tarolo.replaceChildren(lezarasLepesei(l), elem('p', { class: k.implied ? 'igen' : 'nem' }, elem('strong', null, k.implied ? t('kovetkezikIgen', ff, lezart)
         : t('kovetkezikNem', ff, lezart, halmaz(k.missing)))));
+  }
+
+  // X ->> Y or X -> Y with the MVDs too: X's basis split by split, then,
+  // for an FD, X+ by coalescence.
+  function tobbKovetkezmeny(k) {
+    const nyil = k.kind === 'mvd' ? ' \u21A0 ' : ' \u2192 ';
+    const kerdes = halmaz(k.left) + nyil + halmaz(k.right);
+    const lepesek = k.steps.map((l) => elem('li', null, t('bazisLepes',
+      halmaz(l.by.left) + (l.from_fd ? ' \u2192 ' : ' \u21A0 ') + halmaz(l.by.right), halmaz(l.block),
+      halmaz(l.parts[0]), halmaz(l.parts[1]))));
+    const ki = [elem('p', null, t('bazisCim', halmaz(k.left))),
+      elem('ul', null, lepesek.length ? lepesek : [elem('li', null, t('bazisNincsLepes'))]),
+      elem('p', null, t('bazis'), k.basis.map(halmaz).join(', ') || '\u2205')];
+    if (k.kind === 'fd')
+      ki.push(elem('ul', null, k.coalescence.map((o) => elem('li', null,
+        t('osszevonas', nev(o.name), halmaz(o.by.left) + ' \u2192 ' + halmaz(o.by.right))))),
+      elem('p', null, halmaz(k.left) + '\u207A = ' + halmaz(k.closure)));
+    ki.push(elem('p', { class: k.implied ? 'igen' : 'nem' }, elem('strong', null, k.implied ? t('tobbKovetkezikIgen', kerdes)
+      : t(k.kind === 'mvd' ? 'tobbKovetkezikNemMvd' : 'tobbKovetkezikNemFd', kerdes, halmaz(k.missing)))));
+    return ki;
   }
 
   function fedesekKerese() {

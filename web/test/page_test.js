@@ -534,6 +534,32 @@ test('multivalued dependencies: the chase with both kinds, 4NF and a decompositi
   assert.match(s, /With both kinds \(the chase, an MVD adding rows\): lossless\./);
   assert.match(s, /Component 1 \{A, B\}: in 4NF/);
   assert.match(s, /\{A, B, C, D\} split on \{A\} ↠ \{B\}: \{A, B\} and \{A, C, D\}/);
+  // The chase's steps: an FD equates, an MVD adds a row, until a row is all a.
+  assert.match(s, /\{A\} → \{B\}: rows 1 and 2 agree on \{A\}; b22 becomes a in B\./);
+  assert.match(s, /\{A\} ↠ \{C\}: rows 2 and 3 agree on \{A\}; row 7 added, \{A, C\} from row 2, the rest from row 3: \(a, a, a, a\)/);
+  assert.match(s, /Lossless: row 7 is all a\./);
+  // Does A ↠ C follow, and A → C: the basis, then coalescence.
+  const kovetkezik = async (ff) => {
+    await p.$eval('#kovetkezik-tartalom', (e) => e.replaceChildren());
+    await p.$eval('#kovetkezik-ff', (e) => { e.value = ''; });
+    await p.type('#kovetkezik-ff', ff);
+    await p.keyboard.press('Enter');
+    await p.waitForFunction(() => document.querySelector('#kovetkezik-tartalom').textContent !== '');
+    return p.$eval('#kovetkezik-tartalom', (e) => e.innerText);
+  };
+  let k = await kovetkezik('A ->> C');
+  assert.match(k, /\{A\} ↠ \{C\} splits \{B, C, D\} into \{C\} and \{B, D\}/);
+  assert.match(k, /\{A\} → \{B\} splits \{B, D\} into \{B\} and \{D\}/);
+  assert.match(k, /\{A\} ↠ \{C\} follows from the FDs and MVDs\./);
+  k = await kovetkezik('A -> C');
+  assert.match(k, /B: its own block, and \{A\} → \{B\} \(coalescence\)/);
+  assert.match(k, /\{A\} → \{C\} does not follow: the closure lacks \{C\}\./);
+  // Lossy: the rows at the end are the counterexample.
+  await beilleszt(p, 'R(A,B,C,D), F = {A ->> B}, rho = {AB, CD}');
+  s = await szoveg();
+  assert.match(s, /Not lossless: nothing more follows, and no row is all a\. Counterexample/);
+  assert.deepStrictEqual(await p.$$eval('#negyedik-tartalom table tbody tr', (r) => r.map((e) => e.innerText.split(/\s+/).join(' '))),
+    ['row 1 a a b13 b14', 'row 2 b21 b22 a a']);
   // Without MVDs the section stays away.
   await beilleszt(p, 'R(A,B,C), F = {A -> B}, rho = {AB, AC}');
   assert.strictEqual(await p.$eval('#negyedik', (e) => e.hidden), true);
