@@ -10,14 +10,17 @@ std::string bizonyitekMintaja(const Bizonyitek &b) {
   const std::string forma = normalFormaNeve(b.normalForma);
   switch (b.fajta) {
   case F::teljesSor:
-    return "the chase makes row " + std::to_string(b.sor + 1) +
-           " all distinguished ({a}): the decomposition is lossless";
+    return std::string(b.tobbertekuvel ? "the chase with the FDs and MVDs" : "the chase") + " makes row " +
+           std::to_string(b.sor + 1) + " all distinguished ({a}): the decomposition is lossless";
   case F::nincsTeljesSor:
-    return std::string(
-               "the chase ends with no row all distinguished ({a}): the decomposition is not lossless") +
+    return std::string(b.tobbertekuvel ? "the chase with the FDs and MVDs" : "the chase") +
+           " ends with no row all distinguished ({a}): the decomposition is not lossless" +
            (b.relacio.empty() ? ""
-                              : "; a counterexample: {relation} satisfies F, and the join of its projections "
-                                "holds {all_a}, which r lacks");
+            : b.tobbertekuvel
+                ? "; a counterexample: {relation} satisfies the FDs and MVDs, and the join of its "
+                  "projections holds {all_a}, which r lacks"
+                : "; a counterexample: {relation} satisfies F, and the join of its projections "
+                  "holds {all_a}, which r lacks");
   case F::elveszett:
     if (b.lezart.empty())
       return "{dep} is lost (where Z stops is not known: the budget ran out)";
@@ -59,7 +62,8 @@ std::string bizonyitekMintaja(const Bizonyitek &b) {
   case F::nemFedi:
     return std::string("{set} of R ") + (b.halmaz.size() == 1 ? "is" : "are") + " in no component";
   case F::veszteseges:
-    return "it is not lossless: the chase ends with no row all distinguished ({a})";
+    return std::string("it is not lossless: the chase") + (b.tobbertekuvel ? " with the FDs and MVDs" : "") +
+           " ends with no row all distinguished ({a})";
   case F::nemOrzi:
     return "it does not preserve {dep}";
   case F::nemFormaban:
@@ -68,6 +72,11 @@ std::string bizonyitekMintaja(const Bizonyitek &b) {
                                    : std::string(": {dep} breaks ") + normalFormaNeve(b.normalForma + 1));
   case F::lezaras:
     return "the closure of {set} is {closure}";
+  case F::tobbSertes:
+    return "{mvd} breaks 4NF: its left side is no superkey";
+  case F::nemNegyedik:
+    return "component " + std::to_string(b.komponens + 1) +
+           " {set} is not in 4NF: {mvd} holds in it, and its left side is no superkey of it";
   }
   return "";
 }
@@ -131,6 +140,8 @@ std::string bizonyitekSzovege(const Bizonyitek &b, const Feladat &f) {
       return halmazSzoveg(f, b.halmaz);
     if (mi == "closure")
       return halmazSzoveg(f, b.lezart);
+    if (mi == "mvd")
+      return halmazSzoveg(f, b.tobbBal) + " ->> " + halmazSzoveg(f, b.tobbJobb);
     if (mi == "a")
       return tankonyviSzimbolum(0, 0, 1, 1, f.gorogSzimbolumok);
     if (mi == "all_a")

@@ -8,7 +8,7 @@
 #include "ertekeles.h"
 
 // A piece of evidence's English sentence with its names left as places:
-// {dep}, {right}, {name}, {set}, {closure}, {relation} (the counterexample,
+// {dep}, {right}, {name}, {set}, {closure}, {mvd} (X ->> Y), {relation} (the counterexample,
 // r(...) = {...}), {a} (the distinguished symbol) and {all_a} (the row of
 // them it lacks). Numbers and forms
 // are written in.

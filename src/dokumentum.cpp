@@ -1067,6 +1067,10 @@ const char *bizonyitekNeve(Bizonyitek::Fajta f) {
     return "not_in_form";
   case F::lezaras:
     return "closure";
+  case F::tobbSertes:
+    return "mvd_violation";
+  case F::nemNegyedik:
+    return "not_in_4nf";
   }
   return "";
 }
@@ -1113,6 +1117,8 @@ const char *hibaFajtaja(Valaszlap::Hiba::Fajta f) {
     return "no_answers";
   case F::ketOlvasat:
     return "two_readings";
+  case F::nincsTobberteku:
+    return "no_mvds";
   case F::json:
     return "json";
   }
@@ -1144,7 +1150,7 @@ void ertekelesKi(Json &j, const Feladat &f, const Valaszlap &lap, const std::vec
     j.tomb(m.bizonyitekok, [&](const Bizonyitek &b) {
       const bool halmaz = b.fajta == F::nemSzuperkulcs || b.fajta == F::nemMinimalis ||
                           b.fajta == F::hianyzoKulcs || b.fajta == F::nemFedi || b.fajta == F::nemFormaban ||
-                          b.fajta == F::lezaras;
+                          b.fajta == F::lezaras || b.fajta == F::nemNegyedik;
       const bool lezart = b.fajta == F::elveszett || b.fajta == F::megorzott ||
                           b.fajta == F::nemSzuperkulcs || b.fajta == F::nemMinimalis ||
                           b.fajta == F::nemSertes || b.fajta == F::nemKovetkezikBelole ||
@@ -1167,10 +1173,22 @@ void ertekelesKi(Json &j, const Feladat &f, const Valaszlap &lap, const std::vec
       else
         j << "null";
       j << ",\"component\":";
-      if (b.fajta == F::nemFormaban)
+      if (b.fajta == F::nemFormaban || b.fajta == F::nemNegyedik)
         j.szam(static_cast<long long>(b.komponens + 1));
       else
         j << "null";
+      j << ",\"mvd\":";
+      if (b.fajta == F::tobbSertes || b.fajta == F::nemNegyedik) {
+        j << "{\"left\":";
+        oszlopNevek(j, f, b.tobbBal);
+        j << ",\"right\":";
+        oszlopNevek(j, f, b.tobbJobb);
+        j << "}";
+      } else {
+        j << "null";
+      }
+      j << ",\"with_mvds\":";
+      j.logikai(b.tobbertekuvel);
       j << ",\"row\":";
       if (b.fajta == F::teljesSor)
         j.szam(static_cast<long long>(b.sor + 1));

@@ -939,8 +939,8 @@ private:
 } // namespace
 
 const char *normalFormaNeve(int normalForma) {
-  static const char *const nevek[] = {"1NF", "2NF", "3NF", "BCNF"};
-  return normalForma >= 1 && normalForma <= 4 ? nevek[normalForma - 1] : "?";
+  static const char *const nevek[] = {"1NF", "2NF", "3NF", "BCNF", "4NF"};
+  return normalForma >= 1 && normalForma <= 5 ? nevek[normalForma - 1] : "?";
 }
 
 std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nevKorlat, std::uint64_t keret,

@@ -221,7 +221,7 @@ struct KomponensElemzes {
   // Whether A of `sertes` is prime (in some key).
   bool jobbElsodleges = false;
 };
-// A normal form's name, "1NF" to "BCNF" (4).
+// A normal form's name, "1NF" to "BCNF" (4) and "4NF" (5).
 const char *normalFormaNeve(int normalForma);
 
 std::vector<KomponensElemzes> komponensElemzesek(Lezaro &lezaro, std::size_t nevKorlat, std::uint64_t keret,

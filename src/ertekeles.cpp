@@ -25,9 +25,22 @@ Oszlopok gAlatt(const std::vector<Vetitett> &g, std::size_t kiveve, const Oszlop
 
 class Ertekelo {
 public:
-  Ertekelo(const Magyarazat &m) : m(m), f(m.feladat), lezaro(f) {
+  Ertekelo(const Magyarazat &m, const Importalt *hazi) : m(m), f(m.feladat), lezaro(f) {
     for (Oszlop o = 0; o < f.oszlopDb(); ++o)
       r.hozzaad(o);
+    // With MVDs, R's names as the exercise's columns; a name of R that is
+    // no column leaves the MVD answers not known.
+    if (hazi && !hazi->tobbertekuek.empty())
+      hf = haziFuggesei(*hazi);
+    if (hf) {
+      for (const std::string &n : hf->nevek) {
+        const std::string fajl = fajlNeve(*hazi, n).value_or(n);
+        auto hol = std::find(f.oszlopok.begin(), f.oszlopok.end(), fajl);
+        oszlopa.push_back(hol == f.oszlopok.end() ? -1 : static_cast<Oszlop>(hol - f.oszlopok.begin()));
+      }
+      mindOszlop = std::none_of(oszlopa.begin(), oszlopa.end(), [](Oszlop o) { return o < 0; }) &&
+                   oszlopa.size() == static_cast<std::size_t>(f.oszlopDb());
+    }
   }
 
   void jegyez(Jegy &j, const Valasz &v) {
@@ -56,6 +69,9 @@ public:
     case Kerdes::bcnf:
       e = felbontas(j, v.halmazok, v.kerdes == Kerdes::harmadik ? 3 : 4);
       break;
+    case Kerdes::negyedik:
+      e = negyedikFelbontas(j, v.halmazok);
+      break;
     case Kerdes::lezaras:
       e = lezarasJegye(j, v);
       break;
@@ -70,7 +86,43 @@ public:
 private:
   Oszlopok lezart(const Oszlopok &x) { return halmazza(lezaro.lezaras(x)); }
 
+  // A set of columns as R's names, and back.
+  NevHalmaz nevHalmaz(const Oszlopok &o) const {
+    NevHalmaz h = 0;
+    for (std::size_t i = 0; i < oszlopa.size(); ++i)
+      if (oszlopa[i] >= 0 && std::binary_search(o.begin(), o.end(), oszlopa[i]))
+        h |= NevHalmaz{1} << i;
+    return h;
+  }
+  Oszlopok oszlopai(NevHalmaz h) const {
+    std::vector<Oszlop> o;
+    for (std::size_t i = 0; i < oszlopa.size(); ++i)
+      if ((h >> i & 1) && oszlopa[i] >= 0)
+        o.push_back(oszlopa[i]);
+    return halmazza(o);
+  }
+
   Jegy::Eredmeny vesztesegmentes(Jegy &j, const Valasz &v) {
+    // With MVDs, as the chase with both kinds decides it.
+    if (hf) {
+      const TobbKovetes t = tobbertekuKovetes(hf->d, hf->komponensek);
+      if (!t.kesz)
+        return Jegy::Eredmeny::nemTudni;
+      if (v.igen == t.vesztesegmentes)
+        return Jegy::Eredmeny::jo;
+      Bizonyitek b{t.vesztesegmentes ? Bizonyitek::Fajta::teljesSor : Bizonyitek::Fajta::nincsTeljesSor};
+      b.tobbertekuvel = true;
+      b.sor = static_cast<std::int32_t>(t.teljesSor);
+      if (!t.vesztesegmentes && mindOszlop)
+        for (const std::vector<int> &sor : t.sorok) {
+          std::vector<int> ertekek(sor.size());
+          for (std::size_t i = 0; i < sor.size(); ++i)
+            ertekek[static_cast<std::size_t>(oszlopa[i])] = sor[i];
+          b.relacio.push_back(std::move(ertekek));
+        }
+      j.bizonyitekok.push_back(b);
+      return Jegy::Eredmeny::rossz;
+    }
     // As the textbook chase decides it, where it ran.
     const bool igen = m.tankonyviFutott ? m.tankonyvi.vesztesegmentes : m.teljesSor >= 0;
     if (v.igen == igen)
@@ -174,15 +226,33 @@ private:
     if (ke.allapot != KomponensElemzes::Allapot::kesz)
       return Jegy::Eredmeny::nemTudni;
     const Oszlopok &ri = ke.oszlopok;
-    if (v.normalForma > ke.normalForma) {
+    // With MVDs, 4NF above BCNF; without, BCNF is 4NF (an FD alone gives
+    // no MVD that a superkey does not).
+    int forma = ke.normalForma, allitott = v.normalForma;
+    Negyedik nf;
+    if (!hf) {
+      allitott = std::min(allitott, 4);
+    } else if (forma == 4) {
+      nf = negyedik(hf->d, nevHalmaz(ri));
+      if (nf.kesz && mindOszlop)
+        forma = nf.benne ? 5 : 4;
+      else if (allitott >= 4)
+        return Jegy::Eredmeny::nemTudni;
+    }
+    if (allitott > forma && forma == 4) {
+      Bizonyitek b{Bizonyitek::Fajta::tobbSertes};
+      b.tobbBal = oszlopai(nf.x);
+      b.tobbJobb = oszlopai(nf.z);
+      j.bizonyitekok.push_back(b);
+    } else if (allitott > forma) {
       Bizonyitek b{Bizonyitek::Fajta::sertes};
       b.fuggoseg = ke.sertes;
       b.normalForma = ke.normalForma + 1;
       b.lezart = ke.sertettKulcs;
       j.bizonyitekok.push_back(b);
-    } else if (v.normalForma > 0 && v.normalForma < ke.normalForma) {
+    } else if (allitott > 0 && allitott < forma) {
       Bizonyitek b{Bizonyitek::Fajta::formaban};
-      b.normalForma = ke.normalForma;
+      b.normalForma = forma;
       j.bizonyitekok.push_back(b);
     }
     if (v.vanHalmazok)
@@ -190,7 +260,7 @@ private:
     if (v.vanSertes) {
       // It must break the form above the one claimed (or, unclaimed, the
       // one above the component's).
-      const int forma = (v.normalForma ? v.normalForma : ke.normalForma) + 1;
+      const int forma = (allitott ? allitott : ke.normalForma) + 1;
       const Vetitett &s = v.sertes;
       Oszlopok l = metszet(lezart(s.bal), ri);
       bool primer = false;
@@ -319,6 +389,47 @@ private:
                                    : Jegy::Eredmeny::nemTudni;
   }
 
+  // A 4NF decomposition: it covers R, is lossless by the chase with both
+  // kinds, and each component is in 4NF.
+  Jegy::Eredmeny negyedikFelbontas(Jegy &j, const std::vector<Oszlopok> &komponensek) {
+    if (!hf || !mindOszlop)
+      return Jegy::Eredmeny::nemTudni;
+    std::vector<NevHalmaz> k;
+    NevHalmaz unio = 0;
+    for (const Oszlopok &o : komponensek) {
+      k.push_back(nevHalmaz(o));
+      unio |= k.back();
+    }
+    if (NevHalmaz hiany = hf->d.mind() & ~unio) {
+      Bizonyitek b{Bizonyitek::Fajta::nemFedi};
+      b.halmaz = oszlopai(hiany);
+      j.bizonyitekok.push_back(b);
+      return Jegy::Eredmeny::rossz;
+    }
+    const TobbKovetes t = tobbertekuKovetes(hf->d, k);
+    bool tudni = t.kesz;
+    if (t.kesz && !t.vesztesegmentes) {
+      Bizonyitek b{Bizonyitek::Fajta::veszteseges};
+      b.tobbertekuvel = true;
+      j.bizonyitekok.push_back(b);
+    }
+    for (std::size_t i = 0; i < k.size(); ++i) {
+      const Negyedik nf = negyedik(hf->d, k[i]);
+      tudni = tudni && nf.kesz;
+      if (!nf.kesz || nf.benne)
+        continue;
+      Bizonyitek b{Bizonyitek::Fajta::nemNegyedik};
+      b.halmaz = komponensek[i];
+      b.komponens = i;
+      b.tobbBal = oszlopai(nf.x);
+      b.tobbJobb = oszlopai(nf.z);
+      j.bizonyitekok.push_back(b);
+    }
+    return !j.bizonyitekok.empty() ? Jegy::Eredmeny::rossz
+           : tudni                 ? Jegy::Eredmeny::jo
+                                   : Jegy::Eredmeny::nemTudni;
+  }
+
   Jegy::Eredmeny lezarasJegye(Jegy &j, const Valasz &v) {
     Oszlopok l = lezart(v.x);
     if (l == v.lezart)
@@ -334,6 +445,11 @@ private:
   const Feladat &f;
   Lezaro lezaro;
   Oszlopok r;
+  std::optional<HaziFuggesek> hf;
+  // Each of R's names as a column, or -1; whether each is one, and each
+  // column one of them.
+  std::vector<Oszlop> oszlopa;
+  bool mindOszlop = false;
 };
 
 } // namespace
@@ -353,14 +469,17 @@ std::vector<Jegy> kerdesei(const Megoldas &feladat) {
     ki.push_back({Kerdes::sema});
   for (std::size_t i = 0; i < (felbontas ? m.feladat.komponensek.size() : 1); ++i)
     ki.push_back({Kerdes::komponens, i});
-  for (Kerdes k : {Kerdes::fedes, Kerdes::harmadik, Kerdes::bcnf, Kerdes::lezaras})
+  for (Kerdes k : {Kerdes::fedes, Kerdes::harmadik, Kerdes::bcnf})
     ki.push_back({k});
+  if (feladat.hazi() && !feladat.hazi()->tobbertekuek.empty())
+    ki.push_back({Kerdes::negyedik});
+  ki.push_back({Kerdes::lezaras});
   return ki;
 }
 
 std::vector<Jegy> ertekeles(const Megoldas &feladat, const Valaszlap &lap) {
   std::vector<Jegy> jegyek = kerdesei(feladat);
-  Ertekelo ertekelo(feladat.magyarazat());
+  Ertekelo ertekelo(feladat.magyarazat(), feladat.hazi());
   for (const Valasz &v : lap.valaszok)
     for (Jegy &j : jegyek)
       if (j.kerdes == v.kerdes && (v.kerdes != Kerdes::komponens || j.komponens == v.komponens))
@@ -396,6 +515,8 @@ const char *kerdesSzava(Kerdes k) {
     return "3NF";
   case Kerdes::bcnf:
     return "BCNF";
+  case Kerdes::negyedik:
+    return "4NF";
   case Kerdes::lezaras:
     return "closure";
   }

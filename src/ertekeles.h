@@ -63,6 +63,11 @@ struct Bizonyitek {
     nemFormaban,
     // closure: the closure of `halmaz` is `lezart`.
     lezaras,
+    // with MVDs: `tobbBal` ->> `tobbJobb` breaks 4NF, its left side no
+    // superkey; a 4NF decomposition's component `halmaz` (number
+    // `komponens`) is not in 4NF, as that MVD shows.
+    tobbSertes,
+    nemNegyedik,
   };
   Fajta fajta;
   Oszlopok halmaz = {}, lezart = {};
@@ -72,6 +77,9 @@ struct Bizonyitek {
   int normalForma = 0;
   Oszlop nev = 0;
   std::vector<std::vector<int>> relacio = {};
+  Oszlopok tobbBal = {}, tobbJobb = {};
+  // lossless: decided by the chase with the FDs and the MVDs.
+  bool tobbertekuvel = false;
 };
 
 // The mark of one question of the exercise.
@@ -92,9 +100,9 @@ struct Jegy {
 };
 
 // The questions an exercise asks, in the order they are marked: lossless,
-// preserved, the keys, each component, the cover, 3NF, BCNF, the closures
-// (a decomposition's questions only when one was given, not for R and F
-// alone).
+// preserved, the keys, each component, the cover, 3NF, BCNF, 4NF where the
+// exercise gives MVDs, the closures (a decomposition's questions only when
+// one was given, not for R and F alone).
 std::vector<Jegy> kerdesei(const Megoldas &feladat);
 // Each question of the exercise marked.
 std::vector<Jegy> ertekeles(const Megoldas &feladat, const Valaszlap &lap);

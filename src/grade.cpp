@@ -317,17 +317,24 @@ int osztalyKent(const char *osztalyNeve, const std::vector<const char *> &lapok,
   }
   // The columns: every question any of the class's exercises asks.
   std::size_t komponensDb = 0;
+  bool negyedik = false;
   for (const Diak &d : diakok)
-    for (const Jegy &j : kerdesei(*d.feladat->feladatok[0]))
+    for (const Jegy &j : kerdesei(*d.feladat->feladatok[0])) {
       if (j.kerdes == Kerdes::komponens)
         komponensDb = std::max(komponensDb, j.komponens + 1);
+      negyedik = negyedik || j.kerdes == Kerdes::negyedik;
+    }
   std::vector<Jegy> oszlopok;
   for (Kerdes k : {Kerdes::vesztesegmentes, Kerdes::megorzes, Kerdes::kulcsok, Kerdes::sema})
     oszlopok.push_back({k});
   for (std::size_t i = 0; i < komponensDb; ++i)
     oszlopok.push_back({Kerdes::komponens, i});
-  for (Kerdes k : {Kerdes::fedes, Kerdes::harmadik, Kerdes::bcnf, Kerdes::lezaras})
+  for (Kerdes k : {Kerdes::fedes, Kerdes::harmadik, Kerdes::bcnf})
     oszlopok.push_back({k});
+  // 4NF only where an exercise of the class gives MVDs.
+  if (negyedik)
+    oszlopok.push_back({Kerdes::negyedik});
+  oszlopok.push_back({Kerdes::lezaras});
   std::string fejlec = "student,exercise";
   for (const Jegy &j : oszlopok)
     fejlec += "," + csvMezo(kerdesNeve(j));

@@ -99,7 +99,7 @@ int normalForma(std::string_view s) {
   for (char c : kisbetukkel(s))
     if (c != ' ' && c != '.')
       k += c;
-  return k == "1nf" ? 1 : k == "2nf" ? 2 : k == "3nf" ? 3 : k == "bcnf" ? 4 : 0;
+  return k == "1nf" ? 1 : k == "2nf" ? 2 : k == "3nf" ? 3 : k == "bcnf" ? 4 : k == "4nf" ? 5 : 0;
 }
 
 // What a sheet's error says, in English.
@@ -128,12 +128,13 @@ std::string hibaLeirasa(const Valaszlap::Hiba &h) {
   case F::egySertes:
     return "write one violation X -> A";
   case F::reszHiba:
-    return "write the normal form (1NF, 2NF, 3NF or BCNF), keys: ... or violation: X -> A";
+    return "write the normal form (1NF, 2NF, 3NF, BCNF or 4NF), keys: ... or violation: X -> A";
   case F::nincsKomponens:
     return "there is no component " + nev + " (there are " + masik + ")";
   case F::nemKerdes:
     return "'" + nev +
-           "' is no question: write lossless, preserved, keys, cover, 3NF, BCNF, closure X, or a component "
+           "' is no question: write lossless, preserved, keys, cover, 3NF, BCNF, 4NF, closure X, or a "
+           "component "
            "(1, R1 or "
            "its names)";
   case F::nincsIlyenKomponens:
@@ -147,6 +148,10 @@ std::string hibaLeirasa(const Valaszlap::Hiba &h) {
   case F::uresLap:
     return "the sheet gives no answer: write one a line, QUESTION: ANSWER, as in lossless: yes or lossless: "
            "no";
+  case F::nincsTobberteku:
+    return "the exercise gives no multivalued dependency, and without them a 4NF decomposition is a BCNF "
+           "one: "
+           "write it BCNF: ...";
   case F::json:
     return h.uzenet;
   }
@@ -160,6 +165,7 @@ public:
       nevek.olvasat = hazi->olvasat;
       nevek.utf8 = hazi->utf8;
       nevek.felbontasNelkul = hazi->felbontasNelkul;
+      tobberteku = !hazi->tobbertekuek.empty();
       return;
     }
     // An exercise file of one-letter names (A, B1, C') reads ABC as three;
@@ -498,6 +504,17 @@ private:
         return std::nullopt;
       return v;
     }
+    if (k == "4nf") {
+      if (!tobberteku) {
+        hiba(kulcsEleje, Valaszlap::Hiba::Fajta::nincsTobberteku);
+        return std::nullopt;
+      }
+      v.kerdes = Kerdes::negyedik;
+      v.vanHalmazok = true;
+      if (!halmazok(ertek, v.halmazok))
+        return std::nullopt;
+      return v;
+    }
     if (k == "3nf" || k == "bcnf") {
       v.kerdes = k == "3nf" ? Kerdes::harmadik : Kerdes::bcnf;
       v.vanHalmazok = true;
@@ -615,6 +632,8 @@ private:
 
   const Feladat &f;
   Importalt nevek;
+  // Whether the exercise gives MVDs, so that 4NF can be asked.
+  bool tobberteku = false;
   Valaszlap lap;
   std::string_view szovegSor;
   // The line as answers are written (mondatokkal).
@@ -663,7 +682,11 @@ public:
         lap.valaszok.push_back(v);
     }
     // R's own normal form (asked beside a decomposition's only).
-    forma(Valasz{Kerdes::sema}, d.tag("normal_form_of_r"), nullptr, d.tag("violation_of_r"));
+    const JsonErtek *negyedik = d.tag("fourth_nf");
+    forma(Valasz{Kerdes::sema}, d.tag("normal_form_of_r"), nullptr, d.tag("violation_of_r"),
+          negyedik && negyedik->tipus == JsonErtek::Tipus::objektum && negyedik->tag("r")
+              ? negyedik->tag("r")->tag("in_4nf")
+              : nullptr);
     if (const JsonErtek *e = d.tag("components"); e && e->tipus == JsonErtek::Tipus::tomb)
       for (std::size_t i = 0; i < e->elemek.size() && i < f.komponensek.size(); ++i)
         komponens(e->elemek[i], i);
@@ -673,7 +696,8 @@ public:
       if (fuggosegek(*e, v.fuggosegek))
         lap.valaszok.push_back(v);
     }
-    for (auto [nev, kerdes] : {std::pair{"synthesis_3nf", Kerdes::harmadik}, std::pair{"bcnf", Kerdes::bcnf}})
+    for (auto [nev, kerdes] : {std::pair{"synthesis_3nf", Kerdes::harmadik}, std::pair{"bcnf", Kerdes::bcnf},
+                               std::pair{"fourth_nf", Kerdes::negyedik}})
       if (const JsonErtek *e = d.tag(nev); e && e->tipus != JsonErtek::Tipus::semmi) {
         Valasz v{kerdes};
         v.vanHalmazok = true;
@@ -699,14 +723,18 @@ private:
       return;
     Valasz v{Kerdes::komponens};
     v.komponens = i;
-    forma(v, e.tag("normal_form"), e.tag("keys"), e.tag("violation"));
+    forma(v, e.tag("normal_form"), e.tag("keys"), e.tag("violation"), e.tag("in_4nf"));
   }
-  // A normal form answered, with the set's keys and the violation claimed.
-  void forma(Valasz v, const JsonErtek *nf, const JsonErtek *k, const JsonErtek *s) {
+  // A normal form answered, with the set's keys and the violation claimed;
+  // BCNF with "in_4nf": true (the document's way with MVDs) claims 4NF.
+  void forma(Valasz v, const JsonErtek *nf, const JsonErtek *k, const JsonErtek *s,
+             const JsonErtek *negyedik = nullptr) {
     if (nf && nf->tipus != JsonErtek::Tipus::semmi) {
       v.normalForma = nf->tipus == JsonErtek::Tipus::szoveg ? normalForma(nf->szoveg) : 0;
       if (v.normalForma == 0)
-        return hiba(nf->hol, "a normal form is \"1NF\", \"2NF\", \"3NF\" or \"BCNF\"");
+        return hiba(nf->hol, "a normal form is \"1NF\", \"2NF\", \"3NF\", \"BCNF\" or \"4NF\"");
+      if (v.normalForma == 4 && negyedik && negyedik->tipus == JsonErtek::Tipus::logikai && negyedik->logikai)
+        v.normalForma = 5;
     }
     if (k && k->tipus != JsonErtek::Tipus::semmi) {
       v.vanHalmazok = true;

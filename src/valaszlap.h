@@ -25,6 +25,7 @@ enum class Kerdes {
   fedes,           // cover: a minimal cover of F
   harmadik,        // 3NF: a 3NF decomposition that preserves the dependencies
   bcnf,            // BCNF: a BCNF decomposition
+  negyedik,        // 4NF: a lossless 4NF decomposition (asked where the exercise gives MVDs)
   lezaras,         // closure X: X+
 };
 
@@ -43,7 +44,7 @@ struct Valasz {
   // keys; a decomposition's components; a component's keys when given.
   bool vanHalmazok = false;
   std::vector<Oszlopok> halmazok = {};
-  // A component's normal form (1 to 3, 4 for BCNF; 0 when not given) and
+  // A component's normal form (1 to 3, 4 for BCNF, 5 for 4NF; 0 when not given) and
   // the violation claimed.
   int normalForma = 0;
   bool vanSertes = false;
@@ -79,6 +80,7 @@ struct Valaszlap {
       megvalaszolt,        // answered already on line `nev`
       uresLap,             // the sheet gives no answer at all
       ketOlvasat,          // `nev`, a list, reads as one set or a set of each name
+      nincsTobberteku,     // a 4NF decomposition, where the exercise gives no MVD
       json,                // a JSON document's fault, said in `uzenet` only
     };
     Fajta fajta = Fajta::json;

@@ -589,7 +589,7 @@ TEST(Marking, ASheetReadsAsTheExerciseReadsItsNames) {
       {"lossless no", 1, 1, "no ':'"},
       {"3: BCNF", 1, 1, "no component 3"},
       {"ABD: BCNF", 1, 1, "no component has exactly"},
-      {"ABC: 4NF", 1, 6, "normal form"},
+      {"ABC: 5NF", 1, 6, "normal form"},
       {"cover: AB", 1, 8, "no arrow"},
       {"lossless: no\nlossless: yes", 2, 1, "answered already on line 1"},
       {"frobnicate: yes", 1, 1, "is no question"},
@@ -901,6 +901,101 @@ TEST(Marking, EachKindOfEvidenceIsSaidAsThePersonReadsIt) {
   named.lezart = halmazza({braces.e.oszlopa("{dep}"), braces.e.oszlopa("B")});
   EXPECT_EQ(bizonyitekSzovege(named, braces.m.feladat),
             "{dep} -> {closure} is lost: Z grows from its left side to {B, {dep}}, which lacks {closure}");
+}
+
+} // namespace
+
+namespace {
+
+// With MVDs: lossless by the chase with both kinds, a component's 4NF and
+// a 4NF decomposition, marked as the MVD analyses answer them on R's own
+// names; R itself, where it is not in 4NF, is no 4NF decomposition; and
+// the document of such an exercise, read as answers, is right throughout.
+TEST(Marking, WithMultivaluedDependenciesEachAnswerIsMarkedByItsMeaning) {
+  std::mt19937 rng(49);
+  const char *names = "ABCD";
+  auto letterSet = [&](NevHalmaz h) {
+    std::string s;
+    for (std::size_t i = 0; i < 4; ++i)
+      if (h >> i & 1)
+        s += names[i];
+    return s;
+  };
+  int lossless = 0, lossy = 0, not4nf = 0;
+  for (int round = 0; round < 200; ++round) {
+    const std::size_t n = 3 + rng() % 2;
+    auto side = [&] { return NevHalmaz{1} << (rng() % n) | (rng() % 2 ? NevHalmaz{1} << (rng() % n) : 0); };
+    std::string f;
+    for (std::size_t k = rng() % 2; k > 0; --k)
+      f += letterSet(side()) + " -> " + letterSet(side()) + ", ";
+    for (std::size_t k = 1 + rng() % 2; k > 0; --k)
+      f += letterSet(side()) + " ->> " + letterSet(side()) + ", ";
+    f.resize(f.size() - 2);
+    std::vector<NevHalmaz> comps;
+    NevHalmaz all = 0;
+    while (all != (NevHalmaz{1} << n) - 1 || comps.size() < 2) {
+      NevHalmaz c = side() | side();
+      if (c == (NevHalmaz{1} << n) - 1)
+        continue;
+      comps.push_back(c);
+      all |= c;
+    }
+    std::string rho;
+    for (NevHalmaz c : comps)
+      rho += (rho.empty() ? "" : ", ") + letterSet(c);
+    const std::string text = "R(" + std::string(names, n) + "), F = {" + f + "}, rho = {" + rho + "}\n";
+    Lap lap = answered(text, {}, Olvasas::tankonyvi, Importalt::Olvasat::betuk);
+    ASSERT_EQ(lap.feladatok.size(), 1u) << text;
+    const Megoldas &ex = *lap.feladatok[0];
+    ASSERT_TRUE(ex.hazi() && ex.magyarazott()) << text;
+    std::optional<HaziFuggesek> hf = haziFuggesei(*ex.hazi());
+    ASSERT_TRUE(hf);
+    const TobbKovetes chase = tobbertekuKovetes(hf->d, hf->komponensek);
+    ASSERT_TRUE(chase.kesz);
+    (chase.vesztesegmentes ? lossless : lossy) += 1;
+    const NegyedikFelbontas design = negyedikFelbontas(hf->d);
+    ASSERT_TRUE(design.kesz);
+    std::string sheet = std::string("lossless: ") + (chase.vesztesegmentes ? "yes" : "no") + "\n";
+    for (std::size_t i = 0; i < comps.size(); ++i)
+      if (negyedik(hf->d, hf->komponensek[i]).benne)
+        sheet += "R" + std::to_string(i + 1) + ": 4NF\n";
+    std::string parts;
+    for (NevHalmaz c : design.komponensek)
+      parts += (parts.empty() ? "" : ", ") + letterSet(c);
+    sheet += "4NF: " + parts + "\n";
+    Valaszlap answers = valaszlap(sheet, ex.magyarazat().feladat, ex.hazi());
+    ASSERT_TRUE(answers.hibak.empty()) << sheet << answers.hibak[0].uzenet;
+    for (const Jegy &j : ertekeles(ex, answers)) {
+      if (j.eredmeny != Jegy::Eredmeny::nincsMegadva) {
+        EXPECT_EQ(j.eredmeny, Jegy::Eredmeny::jo) << kerdesNeve(j) << "\n" << text << sheet;
+      }
+    }
+    // The other answer to each: wrong.
+    sheet = std::string("lossless: ") + (chase.vesztesegmentes ? "no" : "yes") + "\n";
+    if (!negyedik(hf->d, hf->d.mind()).benne) {
+      ++not4nf;
+      sheet += "4NF: " + std::string(names, n) + "\n";
+    }
+    answers = valaszlap(sheet, ex.magyarazat().feladat, ex.hazi());
+    for (const Jegy &j : ertekeles(ex, answers)) {
+      if (j.eredmeny != Jegy::Eredmeny::nincsMegadva) {
+        EXPECT_EQ(j.eredmeny, Jegy::Eredmeny::rossz) << kerdesNeve(j) << "\n" << text << sheet;
+      }
+    }
+    // The document, read as answers.
+    std::ostringstream doc;
+    dokumentum(doc, ex);
+    answers = valaszlapJsonbol(doc.str(), ex.magyarazat().feladat);
+    ASSERT_TRUE(answers.hibak.empty()) << answers.hibak[0].uzenet;
+    for (const Jegy &j : ertekeles(ex, answers)) {
+      if (j.eredmeny != Jegy::Eredmeny::nincsMegadva && j.kerdes != Kerdes::fedes) {
+        EXPECT_EQ(j.eredmeny, Jegy::Eredmeny::jo) << kerdesNeve(j) << "\n" << text;
+      }
+    }
+  }
+  EXPECT_GT(lossless, 20);
+  EXPECT_GT(lossy, 20);
+  EXPECT_GT(not4nf, 20);
 }
 
 } // namespace
