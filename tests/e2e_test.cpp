@@ -727,6 +727,25 @@ TEST_F(EndToEnd, GradeMarksAFolderOfSheetsARowEachAndWritesTheEvidence) {
   EXPECT_EQ(without(r.out, fixtures),
             "file,lossless,preserved,keys,R,component 1,component 2,cover,3NF,BCNF,closure,right\n"
             "right.txt,right,right,right,right,right,right,right,right,right,right,10\n");
+  // With MVDs, 4NF is asked: lossless by the chase with both kinds, and a
+  // 4NF decomposition with a part not in 4NF named with its MVD.
+  spit(path("mvd.hw"), "R(A,B,C,D), F = {A -> B, A ->> C}, rho = {AB, AC, AD}\n");
+  spit(path("mvd.txt"), "lossless: yes\nR1: 4NF\nR: BCNF\n4NF: AB, ACD\n");
+  r = grade({"--feedback", path("mvd-marks"), path("mvd.hw"), path("mvd.txt")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(without(r.out, dir + "/"),
+            "file,lossless,preserved,keys,R,component 1,component 2,component 3,cover,3NF,BCNF,4NF,closure,right\n"
+            "mvd.txt,right,not given,not given,wrong,right,not given,not given,not given,not given,not given,"
+            "wrong,not given,2\n");
+  const std::string marks = slurp(path("mvd-marks/mvd.txt.txt"));
+  EXPECT_NE(marks.find("4NF: wrong (line 4)\n  - component 2 {A, C, D} is not in 4NF: {A} ->> {C} holds in it, "
+                       "and its left side is no superkey of it\n"),
+            std::string::npos)
+      << marks;
+  // Without MVDs, a 4NF decomposition is a BCNF one, and said so.
+  spit(path("nomvd.txt"), "4NF: AB, BC\n");
+  r = grade({path("ex.txt"), path("nomvd.txt")});
+  EXPECT_NE(r.err.find("the exercise gives no multivalued dependency"), std::string::npos) << r.err;
   // A file name a spreadsheet would split is quoted.
   spit(path("a,\"b\".txt"), "lossless: no\n");
   r = grade({path("ex.txt"), path("a,\"b\".txt")});

@@ -874,6 +874,8 @@
       right: b.dependency && nev(b.dependency.right),
       set: b.set && halmaz(b.set),
       closure: b.closure && halmaz(b.closure),
+      mvd: b.mvd && halmaz(b.mvd.left) + ' \u21A0 ' + halmaz(b.mvd.right),
+      with_mvds: b.with_mvds,
       egy: b.set && b.set.length === 1,
       name: b.name === null ? null : nev(b.name),
       row: b.row,

@@ -389,7 +389,7 @@ const SZOVEGEK = {
     idezettValasz: (sor, oszlop) => `A feladatban idézett válasz (${sor}. sor, ${oszlop}. oszlop), válaszlapként értékelve; átírható és újra beküldhető.`,
     ertekelesFolyik: 'Értékelés…',
     jegyKerdes: (k, c) => ({ lossless: 'Veszteségmentes', preserved: 'Függőségőrző', keys: 'R kulcsai',
-      R: 'R normálformája', component: `${c}. komponens`, cover: 'Minimális fedés', '3NF': '3NF felbontás', BCNF: 'BCNF felbontás',
+      R: 'R normálformája', component: `${c}. komponens`, cover: 'Minimális fedés', '3NF': '3NF felbontás', BCNF: 'BCNF felbontás', '4NF': '4NF felbontás',
       closure: 'Lezárt' })[k],
     jegyEredmeny: (e) => ({ right: 'helyes', wrong: 'hibás', not_given: 'nincs megadva',
       not_known: 'nem ismert (elfogyott a keret)' })[e],
@@ -409,9 +409,10 @@ const SZOVEGEK = {
       no_arrow: `„${h.name}” nem tartalmaz nyilat: így írd: X -> Y`,
       no_dependencies: 'itt nincs egy függőség sem',
       one_violation: 'egyetlen sértő függőséget írj: X -> A',
-      component_part: 'a normálformát írd (1NF, 2NF, 3NF vagy BCNF), vagy kulcsok: ..., vagy sértés: X -> A',
+      component_part: 'a normálformát írd (1NF, 2NF, 3NF, BCNF vagy 4NF), vagy kulcsok: ..., vagy sértés: X -> A',
+      no_mvds: 'a feladat nem ad többértékű függőséget, és nélkülük a 4NF felbontás BCNF felbontás: így írd: BCNF: ...',
       no_such_component: `nincs ${h.name}. komponens (${h.other} van)`,
-      no_question: `„${h.name}” nem kérdés: veszteségmentes, függőségőrző, kulcsok, fedés, 3NF, BCNF, ` +
+      no_question: `„${h.name}” nem kérdés: veszteségmentes, függőségőrző, kulcsok, fedés, 3NF, BCNF, 4NF, ` +
         'lezárt X, vagy egy komponens (1, R1 vagy a nevei)',
       no_component_with_names: `egyik komponens nevei sem pontosan ${h.name}`,
       answered_already: `erre már a(z) ${h.name}. sor válaszolt: ez a sor nincs értékelve`,
@@ -419,9 +420,9 @@ const SZOVEGEK = {
       two_readings: `„${h.name}” kétféleképpen olvasható, egy halmaznak vagy nevenként egy-egy halmaznak: ` +
         'egybeírva egy (ACD), vesszővel elválasztva nevenként egy (A, C, D)',
     })[h.kind] || h.message,
-    b_complete_row: (e) => `A kiterjesztés után a ${e.row}. sor csupa ${e.a} (megkülönböztetett): a felbontás veszteségmentes.`,
-    b_no_complete_row: (e) => `A kiterjesztés végén egyetlen sor sem csupa ${e.a}: a felbontás nem veszteségmentes.` +
-      (e.relation ? ` Ellenpélda: ${e.relation} teljesíti F-et, vetületeinek összekapcsolása mégis tartalmazza ` +
+    b_complete_row: (e) => `A kiterjesztés${e.with_mvds ? ' (funkcionális és többértékű függőségekkel)' : ''} után a ${e.row}. sor csupa ${e.a} (megkülönböztetett): a felbontás veszteségmentes.`,
+    b_no_complete_row: (e) => `A kiterjesztés${e.with_mvds ? ' (funkcionális és többértékű függőségekkel)' : ''} végén egyetlen sor sem csupa ${e.a}: a felbontás nem veszteségmentes.` +
+      (e.relation ? ` Ellenpélda: ${e.relation} teljesíti ${e.with_mvds ? 'az összes függőséget' : 'F-et'}, vetületeinek összekapcsolása mégis tartalmazza ` +
         `a csupa ${e.a} sort, amely nincs r-ben.` : ''),
     b_lost: (e) => (e.closure ? `${e.dep} elvész: Z a bal oldalából ${e.closure} halmazig nő, ebből hiányzik ${e.right}.`
       : `${e.dep} elvész (hogy Z hol áll meg, nem ismert: elfogyott a keret).`),
@@ -445,7 +446,9 @@ const SZOVEGEK = {
     b_extraneous: (e) => `${e.name} fölösleges ${e.dep} bal oldalán: a többi nevének lezártja ${e.closure}, ` +
       `benne van ${e.right}.`,
     b_not_covered: (e) => `${e.set} egyik komponensben sincs benne.`,
-    b_lossy: (e) => `Nem veszteségmentes: a kiterjesztés végén egyik sor sem csupa ${e.a}.`,
+    b_lossy: (e) => `Nem veszteségmentes: a kiterjesztés${e.with_mvds ? ' (funkcionális és többértékű függőségekkel)' : ''} végén egyik sor sem csupa ${e.a}.`,
+    b_mvd_violation: (e) => `${e.mvd} sérti a 4NF-et: bal oldala nem szuperkulcs.`,
+    b_not_in_4nf: (e) => `A(z) ${e.component}. komponens, ${e.set}, nincs 4NF-ben: ${e.mvd} teljesül benne, és bal oldala nem szuperkulcsa.`,
     b_not_preserved: (e) => `Nem őrzi meg ${e.dep} függőséget.`,
     b_not_in_form: (e) => `A(z) ${e.component}. komponens, ${e.set}, csak ${e.form}-ben van` +
       (e.dep ? `: ${e.dep} sérti a következő formát.` : '.'),
@@ -807,7 +810,7 @@ const SZOVEGEK = {
     idezettValasz: (sor, oszlop) => `The answer quoted in the exercise (line ${sor}, column ${oszlop}), marked as an answer sheet; edit it and submit again.`,
     ertekelesFolyik: 'Marking…',
     jegyKerdes: (k, c) => ({ lossless: 'Lossless', preserved: 'Dependencies preserved', keys: 'Keys of R',
-      R: 'Normal form of R', component: `Component ${c}`, cover: 'Minimal cover', '3NF': '3NF decomposition', BCNF: 'BCNF decomposition',
+      R: 'Normal form of R', component: `Component ${c}`, cover: 'Minimal cover', '3NF': '3NF decomposition', BCNF: 'BCNF decomposition', '4NF': '4NF decomposition',
       closure: 'Closure' })[k],
     jegyEredmeny: (e) => ({ right: 'right', wrong: 'wrong', not_given: 'not given',
       not_known: 'not known (the budget ran out)' })[e],

@@ -560,6 +560,15 @@ test('multivalued dependencies: the chase with both kinds, 4NF and a decompositi
   assert.match(s, /Not lossless: nothing more follows, and no row is all a\. Counterexample/);
   assert.deepStrictEqual(await p.$$eval('#negyedik-tartalom table tbody tr', (r) => r.map((e) => e.innerText.split(/\s+/).join(' '))),
     ['row 1 a a b13 b14', 'row 2 b21 b22 a a']);
+  // A quoted answer about them is marked by what it means, in both languages.
+  await beilleszt(p, 'R(A,B,C,D), F = {A -> B, A ->> C}, rho = {AB, AC, AD}. A student answered:\n' +
+    '"lossless: yes\nR1: 4NF\n4NF: AB, ACD"');
+  const jegyek = () => p.$$eval('#valasz-tartalom ul.jegyek > li', (li) => li.map((e) => e.innerText.replace(/\s+/g, ' ')));
+  await p.waitForFunction(() => document.querySelectorAll('#valasz-tartalom ul.jegyek > li').length === 3);
+  assert.deepStrictEqual(await jegyek(), ['Lossless: right (line 1)', 'Component 1: right (line 2)',
+    '4NF decomposition: wrong (line 3) Component 2 {A, C, D} is not in 4NF: {A} ↠ {C} holds in it, and its left side is no superkey of it.']);
+  await p.click('#nyelv');
+  assert.match((await jegyek())[2], /A\(z\) 2\. komponens, \{A, C, D\}, nincs 4NF-ben: \{A\} ↠ \{C\} teljesül benne/);
   // Without MVDs the section stays away.
   await beilleszt(p, 'R(A,B,C), F = {A -> B}, rho = {AB, AC}');
   assert.strictEqual(await p.$eval('#negyedik', (e) => e.hidden), true);
