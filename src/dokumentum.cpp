@@ -794,42 +794,10 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
     j << "null";
   // R in 4NF, and a decomposition into it, where there are MVDs to say so.
   j << ",\"fourth_nf\":";
-  const NegyedikFelbontas nf = hf && !hf->d.mvd.empty() ? negyedikFelbontas(hf->d) : NegyedikFelbontas{};
-  if (!nf.kesz) {
+  if (hf && !hf->d.mvd.empty())
+    negyedikFelbontasKi(j, *hazi, *hf, negyedikFelbontas(hf->d));
+  else
     j << "null";
-  } else {
-    j << "{\"r\":{";
-    // negyedikKi writes its members after a comma.
-    j << "\"columns\":";
-    nevHalmaz(hf->d.mind());
-    negyedikKi(hf->d.mind());
-    j << "},\"components\":";
-    j.tomb(nf.komponensek, [&](NevHalmaz c) { nevHalmaz(c); });
-    j << ",\"steps\":";
-    std::vector<const NegyedikFelbontas::Csomopont *> vagasok;
-    for (const NegyedikFelbontas::Csomopont &n : nf.fa)
-      if (n.vagott)
-        vagasok.push_back(&n);
-    j.tomb(vagasok, [&](const NegyedikFelbontas::Csomopont *n) {
-      j << "{\"columns\":";
-      nevHalmaz(n->oszlopok);
-      j << ",\"by\":";
-      oldalai(n->x, n->z);
-      j << ",\"parts\":[";
-      nevHalmaz(nf.fa[n->resz1].oszlopok);
-      j << ",";
-      nevHalmaz(nf.fa[n->resz2].oszlopok);
-      j << "]}";
-    });
-    j << ",\"lossless\":";
-    if (nf.ellenorzes.kesz)
-      j.logikai(nf.ellenorzes.vesztesegmentes);
-    else
-      j << "null";
-    j << ",\"lost\":";
-    j.tomb(nf.elveszettFd, [&](std::size_t i) { oldalai(hf->d.fd[i].bal, hf->d.fd[i].jobb); });
-    j << "}";
-  }
 
   TervezesIro(j, f, hazi).tervezes(m.tervezes);
 
@@ -942,6 +910,60 @@ void tobbKovetkezmenyKi(Json &j, const TobbKerdes &k, const Importalt &hazi) {
     haziOldalai(j, hazi, k.hf, d.fd[o.second].bal, d.fd[o.second].jobb);
     j << "}";
   });
+  j << "}";
+}
+
+void negyedikFelbontasKi(Json &j, const Importalt &hazi, const HaziFuggesek &hf,
+                         const NegyedikFelbontas &nf) {
+  if (!nf.kesz) {
+    j << "null";
+    return;
+  }
+  auto nevHalmaz = [&](NevHalmaz h) { haziNevek(j, hazi, hf, h); };
+  auto oldalai = [&](NevHalmaz bal, NevHalmaz jobb) { haziOldalai(j, hazi, hf, bal, jobb); };
+  const Negyedik r = negyedik(hf.d, hf.d.mind());
+  j << "{\"r\":{\"columns\":";
+  nevHalmaz(hf.d.mind());
+  j << ",\"in_4nf\":";
+  if (r.kesz)
+    j.logikai(r.benne);
+  else
+    j << "null";
+  j << ",\"violation_4nf\":";
+  if (r.kesz && !r.benne)
+    oldalai(r.x, r.z);
+  else
+    j << "null";
+  j << "},\"components\":";
+  j.tomb(nf.komponensek, [&](NevHalmaz c) { nevHalmaz(c); });
+  j << ",\"steps\":";
+  std::vector<std::size_t> vagasok;
+  for (std::size_t i = 0; i < nf.fa.size(); ++i)
+    if (nf.fa[i].vagott)
+      vagasok.push_back(i);
+  j.tomb(vagasok, [&](std::size_t i) {
+    const NegyedikFelbontas::Csomopont &n = nf.fa[i];
+    j << "{\"node\":";
+    j.szam(static_cast<long long>(i + 1)) << ",\"columns\":";
+    nevHalmaz(n.oszlopok);
+    j << ",\"by\":";
+    oldalai(n.x, n.z);
+    j << ",\"violations\":";
+    j.tomb(n.sertesek, [&](const std::pair<NevHalmaz, NevHalmaz> &v) { oldalai(v.first, v.second); });
+    j << ",\"chosen\":";
+    j.szam(static_cast<long long>(n.valasztott + 1)) << ",\"parts\":[";
+    nevHalmaz(nf.fa[n.resz1].oszlopok);
+    j << ",";
+    nevHalmaz(nf.fa[n.resz2].oszlopok);
+    j << "]}";
+  });
+  j << ",\"lossless\":";
+  if (nf.ellenorzes.kesz)
+    j.logikai(nf.ellenorzes.vesztesegmentes);
+  else
+    j << "null";
+  j << ",\"lost\":";
+  j.tomb(nf.elveszettFd, [&](std::size_t i) { oldalai(hf.d.fd[i].bal, hf.d.fd[i].jobb); });
   j << "}";
 }
 

@@ -34,6 +34,10 @@ void kovetkezmenyKi(Json &j, const Feladat &f, const Kovetkezmeny &k, const Impo
 // answer, X's dependency basis with its splits, X+ with each name's FD.
 void tobbKovetkezmenyKi(Json &j, const TobbKerdes &k, const Importalt &hazi);
 
+// A 4NF decomposition as the document's `fourth_nf` member writes it
+// (null where it is not known).
+void negyedikFelbontasKi(Json &j, const Importalt &hazi, const HaziFuggesek &hf, const NegyedikFelbontas &nf);
+
 // A BCNF decomposition as the document's `bcnf` member writes it.
 void bcnfKi(Json &j, const Feladat &f, const Bcnf &b, const Importalt *hazi = nullptr);
 

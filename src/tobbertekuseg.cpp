@@ -170,12 +170,11 @@ TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &k
   return vege(true);
 }
 
-Negyedik negyedik(const Fuggesek &d, NevHalmaz s) {
-  Negyedik ki;
+std::vector<std::pair<NevHalmaz, NevHalmaz>> negyedikSertesei(const Fuggesek &d, NevHalmaz s,
+                                                              std::size_t korlat) {
+  std::vector<std::pair<NevHalmaz, NevHalmaz>> ki;
   if (db(s) > negyedikNevKorlat)
     return ki;
-  ki.kesz = true;
-  ki.benne = true;
   // The proper parts of S, fewer names first.
   std::vector<NevHalmaz> reszek;
   for (NevHalmaz x = s;; x = (x - 1) & s) {
@@ -186,6 +185,7 @@ Negyedik negyedik(const Fuggesek &d, NevHalmaz s) {
   }
   std::sort(reszek.begin(), reszek.end(),
             [](NevHalmaz a, NevHalmaz b) { return db(a) != db(b) ? db(a) < db(b) : a < b; });
+  std::set<std::pair<NevHalmaz, NevHalmaz>> vagasok;
   for (NevHalmaz x : reszek) {
     if ((lezaras(d, x) & s) == s)
       continue;
@@ -193,35 +193,59 @@ Negyedik negyedik(const Fuggesek &d, NevHalmaz s) {
     for (NevHalmaz b : fuggosegiBazis(d, x))
       if (NevHalmaz p = b & s & ~x)
         darabok.push_back(p);
-    if (darabok.size() >= 2) {
-      ki.benne = false;
-      ki.x = x;
-      ki.z = darabok[0];
-      return ki;
+    if (darabok.size() < 2)
+      continue;
+    // X ->> Z and X ->> (S - X - Z) split alike: the first stands for both.
+    for (NevHalmaz z : darabok) {
+      const NevHalmaz a = x | z, b = s & ~z;
+      if (!vagasok.insert({std::min(a, b), std::max(a, b)}).second)
+        continue;
+      if (ki.size() == korlat)
+        return ki;
+      ki.push_back({x, z});
     }
   }
   return ki;
 }
 
-NegyedikFelbontas negyedikFelbontas(const Fuggesek &d) {
+Negyedik negyedik(const Fuggesek &d, NevHalmaz s) {
+  Negyedik ki;
+  if (db(s) > negyedikNevKorlat)
+    return ki;
+  ki.kesz = true;
+  const std::vector<std::pair<NevHalmaz, NevHalmaz>> sertes = negyedikSertesei(d, s, 1);
+  ki.benne = sertes.empty();
+  if (!ki.benne) {
+    ki.x = sertes[0].first;
+    ki.z = sertes[0].second;
+  }
+  return ki;
+}
+
+NegyedikFelbontas negyedikFelbontas(const Fuggesek &d, const std::vector<std::size_t> &valasztasok) {
   NegyedikFelbontas ki;
   ki.fa.push_back({d.mind()});
   std::function<bool(std::size_t)> vag = [&](std::size_t i) {
     const NevHalmaz s = ki.fa[i].oszlopok;
-    const Negyedik nf = negyedik(d, s);
-    if (!nf.kesz)
+    if (db(s) > negyedikNevKorlat)
       return false;
-    if (nf.benne) {
+    std::vector<std::pair<NevHalmaz, NevHalmaz>> sertesek =
+        negyedikSertesei(d, s, NegyedikFelbontas::sertesKorlat);
+    if (sertesek.empty()) {
       ki.komponensek.push_back(s);
       return true;
     }
+    const std::size_t v = i < valasztasok.size() && valasztasok[i] < sertesek.size() ? valasztasok[i] : 0;
+    const auto [x, z] = sertesek[v];
     ki.fa[i].vagott = true;
-    ki.fa[i].x = nf.x;
-    ki.fa[i].z = nf.z;
+    ki.fa[i].x = x;
+    ki.fa[i].z = z;
+    ki.fa[i].sertesek = std::move(sertesek);
+    ki.fa[i].valasztott = v;
     ki.fa[i].resz1 = ki.fa.size();
-    ki.fa.push_back({nf.x | nf.z});
+    ki.fa.push_back({x | z});
     ki.fa[i].resz2 = ki.fa.size();
-    ki.fa.push_back({s & ~nf.z});
+    ki.fa.push_back({s & ~z});
     const std::size_t a = ki.fa[i].resz1, b = ki.fa[i].resz2;
     return vag(a) && vag(b);
   };

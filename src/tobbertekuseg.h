@@ -110,11 +110,20 @@ struct Negyedik {
 };
 constexpr std::size_t negyedikNevKorlat = 16;
 Negyedik negyedik(const Fuggesek &d, NevHalmaz s);
+// Every such violation X ->> Z, up to `korlat`: X fewer names first, then
+// by value; for each X, each piece Z of S - X that X's basis cuts off,
+// but one that splits S as an earlier one does. Empty where S is in 4NF
+// or past `negyedikNevKorlat` names.
+std::vector<std::pair<NevHalmaz, NevHalmaz>> negyedikSertesei(const Fuggesek &d, NevHalmaz s,
+                                                              std::size_t korlat);
 
 // Into 4NF by splitting: while a part violates 4NF on X ->> Z, it splits
-// into X ∪ Z and the part without Z. A tree, node 0 R; the leaves, left to
-// right; the result checked: lossless by the chase, every leaf in 4NF; the
-// FDs of D it does not preserve (indices into d.fd).
+// into X ∪ Z and the part without Z. A tree, node 0 R, each split's parts
+// numbered as they are made; the leaves, left to right; the result
+// checked: lossless by the chase, every leaf in 4NF; the FDs of D it does
+// not preserve (indices into d.fd). Node n splits on its violation
+// valasztasok[n] (into `sertesek`; the first past the list or the node's
+// violations).
 struct NegyedikFelbontas {
   bool kesz = false;
   struct Csomopont {
@@ -122,13 +131,16 @@ struct NegyedikFelbontas {
     bool vagott = false;
     NevHalmaz x = 0, z = 0;
     std::size_t resz1 = 0, resz2 = 0;
+    std::vector<std::pair<NevHalmaz, NevHalmaz>> sertesek = {};
+    std::size_t valasztott = 0;
   };
+  static constexpr std::size_t sertesKorlat = 12;
   std::vector<Csomopont> fa;
   std::vector<NevHalmaz> komponensek;
   TobbKovetes ellenorzes;
   std::vector<std::size_t> elveszettFd;
 };
-NegyedikFelbontas negyedikFelbontas(const Fuggesek &d);
+NegyedikFelbontas negyedikFelbontas(const Fuggesek &d, const std::vector<std::size_t> &valasztasok = {});
 
 // D of a homework exercise: R's names (the schema's, or the components'),
 // its FDs and MVDs among them, a name a bit in R's order; none past 64

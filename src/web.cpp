@@ -156,6 +156,22 @@ template <typename Ir> const char *kerdesre(Ir ir) {
   return valasz.c_str();
 }
 
+// The choices a page sends, node by node, counted from 1 ("1,2,1"), as
+// indices; 0 (or nothing) for the first.
+std::vector<std::size_t> valasztasokbol(const char *valasztasok, std::size_t meret) {
+  std::vector<std::size_t> v;
+  std::size_t szam = 0;
+  for (std::size_t i = 0; i <= meret; ++i) {
+    if (i == meret || valasztasok[i] == ',') {
+      v.push_back(szam > 0 ? szam - 1 : 0);
+      szam = 0;
+    } else if (valasztasok[i] >= '0' && valasztasok[i] <= '9') {
+      szam = std::min<std::size_t>(szam * 10 + static_cast<std::size_t>(valasztasok[i] - '0'), 1u << 20);
+    }
+  }
+  return v;
+}
+
 } // namespace
 
 extern "C" {
@@ -351,6 +367,21 @@ int ljcheck_tankonyvi() {
   return tankonyviJeloles(std::string_view(lemez.bemenet.data(), lemez.bemenet.size())) ? 1 : 0;
 }
 
+// The last explained run's 4NF decomposition split where the page chose,
+// as ljcheck_bcnf takes the choices: {"fourth_nf": ...} as in the document
+// (null without MVDs), or {} when no run was explained.
+const char *ljcheck_negyedik(const char *valasztasok, std::size_t meret) {
+  return kerdesre([&](Json &j, const Feladat &) {
+    const Importalt *hazi = utolso()->hazi();
+    std::optional<HaziFuggesek> hf = hazi && !hazi->tobbertekuek.empty() ? haziFuggesei(*hazi) : std::nullopt;
+    j << "{\"fourth_nf\":";
+    if (hf)
+      negyedikFelbontasKi(j, *hazi, *hf, negyedikFelbontas(hf->d, valasztasokbol(valasztasok, meret)));
+    else
+      j << "null";
+  });
+}
+
 // The last explained run's BCNF decomposition split where the page chose:
 // `valasztasok` (`meret` bytes) lists, node by node from the first, which of
 // the node's violations splits it, counted from 1 ("1,2,1"; a node past the
@@ -358,16 +389,7 @@ int ljcheck_tankonyvi() {
 // {} when no run was explained.
 const char *ljcheck_bcnf(const char *valasztasok, std::size_t meret) {
   return kerdesre([&](Json &j, const Feladat &f) {
-    std::vector<std::size_t> v;
-    std::size_t szam = 0;
-    for (std::size_t i = 0; i <= meret; ++i) {
-      if (i == meret || valasztasok[i] == ',') {
-        v.push_back(szam > 0 ? szam - 1 : 0);
-        szam = 0;
-      } else if (valasztasok[i] >= '0' && valasztasok[i] <= '9') {
-        szam = std::min<std::size_t>(szam * 10 + static_cast<std::size_t>(valasztasok[i] - '0'), 1u << 20);
-      }
-    }
+    const std::vector<std::size_t> v = valasztasokbol(valasztasok, meret);
     const Korlatok &k = utolso()->magyarazat().korlatok;
     Bcnf b;
     if (f.teljes && olvasasMunka(f) <= k.elemzesMunka) {

@@ -733,14 +733,16 @@ TEST_F(EndToEnd, GradeMarksAFolderOfSheetsARowEachAndWritesTheEvidence) {
   spit(path("mvd.txt"), "lossless: yes\nR1: 4NF\nR: BCNF\n4NF: AB, ACD\n");
   r = grade({"--feedback", path("mvd-marks"), path("mvd.hw"), path("mvd.txt")});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(without(r.out, dir + "/"),
-            "file,lossless,preserved,keys,R,component 1,component 2,component 3,cover,3NF,BCNF,4NF,closure,right\n"
-            "mvd.txt,right,not given,not given,wrong,right,not given,not given,not given,not given,not given,"
-            "wrong,not given,2\n");
+  EXPECT_EQ(
+      without(r.out, dir + "/"),
+      "file,lossless,preserved,keys,R,component 1,component 2,component 3,cover,3NF,BCNF,4NF,closure,right\n"
+      "mvd.txt,right,not given,not given,wrong,right,not given,not given,not given,not given,not given,"
+      "wrong,not given,2\n");
   const std::string marks = slurp(path("mvd-marks/mvd.txt.txt"));
-  EXPECT_NE(marks.find("4NF: wrong (line 4)\n  - component 2 {A, C, D} is not in 4NF: {A} ->> {C} holds in it, "
-                       "and its left side is no superkey of it\n"),
-            std::string::npos)
+  EXPECT_NE(
+      marks.find("4NF: wrong (line 4)\n  - component 2 {A, C, D} is not in 4NF: {A} ->> {C} holds in it, "
+                 "and its left side is no superkey of it\n"),
+      std::string::npos)
       << marks;
   // Without MVDs, a 4NF decomposition is a BCNF one, and said so.
   spit(path("nomvd.txt"), "4NF: AB, BC\n");

@@ -268,8 +268,30 @@ TEST(FourthNormalForm, TheTestAndTheDecompositionMatchTheirDefinitions) {
       ASSERT_TRUE(nf.kesz);
       EXPECT_EQ(nf.benne, in4nf) << round << ": " << s;
     }
-    NegyedikFelbontas f = negyedikFelbontas(d);
+    // Whichever violation splits each node.
+    std::vector<std::size_t> choices;
+    for (std::size_t k = rng() % 4; k > 0; --k)
+      choices.push_back(rng() % 3);
+    NegyedikFelbontas f = negyedikFelbontas(d, choices);
     ASSERT_TRUE(f.kesz);
+    for (std::size_t i = 0; i < f.fa.size(); ++i) {
+      const NegyedikFelbontas::Csomopont &node = f.fa[i];
+      if (!node.vagott)
+        continue;
+      ASSERT_LT(node.valasztott, node.sertesek.size());
+      EXPECT_EQ(node.valasztott, i < choices.size() && choices[i] < node.sertesek.size() ? choices[i] : 0u);
+      EXPECT_EQ(std::make_pair(node.x, node.z), node.sertesek[node.valasztott]);
+      // Each listed violation is one: X no superkey of the node, and
+      // X ->> W in D+ with Z = (W ∩ node) - X, neither empty nor the rest.
+      for (const auto &[x, z] : node.sertesek) {
+        EXPECT_NE(lezaras(d, x) & node.oszlopok, node.oszlopok);
+        bool restricted = false;
+        for (NevHalmaz w = 0; w <= d.mind() && !restricted; ++w)
+          restricted = (w & node.oszlopok & ~x) == z && tobbertekuKovetkezik(d, x, w);
+        EXPECT_TRUE(restricted);
+        EXPECT_TRUE(z != 0 && (x & z) == 0 && (x | z) != node.oszlopok);
+      }
+    }
     for (NevHalmaz c : f.komponensek)
       EXPECT_TRUE(negyedik(d, c).benne) << c;
     EXPECT_TRUE(f.ellenorzes.vesztesegmentes);

@@ -232,6 +232,10 @@
       bcnfMegjelenitese(adat.bcnfValasz);
       return;
     }
+    if (adat.negyedikValasz) {
+      negyedikMegjelenitese(adat.negyedikValasz);
+      return;
+    }
     if (adat.fedesekValasz) {
       fedesekMegjelenitese(adat.fedesekValasz);
       return;
@@ -983,15 +987,45 @@
     if (nf) {
       sorok.push(elem('ul', null, forma('R', nf.r),
         ...(m.decomposition ? m.components.map((k, i) => forma(t('nfKomponens', i + 1, halmaz(k.columns)), k)) : [])));
+      // Where another violation could split a node, it can be chosen.
+      const valaszto = (s) => {
+        if (s.violations.length < 2) return null;
+        const lista = elem('select', { 'data-negyedik': s.node, 'aria-label': t('n4Valaszto', halmaz(s.columns)) },
+          s.violations.map((v, k) => elem('option', { value: k + 1, selected: k + 1 === s.chosen }, mvd(v))));
+        lista.addEventListener('change', () => negyedikValasztas(s.node, Number(lista.value)));
+        return elem('label', { class: 'valaszto' }, t('bcnfMasik'), ' ', lista);
+      };
       sorok.push(elem('h4', null, t('n4Felbontas')),
         elem('ul', null, nf.steps.map((s) => elem('li', null,
-          t('n4Vagas', halmaz(s.columns), mvd(s.by), halmaz(s.parts[0]), halmaz(s.parts[1]))))),
+          t('n4Vagas', halmaz(s.columns), mvd(s.by), halmaz(s.parts[0]), halmaz(s.parts[1])), valaszto(s)))),
         elem('p', null, t('eredmeny'), elem('strong', null, nf.components.map(halmaz).join(', '))),
         elem('p', null, t('n4Ellenorzes', nf.lossless, nf.lost.map(fuggoseg2).join('; '))));
     }
     tartalom($('negyedik-tartalom'), sorok);
   }
   const fuggoseg2 = (f) => halmaz(f.left) + ' \u2192 ' + halmaz(f.right);
+
+  // Node `n` (from 1) of the 4NF tree split on its violation `v` (from 1):
+  // the nodes before it keep their choices, the ones after start again.
+  let negyedikCsomopont = 0;
+  function negyedikValasztas(n, v) {
+    const nf = utolso && utolso.valasz && utolso.valasz.fourth_nf;
+    if (!nf || !munkas) return;
+    const valasztasok = new Array(n).fill(0);
+    for (const s of nf.steps) if (s.node < n) valasztasok[s.node - 1] = s.chosen;
+    valasztasok[n - 1] = v;
+    negyedikCsomopont = n;
+    munkas.postMessage({ negyedik: valasztasok });
+  }
+
+  function negyedikMegjelenitese(v) {
+    if (!v.fourth_nf || !utolso || !utolso.valasz) return;
+    if (v.megjelenites) megjelenitesFelvetele(v.megjelenites);
+    utolso.valasz.fourth_nf = v.fourth_nf;
+    negyedik(utolso.valasz);
+    const lista = document.querySelector(`#negyedik-tartalom select[data-negyedik="${negyedikCsomopont}"]`);
+    if (lista) lista.focus();
+  }
 
   // The chase with both kinds: its steps, then its rows at the end (where
   // none is all a, the counterexample).

@@ -47,6 +47,10 @@ function magHivasa(mag) {
     bcnf(valasztasok) {
       return bajtokkal(mag._ljcheck_bcnf, new TextEncoder().encode(valasztasok.join(',')));
     },
+    // Its 4NF decomposition, chosen likewise.
+    negyedik(valasztasok) {
+      return bajtokkal(mag._ljcheck_negyedik, new TextEncoder().encode(valasztasok.join(',')));
+    },
     // Whether the last checked input's dependencies imply X -> Y (bytes).
     kovetkezik(bajtok) {
       return bajtokkal(mag._ljcheck_kovetkezik, bajtok);

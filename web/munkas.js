@@ -32,6 +32,7 @@ const kerdesek = {
   hivatkozas: (hivas, d) => hivas.hivatkozas(d.hivatkozas, d.beallitasok),
   hivatkozasbol: (hivas, d) => hivas.hivatkozasbol(d.hivatkozasbol),
   bcnf: (hivas, d) => hivas.bcnf(d.bcnf),
+  negyedik: (hivas, d) => hivas.negyedik(d.negyedik),
 };
 
 function kerdesre(hivas, e) {

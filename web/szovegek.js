@@ -271,6 +271,7 @@ const SZOVEGEK = {
     n4Benne: '4NF-ben van',
     n4Sert: (mvd, bal) => `nincs 4NF-ben: ${mvd} teljesül, és ${bal} nem szuperkulcs`,
     n4Felbontas: '4NF felbontás',
+    n4Valaszto: (h) => `${h} vágása más többértékű függőség mentén`,
     n4Vagas: (mit, mvd, a, b) => `${mit} szétvágva ${mvd} mentén: ${a} és ${b}`,
     n4Ellenorzes: (v, elveszett) => `Ellenőrizve: ${v === null ? 'a veszteségmentesség nem ismert' : v ? 'veszteségmentes' : 'NEM veszteségmentes'}; ` +
       'minden rész 4NF-ben; ' + (elveszett ? `elveszett funkcionális függőségek: ${elveszett}.` : 'nem vész el funkcionális függőség.'),
@@ -727,6 +728,7 @@ const SZOVEGEK = {
     n4Benne: 'in 4NF',
     n4Sert: (mvd, bal) => `not in 4NF: ${mvd} holds, and ${bal} is not a superkey`,
     n4Felbontas: '4NF decomposition',
+    n4Valaszto: (h) => `split ${h} on another multivalued dependency`,
     n4Vagas: (mit, mvd, a, b) => `${mit} split on ${mvd}: ${a} and ${b}`,
     n4Ellenorzes: (v, elveszett) => `Checked: ${v === null ? 'lossless not known' : v ? 'lossless' : 'NOT lossless'}; ` +
       'every part in 4NF; ' + (elveszett ? `functional dependencies lost: ${elveszett}.` : 'no functional dependency lost.'),

@@ -560,6 +560,18 @@ test('multivalued dependencies: the chase with both kinds, 4NF and a decompositi
   assert.match(s, /Not lossless: nothing more follows, and no row is all a\. Counterexample/);
   assert.deepStrictEqual(await p.$$eval('#negyedik-tartalom table tbody tr', (r) => r.map((e) => e.innerText.split(/\s+/).join(' '))),
     ['row 1 a a b13 b14', 'row 2 b21 b22 a a']);
+  // Another violation chosen at a node splits it there, by keyboard too;
+  // the choice keeps its focus.
+  await beilleszt(p, 'R(A,B,C,D), F = {A ->> B, C ->> D}');
+  assert.match(await szoveg(), /Result: \{A, B\}, \{A, C\}, \{C, D\}/);
+  await p.focus('#negyedik-tartalom select[data-negyedik="1"]');
+  for (let k = 0; k < 3; ++k) await p.keyboard.press('ArrowDown');
+  await p.waitForFunction(() => /\{B, C\} ↠ \{A\}: \{A, B, C\} and \{B, C, D\}/.test(document.querySelector('#negyedik-tartalom').innerText));
+  s = await szoveg();
+  assert.match(s, /\{B, C, D\} split on \{C\} ↠ \{B\}: \{B, C\} and \{C, D\}/);
+  assert.match(s, /Result: \{A, B\}, \{A, C\}, \{B, C\}, \{C, D\}/);
+  assert.match(s, /Checked: lossless; every part in 4NF/);
+  assert.strictEqual(await p.evaluate(() => document.activeElement.dataset.negyedik), '1');
   // A quoted answer about them is marked by what it means, in both languages.
   await beilleszt(p, 'R(A,B,C,D), F = {A -> B, A ->> C}, rho = {AB, AC, AD}. A student answered:\n' +
     '"lossless: yes\nR1: 4NF\n4NF: AB, ACD"');
