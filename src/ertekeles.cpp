@@ -33,11 +33,7 @@ public:
     if (hazi && !hazi->tobbertekuek.empty())
       hf = haziFuggesei(*hazi);
     if (hf) {
-      for (const std::string &n : hf->nevek) {
-        const std::string fajl = fajlNeve(*hazi, n).value_or(n);
-        auto hol = std::find(f.oszlopok.begin(), f.oszlopok.end(), fajl);
-        oszlopa.push_back(hol == f.oszlopok.end() ? -1 : static_cast<Oszlop>(hol - f.oszlopok.begin()));
-      }
+      oszlopa = haziOszlopai(*hf, *hazi, f);
       mindOszlop = std::none_of(oszlopa.begin(), oszlopa.end(), [](Oszlop o) { return o < 0; }) &&
                    oszlopa.size() == static_cast<std::size_t>(f.oszlopDb());
     }
@@ -229,17 +225,15 @@ private:
     // With MVDs, 4NF above BCNF; without, BCNF is 4NF (an FD alone gives
     // no MVD that a superkey does not).
     int forma = ke.normalForma, allitott = v.normalForma;
-    Negyedik nf;
     if (!hf) {
       allitott = std::min(allitott, 4);
-    } else if (forma == 4) {
-      nf = negyedik(hf->d, nevHalmaz(ri));
-      if (nf.kesz && mindOszlop)
-        forma = nf.benne ? 5 : 4;
-      else if (allitott >= 4)
-        return Jegy::Eredmeny::nemTudni;
+    } else if (const int f4 = mindOszlop ? negyedikkel(forma, hf->d, nevHalmaz(ri)) : -1; f4 >= 0) {
+      forma = f4;
+    } else if (allitott >= 4) {
+      return Jegy::Eredmeny::nemTudni;
     }
-    if (allitott > forma && forma == 4) {
+    if (hf && allitott > forma && forma == 4) {
+      const Negyedik nf = negyedik(hf->d, nevHalmaz(ri));
       Bizonyitek b{Bizonyitek::Fajta::tobbSertes};
       b.tobbBal = oszlopai(nf.x);
       b.tobbJobb = oszlopai(nf.z);

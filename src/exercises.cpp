@@ -34,6 +34,7 @@ const char *const usage =
     "usage: ljcheck-exercises [--seed S] [--count N] [--names N] [--words]\n"
     "                         [--lossless|--lossy] [--preserving|--not-preserving]\n"
     "                         [--form 2NF|3NF|BCNF] [--max-keys N] [--no-decomposition]\n"
+    "                         [--mvd]\n"
     "                         [--latex]\n"
     "                         [--page URL] [--students ROSTER]\n"
     "                         --out DIR\n"
@@ -62,6 +63,9 @@ const char *const usage =
     "                      least a fifth of them where the names allow\n"
     "  --max-keys N        at most N candidate keys of R\n"
     "  --no-decomposition  R and F only, for the design questions\n"
+    "  --mvd               F holds one or two multivalued dependencies (A ->> B), none\n"
+    "                      implied by the FDs: lossless is then as the chase with both\n"
+    "                      kinds decides it, and the answers ask 4NF too\n"
     "  --page URL          the page the links open (default ljcheck.html)\n"
     "  --latex             also solutions.tex: each exercise's tableau, the textbook\n"
     "                      chase step by step and the answers, for a solution sheet\n"
@@ -121,6 +125,7 @@ std::optional<std::vector<Kiirando>> sajatFeladatok(const std::vector<std::strin
       bool szavak = false;
       // An exercise file, as given; empty for notation.
       std::string fajl = {};
+      TobbertekuSzoveg mvd = {};
     };
     std::vector<Vaz> vazak;
     if (!fajlkent && tankonyviJeloles(szoveg)) {
@@ -144,6 +149,8 @@ std::optional<std::vector<Kiirando>> sajatFeladatok(const std::vector<std::strin
         for (const Importalt::Fuggoseg &d : im.fuggosegek)
           for (const std::string &jobb : d.jobb)
             v.f.push_back({d.bal, jobb});
+        for (const Importalt::Fuggoseg &d : im.tobbertekuek)
+          v.mvd.push_back({d.bal, d.jobb});
         vazak.push_back(std::move(v));
       }
     } else {
@@ -178,7 +185,7 @@ std::optional<std::vector<Kiirando>> sajatFeladatok(const std::vector<std::strin
     }
     for (const Vaz &v : vazak) {
       Gyartott g;
-      g.szoveg = tankonyviSzoveg(v.r, v.komponensek, v.f, v.szavak);
+      g.szoveg = tankonyviSzoveg(v.r, v.komponensek, v.f, v.szavak, v.mvd);
       g.importalt = importalas(g.szoveg, v.szavak ? Importalt::Olvasat::nevek : Importalt::Olvasat::betuk);
       // Read back, it must be the same exercise: the same names, components
       // and dependencies; else its names cannot be written in notation.
@@ -211,7 +218,20 @@ std::optional<std::vector<Kiirando>> sajatFeladatok(const std::vector<std::strin
         std::vector<std::string> r1 = v.r, r2 = g.importalt.sema;
         std::sort(r1.begin(), r1.end());
         std::sort(r2.begin(), r2.end());
-        return r1 == r2 && rendben(v.komponensek) == rendben(k2) && rendben(f1) == rendben(f2);
+        // An MVD whole: X ->> BC is not X ->> B and X ->> C.
+        auto tobb = [&](const std::vector<std::string> &bal, std::vector<std::string> jobb) {
+          std::vector<std::string> d = fuggoseg(bal, "");
+          std::sort(jobb.begin(), jobb.end());
+          d.insert(d.end(), jobb.begin(), jobb.end());
+          return d;
+        };
+        std::vector<std::vector<std::string>> m1, m2;
+        for (const auto &[bal, jobb] : v.mvd)
+          m1.push_back(tobb(bal, jobb));
+        for (const Importalt::Fuggoseg &d : g.importalt.tobbertekuek)
+          m2.push_back(tobb(d.bal, d.jobb));
+        return r1 == r2 && rendben(v.komponensek) == rendben(k2) && rendben(f1) == rendben(f2) &&
+               rendben(m1) == rendben(m2);
       };
       if (ugyanaz()) {
         ki.push_back({std::move(g), false});
@@ -365,7 +385,8 @@ int main(int argc, char *argv[]) {
     }
     rendelt = rendelt || a == "--seed" || a == "--count" || a == "--names" || a == "--max-keys" ||
               a == "--words" || a == "--lossless" || a == "--lossy" || a == "--preserving" ||
-              a == "--not-preserving" || a == "--form" || a == "--no-decomposition" || a == "--students";
+              a == "--not-preserving" || a == "--form" || a == "--no-decomposition" || a == "--students" ||
+              a == "--mvd";
     if (a == "--seed" || a == "--count" || a == "--names" || a == "--max-keys") {
       // Counts past these would only take long to refuse or to make.
       const std::uint64_t legfeljebb = a == "--seed" ? UINT64_MAX : a == "--count" ? 100000 : 1000;
@@ -405,6 +426,8 @@ int main(int argc, char *argv[]) {
       latexben = true;
     } else if (a == "--no-decomposition") {
       r.felbontasNelkul = true;
+    } else if (a == "--mvd") {
+      r.tobberteku = true;
     } else if (a == "--students" && ertekkel && !vanDiakok) {
       vanDiakok = true;
       Bajtok bajtok;

@@ -6,6 +6,7 @@
 
 #include "feladatlap.h"
 #include "megoldas.h"
+#include "tobbertekuseg.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ struct Vazlat {
   std::size_t n = 0;
   std::vector<std::pair<Maszk, std::size_t>> f;
   std::vector<Maszk> komponensek;
+  std::vector<std::pair<Maszk, Maszk>> mvd = {};
 };
 
 std::size_t nepesseg(Maszk m) {
@@ -117,6 +119,16 @@ Vazlat vazlat(Sorsolo &s, const Megrendeles &r) {
         }))
       v.f.push_back({bal, jobb});
   }
+  // One or two MVDs X ->> Y: X one name or two, Y one or two others, and
+  // names left over for the rest, so that none is trivial.
+  if (r.tobberteku && n >= 3)
+    for (std::size_t k = 1 + s.alatt(2); k > 0; --k) {
+      const Maszk bal = valasztas(s, n, n >= 5 && s.alatt(4) == 0 ? 2 : 1, 0);
+      const std::size_t marad = n - nepesseg(bal);
+      const Maszk jobb = valasztas(s, n, marad >= 4 && s.alatt(3) == 0 ? 2 : 1, bal);
+      if (std::none_of(v.mvd.begin(), v.mvd.end(), [&](const auto &m) { return m.first == bal; }))
+        v.mvd.push_back({bal, jobb});
+    }
   return v;
 }
 
@@ -155,7 +167,10 @@ std::string szovegkent(const Megrendeles &r, const Vazlat &v) {
   std::vector<std::vector<std::string>> komponensek;
   for (Maszk k : v.komponensek)
     komponensek.push_back(nevei(k));
-  return tankonyviSzoveg(nevei((Maszk{1} << v.n) - 1), komponensek, f, r.szavak);
+  TobbertekuSzoveg mvd;
+  for (const auto &[bal, jobb] : v.mvd)
+    mvd.push_back({nevei(bal), nevei(jobb)});
+  return tankonyviSzoveg(nevei((Maszk{1} << v.n) - 1), komponensek, f, r.szavak, mvd);
 }
 
 // The exercise file the draft makes: its components (R for R and F alone),
@@ -204,11 +219,29 @@ bool megfelel(const Megrendeles &r, const std::string &exercise, std::vector<int
   // not meet the two verdicts differing by accident.
   if (!m.tankonyviFutott || m.tankonyvi.vesztesegmentes != (m.teljesSor >= 0))
     return false;
-  if (r.vesztesegmentes >= 0 && m.tankonyvi.vesztesegmentes != (r.vesztesegmentes == 1))
+  if (!r.tobberteku && r.vesztesegmentes >= 0 && m.tankonyvi.vesztesegmentes != (r.vesztesegmentes == 1))
     return false;
   if (!m.megorzes.kesz)
     return false;
   return r.megorzo < 0 || m.megorzes.megorzi() == (r.megorzo == 1);
+}
+
+// With MVDs, on the exercise as read back: each MVD says something the FDs
+// do not (neither implied by them nor trivial), its left side no superkey
+// of R; lossless, where asked, as the chase with both kinds decides it.
+bool tobbMegfelel(const Megrendeles &r, const Importalt &hazi) {
+  std::optional<HaziFuggesek> hf = haziFuggesei(hazi);
+  if (!hf || hf->d.mvd.empty())
+    return false;
+  Fuggesek fdk = hf->d;
+  fdk.mvd.clear();
+  for (const Fuggesek::Fuggoseg &m : hf->d.mvd)
+    if (tobbertekuKovetkezik(fdk, m.bal, m.jobb) || (lezaras(fdk, m.bal) & hf->d.mind()) == hf->d.mind())
+      return false;
+  if (r.felbontasNelkul || r.vesztesegmentes < 0)
+    return true;
+  const TobbKovetes t = tobbertekuKovetes(hf->d, hf->komponensek);
+  return t.kesz && t.vesztesegmentes == (r.vesztesegmentes == 1);
 }
 
 } // namespace
@@ -252,6 +285,8 @@ std::string parancssor(const Megrendeles &r) {
     ki += " --no-decomposition";
   if (r.kulcsKorlat)
     ki += " --max-keys " + std::to_string(r.kulcsKorlat);
+  if (r.tobberteku)
+    ki += " --mvd";
   return ki;
 }
 
@@ -280,6 +315,9 @@ Akadaly lehetetlen(const Megrendeles &r) {
   // give only {A}, {B}, lossy and losing A -> B; a component exactly in 2NF
   // or 3NF has three names at least.
   std::vector<std::pair<std::string, std::size_t>> kell = {{"an exercise", 2}};
+  // X ->> Y says nothing beside X -> Y unless a name is left for the rest.
+  if (r.tobberteku)
+    kell.push_back({"--mvd", 3});
   if (!r.felbontasNelkul) {
     if (r.vesztesegmentes == 1)
       kell.push_back({"--lossless", 3});
@@ -347,7 +385,12 @@ std::vector<Gyartott> gyartas(const Megrendeles &r, Akadaly &akadaly) {
       g.importalt = importalas(g.szoveg, olvasat);
       if (!g.importalt.hibak.empty() || g.importalt.fajl != fajl ||
           std::any_of(g.importalt.figyelmeztetesek.begin(), g.importalt.figyelmeztetesek.end(),
-                      [](const auto &u) { return u.fajta != Importalt::Uzenet::Fajta::felbontasNelkul; }))
+                      [](const auto &u) {
+                        return u.fajta != Importalt::Uzenet::Fajta::felbontasNelkul &&
+                               u.fajta != Importalt::Uzenet::Fajta::tobbertekuFd;
+                      }))
+        continue;
+      if (r.tobberteku && !tobbMegfelel(r, g.importalt))
         continue;
       szovegek.insert(g.szoveg);
       ki.push_back(std::move(g));

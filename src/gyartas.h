@@ -28,6 +28,9 @@ struct Megrendeles {
   bool felbontasNelkul = false;
   // At most this many candidate keys of R; 0 any.
   std::size_t kulcsKorlat = 0;
+  // F holds one or two multivalued dependencies, none implied by the FDs;
+  // lossless is then as the chase with both kinds decides it.
+  bool tobberteku = false;
 };
 
 // Why an order cannot be made.

@@ -1011,7 +1011,7 @@ std::optional<std::string> fajlNeve(const Importalt &im, const std::string &nev)
 std::string tankonyviSzoveg(const std::vector<std::string> &r,
                             const std::vector<std::vector<std::string>> &komponensek,
                             const std::vector<std::pair<std::vector<std::string>, std::string>> &f,
-                            bool szavak) {
+                            bool szavak, const TobbertekuSzoveg &mvd) {
   auto nevei = [](const std::vector<std::string> &nevek, const char *koze) {
     std::string ki;
     for (const std::string &n : nevek)
@@ -1021,6 +1021,9 @@ std::string tankonyviSzoveg(const std::vector<std::string> &r,
   std::string ki = "R(" + nevei(r, szavak ? ", " : ",") + ")\nF = {";
   for (std::size_t i = 0; i < f.size(); ++i)
     ki += (i ? ", " : "") + nevei(f[i].first, szavak ? " " : "") + " \u2192 " + f[i].second;
+  for (std::size_t i = 0; i < mvd.size(); ++i)
+    ki += (i || !f.empty() ? ", " : "") + nevei(mvd[i].first, szavak ? " " : "") + " \u21A0 " +
+          nevei(mvd[i].second, szavak ? " " : "");
   ki += "}\n";
   if (komponensek.empty())
     return ki;

@@ -130,11 +130,13 @@ std::optional<std::string> fajlNeve(const Importalt &im, const std::string &nev)
 // its own: R(A,B,C), F = {AB → C}, ρ = {AB, BC}; with `szavak`, names
 // between commas and sides between spaces: R(Anna, Ben), F = {Anna Ben →
 // Clara}, ρ = {(Anna, Ben)}. `komponensek` empty: R and F alone. Each
-// dependency is its left side's names and one right-hand name.
+// dependency is its left side's names and one right-hand name; each MVD,
+// after them, its two sides (A ↠ BC).
+using TobbertekuSzoveg = std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>;
 std::string tankonyviSzoveg(const std::vector<std::string> &r,
                             const std::vector<std::vector<std::string>> &komponensek,
                             const std::vector<std::pair<std::vector<std::string>, std::string>> &f,
-                            bool szavak);
+                            bool szavak, const TobbertekuSzoveg &mvd = {});
 
 // What a message says, in English, as every front end says it in English.
 std::string uzenetLeirasa(const Importalt::Uzenet &u);

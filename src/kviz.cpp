@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "listazo.h"
+#include "tobbertekuseg.h"
 
 namespace {
 
@@ -125,10 +126,16 @@ std::vector<KvizKerdes> kvizKerdesek(const Megoldas &feladat, const std::string 
                     std::vector<KvizKerdes::Valasz> valaszok) {
     ki.push_back({fajta, cim + ": " + nev, szoveg + mit, std::move(visszajelzes), mit, std::move(valaszok)});
   };
-  if (!hazi.felbontasNelkul) {
-    bool vm = m.tankonyvi.vesztesegmentes;
+  // With MVDs, lossless by the chase with both kinds, and 4NF above BCNF.
+  const std::optional<HaziFuggesek> hf = hazi.tobbertekuek.empty() ? std::nullopt : haziFuggesei(hazi);
+  const TobbKovetes tk =
+      hf && !hazi.felbontasNelkul ? tobbertekuKovetes(hf->d, hf->komponensek) : TobbKovetes{};
+  if (!hazi.felbontasNelkul && (!hf || tk.kesz)) {
+    bool vm = hf ? tk.vesztesegmentes : m.tankonyvi.vesztesegmentes;
     kerdes(Fajta::igazHamis, "lossless", "Is the decomposition \u03C1 lossless?",
-           listazas(feladat, csak([](Keres &k) { k.tankonyvi = true; })), {{"true", vm}, {"false", !vm}});
+           listazas(feladat, hf ? csak([](Keres &k) { k.tobberteku = true; })
+                                : csak([](Keres &k) { k.tankonyvi = true; })),
+           {{"true", vm}, {"false", !vm}});
     bool mo = m.megorzes.megorzi();
     kerdes(Fajta::igazHamis, "preserved", "Does \u03C1 preserve the dependencies of F?",
            listazas(feladat, csak([](Keres &k) { k.megorzes = true; })), {{"true", mo}, {"false", !mo}});
@@ -144,17 +151,23 @@ std::vector<KvizKerdes> kvizKerdesek(const Megoldas &feladat, const std::string 
                      : "Write each key as its names run together in alphabetical order, and the keys in "
                        "alphabetical order between commas, for example: AB, AC"),
          listazas(feladat, csak([](Keres &k) { k.kulcsok = true; })), std::move(formai));
-  const std::string formak = listazas(feladat, csak([](Keres &k) { k.normalFormak = true; }));
+  const std::string formak =
+      listazas(feladat, csak([&](Keres &k) { k.normalFormak = true, k.negyedik = !!hf; }));
   for (std::size_t i = 0; i < m.komponensElemzesek.size(); ++i) {
     const KomponensElemzes &ke = m.komponensElemzesek[i];
+    const int forma =
+        !hf ? ke.normalForma
+            : negyedikkel(ke.normalForma, hf->d, hazi.felbontasNelkul ? hf->d.mind() : hf->komponensek[i]);
+    if (forma < 0)
+      continue;
     std::string nevek;
     for (const std::string &n : hazi.komponensek[i])
       nevek += (nevek.empty() ? "" : ", ") + n;
     const std::string melyik =
         hazi.felbontasNelkul ? "R" : "R" + std::to_string(i + 1) + " = (" + nevek + ")";
     std::vector<KvizKerdes::Valasz> valaszok;
-    for (int nf = 1; nf <= 4; ++nf)
-      valaszok.push_back({normalFormaNeve(nf), nf == ke.normalForma});
+    for (int nf = 1; nf <= (hf ? 5 : 4); ++nf)
+      valaszok.push_back({normalFormaNeve(nf), nf == forma});
     kerdes(Fajta::tobbValasztos,
            "normal form of " + (hazi.felbontasNelkul ? std::string("R") : "R" + std::to_string(i + 1)),
            "What is the highest normal form of " + melyik + " under the dependencies that F implies on it?",
@@ -167,6 +180,7 @@ KvizKerdes egeszFeladat(const Megoldas &feladat, const std::string &szoveg, cons
                         std::vector<KvizKerdes> reszek) {
   Keres mind;
   mind.tankonyvi = mind.megorzes = mind.normalFormak = mind.kulcsok = true;
+  mind.tobberteku = mind.negyedik = !feladat.hazi()->tobbertekuek.empty();
   return {KvizKerdes::Fajta::beagyazott, cim, szoveg, listazas(feladat, mind), {}, {}, std::move(reszek)};
 }
 

@@ -1,6 +1,7 @@
 #include "latex.h"
 
 #include "megjelenites.h"
+#include "tobbertekuseg.h"
 
 #include <algorithm>
 #include <optional>
@@ -140,6 +141,27 @@ std::string latexFeladat(const Megoldas &feladat, const std::string &cim) {
     ki += (elso ? "" : "$, $") + iro.fuggoseg({f.balja(r), f.balja(r) + r.balDb}, r.jobb);
     elso = false;
   }
+  // The MVDs after the FDs, R's names as the exercise's columns.
+  const std::optional<HaziFuggesek> hf = hazi.tobbertekuek.empty() ? std::nullopt : haziFuggesei(hazi);
+  const std::vector<Oszlop> oszlopa = hf ? haziOszlopai(*hf, hazi, f) : std::vector<Oszlop>{};
+  auto oszlopai = [&](NevHalmaz h) {
+    std::vector<Oszlop> o;
+    for (std::size_t i = 0; i < oszlopa.size(); ++i)
+      if ((h >> i & 1) && oszlopa[i] >= 0)
+        o.push_back(oszlopa[i]);
+    std::sort(o.begin(), o.end(), [&](Oszlop a, Oszlop b) {
+      return iro.helye[static_cast<std::size_t>(a)] < iro.helye[static_cast<std::size_t>(b)];
+    });
+    return o;
+  };
+  auto mvd = [&](NevHalmaz x, NevHalmaz y) {
+    return iro.nevek(oszlopai(x)) + " \\twoheadrightarrow " + iro.nevek(oszlopai(y));
+  };
+  if (hf)
+    for (const Fuggesek::Fuggoseg &d : hf->d.mvd) {
+      ki += (elso ? "" : "$, $") + mvd(d.bal, d.jobb);
+      elso = false;
+    }
   ki += "\\}$\\\\\n";
   const bool felbontas = !hazi.felbontasNelkul;
   if (felbontas) {
@@ -169,12 +191,67 @@ std::string latexFeladat(const Megoldas &feladat, const std::string &cim) {
     }
     ki += "\n\\subsection*{Final tableau}\n" + iro.tabla(m.tankonyvi.vegso);
   }
+  // The chase with both kinds: an FD equates, an MVD adds a row.
+  const TobbKovetes tk = hf && felbontas ? tobbertekuKovetes(hf->d, hf->komponensek) : TobbKovetes{};
+  auto sorKi = [&](const std::vector<int> &sor) {
+    std::vector<std::string> c(sor.size());
+    for (std::size_t j = 0; j < sor.size(); ++j)
+      if (oszlopa[j] >= 0)
+        c[static_cast<std::size_t>(iro.helye[static_cast<std::size_t>(oszlopa[j])])] =
+            iro.szimbolum(sor[j], oszlopa[j]);
+    std::string ki = "(";
+    for (std::size_t j = 0; j < c.size(); ++j)
+      ki += (j ? ", " : "") + c[j];
+    return ki + ")";
+  };
+  if (hf && felbontas && tk.kesz) {
+    ki += "\n\\subsection*{The chase with the multivalued dependencies}\n";
+    if (tk.lepesek.empty())
+      ki += "No dependency applies.\n";
+    else
+      ki += "\\begin{enumerate}\n";
+    for (const TobbKovetes::Lepes &l : tk.lepesek) {
+      const std::string s1 = std::to_string(l.sor1 + 1), s2 = std::to_string(l.sor2 + 1);
+      if (l.tobberteku) {
+        const Fuggesek::Fuggoseg &d = hf->d.mvd[l.fuggoseg];
+        ki += "\\item $" + mvd(d.bal, d.jobb) + "$: rows " + s1 + " and " + s2 + " agree on $" +
+              iro.nevek(oszlopai(d.bal)) + "$, so row " + std::to_string(l.ujSor + 1) + " is added: $" +
+              sorKi(l.sor) + "$.\n";
+      } else {
+        const Fuggesek::Fuggoseg &d = hf->d.fd[l.fuggoseg];
+        const Oszlop o = oszlopa[l.oszlop];
+        ki += "\\item $" + iro.nevek(oszlopai(d.bal)) + " \\to " + iro.nevek(oszlopai(d.jobb)) + "$: rows " +
+              s1 + " and " + s2 + " agree on $" + iro.nevek(oszlopai(d.bal)) + "$, so $" +
+              iro.szimbolum(l.regi, o) + "$ becomes $" + iro.szimbolum(l.uj, o) + "$ in column $" +
+              iro.nev(o) + "$.\n";
+      }
+    }
+    if (tk.lepesDb > tk.lepesek.size())
+      ki += "\\item \\ldots\\ " + std::to_string(tk.lepesDb - tk.lepesek.size()) + " more steps.\n";
+    if (!tk.lepesek.empty())
+      ki += "\\end{enumerate}\n";
+    if (!tk.vesztesegmentes) {
+      // The rows at the end: a relation that satisfies every dependency,
+      // whose projections join to the row of a's it lacks.
+      ki += "No row is all $" + iro.szimbolum(0, 0) + "$; the rows at the end are a counterexample:\n" +
+            "\\begin{itemize}\n";
+      constexpr std::size_t sorKorlat = 40;
+      for (std::size_t i = 0; i < tk.sorok.size() && i < sorKorlat; ++i)
+        ki += "\\item $" + sorKi(tk.sorok[i]) + "$\n";
+      if (tk.sorok.size() > sorKorlat)
+        ki += "\\item \\ldots\\ " + std::to_string(tk.sorok.size() - sorKorlat) + " more rows.\n";
+      ki += "\\end{itemize}\n";
+    }
+  }
 
   ki += "\n\\subsection*{Answers}\n\\begin{itemize}\n";
   if (felbontas) {
+    // With MVDs, the answer is the chase with both kinds, below.
+    const std::string vm =
+        hf ? "\\item Lossless by the functional dependencies alone: " : "\\item Lossless: ";
     ki += m.tankonyvi.vesztesegmentes
-              ? "\\item Lossless: yes, row " + std::to_string(m.tankonyvi.teljesSor + 1) + " is all $a$.\n"
-              : std::string("\\item Lossless: no, no row is all $a$.\n");
+              ? vm + "yes, row " + std::to_string(m.tankonyvi.teljesSor + 1) + " is all $a$.\n"
+              : vm + "no, no row is all $a$.\n";
     if (m.megorzes.megorzi()) {
       ki += "\\item Dependencies preserved: yes.\n";
     } else {
@@ -219,12 +296,42 @@ std::string latexFeladat(const Megoldas &feladat, const std::string &cim) {
     felbontasa("3NF synthesis", t.szintezis.komponensek);
   if (t.bcnf.kesz)
     felbontasa("BCNF decomposition", t.bcnf.komponensek);
+  if (hf) {
+    if (felbontas)
+      ki += std::string("\\item Lossless with the multivalued dependencies: ") +
+            (!tk.kesz             ? "not known (past 4,096 rows).\n"
+             : tk.vesztesegmentes ? "yes, row " + std::to_string(tk.teljesSor + 1) + " is all $a$.\n"
+                                  : "no, no row is all $a$.\n");
+    auto negyedikKi = [&](const std::string &mi, NevHalmaz h) {
+      const Negyedik nf = negyedik(hf->d, h);
+      ki += "\\item " + mi + ": " +
+            (!nf.kesz   ? std::string("4NF not known.\n")
+             : nf.benne ? std::string("in 4NF.\n")
+                        : "not in 4NF: $" + mvd(nf.x, nf.z) + "$ holds, and $" + iro.nevek(oszlopai(nf.x)) +
+                              "$ is no superkey.\n");
+    };
+    negyedikKi("$R$", hf->d.mind());
+    if (felbontas)
+      for (std::size_t i = 0; i < hf->komponensek.size(); ++i)
+        negyedikKi("$R_{" + std::to_string(i + 1) + "}$", hf->komponensek[i]);
+    const NegyedikFelbontas nf = negyedikFelbontas(hf->d);
+    if (nf.kesz) {
+      std::vector<Oszlopok> reszek;
+      for (NevHalmaz c : nf.komponensek) {
+        std::vector<Oszlop> o = oszlopai(c);
+        std::sort(o.begin(), o.end());
+        reszek.push_back(halmazza(o));
+      }
+      felbontasa("4NF decomposition", reszek);
+    }
+  }
   return ki + "\\end{itemize}\n";
 }
 
 const char *const latexDokumentumEleje =
     "\\documentclass{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage[T1]{fontenc}\n"
-    "\\usepackage{amsmath}\n\\usepackage{graphicx}\n\\usepackage[margin=2cm]{geometry}\n"
+    "\\usepackage{amsmath}\n\\usepackage{amssymb}\n\\usepackage{graphicx}\n\\usepackage[margin=2cm]{geometry}"
+    "\n"
     "\\setlength{\\parindent}{0pt}\n\\sloppy\n"
     "\\newsavebox{\\tablodoboz}\n"
     "\\newcommand{\\tablo}[1]{\\sbox{\\tablodoboz}{#1}\\ifdim\\wd\\tablodoboz>\\linewidth"

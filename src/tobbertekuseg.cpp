@@ -222,6 +222,13 @@ Negyedik negyedik(const Fuggesek &d, NevHalmaz s) {
   return ki;
 }
 
+int negyedikkel(int normalForma, const Fuggesek &d, NevHalmaz s) {
+  if (normalForma != 4)
+    return normalForma;
+  const Negyedik nf = negyedik(d, s);
+  return !nf.kesz ? -1 : nf.benne ? 5 : 4;
+}
+
 NegyedikFelbontas negyedikFelbontas(const Fuggesek &d, const std::vector<std::size_t> &valasztasok) {
   NegyedikFelbontas ki;
   ki.fa.push_back({d.mind()});
@@ -307,6 +314,16 @@ std::optional<HaziFuggesek> haziFuggesei(const Importalt &hazi) {
     NevHalmaz h = 0;
     halmaz(k, h);
     ki.komponensek.push_back(h);
+  }
+  return ki;
+}
+
+std::vector<Oszlop> haziOszlopai(const HaziFuggesek &hf, const Importalt &hazi, const Feladat &f) {
+  std::vector<Oszlop> ki;
+  for (const std::string &n : hf.nevek) {
+    const std::string fajl = fajlNeve(hazi, n).value_or(n);
+    auto hol = std::find(f.oszlopok.begin(), f.oszlopok.end(), fajl);
+    ki.push_back(hol == f.oszlopok.end() ? -1 : static_cast<Oszlop>(hol - f.oszlopok.begin()));
   }
   return ki;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "feladat.h"
 #include "importalas.h"
 
 using NevHalmaz = std::uint64_t;
@@ -110,6 +111,11 @@ struct Negyedik {
 };
 constexpr std::size_t negyedikNevKorlat = 16;
 Negyedik negyedik(const Fuggesek &d, NevHalmaz s);
+// The highest normal form of S (1 to 4 as the FDs give it, `normalForma`)
+// with MVDs: 5 (4NF) where it is BCNF and in 4NF; -1 where that is not
+// known (past `negyedikNevKorlat` names).
+int negyedikkel(int normalForma, const Fuggesek &d, NevHalmaz s);
+
 // Every such violation X ->> Z, up to `korlat`: X fewer names first, then
 // by value; for each X, each piece Z of S - X that X's basis cuts off,
 // but one that splits S as an earlier one does. Empty where S is in 4NF
@@ -151,3 +157,6 @@ struct HaziFuggesek {
   std::vector<NevHalmaz> komponensek;
 };
 std::optional<HaziFuggesek> haziFuggesei(const Importalt &hazi);
+// Each of R's names as a column of the exercise file `f` the homework
+// made (its name in the file's encoding), or -1 where it is none.
+std::vector<Oszlop> haziOszlopai(const HaziFuggesek &hf, const Importalt &hazi, const Feladat &f);

@@ -1026,6 +1026,7 @@ TEST_F(EndToEnd, ExercisesWritesEachExerciseWithItsAnswerKeyAndAQuiz) {
   };
   for (const Order &o :
        {Order{"letters", {"--seed", "7", "--count", "2", "--names", "4", "--latex"}, 2},
+        Order{"mvd", {"--seed", "5", "--count", "2", "--names", "4", "--mvd", "--latex"}, 2},
         Order{
             "words", {"--seed", "3", "--words", "--names", "4", "--no-decomposition", "--form", "3NF"}, 1}}) {
     SCOPED_TRACE(o.fixture);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,6 +78,89 @@ TEST(Exercises, EachHasExactlyThePropertiesAskedFor) {
             }
           }
         }
+}
+
+// With --mvd: each MVD says what the FDs do not (by the FDs alone X ->> Y
+// holds only where Y - X or the rest lies in X+), its left side is no
+// superkey, and, on three names, lossless is what every relation over
+// {0, 1} satisfying both kinds says (each is the join of its projections).
+TEST(Exercises, WithMultivaluedDependenciesEachSaysSomethingAndLosslessIsByBothKinds) {
+  for (int vm : {-1, 0, 1})
+    for (std::size_t names : {3u, 5u}) {
+      Megrendeles r;
+      r.mag = 49 + static_cast<std::uint64_t>(vm + 1);
+      r.darab = 30;
+      r.nevDb = names;
+      r.vesztesegmentes = vm;
+      r.tobberteku = true;
+      SCOPED_TRACE(std::string("lossless ") + describe(vm) + ", names " + std::to_string(names));
+      Akadaly a;
+      std::vector<Gyartott> made = gyartas(r, a);
+      ASSERT_EQ(a.fajta, Akadaly::Fajta::nincs) << akadalySzovege(a);
+      ASSERT_EQ(made.size(), r.darab);
+      for (const Gyartott &g : made) {
+        SCOPED_TRACE(g.szoveg);
+        ReadBack b = readBack(g.importalt);
+        const std::vector<Importalt::Fuggoseg> &mvds = g.importalt.tobbertekuek;
+        ASSERT_GE(mvds.size(), 1u);
+        ASSERT_LE(mvds.size(), 2u);
+        for (const Importalt::Fuggoseg &m : mvds) {
+          const Set x(m.bal.begin(), m.bal.end()), y(m.jobb.begin(), m.jobb.end());
+          Set rest, yx;
+          for (const std::string &n : b.r)
+            if (!x.count(n))
+              (y.count(n) ? yx : rest).insert(n);
+          const Set cl = closure(x, b.fds);
+          EXPECT_FALSE(subset(yx, cl) || subset(rest, cl)) << "implied by the FDs alone";
+          EXPECT_NE(cl, b.r) << "a superkey on the left";
+        }
+        if (names != 3)
+          continue;
+        // Relations over {0, 1}: a tuple a bit per name, in R's order.
+        std::vector<std::string> order(b.r.begin(), b.r.end());
+        auto bits = [&](const std::vector<std::string> &side) {
+          unsigned h = 0;
+          for (const std::string &n : side)
+            h |= 1u << (std::find(order.begin(), order.end(), n) - order.begin());
+          return h;
+        };
+        bool allJoins = true;
+        for (unsigned set = 0; set < 256; ++set) {
+          std::vector<unsigned> rel;
+          for (unsigned t = 0; t < 8; ++t)
+            if (set >> t & 1)
+              rel.push_back(t);
+          auto in = [&](unsigned t) { return std::find(rel.begin(), rel.end(), t) != rel.end(); };
+          bool sat = true;
+          for (const Fd &f : b.fds) {
+            const unsigned l = bits({f.bal.begin(), f.bal.end()}), rr = bits({f.jobb});
+            for (unsigned t : rel)
+              for (unsigned u : rel)
+                sat = sat && (((t ^ u) & l) != 0 || ((t ^ u) & rr) == 0);
+          }
+          for (const Importalt::Fuggoseg &m : mvds) {
+            const unsigned l = bits(m.bal), first = l | bits(m.jobb);
+            for (unsigned t : rel)
+              for (unsigned u : rel)
+                sat = sat && (((t ^ u) & l) != 0 || in((t & first) | (u & ~first & 7u)));
+          }
+          if (!sat)
+            continue;
+          for (unsigned t = 0; t < 8 && allJoins; ++t) {
+            bool join = true;
+            for (const Set &c : b.components) {
+              const unsigned cb = bits({c.begin(), c.end()});
+              join = join &&
+                     std::any_of(rel.begin(), rel.end(), [&](unsigned u) { return ((t ^ u) & cb) == 0; });
+            }
+            allJoins = !join || in(t);
+          }
+        }
+        if (vm >= 0) {
+          EXPECT_EQ(allJoins, vm == 1);
+        }
+      }
+    }
 }
 
 // The same seed gives the same exercises; another seed, others; the first
