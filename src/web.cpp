@@ -476,9 +476,10 @@ int ljcheck_feladat(int k) {
 // notation, its UTF-8 bytes one character each, "parancs": the command line
 // that makes it}, or {"akadaly": {"fajta",
 // "mi", "masik", "legalabb"}} when the order cannot be met. `igen`-style
-// arguments are -1 either, 0 no, 1 yes; `forma` 0, 2, 3 or 4 (BCNF).
+// arguments are -1 either, 0 no, 1 yes; `forma` 0, 2, 3 or 4 (BCNF);
+// `tobberteku`, with MVDs (--mvd).
 const char *ljcheck_gyartas(unsigned mag, int nevDb, int szavak, int vesztesegmentes, int megorzo, int forma,
-                            int felbontasNelkul) {
+                            int felbontasNelkul, int tobberteku) {
   Megrendeles r;
   r.mag = mag;
   r.nevDb = nevDb < 0 ? 0 : static_cast<std::size_t>(nevDb);
@@ -487,6 +488,7 @@ const char *ljcheck_gyartas(unsigned mag, int nevDb, int szavak, int vesztesegme
   r.megorzo = megorzo;
   r.forma = forma;
   r.felbontasNelkul = felbontasNelkul != 0;
+  r.tobberteku = tobberteku != 0;
   Json j;
   try {
     Akadaly a;

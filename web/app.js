@@ -1432,7 +1432,7 @@
         mag, nevDb: Number($('gy-nevek').value) || 0, szavak: $('gy-szavak').checked,
         vesztesegmentes: nelkul ? -1 : Number($('gy-vesztesegmentes').value),
         megorzo: nelkul ? -1 : Number($('gy-megorzo').value), forma: Number($('gy-forma').value),
-        felbontasNelkul: nelkul,
+        felbontasNelkul: nelkul, tobberteku: $('gy-mvd').checked,
       },
     });
   }

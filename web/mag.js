@@ -70,10 +70,11 @@ function magHivasa(mag) {
       return bajtokkal(mag._ljcheck_ertekeles, bajtok);
     },
     // An exercise made to order (each property -1 either, 0 no, 1 yes;
-    // `forma` 0, 2, 3 or 4), as ljcheck-exercises makes it from the seed.
+    // `forma` 0, 2, 3 or 4; with MVDs or not), as ljcheck-exercises makes
+    // it from the seed.
     gyartas(r) {
       return JSON.parse(mag.UTF8ToString(mag._ljcheck_gyartas(r.mag >>> 0, r.nevDb, r.szavak ? 1 : 0,
-        r.vesztesegmentes, r.megorzo, r.forma, r.felbontasNelkul ? 1 : 0)));
+        r.vesztesegmentes, r.megorzo, r.forma, r.felbontasNelkul ? 1 : 0, r.tobberteku ? 1 : 0)));
     },
     // The link fragment for an exercise (bytes of UTF-8) and the settings
     // (each '' to leave it out).

@@ -350,6 +350,7 @@ const SZOVEGEK = {
     gyNevek: 'Nevek száma:',
     gySzavak: 'keresztnevek (Anna, Ben, …) betűk helyett',
     gyNelkul: 'felbontás nélkül (csak tervezési kérdések)',
+    gyTobberteku: 'többértékű függőségekkel (4NF)',
     gyVesztesegmentes: 'Veszteségmentes:',
     gyMegorzo: 'Függőségőrző:',
     gyForma: 'Egy komponens pontosan ebben:',
@@ -363,7 +364,7 @@ const SZOVEGEK = {
       'an exercise': 'egy feladat', '--lossless': 'a veszteségmentes felbontás', '--lossy': 'a veszteséges felbontás',
       '--preserving': 'a függőségőrző felbontás', '--not-preserving': 'a nem függőségőrző felbontás',
       '--form 2NF': 'a pontosan 2NF-ben lévő komponens', '--form 3NF': 'a pontosan 3NF-ben lévő komponens',
-      '--no-decomposition': 'a felbontás nélküli feladat',
+      '--no-decomposition': 'a felbontás nélküli feladat', '--mvd': 'a többértékű függőség',
     },
     gyAkadaly: (a, tulajdonsag) => ({
       kevesNev: `Ehhez túl kevés a név: ${tulajdonsag(a.mi)} legalább ${a.legalabb} nevet kíván.`,
@@ -772,6 +773,7 @@ const SZOVEGEK = {
     gyNevek: 'Names:',
     gySzavak: 'given names (Anna, Ben, …) instead of letters',
     gyNelkul: 'no decomposition (design questions only)',
+    gyTobberteku: 'with multivalued dependencies (4NF)',
     gyVesztesegmentes: 'Lossless:',
     gyMegorzo: 'Dependency-preserving:',
     gyForma: 'Some component exactly in:',
@@ -785,7 +787,7 @@ const SZOVEGEK = {
       'an exercise': 'an exercise', '--lossless': 'a lossless decomposition', '--lossy': 'a lossy decomposition',
       '--preserving': 'a dependency-preserving decomposition', '--not-preserving': 'a decomposition that loses a dependency',
       '--form 2NF': 'a component exactly in 2NF', '--form 3NF': 'a component exactly in 3NF',
-      '--no-decomposition': 'an exercise with no decomposition',
+      '--no-decomposition': 'an exercise with no decomposition', '--mvd': 'a multivalued dependency',
     },
     gyAkadaly: (a, tulajdonsag) => ({
       kevesNev: `Too few names: ${tulajdonsag(a.mi)} needs at least ${a.legalabb}.`,

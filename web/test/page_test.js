@@ -1244,6 +1244,14 @@ test('a new exercise to practise: the seed gives what ljcheck-exercises gives; w
   assert.strictEqual(await p.$eval('#szoveg', (e) => e.value), nativ.feladat(1));
   await p.waitForFunction(() => document.querySelector('#bemenet-adat').textContent !== '');
   assert.strictEqual(await eredmeny(p), 'nem vesztes\u00e9gmentes');
+  // With MVDs: as ljcheck-exercises --mvd makes it, the 4NF section shown.
+  await p.click('#gy-mvd');
+  await uj();
+  const mvdNativ = nativFeladatok(['--seed', '3', '--names', '5', '--words', '--lossy', '--preserving', '--form', '3NF', '--mvd']);
+  assert.strictEqual(await p.$eval('#szoveg', (e) => e.value), mvdNativ.feladat(1));
+  assert.match(await p.$eval('#szoveg', (e) => e.value), /↠/);
+  await p.waitForFunction(() => !document.querySelector('#negyedik').hidden);
+  await p.click('#gy-mvd');
   // R and F alone: the decomposition's questions are not asked.
   await p.click('#gy-nelkul');
   assert.strictEqual(await p.$eval('#gy-vesztesegmentes', (e) => e.disabled), true);
