@@ -350,6 +350,7 @@ TEST_F(EndToEnd, ExplainShowsTheWorkedExamplesStepByStep) {
       {"mvd-lossy.hw", {"--homework", "--mvd"}, "mvd-lossy.explain"},
       {"mvd-coalescence.hw", {"--homework", "--implies", "A->B"}, "mvd-implies-fd.explain"},
       {"mvd.hw", {"--homework", "--implies", "A->>C,D"}, "mvd-implies.explain"},
+      {"mvd-textbooks.hw", {"--homework", "--4nf"}, "mvd-textbooks.explain"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.expected);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "feladatlap.h"
 #include "tobbertekuseg.h"
 
 namespace {
@@ -124,6 +127,99 @@ TEST(FourthNormalForm, TheTextbooksWorkedExamplesGiveTheirAnswers) {
   EXPECT_TRUE(tobbertekuKovetkezik(c, 0b001, 0b100));
   EXPECT_TRUE(tobbertekuKovetes(c, {0b011, 0b101}).vesztesegmentes);
   EXPECT_FALSE(tobbertekuKovetes(c, {0b011, 0b110}).vesztesegmentes);
+}
+
+// The textbooks' 4NF examples as a sheet (tests/fixtures/mvd-textbooks.hw)
+// reads them, each decomposed as the book prints it. Where a book splits
+// otherwise, the tool's own choice is said, and the book's is reached by
+// choosing its violations at the page's nodes.
+TEST(FourthNormalForm, TheTextbooksDecompositionsAsTheyPrintThem) {
+  std::ifstream in(std::string(LJCHECK_FIXTURES) + "/mvd-textbooks.hw", std::ios::binary);
+  const std::string sheet((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<Importalt> exercises = feladatlap(sheet);
+  ASSERT_EQ(exercises.size(), 5u);
+  using Parts = std::vector<std::set<std::string>>;
+  struct Book {
+    // The tool's own result, and the book's where it differs.
+    Parts own, printed;
+    // The book's splits, node by node: X ->> Z.
+    std::vector<std::pair<std::set<std::string>, std::set<std::string>>> splits = {};
+  };
+  const Book books[] = {
+      // Silberschatz, Korth, Sudarshan (the 4NF decomposition's example):
+      // (A, B), (C, G, H), (A, I), (A, C, G), splitting (A, C, G, H, I) on
+      // CG ->> H, which keeps CG -> H. The tool takes the violation of
+      // fewest left-hand names first, A ->> CG, and loses CG -> H.
+      {{{"A", "B"}, {"A", "C", "G"}, {"A", "H"}, {"A", "I"}},
+       {{"A", "B"}, {"C", "G", "H"}, {"A", "I"}, {"A", "C", "G"}},
+       {{{"A"}, {"B"}}, {{"C", "G"}, {"H"}}, {{"A"}, {"I"}}}},
+      // Elmasri and Navathe: EMP_PROJECTS, EMP_DEPENDENTS.
+      {{{"Ename", "Pname"}, {"Ename", "Dname"}}, {}},
+      // Ullman and Widom: stars with their addresses, and with their films.
+      {{{"name", "street", "city"}, {"name", "title", "year"}}, {}},
+      // Ramakrishnan and Gehrke: CT and CB.
+      {{{"course", "teacher"}, {"course", "book"}}, {}},
+      // Silberschatz et al.: inst_child and inst_phone.
+      {{{"ID", "child_name"}, {"ID", "phone"}}, {}},
+  };
+  for (std::size_t e = 0; e < exercises.size(); ++e) {
+    SCOPED_TRACE(exercises[e].cimke);
+    std::optional<HaziFuggesek> hf = haziFuggesei(exercises[e]);
+    ASSERT_TRUE(hf);
+    auto names = [&](NevHalmaz h) {
+      std::set<std::string> s;
+      for (std::size_t i = 0; i < hf->nevek.size(); ++i)
+        if (h >> i & 1)
+          s.insert(hf->nevek[i]);
+      return s;
+    };
+    auto parts = [&](const NegyedikFelbontas &f) {
+      Parts p;
+      for (NevHalmaz c : f.komponensek)
+        p.push_back(names(c));
+      std::sort(p.begin(), p.end());
+      return p;
+    };
+    auto sorted = [](Parts p) {
+      std::sort(p.begin(), p.end());
+      return p;
+    };
+    const NegyedikFelbontas own = negyedikFelbontas(hf->d);
+    ASSERT_TRUE(own.kesz);
+    EXPECT_EQ(parts(own), sorted(books[e].own));
+    EXPECT_TRUE(own.ellenorzes.vesztesegmentes);
+    if (books[e].printed.empty())
+      continue;
+    // The book's splits chosen where they split, node by node.
+    std::vector<std::size_t> choices;
+    NegyedikFelbontas f = own;
+    for (const auto &[x, z] : books[e].splits) {
+      std::size_t node = 0;
+      while (node < f.fa.size() && !(f.fa[node].vagott && node >= choices.size()))
+        ++node;
+      ASSERT_LT(node, f.fa.size());
+      // X ->> Z and X ->> (the rest) split alike: one stands for both.
+      const auto &v = f.fa[node].sertesek;
+      const NevHalmaz s = f.fa[node].oszlopok;
+      auto split = [&](NevHalmaz a, NevHalmaz b) {
+        return std::set<std::set<std::string>>{names(a | b), names(s & ~b)};
+      };
+      NevHalmaz bx = 0, bz = 0;
+      for (std::size_t i = 0; i < hf->nevek.size(); ++i) {
+        bx |= x.count(hf->nevek[i]) ? NevHalmaz{1} << i : 0;
+        bz |= z.count(hf->nevek[i]) ? NevHalmaz{1} << i : 0;
+      }
+      auto hol = std::find_if(v.begin(), v.end(),
+                              [&](const auto &w) { return split(w.first, w.second) == split(bx, bz); });
+      ASSERT_NE(hol, v.end()) << "node " << node;
+      choices.resize(node + 1, 0);
+      choices[node] = static_cast<std::size_t>(hol - v.begin());
+      f = negyedikFelbontas(hf->d, choices);
+    }
+    EXPECT_EQ(parts(f), sorted(books[e].printed));
+    EXPECT_TRUE(f.ellenorzes.vesztesegmentes);
+    EXPECT_TRUE(f.elveszettFd.empty());
+  }
 }
 
 // Against the relations over {0, 1} that satisfy D: what the analyses say
