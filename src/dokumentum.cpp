@@ -955,7 +955,9 @@ void negyedikFelbontasKi(Json &j, const Importalt &hazi, const HaziFuggesek &hf,
     nevHalmaz(nf.fa[n.resz1].oszlopok);
     j << ",";
     nevHalmaz(nf.fa[n.resz2].oszlopok);
-    j << "]}";
+    j << "],\"part_nodes\":[";
+    j.szam(static_cast<long long>(n.resz1 + 1)) << ",";
+    j.szam(static_cast<long long>(n.resz2 + 1)) << "]}";
   });
   j << ",\"lossless\":";
   if (nf.ellenorzes.kesz)

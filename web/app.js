@@ -995,9 +995,16 @@
         lista.addEventListener('change', () => negyedikValasztas(s.node, Number(lista.value)));
         return elem('label', { class: 'valaszto' }, t('bcnfMasik'), ' ', lista);
       };
+      // The tree of splits as nested lists, from R down.
+      const vagasok = new Map(nf.steps.map((s) => [s.node, s]));
+      const csomopont = (n, oszlopok) => {
+        const s = vagasok.get(n);
+        if (!s) return elem('li', null, halmaz(oszlopok));
+        return elem('li', null, t('n4Vagas', halmaz(s.columns), mvd(s.by), halmaz(s.parts[0]), halmaz(s.parts[1])),
+          valaszto(s), elem('ul', null, csomopont(s.part_nodes[0], s.parts[0]), csomopont(s.part_nodes[1], s.parts[1])));
+      };
       sorok.push(elem('h4', null, t('n4Felbontas')),
-        elem('ul', null, nf.steps.map((s) => elem('li', null,
-          t('n4Vagas', halmaz(s.columns), mvd(s.by), halmaz(s.parts[0]), halmaz(s.parts[1])), valaszto(s)))),
+        nf.steps.length ? elem('ul', { class: 'fa' }, csomopont(1, nf.r.columns)) : elem('p', null, t('n4MarBenne')),
         elem('p', null, t('eredmeny'), elem('strong', null, nf.components.map(halmaz).join(', '))),
         elem('p', null, t('n4Ellenorzes', nf.lossless, nf.lost.map(fuggoseg2).join('; '))));
     }

@@ -271,6 +271,7 @@ const SZOVEGEK = {
     n4Benne: '4NF-ben van',
     n4Sert: (mvd, bal) => `nincs 4NF-ben: ${mvd} teljesül, és ${bal} nem szuperkulcs`,
     n4Felbontas: '4NF felbontás',
+    n4MarBenne: 'R már 4NF-ben van: nincs mit szétvágni.',
     n4Valaszto: (h) => `${h} vágása más többértékű függőség mentén`,
     n4Vagas: (mit, mvd, a, b) => `${mit} szétvágva ${mvd} mentén: ${a} és ${b}`,
     n4Ellenorzes: (v, elveszett) => `Ellenőrizve: ${v === null ? 'a veszteségmentesség nem ismert' : v ? 'veszteségmentes' : 'NEM veszteségmentes'}; ` +
@@ -729,6 +730,7 @@ const SZOVEGEK = {
     n4Benne: 'in 4NF',
     n4Sert: (mvd, bal) => `not in 4NF: ${mvd} holds, and ${bal} is not a superkey`,
     n4Felbontas: '4NF decomposition',
+    n4MarBenne: 'R is in 4NF already: nothing to split.',
     n4Valaszto: (h) => `split ${h} on another multivalued dependency`,
     n4Vagas: (mit, mvd, a, b) => `${mit} split on ${mvd}: ${a} and ${b}`,
     n4Ellenorzes: (v, elveszett) => `Checked: ${v === null ? 'lossless not known' : v ? 'lossless' : 'NOT lossless'}; ` +
