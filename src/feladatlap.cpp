@@ -1,11 +1,13 @@
 #include "feladatlap.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <tuple>
 
 #include "jelsor.h"
 #include "megjelenites.h"
+#include "tobbertekuseg.h"
 
 namespace {
 
@@ -363,12 +365,53 @@ std::vector<Token> idezetNelkul(const std::vector<Token> &t, Importalt &ki) {
   return marad;
 }
 
+// With MVDs, an FD that F and the MVDs imply and F alone does not
+// (coalescence: X ->> Y, W -> A with A in Y and outside W) changes what the
+// FD questions would answer: a warning names the first, of fewest names on
+// the left. Searched every left side up to 12 names.
+void osszevonasKi(Importalt &ki) {
+  if (!ki.hibak.empty() || ki.tobbertekuek.empty())
+    return;
+  const std::optional<HaziFuggesek> hf = haziFuggesei(ki);
+  if (!hf || hf->nevek.size() > 12)
+    return;
+  Fuggesek fdk = hf->d;
+  fdk.mvd.clear();
+  std::vector<NevHalmaz> reszek;
+  for (NevHalmaz x = 0; x <= hf->d.mind(); ++x)
+    reszek.push_back(x);
+  std::stable_sort(reszek.begin(), reszek.end(), [](NevHalmaz a, NevHalmaz b) {
+    return std::bitset<64>(a).count() < std::bitset<64>(b).count();
+  });
+  const bool betuk = ki.olvasat == Importalt::Olvasat::betuk;
+  auto oldal = [&](NevHalmaz h) {
+    std::string s;
+    for (std::size_t i = 0; i < hf->nevek.size(); ++i)
+      if (h >> i & 1)
+        s += (s.empty() || betuk ? "" : ",") + hf->nevek[i];
+    return s.empty() ? std::string("{}") : s;
+  };
+  for (NevHalmaz x : reszek)
+    if (const NevHalmaz tobb = lezaras(hf->d, x) & ~lezaras(fdk, x)) {
+      auto hol = std::find_if(
+          ki.figyelmeztetesek.begin(), ki.figyelmeztetesek.end(),
+          [](const Importalt::Uzenet &u) { return u.fajta == Importalt::Uzenet::Fajta::tobbertekuFd; });
+      ki.figyelmeztetesek.push_back({Importalt::Uzenet::Fajta::osszevonasFd,
+                                     hol == ki.figyelmeztetesek.end() ? 0 : hol->szovegSorSzam,
+                                     hol == ki.figyelmeztetesek.end() ? 0 : hol->karakter,
+                                     oldal(x) + " -> " + oldal(tobb & (~tobb + 1))});
+      return;
+    }
+}
+
 // One exercise of a sheet: a quoted answer and what is not notation left
 // out, the rest read.
 Importalt feladat(const std::vector<Token> &t, std::optional<Importalt::Olvasat> olvasat) {
   Importalt ki;
   std::vector<Token> jelek = jelolesek(idezetNelkul(t, ki), ki);
-  return jelekbol(std::move(jelek), olvasat, std::move(ki));
+  ki = jelekbol(std::move(jelek), olvasat, std::move(ki));
+  osszevonasKi(ki);
+  return ki;
 }
 
 } // namespace

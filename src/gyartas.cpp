@@ -315,9 +315,12 @@ Akadaly lehetetlen(const Megrendeles &r) {
   // give only {A}, {B}, lossy and losing A -> B; a component exactly in 2NF
   // or 3NF has three names at least.
   std::vector<std::pair<std::string, std::size_t>> kell = {{"an exercise", 2}};
-  // X ->> Y says nothing beside X -> Y unless a name is left for the rest.
+  // X ->> Y says nothing beside X -> Y unless a name is left for the rest;
+  // on three names, two FDs beside an MVD that they do not imply leave no
+  // lossy decomposition.
   if (r.tobberteku)
-    kell.push_back({"--mvd", 3});
+    kell.push_back(r.vesztesegmentes == 0 ? std::pair<std::string, std::size_t>{"--mvd with --lossy", 4}
+                                          : std::pair<std::string, std::size_t>{"--mvd", 3});
   if (!r.felbontasNelkul) {
     if (r.vesztesegmentes == 1)
       kell.push_back({"--lossless", 3});

@@ -969,6 +969,11 @@ std::string uzenetLeirasa(const Importalt::Uzenet &u) {
     return "F holds multivalued dependencies (" + nev +
            "): the exercise file, and ljcheck's verdict, are for the functional ones alone; "
            "ljcheck-explain --homework --mvd answers with both";
+  case Fajta::osszevonasFd:
+    return "with the multivalued dependencies, F implies " + nev +
+           ", which the functional ones alone do not (coalescence): the keys, the normal forms up to BCNF, "
+           "the covers and preservation are for the functional ones alone; 4NF and the chase with both "
+           "kinds use it";
   case Fajta::valaszIdezve:
     return "a student's answer is quoted here: it is no part of the exercise, and is marked as an answer "
            "sheet";

@@ -55,6 +55,7 @@ struct Importalt {
       nemEgybehangzo,  // the reading asked for, `nev`, does not name the same things throughout
       valaszIdezve,    // a student's answer is quoted here: no part of the exercise, marked as a sheet
       tobbertekuFd,    // F holds multivalued dependencies (`nev`, the first): the file holds the FDs alone
+      osszevonasFd,    // with the MVDs, F implies `nev`, an FD that F alone does not (coalescence)
       vetitett,        // `nev`, names of F, are not in R: R's dependencies are what F implies
                        // among R's names (`javaslat`: those added, or empty)
     };

@@ -112,6 +112,8 @@ const char *uzenetFajta(Importalt::Uzenet::Fajta f) {
     return "vetitesTulNagy";
   case Importalt::Uzenet::Fajta::tobbertekuFd:
     return "tobbertekuFd";
+  case Importalt::Uzenet::Fajta::osszevonasFd:
+    return "osszevonasFd";
   case Importalt::Uzenet::Fajta::valaszIdezve:
     return "valaszIdezve";
   case Importalt::Uzenet::Fajta::vetitett:

@@ -1113,11 +1113,13 @@ TEST_F(EndToEnd, ExercisesWritesEachExerciseWithItsAnswerKeyAndAQuiz) {
     std::vector<std::string> args;
     const char *reason;
   };
-  for (const Refused &c : {Refused{{"--names", "1", "--lossy"}, "--lossy needs at least 2 names"},
-                           Refused{{"--names", "2", "--form", "2NF"}, "--form 2NF needs at least 4 names"},
-                           Refused{{"--lossless", "--lossy"}, "--lossless and --lossy exclude each other"},
-                           Refused{{"--no-decomposition", "--preserving"},
-                                   "--no-decomposition and --preserving exclude each other"}}) {
+  for (const Refused &c :
+       {Refused{{"--names", "1", "--lossy"}, "--lossy needs at least 2 names"},
+        Refused{{"--names", "2", "--form", "2NF"}, "--form 2NF needs at least 4 names"},
+        Refused{{"--lossless", "--lossy"}, "--lossless and --lossy exclude each other"},
+        Refused{{"--names", "3", "--mvd", "--lossy"}, "--mvd with --lossy needs at least 4 names"},
+        Refused{{"--no-decomposition", "--preserving"},
+                "--no-decomposition and --preserving exclude each other"}}) {
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--out", path("refused")});
     Result r = exercises(args);

@@ -87,6 +87,9 @@ TEST(Exercises, EachHasExactlyThePropertiesAskedFor) {
 TEST(Exercises, WithMultivaluedDependenciesEachSaysSomethingAndLosslessIsByBothKinds) {
   for (int vm : {-1, 0, 1})
     for (std::size_t names : {3u, 5u}) {
+      // On three names, none is lossy (the order is refused).
+      if (vm == 0 && names == 3)
+        continue;
       Megrendeles r;
       r.mag = 49 + static_cast<std::uint64_t>(vm + 1);
       r.darab = 30;
@@ -102,6 +105,9 @@ TEST(Exercises, WithMultivaluedDependenciesEachSaysSomethingAndLosslessIsByBothK
         SCOPED_TRACE(g.szoveg);
         ReadBack b = readBack(g.importalt);
         const std::vector<Importalt::Fuggoseg> &mvds = g.importalt.tobbertekuek;
+        // No FD follows by coalescence that F alone lacks: the FD answers stay exact.
+        for (const Importalt::Uzenet &u : g.importalt.figyelmeztetesek)
+          EXPECT_NE(u.fajta, Importalt::Uzenet::Fajta::osszevonasFd) << u.nev;
         ASSERT_GE(mvds.size(), 1u);
         ASSERT_LE(mvds.size(), 2u);
         for (const Importalt::Fuggoseg &m : mvds) {

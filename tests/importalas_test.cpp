@@ -240,6 +240,11 @@ TEST(Import, SaysWhatTheExerciseFileCannotSayWithItsPlace) {
       {"R(A,B,C), F = {A\u2192B, B\u2192\u2192C}, \u03C1 = {AB, BC}",
        {},
        {{Fajta::tobbertekuFd, 1, 22, "B ->> C"}}},
+      // With them F implies an FD that it alone does not (A ->> B and
+      // C -> B give A -> B): said, with the first of fewest names.
+      {"R(A,B,C,D), F = {A ->> B, C -> B}, \u03C1 = {AB, ACD}",
+       {},
+       {{Fajta::tobbertekuFd, 1, 20, "A ->> B"}, {Fajta::osszevonasFd, 1, 20, "A -> B"}}},
   };
   auto same = [](const std::vector<Importalt::Uzenet> &got, const std::vector<Importalt::Uzenet> &want) {
     ASSERT_EQ(got.size(), want.size());

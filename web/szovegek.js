@@ -321,6 +321,9 @@ const SZOVEGEK = {
       'ezt megnevező függőségeket',
     i_tobbertekuFd: (nev) => `F többértékű függőségeket is tartalmaz (${nev}): a feladatfájl és az ljcheck ítélete csak ` +
       'a funkcionális függőségekre vonatkozik',
+    i_osszevonasFd: (nev) => `a többértékű függőségekkel F maga után vonja ezt: ${nev}, a funkcionálisak magukban nem ` +
+      '(összevonás): a kulcsok, a BCNF-ig terjedő normálformák, a fedések és a megőrzés csak a funkcionálisakra ' +
+      'vonatkoznak; a 4NF és a kiterjesztés mindkét fajtával használja',
     i_valaszIdezve: () => 'itt egy hallgató válasza áll idézve: nem része a feladatnak, válaszlapként értékelve',
     i_vetitett: (nev, javaslat) => `${nev} nincs R-ben: R függőségei azok, amelyeket F R nevei között ` +
       `maga után von (` + (javaslat ? `${nev} révén: ${javaslat}` : `a(z) ${nev} nevét tartalmazó függőségek nem adnak ` +
@@ -365,7 +368,7 @@ const SZOVEGEK = {
       'an exercise': 'egy feladat', '--lossless': 'a veszteségmentes felbontás', '--lossy': 'a veszteséges felbontás',
       '--preserving': 'a függőségőrző felbontás', '--not-preserving': 'a nem függőségőrző felbontás',
       '--form 2NF': 'a pontosan 2NF-ben lévő komponens', '--form 3NF': 'a pontosan 3NF-ben lévő komponens',
-      '--no-decomposition': 'a felbontás nélküli feladat', '--mvd': 'a többértékű függőség',
+      '--no-decomposition': 'a felbontás nélküli feladat', '--mvd': 'a többértékű függőség', '--mvd with --lossy': 'a veszteséges felbontás többértékű függőséggel',
     },
     gyAkadaly: (a, tulajdonsag) => ({
       kevesNev: `Ehhez túl kevés a név: ${tulajdonsag(a.mi)} legalább ${a.legalabb} nevet kíván.`,
@@ -789,7 +792,7 @@ const SZOVEGEK = {
       'an exercise': 'an exercise', '--lossless': 'a lossless decomposition', '--lossy': 'a lossy decomposition',
       '--preserving': 'a dependency-preserving decomposition', '--not-preserving': 'a decomposition that loses a dependency',
       '--form 2NF': 'a component exactly in 2NF', '--form 3NF': 'a component exactly in 3NF',
-      '--no-decomposition': 'an exercise with no decomposition', '--mvd': 'a multivalued dependency',
+      '--no-decomposition': 'an exercise with no decomposition', '--mvd': 'a multivalued dependency', '--mvd with --lossy': 'a lossy decomposition with a multivalued dependency',
     },
     gyAkadaly: (a, tulajdonsag) => ({
       kevesNev: `Too few names: ${tulajdonsag(a.mi)} needs at least ${a.legalabb}.`,
