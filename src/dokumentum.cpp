@@ -833,7 +833,10 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
   j.szam(static_cast<long long>(kl.fedes)) << ",\"analysis_work\":";
   j.szam(static_cast<long long>(kl.elemzesMunka)) << ",\"kept_records\":";
   j.szam(static_cast<long long>(kl.modellRekord)) << ",\"listed\":";
-  j.szam(static_cast<long long>(kl.fuggoseg)) << "}";
+  j.szam(static_cast<long long>(kl.fuggoseg)) << ",\"mvd_chase_rows\":";
+  j.szam(static_cast<long long>(tobbSorKorlat)) << ",\"mvd_chase_pairs\":";
+  j.szam(static_cast<long long>(tobbParKorlat)) << ",\"names_in_4nf\":";
+  j.szam(static_cast<long long>(negyedikNevKorlat)) << "}";
 }
 
 } // namespace

@@ -279,7 +279,8 @@ void Listazo::tobbertekuKovetesKi(const HaziFuggesek &hf) {
   };
   ki << "  lossless with both (the chase, an FD equating symbols, an MVD adding rows): ";
   if (!t.kesz) {
-    ki << "not known: stopped past " << t.sorDb - 1 << " rows\n";
+    ki << "not known: the chase stopped at its budget, with " << t.sorDb << " rows (up to " << tobbSorKorlat
+       << " rows and " << tobbParKorlat << " pairs of rows looked at)\n";
   } else if (t.vesztesegmentes) {
     ki << "yes: row " << t.teljesSor + 1 << " is all " << szimb(0, 0) << "\n";
   } else {

@@ -84,7 +84,7 @@ TobbKovetkezmeny tobbertekuKovetkezmeny(const Fuggesek &d, NevHalmaz x, NevHalma
 NevHalmaz lezaras(const Fuggesek &d, NevHalmaz x) { return tobbertekuKovetkezmeny(d, x, 0, false).lezart; }
 
 TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &komponensek,
-                              std::size_t sorKorlat) {
+                              std::size_t sorKorlat, std::uint64_t parKorlat) {
   TobbKovetes ki;
   using Sor = std::vector<int>;
   std::vector<Sor> &sorok = ki.sorok;
@@ -120,7 +120,11 @@ TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &k
       return vege(true);
   // Rows keep their numbers: one that an FD makes equal to another stays,
   // and no MVD adds a row that is there already.
+  std::uint64_t munka = 0;
   for (bool valtozott = true; valtozott;) {
+    munka += sorok.size() * sorok.size() * d.fd.size();
+    if (munka > parKorlat)
+      return vege(false);
     valtozott = false;
     // An FD equates: the larger symbol becomes the smaller (a wins).
     for (std::size_t fi = 0; fi < d.fd.size(); ++fi) {
@@ -147,6 +151,10 @@ TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &k
       const Fuggesek::Fuggoseg &m = d.mvd[mi];
       const NevHalmaz elso = m.bal | m.jobb;
       const std::size_t regi = sorok.size();
+      // Pairs of rows looked at, bounded so that no input takes long.
+      munka += regi * regi;
+      if (munka > parKorlat)
+        return vege(false);
       for (std::size_t i = 0; i < regi; ++i)
         for (std::size_t k = 0; k < regi; ++k) {
           if (i == k || !egyezik(sorok[i], sorok[k], m.bal))

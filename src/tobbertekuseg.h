@@ -69,8 +69,8 @@ TobbKovetkezmeny tobbertekuKovetkezmeny(const Fuggesek &d, NevHalmaz x, NevHalma
 // The textbook chase with both kinds: an FD equates symbols, an MVD X ->> Y
 // adds, for two rows that agree on X, the row that takes X ∪ Y from the
 // first and the rest from the second. It stops at a row of a's; past
-// `sorKorlat` rows, not known. A cell holds 0 for a, else the row (from 1)
-// whose b it started as: a symbol stays in its column.
+// `sorKorlat` rows, or `parKorlat` pairs of rows looked at, not known. A cell holds 0 for a, else the row
+// (from 1) whose b it started as: a symbol stays in its column.
 struct TobbKovetes {
   bool kesz = false;
   bool vesztesegmentes = false;
@@ -97,8 +97,10 @@ struct TobbKovetes {
   std::vector<Lepes> lepesek;
   std::size_t lepesDb = 0;
 };
+constexpr std::size_t tobbSorKorlat = 4096;
+constexpr std::uint64_t tobbParKorlat = 200000000;
 TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &komponensek,
-                              std::size_t sorKorlat = 4096);
+                              std::size_t sorKorlat = tobbSorKorlat, std::uint64_t parKorlat = tobbParKorlat);
 
 // Whether S is in 4NF under D's restriction to it: no X ⊂ S, not a superkey
 // of S, has X ->> Z for a Z of S that is neither inside X nor all the rest.

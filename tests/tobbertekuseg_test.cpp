@@ -110,6 +110,11 @@ TEST(FourthNormalForm, TheTextbooksWorkedExamplesGiveTheirAnswers) {
   EXPECT_EQ(got, (std::vector<NevHalmaz>{0b0011, 0b0101, 0b1001}));
   EXPECT_TRUE(f.ellenorzes.vesztesegmentes);
   EXPECT_TRUE(f.elveszettFd.empty());
+  // Its chase adds four rows to the three: past a budget of rows, or of
+  // pairs looked at, it is not known rather than wrong.
+  EXPECT_TRUE(tobbertekuKovetes(d, {0b0011, 0b0101, 0b1001}).vesztesegmentes);
+  EXPECT_FALSE(tobbertekuKovetes(d, {0b0011, 0b0101, 0b1001}, 5).kesz);
+  EXPECT_FALSE(tobbertekuKovetes(d, {0b0011, 0b0101, 0b1001}, 4096, 10).kesz);
   // Person ->> child, person ->> car: (person, child), (person, car).
   Fuggesek p;
   p.n = 3;

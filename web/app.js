@@ -1046,7 +1046,7 @@
       elem('p', null, t('n4KezdoSorok', m.components.length, m.symbols.distinguished))];
     if (lepesek.length) ki.push(elem('ol', { class: 'lepesek' }, lepesek));
     if (k.more_steps) ki.push(elem('p', null, t('n4TobbLepes', k.more_steps)));
-    ki.push(elem('p', null, !k.finished ? t('n4KovetesNemIsmert', k.row_count)
+    ki.push(elem('p', null, !k.finished ? t('n4KovetesNemIsmert', k.row_count, m.limits.mvd_chase_rows, m.limits.mvd_chase_pairs)
       : k.complete_row ? t('n4TeljesSor', k.complete_row, m.symbols.distinguished) : t('n4Ellenpelda', m.symbols.distinguished)));
     if (k.finished && !k.complete_row) {
       const fej = elem('tr', null, elem('td'), k.columns.map((c) => elem('th', { scope: 'col' }, nev(c))));
