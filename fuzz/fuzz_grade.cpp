@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the answer sheet's readers (as a sheet, and as
-// JSON) for a homework and for an exercise file of names, and marks what
+// JSON) for a homework, one with MVDs and an exercise file of names, and marks what
 // they read: every error placed on a line and a character of the input,
 // every answer marked, and never more marks than questions.
 #include <cstdint>
@@ -57,8 +57,11 @@ void mark(const Exercise &ex, const std::string &text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   static const Exercise homework("R(A,B,C,D,E), F = {A->B, BC->E, ED->A}, rho = {ABC, CDE}", true);
   static const Exercise names("SSN,ENAME\nSSN,PNO,HOURS\n\nSSN->ENAME\nSSN,PNO->HOURS\n", false);
+  // With MVDs, 4NF is asked and lossless is by the chase with both kinds.
+  static const Exercise mvds("R(A,B,C,D), F = {A -> B, A ->> C}, rho = {AB, AC, AD}", true);
   std::string text(reinterpret_cast<const char *>(data), size);
   mark(homework, text);
   mark(names, text);
+  mark(mvds, text);
   return 0;
 }

@@ -368,18 +368,31 @@ std::vector<Token> idezetNelkul(const std::vector<Token> &t, Importalt &ki) {
 // With MVDs, an FD that F and the MVDs imply and F alone does not
 // (coalescence: X ->> Y, W -> A with A in Y and outside W) changes what the
 // FD questions would answer: a warning names the first, of fewest names on
-// the left. Searched every left side up to 12 names.
+// the left. Every left side is searched up to 8 names of R; past them (the
+// search grows as 2 to the names), the left sides of one or two names and
+// those F and the MVDs give.
 void osszevonasKi(Importalt &ki) {
   if (!ki.hibak.empty() || ki.tobbertekuek.empty())
     return;
   const std::optional<HaziFuggesek> hf = haziFuggesei(ki);
-  if (!hf || hf->nevek.size() > 12)
+  if (!hf)
     return;
   Fuggesek fdk = hf->d;
   fdk.mvd.clear();
   std::vector<NevHalmaz> reszek;
-  for (NevHalmaz x = 0; x <= hf->d.mind(); ++x)
-    reszek.push_back(x);
+  const std::size_t n = hf->nevek.size();
+  if (n <= 8) {
+    for (NevHalmaz x = 0; x <= hf->d.mind(); ++x)
+      reszek.push_back(x);
+  } else {
+    reszek.push_back(0);
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i; j < n; ++j)
+        reszek.push_back(NevHalmaz{1} << i | NevHalmaz{1} << j);
+    for (const auto *fk : {&hf->d.fd, &hf->d.mvd})
+      for (const Fuggesek::Fuggoseg &f : *fk)
+        reszek.push_back(f.bal);
+  }
   std::stable_sort(reszek.begin(), reszek.end(), [](NevHalmaz a, NevHalmaz b) {
     return std::bitset<64>(a).count() < std::bitset<64>(b).count();
   });
