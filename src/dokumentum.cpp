@@ -515,8 +515,16 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
       hazi && !hazi->tobbertekuek.empty() ? haziFuggesei(*hazi) : std::nullopt;
   auto nevHalmaz = [&](NevHalmaz h) { haziNevek(j, *hazi, *hf, h); };
   auto oldalai = [&](NevHalmaz bal, NevHalmaz jobb) { haziOldalai(j, *hazi, *hf, bal, jobb); };
-  auto negyedikKi = [&](NevHalmaz s) {
+  // With MVDs: 4NF, its violation, and the highest form (4NF above BCNF).
+  auto negyedikKi = [&](NevHalmaz s, const KomponensElemzes &ke) {
     const Negyedik nf = negyedik(hf->d, s);
+    j << ",\"normal_form_with_mvds\":";
+    const int forma =
+        ke.allapot == KomponensElemzes::Allapot::kesz ? negyedikkel(ke.normalForma, hf->d, s) : -1;
+    if (forma > 0)
+      j << "\"" << normalFormaNeve(forma) << "\"";
+    else
+      j << "null";
     j << ",\"in_4nf\":";
     if (nf.kesz)
       j.logikai(nf.benne);
@@ -597,9 +605,9 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
     j << ",\"violation\":";
     sertes(ke);
     if (hf && i < hf->komponensek.size())
-      negyedikKi(hf->komponensek[i]);
+      negyedikKi(hf->komponensek[i], ke);
     else
-      j << ",\"in_4nf\":null,\"violation_4nf\":null";
+      j << ",\"normal_form_with_mvds\":null,\"in_4nf\":null,\"violation_4nf\":null";
     j << ",\"cover\":";
     if (kesz && ke.fedesKesz)
       j.tomb(ke.fedes, [&](const Vetitett &v) { fuggoseg(v.bal, v.jobb); });

@@ -1,6 +1,9 @@
 #include "listazo.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "tobbertekuseg.h"
 
 std::string Listazo::halmaz(const std::vector<Oszlop> &oszlopok) const {
   std::vector<std::string> nevek;
@@ -78,11 +81,18 @@ void Listazo::kivonatKi() {
        << " lost; the first, " << rekordSzoveg(mo.elveszettek[0]) << "\n";
   ki << "  Normal forms:";
   const std::size_t listazott = std::min(f.komponensek.size(), m.korlatok.sorLista);
+  // With MVDs, 4NF above BCNF, as the marker asks it.
+  const std::optional<HaziFuggesek> hf =
+      hazi && !hazi->tobbertekuek.empty() ? haziFuggesei(*hazi) : std::nullopt;
   for (std::size_t i = 0; i < listazott; ++i) {
     const KomponensElemzes &ke = m.komponensElemzesek[i];
     ki << (i ? "; " : " ") << komponensCim(i) << ": ";
-    if (ke.allapot == KomponensElemzes::Allapot::kesz)
-      ki << normalFormaNeve(ke.normalForma);
+    const int forma = ke.allapot != KomponensElemzes::Allapot::kesz ? -1
+                      : hf && i < hf->komponensek.size()
+                          ? negyedikkel(ke.normalForma, hf->d, hf->komponensek[i])
+                          : ke.normalForma;
+    if (forma > 0)
+      ki << normalFormaNeve(forma);
     else
       ki << "not known";
   }

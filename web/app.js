@@ -1113,7 +1113,8 @@
         elem('li', null, t('nfKulcsok'), k.keys.map(halmaz).join(', ')),
         elem('li', null, t('nfFuggosegek'), k.cover === null ? t('nfFedesNagy', m.limits.cover)
           : k.cover.length ? k.cover.map(fuggoseg).join('; ') : t('nfNincs')),
-        elem('li', null, t('nfForma'), elem('strong', null, k.normal_form)),
+        // With MVDs, the highest form reaches 4NF.
+        elem('li', null, t('nfForma'), elem('strong', null, k.normal_form_with_mvds || k.normal_form)),
       ];
       if (k.violation) sorok.push(elem('li', null, sertesSzovege(k.violation, k.columns)));
       // Not in BCNF: the same two algorithms on its projected dependencies.
@@ -1126,7 +1127,7 @@
       return elem('div', null, cim, elem('ul', null, sorok), felbontas);
     });
     tartalom($('nf-tartalom'), nf);
-    osszegzes.push(t('oNormalformak', m.components.map((k) => [halmaz(k.columns), k.normal_form]),
+    osszegzes.push(t('oNormalformak', m.components.map((k) => [halmaz(k.columns), k.normal_form_with_mvds || k.normal_form]),
       m.decomposition === false));
 
     const kulcsok = $('kulcsok-tartalom');
