@@ -39,7 +39,8 @@ void mark(const Exercise &ex, const std::string &text) {
   std::size_t lines = 1;
   for (char c : text)
     lines += c == '\n' || c == '\r';
-  for (const Valaszlap &lap : {valaszlap(text, m.feladat, ex.f.hazi()), valaszlapJsonbol(text, m.feladat)}) {
+  for (const Valaszlap &lap :
+       {valaszlap(text, m.feladat, ex.f.hazi()), valaszlapJsonbol(text, m.feladat, ex.f.hazi())}) {
     for (const Valaszlap::Hiba &h : lap.hibak)
       check(h.szovegSorSzam <= lines && h.karakter >= 1 && !h.uzenet.empty(),
             "an error placed outside the input");

@@ -644,7 +644,7 @@ private:
 // The answers of a JSON document, its names as the document writes them.
 class JsonValaszok {
 public:
-  JsonValaszok(const Feladat &f, std::string_view s) : f(f), s(s) {}
+  JsonValaszok(const Feladat &f, std::string_view s, bool tobberteku) : f(f), s(s), tobberteku(tobberteku) {}
 
   Valaszlap olvas() {
     JsonOlvaso o(s);
@@ -699,6 +699,12 @@ public:
     for (auto [nev, kerdes] : {std::pair{"synthesis_3nf", Kerdes::harmadik}, std::pair{"bcnf", Kerdes::bcnf},
                                std::pair{"fourth_nf", Kerdes::negyedik}})
       if (const JsonErtek *e = d.tag(nev); e && e->tipus != JsonErtek::Tipus::semmi) {
+        if (kerdes == Kerdes::negyedik && !tobberteku) {
+          hiba(e->hol,
+               "the exercise gives no multivalued dependency, and without them a 4NF decomposition is a "
+               "BCNF one: give it as \"bcnf\"");
+          continue;
+        }
         Valasz v{kerdes};
         v.vanHalmazok = true;
         const JsonErtek *k = e->tipus == JsonErtek::Tipus::objektum ? e->tag("components") : e;
@@ -853,6 +859,8 @@ private:
 
   const Feladat &f;
   std::string_view s;
+  // Whether the exercise gives MVDs, so that 4NF can be asked.
+  bool tobberteku;
   Valaszlap lap;
 };
 
@@ -906,7 +914,7 @@ std::string lapDiakja(std::string_view bajtok) {
 
 Valaszlap valaszlap(std::string_view bajtok, const Feladat &f, const Importalt *hazi) {
   const std::string szoveg = szovegKent(bajtok);
-  Valaszlap lap = jsonLap(szoveg) ? valaszlapJsonbol(szoveg, f) : Olvaso(f, hazi).olvas(szoveg);
+  Valaszlap lap = jsonLap(szoveg) ? valaszlapJsonbol(szoveg, f, hazi) : Olvaso(f, hazi).olvas(szoveg);
   // Marked as it stands, a sheet that says nothing would look like one
   // with every answer left out.
   if (lap.valaszok.empty() && lap.hibak.empty()) {
@@ -917,4 +925,6 @@ Valaszlap valaszlap(std::string_view bajtok, const Feladat &f, const Importalt *
   return lap;
 }
 
-Valaszlap valaszlapJsonbol(std::string_view json, const Feladat &f) { return JsonValaszok(f, json).olvas(); }
+Valaszlap valaszlapJsonbol(std::string_view json, const Feladat &f, const Importalt *hazi) {
+  return JsonValaszok(f, json, hazi && !hazi->tobbertekuek.empty()).olvas();
+}

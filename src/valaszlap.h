@@ -107,6 +107,7 @@ Valaszlap valaszlap(std::string_view szoveg, const Feladat &f, const Importalt *
 // (a bool, or {"textbook": bool}), `preservation` ({"preserved", "lost"}),
 // `keys`, `components` (one per component, in order: `normal_form`, `keys`,
 // `violation`), `cover`, `synthesis_3nf` and `bcnf` ({"components"}), and
-// `closure` ({"of", "closure"}, or a list of them); names as the document
+// `closure` ({"of", "closure"}, or a list of them), and where the homework
+// `hazi` gives MVDs, `fourth_nf` ({"components"}); names as the document
 // writes them.
-Valaszlap valaszlapJsonbol(std::string_view json, const Feladat &f);
+Valaszlap valaszlapJsonbol(std::string_view json, const Feladat &f, const Importalt *hazi = nullptr);

@@ -770,6 +770,8 @@ TEST(Marking, TheDocumentOfAnExerciseReadAsAnswersIsMarkedRight) {
       {"{\"lossless\": true,\n \"lossless\": false}", 2, 2, "the member \"lossless\" is given twice"},
       {"{\"keys\": [[\"A\"]], \"x\": {\"\xC3\xA9\\n\": 1, \"\\u00e9\\n\": 2}}", 1, 35,
        "the member \"\xC3\xA9\\x0A\" is given twice"},
+      // A 4NF decomposition where no MVD is given: a BCNF one, said so.
+      {"{\"fourth_nf\": {\"components\": [[\"A\", \"B\"]]}}", 1, 15, "no multivalued dependency"},
   };
   for (const Bad &b : bad) {
     Valaszlap lap = valaszlapJsonbol(b.json, a.m.feladat);
@@ -985,7 +987,7 @@ TEST(Marking, WithMultivaluedDependenciesEachAnswerIsMarkedByItsMeaning) {
     // The document, read as answers.
     std::ostringstream doc;
     dokumentum(doc, ex);
-    answers = valaszlapJsonbol(doc.str(), ex.magyarazat().feladat);
+    answers = valaszlapJsonbol(doc.str(), ex.magyarazat().feladat, ex.hazi());
     ASSERT_TRUE(answers.hibak.empty()) << answers.hibak[0].uzenet;
     for (const Jegy &j : ertekeles(ex, answers)) {
       if (j.eredmeny != Jegy::Eredmeny::nincsMegadva && j.kerdes != Kerdes::fedes) {
