@@ -53,23 +53,37 @@ bool tobbertekuKovetkezik(const Fuggesek &d, NevHalmaz x, NevHalmaz y) {
   return lefedve == cel;
 }
 
+namespace {
+
+// X+ from X's basis: X and each block of one name A that an FD U -> A with
+// A outside U reaches (coalescence); with `osszevonasok`, each such name
+// and its FD.
+NevHalmaz osszevonva(const Fuggesek &d, NevHalmaz x, const std::vector<NevHalmaz> &bazis,
+                     std::vector<std::pair<std::size_t, std::size_t>> *osszevonasok) {
+  NevHalmaz ki = x;
+  for (NevHalmaz b : bazis) {
+    if (db(b) != 1)
+      continue;
+    for (std::size_t i = 0; i < d.fd.size(); ++i)
+      if ((d.fd[i].jobb & b) != 0 && (d.fd[i].bal & b) == 0) {
+        ki |= b;
+        if (osszevonasok)
+          osszevonasok->push_back({static_cast<std::size_t>(std::bitset<64>(b - 1).count()), i});
+        break;
+      }
+  }
+  return ki;
+}
+
+} // namespace
+
 TobbKovetkezmeny tobbertekuKovetkezmeny(const Fuggesek &d, NevHalmaz x, NevHalmaz y, bool tobberteku) {
   TobbKovetkezmeny ki;
   ki.tobberteku = tobberteku;
   ki.x = x;
   ki.y = y;
   ki.bazis = fuggosegiBazis(d, x, &ki.lepesek);
-  ki.lezart = x;
-  for (NevHalmaz b : ki.bazis) {
-    if (db(b) != 1)
-      continue;
-    for (std::size_t i = 0; i < d.fd.size(); ++i)
-      if ((d.fd[i].jobb & b) != 0 && (d.fd[i].bal & b) == 0) {
-        ki.lezart |= b;
-        ki.osszevonasok.push_back({static_cast<std::size_t>(std::bitset<64>(b - 1).count()), i});
-        break;
-      }
-  }
+  ki.lezart = osszevonva(d, x, ki.bazis, &ki.osszevonasok);
   if (tobberteku) {
     for (NevHalmaz b : ki.bazis)
       if ((b & y) != 0 && (b & ~y) != 0)
@@ -81,7 +95,7 @@ TobbKovetkezmeny tobbertekuKovetkezmeny(const Fuggesek &d, NevHalmaz x, NevHalma
   return ki;
 }
 
-NevHalmaz lezaras(const Fuggesek &d, NevHalmaz x) { return tobbertekuKovetkezmeny(d, x, 0, false).lezart; }
+NevHalmaz lezaras(const Fuggesek &d, NevHalmaz x) { return osszevonva(d, x, fuggosegiBazis(d, x), nullptr); }
 
 TobbKovetes tobbertekuKovetes(const Fuggesek &d, const std::vector<NevHalmaz> &komponensek,
                               std::size_t sorKorlat, std::uint64_t parKorlat) {
