@@ -988,13 +988,8 @@
       sorok.push(elem('ul', null, forma('R', nf.r),
         ...(m.decomposition ? m.components.map((k, i) => forma(t('nfKomponens', i + 1, halmaz(k.columns)), k)) : [])));
       // Where another violation could split a node, it can be chosen.
-      const valaszto = (s) => {
-        if (s.violations.length < 2) return null;
-        const lista = elem('select', { 'data-negyedik': s.node, 'aria-label': t('n4Valaszto', halmaz(s.columns)) },
-          s.violations.map((v, k) => elem('option', { value: k + 1, selected: k + 1 === s.chosen }, mvd(v))));
-        lista.addEventListener('change', () => negyedikValasztas(s.node, Number(lista.value)));
-        return elem('label', { class: 'valaszto' }, t('bcnfMasik'), ' ', lista);
-      };
+      const valaszto = (s) => (s.violations.length < 2 ? null
+        : valasztoLista(s.node, t('n4Valaszto', halmaz(s.columns)), s.violations.map(mvd), s.chosen, negyedikValasztas));
       // The tree of splits as nested lists, from R down.
       const vagasok = new Map(nf.steps.map((s) => [s.node, s]));
       const csomopont = (n, oszlopok) => {
@@ -1026,12 +1021,7 @@
   }
 
   function negyedikMegjelenitese(v) {
-    if (!v.fourth_nf || !utolso || !utolso.valasz) return;
-    if (v.megjelenites) megjelenitesFelvetele(v.megjelenites);
-    utolso.valasz.fourth_nf = v.fourth_nf;
-    negyedik(utolso.valasz);
-    const lista = document.querySelector(`#negyedik-tartalom select[data-negyedik="${negyedikCsomopont}"]`);
-    if (lista) lista.focus();
+    valasztottMegjelenitese(v, 'fourth_nf', negyedik, 'negyedik-tartalom', negyedikCsomopont);
   }
 
   // The chase with both kinds: its steps, then its rows at the end (where
@@ -1217,14 +1207,10 @@
       if (!n.split) return elem('li', null, halmaz(n.columns));
       const [a, c] = n.split.parts;
       // Where another dependency could split the node, it can be chosen.
-      let valaszto = null;
-      if (valaszthato && n.split.violations.length > 1) {
-        const lista = elem('select', { 'data-csomopont': i, 'aria-label': t('bcnfValaszto', halmaz(n.columns)) },
-          n.split.violations.map((v, k) => elem('option', { value: k + 1, selected: k + 1 === n.split.chosen },
-            fuggoseg(v))));
-        lista.addEventListener('change', () => bcnfValasztas(i, Number(lista.value)));
-        valaszto = elem('label', { class: 'valaszto' }, t('bcnfMasik'), ' ', lista);
-      }
+      const valaszto = valaszthato && n.split.violations.length > 1
+        ? valasztoLista(i, t('bcnfValaszto', halmaz(n.columns)), n.split.violations.map(fuggoseg), n.split.chosen,
+          bcnfValasztas)
+        : null;
       const szoveg = n.split.method === 'without_projecting'
         ? t('bcnfVetitesNelkul', halmaz(n.columns), fuggoseg(n.split.by), halmaz(b.tree[a - 1].columns),
           halmaz(b.tree[c - 1].columns))
@@ -1256,13 +1242,27 @@
     munkas.postMessage({ bcnf: valasztasok });
   }
 
-  function bcnfMegjelenitese(v) {
-    if (!v.bcnf || !utolso || !utolso.valasz) return;
+  // A tree split again where the page chose (`tag`, the document's
+  // member): drawn anew, the choice that asked for it keeps the focus.
+  function valasztottMegjelenitese(v, tag, rajzol, tarolo, csomopont) {
+    if (!v[tag] || !utolso || !utolso.valasz) return;
     if (v.megjelenites) megjelenitesFelvetele(v.megjelenites);
-    utolso.valasz.bcnf = v.bcnf;
-    tervezes(utolso.valasz);
-    const lista = document.querySelector(`#bcnf-tartalom select[data-csomopont="${bcnfCsomopont}"]`);
+    utolso.valasz[tag] = v[tag];
+    rajzol(utolso.valasz);
+    const lista = document.querySelector(`#${tarolo} select[data-csomopont="${csomopont}"]`);
     if (lista) lista.focus();
+  }
+  function bcnfMegjelenitese(v) {
+    valasztottMegjelenitese(v, 'bcnf', tervezes, 'bcnf-tartalom', bcnfCsomopont);
+  }
+
+  // A list to choose the violation that splits node `n`, each option's
+  // text given; `valaszt(n, k)` asks for the tree with choice k (from 1).
+  function valasztoLista(n, cimke, szovegek, valasztott, valaszt) {
+    const lista = elem('select', { 'data-csomopont': n, 'aria-label': cimke },
+      szovegek.map((sz, k) => elem('option', { value: k + 1, selected: k + 1 === valasztott }, sz)));
+    lista.addEventListener('change', () => valaszt(n, Number(lista.value)));
+    return elem('label', { class: 'valaszto' }, t('bcnfMasik'), ' ', lista);
   }
 
   // A closure's steps, each record with where it was written.

@@ -314,11 +314,7 @@ test('each stepper starts with nothing behind it and ends naming the complete ro
 test('the closure field: an empty name and a name that is no column are named; names in the input\'s own encoding', async (t) => {
   const { p } = await ujOldal(t);
   const lezaras = async (nevek) => {
-    await p.$eval('#lezaras-tartalom', (e) => e.replaceChildren());
-    await p.$eval('#lezaras-nevek', (e) => { e.value = ''; });
-    await p.type('#lezaras-nevek', nevek);
-    await p.keyboard.press('Enter');
-    await p.waitForFunction(() => document.querySelector('#lezaras-tartalom').textContent !== '');
+    await mezobe(p, '#lezaras-nevek', '#lezaras-tartalom', nevek);
     return p.$eval('#lezaras-tartalom', (e) => e.textContent);
   };
   await feltoltes(p, path.join(gyoker, 'examples/lossy.txt'));
@@ -416,6 +412,16 @@ test('homework typed as the textbook writes it gets the verdict the course expec
 
 // Pastes `szoveg` into the box and checks it with Ctrl+Enter, as the
 // keyboard does.
+// Types `szoveg` into the field `mezo` and presses Enter, once `tarolo`
+// has been emptied; waits until the answer fills it.
+async function mezobe(p, mezo, tarolo, szoveg) {
+  await p.$eval(tarolo, (e) => e.replaceChildren());
+  await p.$eval(mezo, (e) => { e.value = ''; });
+  await p.type(mezo, szoveg);
+  await p.keyboard.press('Enter');
+  await p.waitForFunction((t) => document.querySelector(t).textContent !== '', {}, tarolo);
+}
+
 async function beilleszt(p, szoveg) {
   await p.$eval('#szoveg', (e, s) => { e.value = s; }, szoveg);
   await p.$eval('#bemenet-adat', (e) => { e.textContent = ''; });
@@ -540,11 +546,7 @@ test('multivalued dependencies: the chase with both kinds, 4NF and a decompositi
   assert.match(s, /Lossless: row 7 is all a\./);
   // Does A ↠ C follow, and A → C: the basis, then coalescence.
   const kovetkezik = async (ff) => {
-    await p.$eval('#kovetkezik-tartalom', (e) => e.replaceChildren());
-    await p.$eval('#kovetkezik-ff', (e) => { e.value = ''; });
-    await p.type('#kovetkezik-ff', ff);
-    await p.keyboard.press('Enter');
-    await p.waitForFunction(() => document.querySelector('#kovetkezik-tartalom').textContent !== '');
+    await mezobe(p, '#kovetkezik-ff', '#kovetkezik-tartalom', ff);
     return p.$eval('#kovetkezik-tartalom', (e) => e.innerText);
   };
   let k = await kovetkezik('A ->> C');
@@ -564,14 +566,14 @@ test('multivalued dependencies: the chase with both kinds, 4NF and a decompositi
   // the choice keeps its focus.
   await beilleszt(p, 'R(A,B,C,D), F = {A ->> B, C ->> D}');
   assert.match(await szoveg(), /Result: \{A, B\}, \{A, C\}, \{C, D\}/);
-  await p.focus('#negyedik-tartalom select[data-negyedik="1"]');
+  await p.focus('#negyedik-tartalom select[data-csomopont="1"]');
   for (let k = 0; k < 3; ++k) await p.keyboard.press('ArrowDown');
   await p.waitForFunction(() => /\{B, C\} ↠ \{A\}: \{A, B, C\} and \{B, C, D\}/.test(document.querySelector('#negyedik-tartalom').innerText));
   s = await szoveg();
   assert.match(s, /\{B, C, D\} split on \{C\} ↠ \{B\}: \{B, C\} and \{C, D\}/);
   assert.match(s, /Result: \{A, B\}, \{A, C\}, \{B, C\}, \{C, D\}/);
   assert.match(s, /Checked: lossless; every part in 4NF/);
-  assert.strictEqual(await p.evaluate(() => document.activeElement.dataset.negyedik), '1');
+  assert.strictEqual(await p.evaluate(() => document.activeElement.dataset.csomopont), '1');
   // A quoted answer about them is marked by what it means, in both languages.
   await beilleszt(p, 'R(A,B,C,D), F = {A -> B, A ->> C}, rho = {AB, AC, AD}. A student answered:\n' +
     '"lossless: yes\nR1: 4NF\n4NF: AB, ACD"');
@@ -673,11 +675,7 @@ test('the design questions: a minimal cover, a 3NF synthesis and a BCNF decompos
   assert.match((await szovegek('#bcnf-tartalom ul.fa > li'))[0], /^\{A, B, C, D\} vágva B → C mentén: \{B, C\} és \{A, B, D\}/);
   // Does a dependency follow: the closure's steps and the answer, by Enter.
   const kovetkezik = async (ff) => {
-    await p.$eval('#kovetkezik-tartalom', (e) => e.replaceChildren());
-    await p.$eval('#kovetkezik-ff', (e) => { e.value = ''; });
-    await p.type('#kovetkezik-ff', ff);
-    await p.keyboard.press('Enter');
-    await p.waitForFunction(() => document.querySelector('#kovetkezik-tartalom').textContent !== '');
+    await mezobe(p, '#kovetkezik-ff', '#kovetkezik-tartalom', ff);
     return szovegek('#kovetkezik-tartalom p');
   };
   assert.deepStrictEqual(await kovetkezik('A -> D'), ['A → D következik F-ből: {A}⁺ = {A, B, C, D} tartalmazza a jobb oldalát.']);
