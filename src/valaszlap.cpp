@@ -320,11 +320,22 @@ public:
                                          "fedes",
                                          "minimális fedés",
                                          "3nf",
-                                         "bcnf"};
+                                         "bcnf",
+                                         "4nf"};
     for (const char *sz : szavak)
       if (k == sz)
         return true;
     return k.rfind("closure ", 0) == 0 || k.rfind("lezárt ", 0) == 0;
+  }
+  // A component by its number: 1, R1, component 1.
+  static bool komponensSzama(const std::string &k) {
+    std::string_view n = k;
+    for (std::string_view elotag : {"component ", "komponens ", "r"})
+      if (n.substr(0, elotag.size()) == elotag) {
+        n.remove_prefix(elotag.size());
+        break;
+      }
+    return !n.empty() && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
   }
 
   // A line cut into its answers: at a ";" outside brackets whose next part
@@ -335,7 +346,7 @@ public:
     for (const Darab &r : reszek) {
       const std::string k = kerdesSzo(r.szoveg);
       const std::string elozo = ki.empty() ? "" : kerdesSzo(ki.back().szoveg);
-      const bool onallo = onalloKerdes(k) || komponensSzo(k);
+      const bool onallo = onalloKerdes(k) || komponensSzo(k) || komponensSzama(k);
       const bool sajat =
           !ki.empty() && (!onallo || (!onalloKerdes(elozo) && !komponensSzo(elozo) &&
                                       (k == "keys" || k == "key" || k == "kulcsok" || k == "kulcs")));

@@ -490,6 +490,9 @@ TEST(Marking, AnswersAsStudentsWriteThem) {
       {"keys: ACD, BCD, CDE.", "keys=right"},
       {"lossless: no; preserved: no; keys: ACD BCD CDE", "lossless=right preserved=right keys=right"},
       {"ABC: 1NF; keys: AC; violation: A->B", "component 1=right"},
+      // A component by its number starts an answer of its own after a ";".
+      {"lossless: no; R1: 1NF", "lossless=right component 1=right"},
+      {"R1: 1NF; keys: AC; 2: BCNF", "component 1=right component 2=right"},
       {"preserved: no; lost: BC->E, ED->A; lossless: no", "lossless=right preserved=right"},
       {"every component: BCNF", "component 1=wrong component 2=right"},
       {"both components: 1NF", "component 1=right component 2=wrong"},
