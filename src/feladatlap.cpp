@@ -445,13 +445,16 @@ std::vector<Importalt> feladatlap(std::string_view szoveg, std::optional<Importa
   for (const Szakasz &sz : szakaszok(t)) {
     std::vector<Token> resz(t.begin() + static_cast<std::ptrdiff_t>(sz.eleje),
                             t.begin() + static_cast<std::ptrdiff_t>(sz.vege));
-    // What stands before the first heading, when it holds no arrow and no
-    // "=" or ":" (Homework 4 (due Friday)): a title, each part said skipped.
+    // What stands before the first heading, when it holds no arrow, no "="
+    // and no "{" (Homework 4 (due Friday), Homework 9: normalization): a
+    // title, each part said skipped. A colon alone gives nothing a value.
     if (sz.cimke.empty() && sz.eleje == 0 && sz.vege < t.size()) {
       Importalt probe;
       std::vector<Token> marad = jelolesek(resz, probe);
-      if (std::none_of(marad.begin(), marad.end(),
-                       [](const Token &x) { return x.jel == Jel::nyil || x.jel == Jel::egyenlo; })) {
+      if (std::none_of(marad.begin(), marad.end(), [](const Token &x) {
+            return x.jel == Jel::nyil || (x.jel == Jel::egyenlo && x.szoveg != U":") ||
+                   (x.jel == Jel::nyito && x.zarojel == U'{');
+          })) {
         std::string tobbi;
         std::size_t hol = 0;
         for (std::size_t k = 0; k < marad.size(); ++k) {
@@ -459,7 +462,7 @@ std::vector<Importalt> feladatlap(std::string_view szoveg, std::optional<Importa
             continue;
           if (tobbi.empty())
             hol = k;
-          else if (marad[k].jel != Jel::zaro && marad[k - 1].jel != Jel::nyito)
+          else if (marad[k].jel != Jel::zaro && marad[k - 1].jel != Jel::nyito && marad[k].szoveg != U":")
             tobbi += " ";
           tobbi += utf8(marad[k].szoveg);
         }

@@ -363,6 +363,10 @@ TEST(Import, ASheetIsReadExerciseByExerciseAsTheTeacherWroteIt) {
   expectSheet("Homework 4 (due Friday)\n\n"
               "1. R(A,B,C), F = {A -> B}. Is \u03C1 = {AB, BC} dependency-preserving?\n",
               {{"1", abc, {"Homework", "4 (due Friday)", "Is", "dependency-preserving?"}}});
+  // A title with a colon is a title too.
+  expectSheet("Homework 9: multivalued dependencies\n\n"
+              "1. R(A,B,C), F = {A -> B}, \u03C1 = {AB, BC}.\n",
+              {{"1", abc, {"Homework", "9:", "multivalued dependencies"}}});
   // No numbering: each schema line after a whole exercise starts the next.
   expectSheet("R(A,B,C)\nF = {A->B}\n\u03C1 = {AB, BC}\n\nR(A,B,C)\n\u03C1 = {AB, BC}\nF = {A->B}\n",
               {{"1", abc}, {"2", abc}});
