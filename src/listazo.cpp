@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tobbertekuseg.h"
+
 std::string sorLista(const std::vector<std::int32_t> &sorok, std::size_t korlat) {
   std::vector<std::string> szovegek;
   for (std::size_t i = 0; i < sorok.size() && i < korlat; ++i)
@@ -249,6 +251,17 @@ void Listazo::itelet() {
   }
   if (m.figyelmeztetesDb > 0)
     ki << "  This is the verdict for the input as read; see the warnings at the top.\n";
+  if (const std::optional<HaziFuggesek> hf = hazi && !hazi->tobbertekuek.empty() && !hazi->felbontasNelkul
+                                                 ? haziFuggesei(*hazi)
+                                                 : std::nullopt) {
+    const TobbKovetes t = tobbertekuKovetes(hf->d, hf->komponensek);
+    ki << "  It is for the functional dependencies alone: with the multivalued ones too, the decomposition "
+          "is "
+       << (!t.kesz             ? "not known to be lossless"
+           : t.vesztesegmentes ? "lossless"
+                               : "not lossless")
+       << " (--mvd shows that chase).\n";
+  }
   if (iteletekElternek(m))
     ki << "  The verdicts differ: the textbook chase, which also equates undistinguished symbols, says\n"
        << "  "

@@ -771,6 +771,12 @@
       nincsTeljes: () => t('okNincsTeljes') }[m.iteletOka];
     $('itelet-ok').textContent = tankonyvFo ? (tk.teljesSor >= 0 ? t('vegsoTeljes', tk.teljesSor + 1) : t('vegsoNincs'))
       : ok() + (m.figyelmeztetesDb || m.input === 'binary' ? ' ' + t('beolvasottra') : '');
+    // With MVDs the answer is the chase with both kinds: said beside the
+    // verdict, which is for the FDs alone.
+    const mvdKov = m.lossless && m.lossless.chase_with_mvds;
+    $('itelet-mvd').hidden = !mvdKov;
+    $('itelet-mvd').textContent = !mvdKov ? ''
+      : t('n4IteletMellett', mvdKov.finished ? mvdKov.complete_row !== null : null);
     $('kovetes').hidden = tankonyvFo && !sajatMutatva;
     $('sajat').hidden = !tankonyvFo || sajatMutatva;
 

@@ -529,6 +529,10 @@ test('multivalued dependencies: the chase with both kinds, 4NF and a decompositi
   const { p } = await ujOldal(t);
   await beilleszt(p, 'R(A,B,C,D), F = {A -> B, A ->> C}, rho = {AB, AC, AD}');
   assert.strictEqual(await p.$eval('#negyedik', (e) => e.hidden), false);
+  // ljcheck's verdict, for the FDs alone, says so beside it, with the answer with both kinds.
+  assert.strictEqual(await eredmeny(p), 'nem vesztes\u00e9gmentes');
+  assert.strictEqual(await p.$eval('#itelet-mvd', (e) => e.textContent), 'Ez az ítélet csak a funkcionális ' +
+    'függőségeké. A többértékű függőségekkel együtt a felbontás veszteségmentes (lásd: Többértékű függőségek és 4NF).');
   const szoveg = () => p.$eval('#negyedik-tartalom', (e) => e.innerText);
   let s = await szoveg();
   assert.match(s, /Többértékű függőségek: \{A\} ↠ \{C\}/);
@@ -583,9 +587,10 @@ test('multivalued dependencies: the chase with both kinds, 4NF and a decompositi
     '4NF decomposition: wrong (line 3) Component 2 {A, C, D} is not in 4NF: {A} ↠ {C} holds in it, and its left side is no superkey of it.']);
   await p.click('#nyelv');
   assert.match((await jegyek())[2], /A\(z\) 2\. komponens, \{A, C, D\}, nincs 4NF-ben: \{A\} ↠ \{C\} teljesül benne/);
-  // Without MVDs the section stays away.
+  // Without MVDs the section and the note stay away.
   await beilleszt(p, 'R(A,B,C), F = {A -> B}, rho = {AB, AC}');
   assert.strictEqual(await p.$eval('#negyedik', (e) => e.hidden), true);
+  assert.strictEqual(await p.$eval('#itelet-mvd', (e) => e.hidden), true);
 });
 
 test('in a sheet\'s list, an exercise of R and F alone says it asks the design questions, not a verdict', async (t) => {
