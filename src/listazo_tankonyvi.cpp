@@ -64,6 +64,8 @@ void Listazo::ellenpelda() {
   const std::vector<Oszlop> &mind = m.feladat.elsoSorrend;
   const std::vector<int> megkulonboztetett(mind.size(), 0);
   ki << "\nCounterexample: the textbook final tableau read as a relation r, one value per symbol.\n";
+  if (hazi && !hazi->tobbertekuek.empty())
+    ki << "  For the functional dependencies alone: r need not satisfy the multivalued ones (--mvd).\n";
   if (p.fuggosegekTeljesulnek)
     ki << "  Checked: r satisfies the " << p.fuggosegDb
        << " dependency records whose names are all columns.\n";

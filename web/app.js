@@ -638,6 +638,8 @@
     const nevek = (oszlopok) => oszlopok.map((j) => oszlopNev(m, j)).join(',');
     const megkulonboztetett = m.oszlopok.map(() => 0);
     const resz = [elem('h3', null, t('epCim')),
+      // With MVDs it need not satisfy them: the chase with both kinds has its own.
+      m.mvds && m.mvds.length ? elem('p', { class: 'megjegyzes' }, t('epCsakFd')) : null,
       elem('p', null, t('epRelacio')),
       tablaElem(m, { tabla: p.relacio, cim: 'r' }, szimbolum),
       elem('p', null, p.fuggosegekTeljesulnek ? t('epTeljesul', p.fuggosegDb) : t('epNemTeljesul')),

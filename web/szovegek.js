@@ -261,6 +261,7 @@ const SZOVEGEK = {
     n4IteletMellett: (igen) => 'Ez az ítélet csak a funkcionális függőségeké. A többértékű függőségekkel együtt a felbontás ' +
       (igen === null ? 'veszteségmentessége nem ismert' : igen ? 'veszteségmentes' : 'nem veszteségmentes') +
       ' (lásd: Többértékű függőségek és 4NF).',
+    epCsakFd: 'Csak a funkcionális függőségekre: a többértékűeket nem kell teljesítenie (azokkal lásd: Többértékű függőségek és 4NF).',
     n4KovetesCim: 'A kiterjesztés mindkét fajtával, lépésenként',
     n4KezdoSorok: (db, a) => `Az 1–${db}. sor a komponenseké: ${a} a komponens oszlopaiban, máshol a sor saját b szimbóluma.`,
     n4LepesFd: (ff, [s1, s2], bal, regi, uj, oszlop) => `${ff}: a ${s1}. és a ${s2}. sor egyezik ezen: ${bal}; ${regi} helyett ${uj} a(z) ${oszlop} oszlopban.`,
@@ -726,6 +727,7 @@ const SZOVEGEK = {
     n4IteletMellett: (igen) => 'This verdict is for the functional dependencies alone. With the multivalued ones too, ' +
       'the decomposition is ' + (igen === null ? 'not known to be lossless' : igen ? 'lossless' : 'not lossless') +
       ' (see Multivalued dependencies and 4NF).',
+    epCsakFd: 'For the functional dependencies alone: it need not satisfy the multivalued ones (with them, see Multivalued dependencies and 4NF).',
     n4KovetesCim: 'The chase with both kinds, step by step',
     n4KezdoSorok: (db, a) => `Rows 1–${db} are the components': ${a} in a component's columns, the row's own b elsewhere.`,
     n4LepesFd: (ff, [s1, s2], bal, regi, uj, oszlop) => `${ff}: rows ${s1} and ${s2} agree on ${bal}; ${regi} becomes ${uj} in ${oszlop}.`,
