@@ -502,7 +502,7 @@ void haziOldalai(Json &j, const Importalt &hazi, const HaziFuggesek &hf, NevHalm
 }
 
 void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importalt *hazi,
-                const GepeltKerdesek &kerdesek) {
+                const Megoldas::Tobbertekuek *tobb, const GepeltKerdesek &kerdesek) {
   const Feladat &f = m.feladat;
   auto nev = [&](Oszlop o) { return f.oszlopok[static_cast<std::size_t>(o)]; };
   auto nevek = [&](const std::vector<Oszlop> &oszlopok) { oszlopNevek(j, f, oszlopok); };
@@ -511,8 +511,7 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
   // The multivalued dependencies, of a homework in textbook notation that
   // gives some: D over R's names, each set of names written as the
   // exercise's own. Without them 4NF is BCNF, and no search is spent on it.
-  const std::optional<HaziFuggesek> hf =
-      hazi && !hazi->tobbertekuek.empty() ? haziFuggesei(*hazi) : std::nullopt;
+  const HaziFuggesek *hf = tobb ? &tobb->hf : nullptr;
   auto nevHalmaz = [&](NevHalmaz h) { haziNevek(j, *hazi, *hf, h); };
   auto oldalai = [&](NevHalmaz bal, NevHalmaz jobb) { haziOldalai(j, *hazi, *hf, bal, jobb); };
   // With MVDs: 4NF, its violation, and the highest form (4NF above BCNF).
@@ -640,7 +639,8 @@ void valaszokKi(Json &j, const Ellenorzo &e, const Magyarazat &m, const Importal
   j.logikai(m.teljesSor >= 0) << ",\"textbook\":";
   // With multivalued dependencies, the textbook chase has them too.
   const bool mvdKovetes = hf && !hf->d.mvd.empty() && !hazi->felbontasNelkul;
-  const TobbKovetes t = mvdKovetes ? tobbertekuKovetes(hf->d, hf->komponensek) : TobbKovetes{};
+  static const TobbKovetes nincs;
+  const TobbKovetes &t = tobb ? tobb->kovetes : nincs;
   if (mvdKovetes) {
     if (t.kesz)
       j.logikai(t.vesztesegmentes);
@@ -1030,7 +1030,7 @@ void dokumentumTagjai(Json &j, const Megoldas &feladat, const GepeltKerdesek &ke
     j << "\"exercise\":";
     j.olvasva(hazi->cimke, Kodlap::utf8) << ",";
   }
-  valaszokKi(j, e, m, hazi, kerdesek);
+  valaszokKi(j, e, m, hazi, feladat.tobbertekuek(), kerdesek);
   j << ",";
   magyarazatKi(j, e, m, hazi);
   // The input's lines as a person reads them, up to a size worth showing.

@@ -25,14 +25,14 @@ Oszlopok gAlatt(const std::vector<Vetitett> &g, std::size_t kiveve, const Oszlop
 
 class Ertekelo {
 public:
-  Ertekelo(const Magyarazat &m, const Importalt *hazi) : m(m), f(m.feladat), lezaro(f) {
+  explicit Ertekelo(const Megoldas &feladat)
+      : m(feladat.magyarazat()), f(m.feladat), lezaro(f), tobb(feladat.tobbertekuek()),
+        hf(tobb ? &tobb->hf : nullptr) {
     for (Oszlop o = 0; o < f.oszlopDb(); ++o)
       r.hozzaad(o);
     // With MVDs, R's names as the exercise's columns; a name of R that is
     // no column leaves the MVD answers not known.
-    if (hazi && !hazi->tobbertekuek.empty())
-      hf = haziFuggesei(*hazi);
-    if (hf) {
+    if (const Importalt *hazi = feladat.hazi(); hf) {
       oszlopa = haziOszlopai(*hf, *hazi, f);
       mindOszlop = std::none_of(oszlopa.begin(), oszlopa.end(), [](Oszlop o) { return o < 0; }) &&
                    oszlopa.size() == static_cast<std::size_t>(f.oszlopDb());
@@ -101,7 +101,7 @@ private:
   Jegy::Eredmeny vesztesegmentes(Jegy &j, const Valasz &v) {
     // With MVDs, as the chase with both kinds decides it.
     if (hf) {
-      const TobbKovetes t = tobbertekuKovetes(hf->d, hf->komponensek);
+      const TobbKovetes &t = tobb->kovetes;
       if (!t.kesz)
         return Jegy::Eredmeny::nemTudni;
       if (v.igen == t.vesztesegmentes)
@@ -439,7 +439,8 @@ private:
   const Feladat &f;
   Lezaro lezaro;
   Oszlopok r;
-  std::optional<HaziFuggesek> hf;
+  const Megoldas::Tobbertekuek *tobb;
+  const HaziFuggesek *hf;
   // Each of R's names as a column, or -1; whether each is one, and each
   // column one of them.
   std::vector<Oszlop> oszlopa;
@@ -473,7 +474,7 @@ std::vector<Jegy> kerdesei(const Megoldas &feladat) {
 
 std::vector<Jegy> ertekeles(const Megoldas &feladat, const Valaszlap &lap) {
   std::vector<Jegy> jegyek = kerdesei(feladat);
-  Ertekelo ertekelo(feladat.magyarazat(), feladat.hazi());
+  Ertekelo ertekelo(feladat);
   for (const Valasz &v : lap.valaszok)
     for (Jegy &j : jegyek)
       if (j.kerdes == v.kerdes && (v.kerdes != Kerdes::komponens || j.komponens == v.komponens))

@@ -127,11 +127,10 @@ std::vector<KvizKerdes> kvizKerdesek(const Megoldas &feladat, const std::string 
     ki.push_back({fajta, cim + ": " + nev, szoveg + mit, std::move(visszajelzes), mit, std::move(valaszok)});
   };
   // With MVDs, lossless by the chase with both kinds, and 4NF above BCNF.
-  const std::optional<HaziFuggesek> hf = hazi.tobbertekuek.empty() ? std::nullopt : haziFuggesei(hazi);
-  const TobbKovetes tk =
-      hf && !hazi.felbontasNelkul ? tobbertekuKovetes(hf->d, hf->komponensek) : TobbKovetes{};
-  if (!hazi.felbontasNelkul && (!hf || tk.kesz)) {
-    bool vm = hf ? tk.vesztesegmentes : m.tankonyvi.vesztesegmentes;
+  const Megoldas::Tobbertekuek *tobb = feladat.tobbertekuek();
+  const HaziFuggesek *hf = tobb ? &tobb->hf : nullptr;
+  if (!hazi.felbontasNelkul && (!tobb || tobb->kovetes.kesz)) {
+    bool vm = tobb ? tobb->kovetes.vesztesegmentes : m.tankonyvi.vesztesegmentes;
     kerdes(Fajta::igazHamis, "lossless", "Is the decomposition \u03C1 lossless?",
            listazas(feladat, hf ? csak([](Keres &k) { k.tobberteku = true; })
                                 : csak([](Keres &k) { k.tankonyvi = true; })),

@@ -142,7 +142,8 @@ std::string latexFeladat(const Megoldas &feladat, const std::string &cim) {
     elso = false;
   }
   // The MVDs after the FDs, R's names as the exercise's columns.
-  const std::optional<HaziFuggesek> hf = hazi.tobbertekuek.empty() ? std::nullopt : haziFuggesei(hazi);
+  const Megoldas::Tobbertekuek *tobb = feladat.tobbertekuek();
+  const HaziFuggesek *hf = tobb ? &tobb->hf : nullptr;
   const std::vector<Oszlop> oszlopa = hf ? haziOszlopai(*hf, hazi, f) : std::vector<Oszlop>{};
   auto oszlopai = [&](NevHalmaz h) {
     std::vector<Oszlop> o;
@@ -192,7 +193,8 @@ std::string latexFeladat(const Megoldas &feladat, const std::string &cim) {
     ki += "\n\\subsection*{Final tableau}\n" + iro.tabla(m.tankonyvi.vegso);
   }
   // The chase with both kinds: an FD equates, an MVD adds a row.
-  const TobbKovetes tk = hf && felbontas ? tobbertekuKovetes(hf->d, hf->komponensek) : TobbKovetes{};
+  static const TobbKovetes nincs;
+  const TobbKovetes &tk = tobb && felbontas ? tobb->kovetes : nincs;
   auto sorKi = [&](const std::vector<int> &sor) {
     std::vector<std::string> c(sor.size());
     for (std::size_t j = 0; j < sor.size(); ++j)

@@ -251,10 +251,8 @@ void Listazo::itelet() {
   }
   if (m.figyelmeztetesDb > 0)
     ki << "  This is the verdict for the input as read; see the warnings at the top.\n";
-  if (const std::optional<HaziFuggesek> hf = hazi && !hazi->tobbertekuek.empty() && !hazi->felbontasNelkul
-                                                 ? haziFuggesei(*hazi)
-                                                 : std::nullopt) {
-    const TobbKovetes t = tobbertekuKovetes(hf->d, hf->komponensek);
+  if (tobb && !hazi->felbontasNelkul) {
+    const TobbKovetes &t = tobb->kovetes;
     ki << "  It is for the functional dependencies alone: with the multivalued ones too, the decomposition "
           "is "
        << (!t.kesz             ? "not known to be lossless"

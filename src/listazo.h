@@ -53,7 +53,7 @@ public:
   // `kerdesek`: the questions asked beside the answers.
   Listazo(const Megoldas &feladat, const Keres &keres, std::ostream &ki, const GepeltKerdesek &kerdesek = {})
       : e(feladat.ellenorzo()), m(feladat.magyarazat()), keres(keres), lepesekkel(keres.tankonyvi), ki(ki),
-        hazi(feladat.hazi()), kerdesek(kerdesek) {}
+        hazi(feladat.hazi()), tobb(feladat.tobbertekuek()), kerdesek(kerdesek) {}
 
   void listaz();
 
@@ -164,5 +164,7 @@ private:
   bool lepesekkel;
   std::ostream &ki;
   const Importalt *hazi;
+  // With MVDs, what they give, worked out once.
+  const Megoldas::Tobbertekuek *tobb;
   GepeltKerdesek kerdesek;
 };

@@ -173,7 +173,10 @@ void Listazo::bcnf(const Bcnf &b, const char *behuzas, const char *sema, const s
 
 void Listazo::tobbertekuKi() {
   ki << "\nMultivalued dependencies and fourth normal form:\n";
-  std::optional<HaziFuggesek> hf = hazi ? haziFuggesei(*hazi) : std::nullopt;
+  // Without MVDs, R's names all the same, for 4NF (which is then BCNF).
+  const std::optional<HaziFuggesek> hf = tobb   ? std::optional<HaziFuggesek>(tobb->hf)
+                                         : hazi ? haziFuggesei(*hazi)
+                                                : std::nullopt;
   if (!hf) {
     ki << "  only for an exercise in textbook notation (--homework), of up to 64 names: ljcheck's exercise "
           "file holds functional dependencies alone\n";
@@ -257,7 +260,11 @@ void Listazo::tobbertekuKi() {
 // projections.
 void Listazo::tobbertekuKovetesKi(const HaziFuggesek &hf) {
   const Fuggesek &d = hf.d;
-  const TobbKovetes t = tobbertekuKovetes(d, hf.komponensek);
+  // Without MVDs, the chase with the FDs alone, worked out here.
+  std::optional<TobbKovetes> sajat;
+  if (!tobb)
+    sajat = tobbertekuKovetes(d, hf.komponensek);
+  const TobbKovetes &t = tobb ? tobb->kovetes : *sajat;
   const auto kompDb = static_cast<std::int32_t>(hf.komponensek.size());
   const auto n = static_cast<std::int32_t>(d.n);
   const bool gorog = m.feladat.gorogSzimbolumok;

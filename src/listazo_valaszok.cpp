@@ -82,8 +82,7 @@ void Listazo::kivonatKi() {
   ki << "  Normal forms:";
   const std::size_t listazott = std::min(f.komponensek.size(), m.korlatok.sorLista);
   // With MVDs, 4NF above BCNF, as the marker asks it.
-  const std::optional<HaziFuggesek> hf =
-      hazi && !hazi->tobbertekuek.empty() ? haziFuggesei(*hazi) : std::nullopt;
+  const HaziFuggesek *hf = tobb ? &tobb->hf : nullptr;
   for (std::size_t i = 0; i < listazott; ++i) {
     const KomponensElemzes &ke = m.komponensElemzesek[i];
     ki << (i ? "; " : " ") << komponensCim(i) << ": ";

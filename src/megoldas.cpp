@@ -79,6 +79,12 @@ void Megoldas::megold(const char *nev, const Igeny &b) {
     e->ellenorizz();
   else
     m = std::make_unique<Magyarazat>(::magyarazat(*e, b.tankonyviKovetes, b.korlatok));
+  if (m && hazi_ && !hazi_->tobbertekuek.empty())
+    if (std::optional<HaziFuggesek> hf = haziFuggesei(*hazi_)) {
+      tobb = Tobbertekuek{std::move(*hf), {}};
+      if (!hazi_->felbontasNelkul)
+        tobb->kovetes = tobbertekuKovetes(tobb->hf.d, tobb->hf.komponensek);
+    }
 }
 
 Lap megoldas(FileSystem &lemez, const char *nev, const Igeny &b) {

@@ -67,6 +67,15 @@ public:
   // Writes ljcheck's output file for it to `nev` on the input's own file
   // system (the page's), as ljcheck writes it.
   void kiiratas(const char *nev) { e->kiiratas(nev); }
+  // A homework that gives MVDs (of up to 64 names), once the model is
+  // built: its dependencies over R's names, and, with a decomposition,
+  // the chase with both kinds, worked out once for every answer that
+  // needs it. Null otherwise.
+  struct Tobbertekuek {
+    HaziFuggesek hf;
+    TobbKovetes kovetes;
+  };
+  const Tobbertekuek *tobbertekuek() const { return tobb ? &*tobb : nullptr; }
 
 private:
   void megold(const char *nev, const Igeny &b);
@@ -76,6 +85,7 @@ private:
   std::unique_ptr<FileSystem> lemez;
   std::unique_ptr<Ellenorzo> e;
   std::unique_ptr<Magyarazat> m;
+  std::optional<Tobbertekuek> tobb;
 };
 
 // What the input is and holds: an exercise file (one exercise), or textbook

@@ -374,11 +374,11 @@ int ljcheck_tankonyvi() {
 // (null without MVDs), or {} when no run was explained.
 const char *ljcheck_negyedik(const char *valasztasok, std::size_t meret) {
   return kerdesre([&](Json &j, const Feladat &) {
-    const Importalt *hazi = utolso()->hazi();
-    std::optional<HaziFuggesek> hf = hazi && !hazi->tobbertekuek.empty() ? haziFuggesei(*hazi) : std::nullopt;
+    const Megoldas::Tobbertekuek *tobb = utolso()->tobbertekuek();
     j << "{\"fourth_nf\":";
-    if (hf)
-      negyedikFelbontasKi(j, *hazi, *hf, negyedikFelbontas(hf->d, valasztasokbol(valasztasok, meret)));
+    if (tobb)
+      negyedikFelbontasKi(j, *utolso()->hazi(), tobb->hf,
+                          negyedikFelbontas(tobb->hf.d, valasztasokbol(valasztasok, meret)));
     else
       j << "null";
   });
