@@ -154,9 +154,7 @@ std::vector<KvizKerdes> kvizKerdesek(const Megoldas &feladat, const std::string 
       listazas(feladat, csak([&](Keres &k) { k.normalFormak = true, k.negyedik = !!hf; }));
   for (std::size_t i = 0; i < m.komponensElemzesek.size(); ++i) {
     const KomponensElemzes &ke = m.komponensElemzesek[i];
-    const int forma =
-        !hf ? ke.normalForma
-            : negyedikkel(ke.normalForma, hf->d, hazi.felbontasNelkul ? hf->d.mind() : hf->komponensek[i]);
+    const int forma = !hf ? ke.normalForma : negyedikkel(ke.normalForma, hf->d, hf->komponensek[i]);
     if (forma < 0)
       continue;
     std::string nevek;

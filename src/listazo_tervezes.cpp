@@ -171,6 +171,19 @@ void Listazo::bcnf(const Bcnf &b, const char *behuzas, const char *sema, const s
   }
 }
 
+namespace {
+
+// A set of R's names as the listing shows a set: {A, B}.
+std::string nevHalmazSzoveg(const HaziFuggesek &hf, NevHalmaz h) {
+  std::vector<std::string> nevek;
+  for (std::size_t i = 0; i < hf.nevek.size(); ++i)
+    if (h >> i & 1)
+      nevek.push_back(megjelenit(hf.nevek[i]));
+  return "{" + lista(nevek, ", ") + "}";
+}
+
+} // namespace
+
 void Listazo::tobbertekuKi() {
   ki << "\nMultivalued dependencies and fourth normal form:\n";
   // Without MVDs, R's names all the same, for 4NF (which is then BCNF).
@@ -183,13 +196,7 @@ void Listazo::tobbertekuKi() {
     return;
   }
   const Fuggesek &d = hf->d;
-  auto halmazKi = [&](NevHalmaz h) {
-    std::vector<std::string> nevek;
-    for (std::size_t i = 0; i < hf->nevek.size(); ++i)
-      if (h >> i & 1)
-        nevek.push_back(megjelenit(hf->nevek[i]));
-    return "{" + lista(nevek, ", ") + "}";
-  };
+  auto halmazKi = [&](NevHalmaz h) { return nevHalmazSzoveg(*hf, h); };
   auto mvdKi = [&](NevHalmaz x, NevHalmaz y) { return halmazKi(x) + " ->> " + halmazKi(y); };
   if (d.mvd.empty()) {
     ki << "  no multivalued dependency is given (write X ->> Y among F's dependencies)\n";
@@ -271,13 +278,7 @@ void Listazo::tobbertekuKovetesKi(const HaziFuggesek &hf) {
   auto szimb = [&](int c, std::size_t j) {
     return tankonyviSzimbolum(c, static_cast<Oszlop>(j), kompDb, n, gorog);
   };
-  auto halmazKi = [&](NevHalmaz h) {
-    std::vector<std::string> nevek;
-    for (std::size_t i = 0; i < hf.nevek.size(); ++i)
-      if (h >> i & 1)
-        nevek.push_back(megjelenit(hf.nevek[i]));
-    return "{" + lista(nevek, ", ") + "}";
-  };
+  auto halmazKi = [&](NevHalmaz h) { return nevHalmazSzoveg(hf, h); };
   auto sorKi = [&](const std::vector<int> &sor) {
     std::vector<std::string> c;
     for (std::size_t j = 0; j < sor.size(); ++j)
@@ -334,13 +335,7 @@ void Listazo::tobbertekuKovetesKi(const HaziFuggesek &hf) {
 void Listazo::tobbKovetkezmenyKi(const TobbKerdes &k) {
   const TobbKovetkezmeny &v = k.valasz;
   const Fuggesek &d = k.hf.d;
-  auto halmazKi = [&](NevHalmaz h) {
-    std::vector<std::string> nevek;
-    for (std::size_t i = 0; i < k.hf.nevek.size(); ++i)
-      if (h >> i & 1)
-        nevek.push_back(megjelenit(k.hf.nevek[i]));
-    return "{" + lista(nevek, ", ") + "}";
-  };
+  auto halmazKi = [&](NevHalmaz h) { return nevHalmazSzoveg(k.hf, h); };
   ki << "\nIs " << halmazKi(v.x) << (v.tobberteku ? " ->> " : " -> ") << halmazKi(v.y)
      << " implied by the FDs and MVDs together?\n"
      << "Dependency basis of " << halmazKi(v.x)
